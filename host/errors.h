@@ -1,0 +1,16 @@
+// The exceptions that cross between a report and the host. Their text is one sentence for the user.
+#pragma once
+
+#include <stdexcept>
+
+/// Stops the run and reaches the host.
+class EErro : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A text that a strict conversion could not read as a number or a date.
+class EConversao : public EErro {
+public:
+    using EErro::EErro;
+};

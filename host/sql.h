@@ -1,0 +1,56 @@
+// Reading the accounting database. One statement text must run on every engine, and what a user typed enters it only as a
+// placeholder's value or through the routines at the end of this file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/dataset.h"
+
+inline namespace Nutildb {
+
+/// Every row of the statement, standing on the first. Placeholders (":pCodigoEmpresa") take one value per distinct name, in
+/// order of first appearance; surplus values are ignored and empty text is null.
+TnClientDataSet ExecutarSQL(std::string_view sql, const TValores& valores = {});
+/// Runs the dataset's statement again. Fields, index and the values not given are kept; edits are dropped.
+void RefreshSQL(TnClientDataSet& consulta, const TValores& valores);
+
+/// A column or aggregate of the first row that meets the condition, which may have placeholders; null without a row.
+TValor PegarValorCampo(std::string_view tabela, std::string_view campo, std::string_view condicao, const TValores& valores = {});
+/// The same for a comma-separated list; without a row, a null for each.
+TValores PegarValorCampos(std::string_view tabela, std::string_view campos, std::string_view condicao,
+                          const TValores& valores = {});
+int PegarQtdRegistro(std::string_view tabela, std::string_view campo, std::string_view condicao, const TValores& valores = {});
+
+}  // namespace Nutildb
+
+inline namespace Nutil {
+
+/// A literal of the value's own kind, or of the given type; text that is not of that type raises.
+std::string ValorParaSQL(const TValor& valor, TFieldType tipo = TFieldType::Variante);
+/// The same for a dataset filter.
+std::string ValorParaFiltro(const TValor& valor, TFieldType tipo = TFieldType::Variante);
+
+}  // namespace Nutil
+
+inline namespace Nutilinclusao {
+
+enum class TInclusao {
+    Inteiro = 1,  ///< whole numbers and intervals: "1;3;5..9" or "5.9"
+    Texto = 2,    ///< texts; only ".." makes an interval
+};
+
+enum class TLigacao {
+    And,      ///< " and (...) ", to follow another condition
+    Sozinha,  ///< " (...) "
+};
+
+/// The condition for a user's selection, valid as SQL and as a dataset filter; empty for an empty selection. The text is parsed,
+/// never pasted, and raises when it is no selection.
+std::string FilterInterval(std::string_view coluna, std::string_view selecao, TInclusao tipo = TInclusao::Inteiro,
+                           TLigacao ligacao = TLigacao::And);
+/// The same for one value.
+std::string FiltroIgual(std::string_view coluna, std::string_view valor, TFieldType tipo = TFieldType::Inteiro,
+                        TLigacao ligacao = TLigacao::And);
+
+}  // namespace Nutilinclusao

@@ -1,0 +1,25 @@
+// Opening and creating databases. A location is an SQLite file (":memory:" too) or a postgresql:// URI.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "standin/core/database.h"
+
+namespace standin {
+
+enum class Access {
+    Read,   ///< read-only, in one snapshot for as long as it is open; a missing, foreign or damaged database raises
+    Write,  ///< for filling one
+};
+
+std::unique_ptr<Database> OpenDatabase(const std::string& location, Access access = Access::Read);
+
+enum class Contents { Schema, Sample };
+
+/// Creates the schema, and perhaps the sample companies, from the scripts in `scripts` (the `database/` folder). It refuses a
+/// database that has tables, and leaves nothing behind when it fails.
+std::unique_ptr<Database> CreateDatabase(const std::string& location, const std::filesystem::path& scripts, Contents contents);
+
+}  // namespace standin

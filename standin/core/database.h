@@ -1,0 +1,36 @@
+// What the stand-in host needs of a database engine.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "host/dataset.h"
+
+namespace standin {
+
+/// Receives a query's columns once, also when there is no row, and then its rows.
+class RowSink {
+public:
+    virtual ~RowSink() = default;
+    virtual void Columns(TFieldDefs columns) = 0;
+    /// The values are valid during the call only.
+    virtual void Row(std::span<const TValor> values) = 0;
+};
+
+/// A failure raises EErro with one sentence that names what is wrong.
+class Database {
+public:
+    virtual ~Database() = default;
+
+    /// Runs one statement whose placeholders are numbered $1, $2...
+    virtual void Query(const std::string& sql, std::span<const TValor> values, RowSink& rows) = 0;
+    /// Runs a script in one transaction; only on a database opened for writing.
+    virtual void Execute(const std::string& script) = 0;
+};
+
+/// Like ExecutarSQL, but hands each row over instead of keeping it.
+void ForEachRow(std::string_view sql, const TValores& values, const std::function<void(std::span<const TValor>)>& visit);
+
+}  // namespace standin

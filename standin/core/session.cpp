@@ -1,0 +1,24 @@
+#include "standin/core/session.h"
+
+#include <utility>
+
+#include "host/errors.h"
+
+namespace standin {
+namespace {
+
+Session* current = nullptr;
+
+}  // namespace
+
+Session::Session(Database& database, Settings settings)
+    : database_{database}, settings_{std::move(settings)}, outer_{std::exchange(current, this)} {}
+
+Session::~Session() { current = outer_; }
+
+Session& Session::Current() {
+    if (!current) throw EErro{"There is no database connection."};
+    return *current;
+}
+
+}  // namespace standin

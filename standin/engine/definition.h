@@ -1,0 +1,78 @@
+// A report definition with its includes, templates and columns resolved: all that a run starts from.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/report.h"
+
+namespace standin {
+
+struct ParamDefinition {
+    enum class Kind { Text, Integer, Decimal, Date, Selection, Choice };
+    struct Choice {
+        std::string value;
+        std::string caption;
+    };
+
+    std::string name;
+    std::string caption;
+    std::string defaultValue;
+    Kind kind = Kind::Text;
+    std::vector<Choice> choices;
+    bool hidden = false;
+    bool required = false;
+};
+
+struct ObjectDefinition {
+    enum class Kind { Label, Memo, RichMemo, Line, Image, LineChart, BarChart };
+    /// The object is drawn only while the parameter has (or has not) the value.
+    struct Condition {
+        std::string param;
+        std::string value;
+        bool equal = true;
+    };
+
+    Kind kind = Kind::Label;
+    std::string name;
+    std::string text;
+    TRect box;
+    TFont font;  ///< its colour is also a line's
+    TAlignment alignment = TAlignment::Esquerda;
+    bool visible = true;
+    /// A final ")", "D" or "C" of a right-aligned amount hangs outside the box, so that the commas stay in one line.
+    bool hang = false;
+    std::optional<Condition> when;
+};
+
+struct BandDefinition {
+    int height = 0;
+    std::vector<ObjectDefinition> objects;
+};
+
+/// The parameter through which a report takes a caller's dataset, and that dataset's columns.
+struct CallerRows {
+    std::string param;
+    TFieldDefs columns;
+    bool required = false;
+    std::string sample;  ///< a CSV file among the sample data
+};
+
+struct Definition {
+    std::string name;
+    std::string library;
+    std::string title;
+    std::string identification;
+    bool landscape = false;
+    /// Every Executar of the header block closes the open page.
+    bool pagePerExecutar = false;
+    /// ":name" takes that parameter's value, and "{COLUMN in name}" is its selection's condition. Empty: no main query.
+    std::string query;
+    std::vector<ParamDefinition> params;
+    std::map<int, BandDefinition> bands;
+    std::optional<CallerRows> rows;
+};
+
+}  // namespace standin

@@ -1,0 +1,71 @@
+// A finished page: what was drawn and where, in layout units from the paper's top left corner.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/layout.h"
+
+namespace standin {
+
+/// Left and right, the margin bounds a band's background; top and bottom, the bands themselves.
+constexpr int kPageMargin = 30;
+
+struct PageBand {
+    int number = 0;
+    int top = 0;
+    int height = 0;
+    TColor background = clBranco;
+};
+
+/// One line of text, never empty.
+struct PageText {
+    std::string text;  ///< whole, also when the paper shows less
+    int band = 0;      ///< index into Page::bands
+    TRect box;         ///< the object's width, and this line's top and height
+    TAlignment alignment = TAlignment::Esquerda;
+    TFont font;
+    // On paper the text starts at `left` and is `width` wide. One that is too wide for its box is narrowed by `squeeze`; a
+    // left-aligned one that still does not fit shows its first `shown` bytes and an ellipsis.
+    float left = 0;
+    float width = 0;
+    float squeeze = 1;
+    std::size_t shown = std::string::npos;
+};
+
+struct PageLine {
+    TRect box;  ///< a rule when its width or height is 0, else a frame
+    TColor color = clPreto;
+};
+
+struct PageImage {
+    TRect box;
+    std::string picture;
+};
+
+struct PageChart {
+    TRect box;
+    TnpqGrafico::TTipo kind = TnpqGrafico::TTipo::Linhas;
+    std::string title;
+    std::vector<TSerie> series;  ///< the active ones
+};
+
+struct Page {
+    int number = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<PageBand> bands;
+    std::vector<PageText> texts;
+    std::vector<PageLine> lines;
+    std::vector<PageImage> images;
+    std::vector<PageChart> charts;
+};
+
+/// Takes each page as soon as it is finished; the engine keeps none.
+class PageSink {
+public:
+    virtual ~PageSink() = default;
+    virtual void Write(const Page& page) = 0;
+};
+
+}  // namespace standin
