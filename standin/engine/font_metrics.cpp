@@ -1,0 +1,99 @@
+#include "standin/engine/font_metrics.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace standin {
+namespace {
+
+constexpr int kEm = 2048;
+
+// Advance widths of Latin-1, in parts of kEm. The italic faces have the same.
+using Advances = std::array<std::uint16_t, 256>;
+constexpr Advances kRegular{
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    569,  569,  727,  1139, 1139, 1821, 1366, 391,
+    682,  682,  797,  1196, 569,  682,  569,  569,  1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 569,  569,
+    1196, 1196, 1196, 1139, 2079, 1366, 1366, 1479, 1479, 1366, 1251, 1593, 1479, 569,  1024, 1366, 1139, 1706, 1479, 1593,
+    1366, 1593, 1479, 1366, 1251, 1479, 1366, 1933, 1366, 1366, 1251, 569,  569,  569,  961,  1139, 682,  1139, 1139, 1024,
+    1139, 1139, 569,  1139, 1139, 455,  455,  1024, 455,  1706, 1139, 1139, 1139, 1139, 682,  1024, 569,  1139, 1024, 1479,
+    1024, 1024, 1024, 684,  532,  684,  1196, 0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    569,  682,  1139, 1139, 1139, 1139, 532,  1139, 682,  1509, 758,  1139, 1196, 682,  1509, 1131, 819,  1124, 682,  682,
+    682,  1180, 1100, 569,  682,  682,  748,  1139, 1708, 1708, 1708, 1251, 1366, 1366, 1366, 1366, 1366, 1366, 2048, 1479,
+    1366, 1366, 1366, 1366, 569,  569,  569,  569,  1479, 1479, 1593, 1593, 1593, 1593, 1593, 1196, 1593, 1479, 1479, 1479,
+    1479, 1366, 1366, 1251, 1139, 1139, 1139, 1139, 1139, 1139, 1821, 1024, 1139, 1139, 1139, 1139, 569,  569,  569,  569,
+    1139, 1139, 1139, 1139, 1139, 1139, 1139, 1124, 1251, 1139, 1139, 1139, 1139, 1024, 1139, 1024};
+constexpr Advances kBold{
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    569,  682,  971,  1139, 1139, 1821, 1479, 487,
+    682,  682,  797,  1196, 569,  682,  569,  569,  1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 682,  682,
+    1196, 1196, 1196, 1251, 1997, 1479, 1479, 1479, 1479, 1366, 1251, 1593, 1479, 569,  1139, 1479, 1251, 1706, 1479, 1593,
+    1366, 1593, 1479, 1366, 1251, 1479, 1366, 1933, 1366, 1366, 1251, 682,  569,  682,  1196, 1139, 682,  1139, 1251, 1139,
+    1251, 1139, 682,  1251, 1251, 569,  569,  1139, 569,  1821, 1251, 1251, 1251, 1251, 797,  1139, 682,  1251, 1139, 1593,
+    1139, 1139, 1024, 797,  573,  797,  1196, 0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    569,  682,  1139, 1139, 1139, 1139, 573,  1139, 682,  1509, 758,  1139, 1196, 682,  1509, 1131, 819,  1124, 682,  682,
+    682,  1180, 1139, 569,  682,  682,  748,  1139, 1708, 1708, 1708, 1251, 1479, 1479, 1479, 1479, 1479, 1479, 2048, 1479,
+    1366, 1366, 1366, 1366, 569,  569,  569,  569,  1479, 1479, 1593, 1593, 1593, 1593, 1593, 1196, 1593, 1479, 1479, 1479,
+    1479, 1366, 1366, 1251, 1139, 1139, 1139, 1139, 1139, 1139, 1821, 1139, 1139, 1139, 1139, 1139, 569,  569,  569,  569,
+    1251, 1251, 1251, 1251, 1251, 1251, 1251, 1124, 1251, 1251, 1251, 1251, 1251, 1139, 1251, 1139};
+
+struct Sign {
+    char32_t code;
+    int regular;
+    int bold;
+};
+constexpr Sign kSigns[]{{U'–', 1139, 1139}, {U'—', 2048, 2048}, {U'‘', 455, 569},   {U'’', 455, 569},   {U'‚', 455, 569},
+                        {U'“', 682, 1024},  {U'”', 682, 1024},  {U'„', 682, 1024},  {U'†', 1139, 1139}, {U'•', 717, 717},
+                        {U'…', 2048, 2048}, {U'‰', 2048, 2048}, {U'€', 1139, 1139}, {U'™', 2048, 2048}, {U'−', 1196, 1196},
+                        {U'≤', 1124, 1124}, {U'≥', 1124, 1124}};
+
+int Advance(char32_t code, bool bold) {
+    const Advances& latin = bold ? kBold : kRegular;
+    if (code < latin.size()) return latin[code];
+    const bool combiningAccent = code >= 0x300 && code <= 0x36F;
+    if (combiningAccent) return 0;
+    const auto* sign = std::ranges::find(kSigns, code, &Sign::code);
+    if (sign == std::end(kSigns)) return latin['H'];
+    return bold ? sign->bold : sign->regular;
+}
+
+/// Decodes the character at `at` and steps over it. A byte that is no UTF-8 counts as one character.
+char32_t Decode(std::string_view text, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    if (lead < 0xC0) return lead;
+    int tail = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    char32_t code = lead & (0x3F >> tail);
+    for (; tail > 0 && at < text.size() && (text[at] & 0xC0) == 0x80; --tail) code = code << 6 | (text[at++] & 0x3F);
+    return tail == 0 ? code : lead;
+}
+
+float InUnits(std::int64_t advance, const TFont& font) { return static_cast<float>(advance) * FontHeight(font) / kEm; }
+
+}  // namespace
+
+float TextWidth(std::string_view utf8, const TFont& font) {
+    std::int64_t advance = 0;
+    for (std::size_t at = 0; at < utf8.size();) advance += Advance(Decode(utf8, at), font.style.negrito);
+    return InUnits(advance, font);
+}
+
+std::size_t FittingBytes(std::string_view utf8, const TFont& font, float width) {
+    std::int64_t advance = 0;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t start = at;
+        advance += Advance(Decode(utf8, at), font.style.negrito);
+        if (InUnits(advance, font) > width) return start;
+    }
+    return utf8.size();
+}
+
+std::size_t FirstCharacterBytes(std::string_view utf8) {
+    std::size_t at = 0;
+    if (!utf8.empty()) Decode(utf8, at);
+    return at;
+}
+
+}  // namespace standin
