@@ -5,9 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "host/errors.h"
 #include "standin/core/database.h"
 
 namespace standin {
+
+/// The database could not be opened, or did not carry out a statement.
+class DatabaseError : public EErro {
+public:
+    using EErro::EErro;
+};
 
 enum class Access {
     Read,   ///< read-only, in one snapshot for as long as it is open; a missing, foreign or damaged database raises

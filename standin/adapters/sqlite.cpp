@@ -1,1 +1,237 @@
-#include "standin/core/database.h"
+// The database as an SQLite file.
+#include "standin/adapters/sqlite.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <unordered_map>
+#include <vector>
+
+namespace standin {
+namespace {
+
+constexpr int kLockWaitMilliseconds = 10'000;
+/// Statements with a selection written into them seldom repeat, so the cache starts afresh at this size.
+constexpr std::size_t kCachedStatements = 200;
+
+struct Release {
+    void operator()(sqlite3* handle) const { sqlite3_close_v2(handle); }
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Release>;
+
+std::string_view Bytes(sqlite3_value* value) {
+    const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+    return {bytes, static_cast<std::size_t>(sqlite3_value_bytes(value))};
+}
+
+/// PostgreSQL's make_date(year, month, day), for scripts that run on both engines.
+void MakeDate(sqlite3_context* call, int, sqlite3_value** arguments) {
+    try {
+        const TData date{sqlite3_value_int(arguments[0]), sqlite3_value_int(arguments[1]), sqlite3_value_int(arguments[2])};
+        sqlite3_result_text(call, IsoText(date).c_str(), -1, SQLITE_TRANSIENT);
+    } catch (const EConversao&) {
+        sqlite3_result_error(call, "make_date was given a day that does not exist", -1);
+    }
+}
+
+/// PostgreSQL's decode(digits, 'hex'), likewise.
+void Decode(sqlite3_context* call, int, sqlite3_value** arguments) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    constexpr int kBase = 16;
+    const std::string_view digits = Bytes(arguments[0]);
+    bool valid = Bytes(arguments[1]) == "hex";
+    std::string bytes;
+    for (auto at = digits.find_first_not_of(kBlanks); valid && at != digits.npos; at = digits.find_first_not_of(kBlanks, at + 2)) {
+        const std::string_view pair = digits.substr(at, 2);
+        unsigned char byte = 0;
+        valid = std::from_chars(pair.data(), pair.data() + pair.size(), byte, kBase).ptr - pair.data() == 2;
+        bytes += static_cast<char>(byte);
+    }
+    if (valid)
+        sqlite3_result_blob64(call, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+    else
+        sqlite3_result_error(call, "decode takes pairs of hexadecimal digits and 'hex'", -1);
+}
+
+TFieldType TypeOf(const char* declared) {
+    static constexpr std::pair<const char*, TFieldType> kTypes[] = {
+        {"INTEGER", TFieldType::Inteiro},    {"REAL", TFieldType::Real},  {"DATE", TFieldType::Data},
+        {"TIMESTAMP", TFieldType::DataHora}, {"TEXT", TFieldType::Texto}, {"BLOB", TFieldType::Blob},
+    };
+    for (const auto& [name, type] : kTypes)
+        if (declared && sqlite3_stricmp(declared, name) == 0) return type;
+    return TFieldType::Variante;
+}
+
+TFieldDefs ColumnsOf(sqlite3_stmt* statement) {
+    TFieldDefs columns;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i)
+        columns.push_back({sqlite3_column_name(statement, i), TypeOf(sqlite3_column_decltype(statement, i))});
+    return columns;
+}
+
+TValor Read(sqlite3_value* value, const TFieldDef& column) {
+    const int kind = sqlite3_value_type(value);
+    if (kind == SQLITE_NULL) return {};
+    if (column.tipo == TFieldType::Data || column.tipo == TFieldType::DataHora)
+        return ReadMoment(Bytes(value), column.tipo, column.nome);
+    if (kind == SQLITE_INTEGER && column.tipo != TFieldType::Real) return sqlite3_value_int64(value);
+    if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) return sqlite3_value_double(value);
+    return Bytes(value);
+}
+
+/// Binds a value of any kind to one placeholder.
+struct Binder {
+    sqlite3_stmt* statement;
+    int index;
+
+    int operator()(std::monostate) const { return sqlite3_bind_null(statement, index); }
+    int operator()(std::int64_t whole) const { return sqlite3_bind_int64(statement, index, whole); }
+    int operator()(double real) const { return sqlite3_bind_double(statement, index, real); }
+    int operator()(TData date) const { return (*this)(IsoText(date)); }
+    int operator()(TDataHora moment) const { return (*this)(IsoText(moment)); }
+    int operator()(const std::string& text) const {
+        return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+};
+
+class Sqlite final : public Connection {
+public:
+    Sqlite(const std::string& file, Access access) : file_{file} {
+        Open(access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        sqlite3_busy_timeout(handle_.get(), kLockWaitMilliseconds);
+        AddFunction("make_date", 3, MakeDate);
+        AddFunction("decode", 2, Decode);
+        // The snapshot starts with the transaction's first read.
+        if (access == Access::Read) Run("begin; select count(*) from sqlite_master");
+    }
+
+    void Query(const std::string& sql, std::span<const TValor> values, RowSink& rows) override {
+        // The statement is out of the cache while it runs, since whoever takes the rows may run the same one.
+        Statement statement = Take(sql);
+        Bind(statement.get(), values);
+        Deliver(statement.get(), rows);
+        sqlite3_reset(statement.get());
+        if (cache_.size() >= kCachedStatements) cache_.clear();
+        cache_.emplace(sql, std::move(statement));
+    }
+
+    void Run(const std::string& script) override { Check(sqlite3_exec(handle_.get(), script.c_str(), nullptr, nullptr, nullptr)); }
+
+    std::string Name() const override { return file_; }
+    std::string TablesQuery() const override { return "select name from sqlite_master where type in ('table', 'view')"; }
+    /// Not NUMERIC, whose whole values SQLite would divide as integers.
+    std::map<std::string, std::string> Types() const override { return {{"amount", "real"}, {"rate", "real"}}; }
+
+    void CopyFrom(const Sqlite& source) {
+        constexpr int kAllPages = -1;
+        sqlite3_backup* backup = sqlite3_backup_init(handle_.get(), "main", source.handle_.get(), "main");
+        if (!backup) Fail();
+        sqlite3_backup_step(backup, kAllPages);
+        Check(sqlite3_backup_finish(backup));
+    }
+
+private:
+    void Open(int flags) {
+        // SQLite would take a name that starts with "file:" for a URI with options.
+        const std::string path = file_.starts_with("file:") ? "./" + file_ : file_;
+        sqlite3* handle = nullptr;
+        const int status = sqlite3_open_v2(path.c_str(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+        handle_.reset(handle);
+        Check(status);
+    }
+
+    void AddFunction(const char* name, int arguments, void (*function)(sqlite3_context*, int, sqlite3_value**)) {
+        constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+        Check(sqlite3_create_function(handle_.get(), name, arguments, kFlags, nullptr, function, nullptr, nullptr));
+    }
+
+    Statement Take(const std::string& sql) {
+        if (auto cached = cache_.extract(sql)) return std::move(cached.mapped());
+        sqlite3_stmt* prepared = nullptr;
+        const char* end = nullptr;
+        Check(sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &prepared, &end));
+        Statement statement{prepared};
+        if (!statement || sql.find_first_not_of(" \t\r\n", end - sql.c_str()) != sql.npos)
+            throw DatabaseError{"A query must be exactly one statement."};
+        return statement;
+    }
+
+    /// To SQLite "$2" is a name, whose index is its place among the placeholders.
+    void Bind(sqlite3_stmt* statement, std::span<const TValor> values) {
+        for (int index = 1; index <= sqlite3_bind_parameter_count(statement); ++index) {
+            const char* name = sqlite3_bind_parameter_name(statement, index);
+            const std::size_t number = name ? std::atoi(name + 1) : 0;
+            if (number < 1 || number > values.size())
+                throw DatabaseError{std::string{"The placeholder "} + (name ? name : "?") + " of a statement has no value."};
+            Check(std::visit(Binder{statement, index}, Bindable(values[number - 1]).Conteudo()));
+        }
+    }
+
+    void Deliver(sqlite3_stmt* statement, RowSink& rows) {
+        bool more = Step(statement);
+        const TFieldDefs columns = ColumnsOf(statement);
+        rows.Columns(columns);
+        TValores row(columns.size());
+        for (; more; more = Step(statement)) {
+            for (std::size_t i = 0; i < row.size(); ++i)
+                row[i] = Read(sqlite3_column_value(statement, static_cast<int>(i)), columns[i]);
+            rows.Row(row);
+        }
+    }
+
+    bool Step(sqlite3_stmt* statement) {
+        const int status = sqlite3_step(statement);
+        if (status != SQLITE_ROW && status != SQLITE_DONE) Fail();
+        return status == SQLITE_ROW;
+    }
+
+    void Check(int status) const {
+        if (status != SQLITE_OK) Fail();
+    }
+
+    [[noreturn]] void Fail() const {
+        const std::string database = "The database " + file_;
+        switch (sqlite3_errcode(handle_.get())) {
+            case SQLITE_NOTADB: throw DatabaseError{"The file " + file_ + " is not a database."};
+            case SQLITE_CORRUPT: throw DatabaseError{database + " is damaged."};
+            case SQLITE_BUSY: throw DatabaseError{database + " is locked by another program."};
+            case SQLITE_FULL: throw DatabaseError{database + " has run out of disk space."};
+            case SQLITE_IOERR:
+            case SQLITE_CANTOPEN: throw DatabaseError{database + " cannot be used: " + SystemReason() + "."};
+            default: throw DatabaseError{database + " refused a statement: " + sqlite3_errmsg(handle_.get()) + "."};
+        }
+    }
+
+    std::string SystemReason() const {
+        const int error = sqlite3_system_errno(handle_.get());
+        return error != 0 ? std::generic_category().message(error) : sqlite3_errmsg(handle_.get());
+    }
+
+    std::string file_;
+    std::unique_ptr<sqlite3, Release> handle_;
+    std::unordered_map<std::string, Statement> cache_;
+};
+
+}  // namespace
+
+std::unique_ptr<Connection> ConnectSqlite(const std::string& file, Access access) {
+    if (file.empty()) throw DatabaseError{"The name of the database is empty."};
+    if (access == Access::Read && file != ":memory:") {
+        std::error_code unreadable;  // opening it will tell why
+        const auto type = std::filesystem::status(file, unreadable).type();
+        if (type == std::filesystem::file_type::not_found) throw DatabaseError{"The database " + file + " does not exist."};
+        if (type == std::filesystem::file_type::directory) throw DatabaseError{file + " is a folder, not a database."};
+    }
+    return std::make_unique<Sqlite>(file, access);
+}
+
+std::unique_ptr<Database> CopySqliteToMemory(const std::string& file) {
+    auto copy = std::make_unique<Sqlite>(":memory:", Access::Write);
+    copy->CopyFrom(Sqlite{file, Access::Read});
+    return copy;
+}
+
+}  // namespace standin

@@ -1,12 +1,16 @@
 // Databases for tests.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "standin/core/database.h"
 
 namespace support {
+
+/// The `database/` folder.
+std::filesystem::path Scripts();
 
 /// An in-memory SQLite database with the whole schema, filled by the script.
 std::unique_ptr<standin::Database> Books(const std::string& script = {});
