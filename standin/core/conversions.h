@@ -1,0 +1,46 @@
+// Readers of numbers and dates that answer "no" instead of raising.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "host/date.h"
+
+namespace standin {
+
+inline constexpr int kSecondsPerMinute = 60;
+inline constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
+inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+/// A space or a control character.
+constexpr bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+/// Of a column, a keyword or a placeholder.
+constexpr bool IsNameCharacter(char c) { return IsDigit(c) || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+std::string_view Trimmed(std::string_view text);
+
+struct CivilDate {
+    int year;
+    int month;
+    int day;
+};
+CivilDate ToCivil(TData date);
+std::optional<TData> FromCivil(CivilDate date);
+
+// All ignore outer blanks.
+std::optional<std::int64_t> ParseInteger(std::string_view text);
+/// With a decimal comma or point.
+std::optional<double> ParseReal(std::string_view text);
+/// dd/mm/yyyy. A shorter year is refused rather than guessed.
+std::optional<TData> ParseDate(std::string_view text);
+/// yyyy-mm-dd, perhaps with a time.
+std::optional<TDataHora> ParseIsoMoment(std::string_view text);
+/// Either form of date, perhaps with a time.
+std::optional<TDataHora> ParseMoment(std::string_view text);
+
+/// Nothing when the real has a fraction or does not fit.
+std::optional<std::int64_t> WholeNumber(double value);
+
+}  // namespace standin

@@ -1,0 +1,36 @@
+// The selections that users type: items separated by ";", such as "1;3;5..9".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/value.h"
+
+namespace standin {
+
+/// The items of a ";" list, without outer blanks, quotes and empty items.
+std::vector<std::string> SplitSelection(std::string_view text);
+
+/// Whole numbers and inclusive intervals, "5..9" or "5.9".
+class CodeSelection {
+public:
+    struct Interval {
+        TCodigo first;
+        TCodigo last;
+    };
+
+    /// Raises EConversao for any other item.
+    explicit CodeSelection(std::string_view text);
+
+    bool Empty() const { return intervals_.empty(); }
+    /// An empty selection contains every code.
+    bool Contains(TCodigo code) const;
+    /// As typed; a single code is an interval of its own.
+    const std::vector<Interval>& intervals() const { return intervals_; }
+
+private:
+    std::vector<Interval> intervals_;
+};
+
+}  // namespace standin

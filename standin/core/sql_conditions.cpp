@@ -1,0 +1,113 @@
+// Literals and conditions made from what a user typed, valid both as SQL and as a dataset filter.
+#include <algorithm>
+#include <cmath>
+
+#include "host/errors.h"
+#include "host/format.h"
+#include "host/sql.h"
+#include "host/text.h"
+#include "standin/core/cell.h"
+#include "standin/core/selection.h"
+
+namespace {
+
+using standin::Cell;
+
+TFieldType OwnType(const Cell& value) {
+    switch (value.kind()) {
+        case Cell::Kind::Integer: return TFieldType::Inteiro;
+        case Cell::Kind::Real: return TFieldType::Real;
+        case Cell::Kind::Date: return TFieldType::Data;
+        case Cell::Kind::Moment: return TFieldType::DataHora;
+        default: return TFieldType::Texto;
+    }
+}
+
+std::string Quoted(std::string_view text) {
+    // A database engine would take it for the end of the statement.
+    if (text.find('\0') != text.npos) throw EConversao{"Um texto informado contém um caractere nulo."};
+    return "'" + StringReplace(text, "'", "''") + "'";
+}
+
+std::string RealLiteral(double value) {
+    if (!std::isfinite(value)) throw EConversao{"\"" + FloatToStr(value) + "\" não é um número válido."};
+    return StringReplace(FloatToStr(value), ",", ".");
+}
+
+/// Joins the terms by "or", in nested groups when they are many: SQLite refuses an expression deeper than 1000.
+std::string AnyOf(std::span<const std::string> terms) {
+    constexpr std::size_t kGroupSize = 100;
+    if (terms.size() <= kGroupSize) return Juntar(terms, " or ");
+    TnStringArray groups;
+    for (std::size_t at = 0; at < terms.size(); at += kGroupSize)
+        groups.push_back("(" + AnyOf(terms.subspan(at, std::min(kGroupSize, terms.size() - at))) + ")");
+    return AnyOf(groups);
+}
+
+std::string Linked(const std::string& condition, TLigacao link) {
+    if (condition.empty()) return {};
+    return (link == TLigacao::And ? " and (" : " (") + condition + ") ";
+}
+
+/// The two ends of one item of a selection; equal for a single value.
+struct Bounds {
+    std::string first;
+    std::string last;
+};
+
+std::vector<Bounds> CodeLiterals(std::string_view text) {
+    const standin::CodeSelection selection{text};
+    std::vector<Bounds> items;
+    for (const auto [first, last] : selection.intervals()) items.push_back({std::to_string(first), std::to_string(last)});
+    return items;
+}
+
+std::vector<Bounds> TextLiterals(std::string_view text) {
+    constexpr std::string_view kThrough = "..";
+    std::vector<Bounds> items;
+    for (const std::string& item : standin::SplitSelection(text)) {
+        const std::size_t dots = item.find(kThrough);
+        const std::string first = Trim(item.substr(0, dots));
+        const std::string last = dots == item.npos ? first : Trim(item.substr(dots + kThrough.size()));
+        if (first.empty() || last.empty()) throw EConversao{"Falta um dos limites do intervalo \"" + item + "\"."};
+        items.push_back({Quoted(first), Quoted(last)});
+    }
+    return items;
+}
+
+}  // namespace
+
+std::string Nutil::ValorParaSQL(const TValor& valor, TFieldType tipo) {
+    const Cell value{valor};
+    if (tipo == TFieldType::Variante) tipo = OwnType(value);
+    const bool textual = tipo == TFieldType::Texto || tipo == TFieldType::Blob;
+    if (textual ? value.IsNull() : value.IsVoid()) return "null";
+    switch (tipo) {
+        case TFieldType::Inteiro: return std::to_string(value.AsInteger());
+        case TFieldType::Real: return RealLiteral(value.AsFloat());
+        case TFieldType::Data: return Quoted(FormatDateTime("yyyy-mm-dd", value.AsMoment()));
+        case TFieldType::DataHora: return Quoted(FormatDateTime("yyyy-mm-dd hh:nn:ss", value.AsMoment()));
+        default: return Quoted(value.AsString());
+    }
+}
+
+std::string Nutil::ValorParaFiltro(const TValor& valor, TFieldType tipo) { return ValorParaSQL(valor, tipo); }
+
+std::string Nutilinclusao::FilterInterval(std::string_view coluna, std::string_view selecao, TInclusao tipo, TLigacao ligacao) {
+    const std::string column{coluna};
+    TnStringArray singles;
+    TnStringArray terms;
+    for (const auto& [first, last] : tipo == TInclusao::Inteiro ? CodeLiterals(selecao) : TextLiterals(selecao)) {
+        if (first == last)
+            singles.push_back(first);
+        else
+            terms.push_back("(" + column + " >= " + first + " and " + column + " <= " + last + ")");
+    }
+    if (!singles.empty()) terms.insert(terms.begin(), column + " in (" + Juntar(singles, ", ") + ")");
+    return Linked(AnyOf(terms), ligacao);
+}
+
+std::string Nutilinclusao::FiltroIgual(std::string_view coluna, std::string_view valor, TFieldType tipo, TLigacao ligacao) {
+    const std::string value = Trim(valor);
+    return value.empty() ? "" : Linked(std::string{coluna} + " = " + ValorParaSQL(value, tipo), ligacao);
+}
