@@ -1,0 +1,190 @@
+// Writes and reads CSV.
+#include "standin/adapters/csv.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <optional>
+
+#include "host/errors.h"
+#include "host/format.h"
+#include "host/text.h"
+
+namespace standin {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string ToText(const TValor& value) {
+    const TValor::TConteudo& content = value.Conteudo();
+    if (const auto* real = std::get_if<double>(&content)) return StringReplace(FloatToStr(*real), ",", ".");
+    if (const auto* date = std::get_if<TData>(&content)) return FormatDateTime("yyyy-mm-dd", *date);
+    if (const auto* moment = std::get_if<TDataHora>(&content)) return FormatDateTime("yyyy-mm-dd hh:nn:ss", *moment);
+    return value.AsString();
+}
+
+std::string Quoted(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    return '"' + StringReplace(text, "\"", "\"\"") + '"';
+}
+
+void WriteRecord(std::ostream& out, int count, const auto& textOf) {
+    std::string line;
+    for (int i = 0; i < count; ++i) line.append(i == 0 ? "" : ",").append(Quoted(textOf(i)));
+    // A lone null must not look like a blank line, which readers skip.
+    out << (line.empty() ? "\"\"" : line) << "\r\n";
+}
+
+template <class Number>
+std::optional<Number> ToNumber(std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+/// In the shape, 0 stands for any digit.
+bool HasShape(std::string_view text, std::string_view shape) {
+    return std::ranges::equal(text, shape, [](char c, char wanted) { return wanted == '0' ? c >= '0' && c <= '9' : c == wanted; });
+}
+
+std::optional<TData> ToDate(const std::string& text) {
+    if (!HasShape(text, "0000-00-00")) return std::nullopt;
+    try {
+        return TData{std::stoi(text), std::stoi(text.substr(5)), std::stoi(text.substr(8))};
+    } catch (const EConversao&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<TDataHora> ToMoment(const std::string& text) {
+    const std::size_t blank = text.find_first_of(" T");
+    const std::optional<TData> date = ToDate(text.substr(0, blank));
+    const std::string time = blank == std::string::npos ? "00:00:00" : text.substr(blank + 1);
+    if (!date || !HasShape(time, "00:00:00")) return std::nullopt;
+    const int hours = std::stoi(time), minutes = std::stoi(time.substr(3)), seconds = std::stoi(time.substr(6));
+    if (hours >= 24 || minutes >= 60 || seconds >= 60) return std::nullopt;
+    return TDataHora{*date, (hours * 60 + minutes) * 60 + seconds};
+}
+
+class Reader {
+public:
+    Reader(std::istream& in, const std::string& fileName) : fileName_{fileName} {
+        try {
+            if (in) content_.assign(std::istreambuf_iterator<char>{in}, {});
+        } catch (const std::ios_base::failure&) {
+            in.setstate(std::ios::badbit);
+        }
+        if (!in) throw EErro{fileName + " cannot be read."};
+        rest_ = content_;
+        Skip(kByteOrderMark);
+    }
+
+    /// No fields at the end of the file.
+    std::vector<std::string> NextRecord() {
+        while (SkipLineEnd()) continue;
+        recordLine_ = line_;
+        std::vector<std::string> fields;
+        if (rest_.empty()) return fields;
+        do fields.push_back(Skip("\"") ? QuotedField() : PlainField());
+        while (Skip(","));
+        if (!rest_.empty() && !SkipLineEnd()) Fail("text follows the closing quote of field " + std::to_string(fields.size()));
+        return fields;
+    }
+
+    TValor Convert(const std::string& field, const TFieldDef& column) const {
+        const std::string text = Trim(field);
+        const auto require = [&](const auto& value, const std::string& kind) -> TValor {
+            if (text.empty()) return {};
+            if (!value) Fail("column " + column.nome + " holds \"" + text + "\", which is not " + kind);
+            return *value;
+        };
+        switch (column.tipo) {
+            case TFieldType::Inteiro: return require(ToNumber<std::int64_t>(text), "a whole number");
+            case TFieldType::Real: return require(ToNumber<double>(text), "a number such as -1234.56");
+            case TFieldType::Data: return require(ToDate(text), "a date as yyyy-mm-dd");
+            case TFieldType::DataHora: return require(ToMoment(text), "a time as yyyy-mm-dd hh:mm:ss");
+            default: return field.empty() ? TValor{} : TValor{field};
+        }
+    }
+
+    [[noreturn]] void Fail(const std::string& problem) const {
+        throw EErro{fileName_ + ", line " + std::to_string(recordLine_) + ": " + problem + "."};
+    }
+
+private:
+    bool Skip(std::string_view text) {
+        if (!rest_.starts_with(text)) return false;
+        rest_.remove_prefix(text.size());
+        return true;
+    }
+
+    bool SkipLineEnd() {
+        if (!Skip("\r\n") && !Skip("\n") && !Skip("\r")) return false;
+        ++line_;
+        return true;
+    }
+
+    std::string TakeUntil(std::string_view ends) {
+        std::string text{rest_.substr(0, rest_.find_first_of(ends))};
+        rest_.remove_prefix(text.size());
+        return text;
+    }
+
+    std::string PlainField() { return TakeUntil(",\r\n"); }
+
+    std::string QuotedField() {
+        std::string text = TakeUntil("\"");
+        while (Skip("\"\"")) text += '"' + TakeUntil("\"");
+        if (!Skip("\"")) Fail("a quote is never closed");
+        line_ += static_cast<int>(std::ranges::count(text, '\n'));
+        return text;
+    }
+
+    const std::string& fileName_;
+    std::string content_;
+    std::string_view rest_;
+    int line_ = 1;
+    int recordLine_ = 1;
+};
+
+std::size_t PlaceOf(const TFieldDef& column, const std::vector<std::string>& header, const Reader& reader) {
+    const auto isIt = [&](const std::string& name) { return SameText(Trim(name), column.nome); };
+    const auto count = std::ranges::count_if(header, isIt);
+    if (count != 1) reader.Fail("column " + column.nome + (count == 0 ? " is missing" : " appears more than once"));
+    return std::ranges::find_if(header, isIt) - header.begin();
+}
+
+}  // namespace
+
+void WriteCsv(TnClientDataSet& rows, std::ostream& out) {
+    const int count = rows.FieldCount();
+    if (count == 0) return;
+    WriteRecord(out, count, [&](int i) { return rows.FieldDefs()[i].nome; });
+    const TnClientDataSet::TSavePoint position = rows.SavePoint();
+    for (rows.First(); !rows.Eof() && out; rows.Next())
+        WriteRecord(out, count, [&](int i) { return ToText(rows.Fields(i).Value()); });
+    rows.RestoreSavePoint(position);
+    if (!out.flush()) throw EErro{"The CSV file could not be written."};
+}
+
+TnClientDataSet ReadCsv(std::istream& in, const std::string& fileName, const TFieldDefs& columns) {
+    Reader reader{in, fileName};
+    const std::vector<std::string> header = reader.NextRecord();
+    std::vector<std::size_t> places;
+    for (const TFieldDef& column : columns) places.push_back(PlaceOf(column, header, reader));
+
+    TnClientDataSet rows{columns};
+    for (auto fields = reader.NextRecord(); !fields.empty(); fields = reader.NextRecord()) {
+        if (fields.size() != header.size())
+            reader.Fail(std::to_string(fields.size()) + " fields, where the header has " + std::to_string(header.size()));
+        TValores values;
+        for (std::size_t i = 0; i < columns.size(); ++i) values.push_back(reader.Convert(fields[places[i]], columns[i]));
+        rows.AppendRecord(values);
+    }
+    rows.First();
+    return rows;
+}
+
+}  // namespace standin

@@ -1,0 +1,227 @@
+// A page becomes text in two passes: top to bottom to give everything its row, then left to right to give it its column.
+#include "standin/adapters/text_writer.h"
+
+#include <algorithm>
+#include <map>
+#include <span>
+
+#include "host/errors.h"
+#include "host/format.h"
+#include "host/text.h"
+#include "standin/adapters/printable.h"
+
+namespace standin {
+namespace {
+
+constexpr int kColumnWidth = 6;
+/// Texts whose middles are closer than this read as one line.
+constexpr int kSameLine = 5;
+
+int ColumnAt(int x) { return std::max(0, (x - kPageMargin + kColumnWidth / 2) / kColumnWidth); }
+/// Counting from line to line, not from the top, keeps bands of an odd height evenly spaced.
+int RowsApart(int above, int below) { return std::max(1, (below - above + AlturaLinha / 2 - 1) / AlturaLinha); }
+int Middle(const TRect& box) { return box.top + box.height / 2; }
+
+/// The place that a text is aligned on. Texts that share one form a column of the page.
+struct Stop {
+    /// In the order in which texts follow each other at one x.
+    enum class Side { Before, Around, After };
+
+    int x = 0;
+    Side side = Side::After;
+
+    auto operator<=>(const Stop&) const = default;
+};
+
+struct Cell {
+    std::string text;
+    int length = 0;
+    int lead = 0;  ///< characters to the left of its stop
+    int row = 0;
+};
+
+struct Row {
+    std::string text;
+    int length = 0;
+    Stop last;  ///< of its last cell
+
+    void Put(int column, std::string_view more, int characters) {
+        text.append(std::max(0, column - length), ' ').append(more);
+        length = std::max(length, column) + characters;
+    }
+};
+
+/// How many characters of a right-aligned amount, its ")" or " D", the engine has set outside the box.
+int HangingLength(const PageText& text) {
+    const std::string& whole = text.text;
+    if (whole.size() < 2 || text.left + text.width < static_cast<float>(text.box.left + text.box.width + 1)) return 0;
+    return static_cast<int>(whole.size() - (whole.find_last_not_of(' ', whole.size() - 2) + 1));
+}
+
+Stop StopOf(const PageText& text) {
+    if (text.alignment == TAlignment::Direita) return {text.box.left + text.box.width, Stop::Side::Before};
+    if (text.alignment == TAlignment::Centro) return {text.box.left + text.box.width / 2, Stop::Side::Around};
+    return {text.box.left, Stop::Side::After};
+}
+
+Cell CellOf(const PageText& text, int row) {
+    Cell cell{.text = Printable(text.text), .row = row};
+    if (text.alignment != TAlignment::Esquerda) cell.text.erase(0, cell.text.find_first_not_of(' '));
+    if (text.alignment == TAlignment::Direita) cell.lead = Length(cell.text) - HangingLength(text);
+    if (text.alignment == TAlignment::Centro) cell.lead = Length(cell.text) / 2;
+    cell.text.erase(cell.text.find_last_not_of(' ') + 1);
+    cell.length = Length(cell.text);
+    return cell;
+}
+
+std::vector<std::string> ListPoints(const PageChart& chart) {
+    const auto amount = [](const TSerie::TPonto& point) { return FormatFloat("#,##0.00", point.valor); };
+    int width = 0;
+    for (const TSerie& series : chart.series)
+        for (const TSerie::TPonto& point : series.pontos) width = std::max(width, Length(Printable(point.rotulo) + amount(point)));
+
+    std::vector<std::string> lines;
+    if (!chart.title.empty()) lines.push_back(Printable(chart.title));
+    for (const TSerie& series : chart.series) {
+        if (!series.titulo.empty()) lines.push_back("  " + Printable(series.titulo));
+        for (const TSerie::TPonto& point : series.pontos) {
+            const std::string label = Printable(point.rotulo), value = amount(point);
+            lines.push_back("    " + label + Espacos(width - Length(label + value) + 2) + value);
+        }
+    }
+    return lines;
+}
+
+class Sheet {
+public:
+    explicit Sheet(const Page& page) {
+        AssignRows(page);
+        for (const auto& [stop, cells] : columns_) PutColumn(stop, cells);
+        PutRules();
+    }
+
+    std::string Text() const {
+        std::string text;
+        for (const Row& row : rows_) text.append(row.text) += '\n';
+        return text;
+    }
+
+private:
+    /// One of a text, a rule and a chart.
+    struct Item {
+        int y = 0;
+        const PageText* text = nullptr;
+        const PageLine* rule = nullptr;
+        const PageChart* chart = nullptr;
+    };
+
+    /// A rule along the edge of a text's line has no row; one in a band without texts, or in a gap, has.
+    static bool HasOwnRow(const Page& page, std::span<const Item> texts, int y) {
+        const auto below = std::ranges::lower_bound(texts, y, {}, &Item::y);
+        if (below == texts.begin() || below == texts.end()) return true;
+        const Item& above = below[-1];
+        if (y - above.y < kSameLine || below->y - y < kSameLine) return false;
+        if (RowsApart(above.y, below->y) > 1) return true;
+        const auto holdsRule = [y](const PageBand& band) { return band.top <= y && y < band.top + band.height; };
+        const auto band = std::ranges::find_if(page.bands, holdsRule) - page.bands.begin();
+        return above.text->band < band && band < below->text->band;
+    }
+
+    static std::vector<Item> TopToBottom(const Page& page) {
+        std::vector<Item> items;
+        for (const PageText& text : page.texts) items.push_back({.y = Middle(text.box), .text = &text});
+        std::ranges::stable_sort(items, {}, &Item::y);
+        for (const PageLine& line : page.lines)
+            if (line.box.height == 0 && HasOwnRow(page, std::span{items}.first(page.texts.size()), line.box.top))
+                items.push_back({.y = line.box.top, .rule = &line});
+        for (const PageChart& chart : page.charts) items.push_back({.y = chart.box.top + AlturaLinha / 2, .chart = &chart});
+        std::ranges::stable_sort(items, {}, &Item::y);
+        return items;
+    }
+
+    static bool ShareRow(const Item& first, const Item& next) {
+        if (next.y - first.y >= kSameLine) return false;
+        return (first.rule && next.rule) || (first.text && next.text && first.text->band == next.text->band);
+    }
+
+    void AssignRows(const Page& page) {
+        Item firstOfRow{.y = kPageMargin - AlturaLinha / 2};
+        for (const Item& item : TopToBottom(page)) {
+            if (!ShareRow(firstOfRow, item)) {
+                rows_.resize(rows_.size() + RowsApart(firstOfRow.y, item.y));
+                firstOfRow = item;
+            }
+            const int row = static_cast<int>(rows_.size()) - 1;
+            if (item.text) columns_[StopOf(*item.text)].push_back(CellOf(*item.text, row));
+            if (item.rule) rules_.emplace_back(row, item.rule->box);
+            if (item.chart) {
+                PutChart(*item.chart);
+                firstOfRow.y = item.chart->box.top + item.chart->box.height - AlturaLinha;
+            }
+        }
+    }
+
+    void PutChart(const PageChart& chart) {
+        for (const std::string& line : ListPoints(chart)) {
+            rows_.back().Put(ColumnAt(chart.box.left), line, Length(line));
+            rows_.emplace_back();
+        }
+    }
+
+    int FirstFreeColumn(const Cell& cell) const {
+        const Row& row = rows_[cell.row];
+        return row.length == 0 ? 0 : row.length + 1;
+    }
+
+    /// Some layouts keep the ")" of a negative amount in a label of its own.
+    bool ClosesAmount(const Cell& cell, Stop stop) const {
+        const Stop last = rows_[cell.row].last;
+        return cell.text == ")" && last.side == Stop::Side::Before && stop.x - last.x <= 2 * kColumnWidth;
+    }
+
+    void PutColumn(Stop stop, const std::vector<Cell>& cells) {
+        int column = ColumnAt(stop.x);
+        for (const Cell& cell : cells)
+            if (cell.length > 0 && !ClosesAmount(cell, stop)) column = std::max(column, FirstFreeColumn(cell) + cell.lead);
+        if (stop.side == Stop::Side::Before) pushes_[stop.x] = column - ColumnAt(stop.x);
+
+        for (const Cell& cell : cells) {
+            if (cell.length == 0) continue;
+            const int start = ClosesAmount(cell, stop) ? 0 : std::max(column - cell.lead, FirstFreeColumn(cell));
+            rows_[cell.row].Put(start, cell.text, cell.length);
+            rows_[cell.row].last = stop;
+        }
+    }
+
+    /// A rule's ends move with the amounts that they stand by.
+    int RuleColumn(int x) const {
+        const auto next = pushes_.upper_bound(x);
+        return ColumnAt(x) + (next == pushes_.begin() ? 0 : std::prev(next)->second);
+    }
+
+    void PutRules() {
+        for (const auto& [row, box] : rules_) {
+            std::string& text = rows_[row].text;
+            const std::size_t from = RuleColumn(box.left), to = RuleColumn(box.left + box.width);
+            if (to <= from) continue;
+            text.resize(std::max(text.size(), to), ' ');
+            text.replace(from, to - from, to - from, '-');
+        }
+    }
+
+    std::vector<Row> rows_;
+    std::map<Stop, std::vector<Cell>> columns_;
+    std::vector<std::pair<int, TRect>> rules_;
+    /// By how many columns the right-aligned texts that end at an x were moved.
+    std::map<int, int> pushes_;
+};
+
+}  // namespace
+
+void TextWriter::Write(const Page& page) {
+    if (started_) out_ << '\f';
+    started_ = true;
+    if (!(out_ << Sheet{page}.Text())) throw EErro{"The text could not be written."};
+}
+
+}  // namespace standin

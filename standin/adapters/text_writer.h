@@ -1,0 +1,23 @@
+// Writes pages as plain UTF-8 text, for a terminal or a fixed-width printer.
+#pragma once
+
+#include <ostream>
+
+#include "standin/engine/page.h"
+
+namespace standin {
+
+/// Six units make a column and sixteen a row, counted from the margins; a form feed stands between pages. No text is cut or
+/// overwritten: where one needs more room, the page's whole column moves right. A stream that fails raises EErro.
+class TextWriter : public PageSink {
+public:
+    explicit TextWriter(std::ostream& out) : out_{out} {}
+
+    void Write(const Page& page) override;
+
+private:
+    std::ostream& out_;
+    bool started_ = false;
+};
+
+}  // namespace standin
