@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/text.h"
+#include "standin/adapters/postgres.h"
 #include "standin/adapters/sqlite.h"
 
 namespace standin {
@@ -21,7 +22,9 @@ constexpr const char* kEssentialTables[] = {"EMPRESA", "ESTAB", "CFGPLANOESPEC",
 
 bool IsServer(const std::string& location) { return location.starts_with("postgresql://") || location.starts_with("postgres://"); }
 
-std::unique_ptr<Connection> Connect(const std::string& location, Access access) { return ConnectSqlite(location, access); }
+std::unique_ptr<Connection> Connect(const std::string& location, Access access) {
+    return IsServer(location) ? ConnectPostgres(location, access) : ConnectSqlite(location, access);
+}
 
 std::set<std::string> TablesOf(Connection& database) {
     struct : RowSink {

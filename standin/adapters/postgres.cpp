@@ -1,0 +1,242 @@
+// The database on a PostgreSQL server.
+#include "standin/adapters/postgres.h"
+
+#include <libpq-fe.h>
+
+#include <charconv>
+#include <optional>
+#include <vector>
+
+namespace standin {
+namespace {
+
+constexpr int kRowsPerFetch = 5000;
+constexpr const char* kConnectTimeoutSeconds = "20";
+
+/// Whatever the server's own settings, values arrive in the form that is read here, and a backslash in a literal is no escape.
+constexpr const char* kSessionSettings = R"(
+    set client_encoding = 'UTF8';
+    set datestyle = 'ISO';
+    set standard_conforming_strings = on;
+    set cursor_tuple_fraction = 1)";
+
+/// The fixed numbers of the built-in types.
+enum TypeId : Oid {
+    Bytea = 17,
+    Int8 = 20,
+    Int2 = 21,
+    Int4 = 23,
+    Float4 = 700,
+    Float8 = 701,
+    Date = 1082,
+    Timestamp = 1114,
+    Numeric = 1700
+};
+
+struct Release {
+    void operator()(PGconn* handle) const { PQfinish(handle); }
+    void operator()(PGresult* result) const { PQclear(result); }
+    void operator()(PQconninfoOption* options) const { PQconninfoFree(options); }
+    void operator()(unsigned char* bytes) const { PQfreemem(bytes); }
+};
+using Result = std::unique_ptr<PGresult, Release>;
+
+/// libpq's own complaints about a URI quote it, and it takes the rest of a password with "@" or "/" for a host, port or database.
+void CheckUri(const std::string& uri) {
+    const std::string address = uri.substr(0, uri.find('=')).substr(uri.find("//") + 2);
+    const auto at = address.rfind('@');
+    const bool strayPassword = at != address.npos && address.find_first_of("@/") != at;
+    if (strayPassword || !std::unique_ptr<PQconninfoOption, Release>{PQconninfoParse(uri.c_str(), nullptr)})
+        throw DatabaseError{"The PostgreSQL URI is malformed; its form is postgresql://user@host:port/database."};
+}
+
+/// The first line, as the end of a sentence.
+std::string Reason(std::string_view message) {
+    message = message.substr(0, message.find('\n'));
+    return std::string{message} + (message.ends_with('.') ? "" : ".");
+}
+
+/// A value as the text that is sent for it. It goes untyped, so the server takes it for whatever it is compared with.
+struct Encoder {
+    using Text = std::optional<std::string>;
+
+    Text operator()(std::monostate) const { return std::nullopt; }
+    Text operator()(std::int64_t whole) const { return std::to_string(whole); }
+    Text operator()(TData date) const { return IsoText(date); }
+    Text operator()(TDataHora moment) const { return IsoText(moment); }
+    Text operator()(const std::string& text) const { return text; }
+    Text operator()(double real) const {
+        char digits[32];
+        return std::string{digits, std::to_chars(std::begin(digits), std::end(digits), real).ptr};
+    }
+};
+
+TFieldType TypeOf(Oid type) {
+    switch (type) {
+        case Int2:
+        case Int4:
+        case Int8: return TFieldType::Inteiro;
+        case Float4:
+        case Float8:
+        case Numeric: return TFieldType::Real;
+        case Date: return TFieldType::Data;
+        case Timestamp: return TFieldType::DataHora;
+        case Bytea: return TFieldType::Blob;
+        default: return TFieldType::Texto;
+    }
+}
+
+/// A computed column gets no type, as on SQLite: a report may write cents into one that selects 0.
+TFieldDefs ColumnsOf(const PGresult* result) {
+    TFieldDefs columns;
+    for (int i = 0; i < PQnfields(result); ++i)
+        columns.push_back(
+            {PQfname(result, i), PQftable(result, i) == InvalidOid ? TFieldType::Variante : TypeOf(PQftype(result, i))});
+    return columns;
+}
+
+template <class Number>
+Number ReadNumber(std::string_view text) {
+    Number number{};
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+std::string ReadBlob(const char* escaped) {
+    std::size_t size = 0;
+    const std::unique_ptr<unsigned char, Release> bytes{PQunescapeBytea(reinterpret_cast<const unsigned char*>(escaped), &size)};
+    if (!bytes) throw std::bad_alloc{};
+    return {reinterpret_cast<const char*>(bytes.get()), size};
+}
+
+TValor Read(const PGresult* result, int row, int column, const std::string& name) {
+    if (PQgetisnull(result, row, column)) return {};
+    const std::string_view text{PQgetvalue(result, row, column), static_cast<std::size_t>(PQgetlength(result, row, column))};
+    switch (const TFieldType type = TypeOf(PQftype(result, column))) {
+        case TFieldType::Inteiro: return ReadNumber<std::int64_t>(text);
+        case TFieldType::Real: return ReadNumber<double>(text);
+        case TFieldType::Data:
+        case TFieldType::DataHora: return ReadMoment(text, type, name);
+        case TFieldType::Blob: return ReadBlob(text.data());
+        default: return text;
+    }
+}
+
+void Deliver(const PGresult* result, const TFieldDefs& columns, RowSink& rows) {
+    TValores values(columns.size());
+    for (int row = 0; row < PQntuples(result); ++row) {
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] = Read(result, row, static_cast<int>(i), columns[i].nome);
+        rows.Row(values);
+    }
+}
+
+class Postgres final : public Connection {
+public:
+    Postgres(const std::string& uri, Access access) : access_{access} {
+        // What the URI says overrides what stands before it.
+        const char* const keys[] = {"connect_timeout", "fallback_application_name", "dbname", nullptr};
+        const char* const values[] = {kConnectTimeoutSeconds, "relatorio", uri.c_str(), nullptr};
+        handle_.reset(PQconnectdbParams(keys, values, /*expand_dbname=*/1));
+        if (PQstatus(handle_.get()) != CONNECTION_OK)
+            throw DatabaseError{"The PostgreSQL database cannot be opened: " + Reason(PQerrorMessage(handle_.get()))};
+        name_ = PQdb(handle_.get());
+        PQsetNoticeProcessor(
+            handle_.get(), [](void*, const char*) {}, nullptr);
+        Run(kSessionSettings);
+        if (access == Access::Read) Run("begin isolation level repeatable read read only");
+    }
+
+    void Query(const std::string& sql, std::span<const TValor> values, RowSink& rows) override {
+        if (access_ == Access::Read) return Stream(sql, values, rows);
+        const Result result = Send(sql, values);
+        const TFieldDefs columns = ColumnsOf(result.get());
+        rows.Columns(columns);
+        Deliver(result.get(), columns, rows);
+    }
+
+    void Run(const std::string& script) override { Checked(PQexec(handle_.get(), script.c_str())); }
+
+    std::string Name() const override { return name_; }
+    std::string TablesQuery() const override {
+        return "select table_name from information_schema.tables where table_schema = any (current_schemas(false))";
+    }
+    /// A locale's order would break the tree order of classifications.
+    std::map<std::string, std::string> Types() const override {
+        return {{"integer", "bigint"},
+                {"amount", "numeric(18,2)"},
+                {"rate", "numeric(20,8)"},
+                {"text", "text collate \"C\""},
+                {"blob", "bytea"}};
+    }
+
+private:
+    /// The span of one query. Going back to its savepoint closes the cursor and, after a failure, keeps the snapshot usable.
+    class Scope {
+    public:
+        explicit Scope(Postgres& database) : database_{database} {
+            database_.Run("savepoint query");
+            ++database_.openQueries_;
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        /// Should this fail, so will the next statement, which can tell.
+        ~Scope() {
+            --database_.openQueries_;
+            PQclear(PQexec(database_.handle_.get(), "rollback to query; release query"));
+        }
+
+    private:
+        Postgres& database_;
+    };
+
+    /// Through a cursor, so that a large result is never held whole, and whoever takes the rows may run other queries meanwhile.
+    void Stream(const std::string& sql, std::span<const TValor> values, RowSink& rows) {
+        const Scope scope{*this};
+        const std::string cursor = "rows_" + std::to_string(openQueries_);
+        const std::string fetch = "fetch " + std::to_string(kRowsPerFetch) + " from " + cursor;
+        Send("declare " + cursor + " no scroll cursor for " + sql, values);
+
+        Result batch = Send(fetch);
+        const TFieldDefs columns = ColumnsOf(batch.get());
+        rows.Columns(columns);
+        for (;; batch = Send(fetch)) {
+            Deliver(batch.get(), columns, rows);
+            if (PQntuples(batch.get()) < kRowsPerFetch) return;
+        }
+    }
+
+    Result Send(const std::string& sql, std::span<const TValor> values = {}) {
+        std::vector<Encoder::Text> texts;
+        for (const TValor& value : values) texts.push_back(std::visit(Encoder{}, Bindable(value).Conteudo()));
+        std::vector<const char*> pointers;
+        for (const auto& text : texts) pointers.push_back(text ? text->c_str() : nullptr);
+        return Checked(PQexecParams(handle_.get(), sql.c_str(), static_cast<int>(pointers.size()), /*paramTypes=*/nullptr,
+                                    pointers.data(), /*paramLengths=*/nullptr, /*paramFormats=*/nullptr, /*resultFormat=*/0));
+    }
+
+    Result Checked(PGresult* answer) {
+        Result result{answer};
+        const ExecStatusType status = PQresultStatus(answer);
+        if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || status == PGRES_EMPTY_QUERY) return result;
+
+        // Only a server that is still there says why.
+        const char* reason = PQresultErrorField(answer, PG_DIAG_MESSAGE_PRIMARY);
+        if (!reason || PQstatus(handle_.get()) != CONNECTION_OK)
+            throw DatabaseError{"The connection to the database " + name_ + " was lost."};
+        throw DatabaseError{"The database " + name_ + " refused a statement: " + Reason(reason)};
+    }
+
+    Access access_;
+    std::unique_ptr<PGconn, Release> handle_;
+    std::string name_;
+    int openQueries_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Connection> ConnectPostgres(const std::string& uri, Access access) {
+    CheckUri(uri);
+    return std::make_unique<Postgres>(uri, access);
+}
+
+}  // namespace standin

@@ -1,0 +1,232 @@
+// The database adapters: what both engines must do alike, then what can go wrong with a file and with a server.
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "standin/adapters/databases.h"
+#include "tests/support/books.h"
+#include "tests/support/server.h"
+
+namespace standin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using enum TFieldType;
+
+struct Table : RowSink {
+    void Columns(TFieldDefs columns) override {
+        for (const auto& column : columns) types.push_back(column.tipo);
+    }
+    void Row(std::span<const TValor> values) override {
+        rows.emplace_back(values.begin(), values.end());
+        if (afterRow) afterRow();
+    }
+
+    std::vector<TFieldType> types;
+    std::vector<TValores> rows;
+    std::function<void()> afterRow;
+};
+
+Table Select(Database& database, const std::string& sql, const TValores& values = {}) {
+    Table table;
+    database.Query(sql, values, table);
+    return table;
+}
+
+TValor Scalar(Database& database, const std::string& sql, const TValores& values = {}) {
+    return Select(database, sql, values).rows.at(0).at(0);
+}
+
+auto Fails(const auto& message) { return testing::ThrowsMessage<DatabaseError>(message); }
+auto FailsWith(const std::string& text) { return Fails(HasSubstr(text)); }
+
+class InFolder : public testing::Test {
+protected:
+    InFolder() { fs::create_directories(folder); }
+    ~InFolder() override { fs::remove_all(folder); }
+
+    const fs::path folder = fs::temp_directory_path() / ("relatorio-database-" + std::to_string(getpid()));
+    std::string location = folder / "books.db";
+};
+
+class Engine : public InFolder, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        if (GetParam() != "postgres") return;
+        if (!support::HasServer()) GTEST_SKIP();
+        location = support::NewServerDatabase();
+    }
+
+    std::unique_ptr<Database> Filled(const std::string& script) {
+        CreateDatabase(location, support::Scripts(), Contents::Schema)->Execute(script);
+        return OpenDatabase(location);
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Databases, Engine, testing::Values("sqlite", "postgres"), [](const auto& info) { return info.param; });
+
+constexpr const char* kEntries = R"(
+    insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB, COMPLHIST,
+                         DATAHORALCTOCTB)
+    values (1, 5000000000, 1, make_date(2024, 2, 29), 10, null, 101, 'Ação d''água \', '2024-03-01 13:05:09'),
+           (1, 2, 1, '2024-03-01', 10, 20, 0.25, null, null);)";
+
+TEST_P(Engine, ReadsEveryTypeOfColumn) {
+    const auto books = Filled(kEntries + std::string{"insert into EMPRESA values (1, 'A', decode('00ff\n 41', 'hex'))"});
+    const Table table = Select(*books, R"(
+        select CHAVELCTOCTB, VALORLCTOCTB, DATALCTOCTB, DATAHORALCTOCTB, COMPLHIST, LOGOTIPOEMPRESA, CONTACTBCRED,
+               VALORLCTOCTB * 50 / 100, 0 as SALDO
+        from LCTOCTB, EMPRESA where CHAVELCTOCTB > 2)");
+
+    EXPECT_THAT(table.types, ElementsAre(Inteiro, Real, Data, DataHora, Texto, Blob, Inteiro, Variante, Variante));
+    EXPECT_EQ(table.rows.at(0), (TValores{5'000'000'000,
+                                          101.0,
+                                          TData{2024, 2, 29},
+                                          TDataHora{{2024, 3, 1}, 13 * 3600 + 5 * 60 + 9},
+                                          "Ação d'água \\",
+                                          std::string{"\0\xff"
+                                                      "A",
+                                                      3},
+                                          {},
+                                          50.5,
+                                          0}));
+    EXPECT_THAT(Select(*books, "select CODIGOESTAB from ESTAB").types, ElementsAre(Inteiro));
+}
+
+TEST_P(Engine, BindsValuesAsWhatTheyAreComparedWith) {
+    const auto books = Filled(kEntries);
+    const struct {
+        std::string condition;
+        TValores values;
+        int count;
+    } cases[] = {
+        {"CONTACTBCRED = $1", {"20"}, 1},
+        {"CHAVELCTOCTB = $1", {5e9}, 1},
+        {"VALORLCTOCTB = $1", {0.25}, 1},
+        {"CONTACTBDEB = coalesce($1, CONTACTBDEB)", {""}, 2},
+        {"DATALCTOCTB between $1 and $1", {TData{2024, 2, 29}}, 1},
+        {"DATALCTOCTB > $1", {TData{1, 1, 1}}, 2},
+        {"DATAHORALCTOCTB <= $1", {TDataHora{{2024, 3, 1}, 13 * 3600 + 5 * 60 + 9}}, 1},
+        {"CONTACTBCRED = $2 and CONTACTBDEB = $1", {10, 20}, 1},
+        {"COMPLHIST = $1", {"Ação d'água \\"}, 1},
+    };
+    for (const auto& [condition, values, count] : cases)
+        EXPECT_EQ(Scalar(*books, "select count(*) from LCTOCTB where " + condition, values).AsInteger(), count) << condition;
+}
+
+TEST_P(Engine, OrdersTextByBytes) {
+    const auto books = Filled("insert into ABREVIACAOCTB (ABREVIACAO) values ('a'), ('B'), ('11'), ('1.2')");
+    EXPECT_EQ(Select(*books, "select ABREVIACAO from ABREVIACAOCTB order by 1").rows,
+              (std::vector<TValores>{{"1.2"}, {"11"}, {"B"}, {"a"}}));
+}
+
+TEST_P(Engine, MovementsHoldEachSideAndTheInitialLoadInOwnCurrency) {
+    const auto books = Filled(kEntries + std::string{R"(
+        insert into IMPLSALDOCTB values (1, 1, 20, 0, '2023-12-31', 7, -1), (1, 1, 20, 2, '2023-12-31', 900, -1))"});
+    EXPECT_EQ(Select(*books, "select CONTACTB, sum(VALORDEB), sum(VALORCRED) from SALDOCTB group by 1 order by 1").rows,
+              (std::vector<TValores>{{10, 101.25, 0}, {20, 0, 7.25}}));
+}
+
+TEST_P(Engine, RunsTheSameQueryWhileDeliveringItsRows) {
+    const auto books = Filled("");
+    const std::string numbers = "with recursive N(I) as (select 1 union all select I + 1 from N where I < $1) select I from N";
+    Table outer;
+    outer.afterRow = [&] {
+        if (outer.rows.size() != 1) return;
+        EXPECT_EQ(Select(*books, numbers, {3}).rows.size(), 3u);
+        EXPECT_THAT([&] { Select(*books, "select NADA from EMPRESA"); }, FailsWith("refused a statement"));
+    };
+    books->Query(numbers, TValores{10'000}, outer);
+    ASSERT_EQ(outer.rows.size(), 10'000u);
+    EXPECT_EQ(outer.rows.back(), TValores{10'000});
+}
+
+TEST_P(Engine, ReadsOneSnapshotThroughFailuresAndWritesNothing) {
+    CreateDatabase(location, support::Scripts(), Contents::Schema)->Execute(kEntries);
+    const auto writer = OpenDatabase(location, Access::Write);
+    // In its default mode SQLite keeps the snapshot by making writers wait.
+    if (GetParam() == "sqlite") Select(*writer, "pragma journal_mode = wal");
+    const auto reader = OpenDatabase(location);
+    writer->Execute("delete from LCTOCTB");
+
+    for (const char* sql : {"select * from NADA", "delete from ORIGEMLCTOCTB", "select 1; select 2", "select $1 + 1"})
+        EXPECT_THROW(Select(*reader, sql), DatabaseError) << sql;
+    Table refusing;
+    refusing.afterRow = [] { throw EErro{"enough"}; };
+    EXPECT_THROW(reader->Query("select * from LCTOCTB", {}, refusing), EErro);
+
+    EXPECT_EQ(Select(*reader, "select * from LCTOCTB").rows.size(), 2u);
+    EXPECT_EQ(Select(*writer, "select * from ORIGEMLCTOCTB").rows.size(), 4u);
+}
+
+TEST_P(Engine, AFailedScriptChangesNothing) {
+    const auto books = CreateDatabase(location, support::Scripts(), Contents::Schema);
+    EXPECT_THROW(books->Execute("insert into EMPRESA values (1, 'A', null); insert into EMPRESA values (2, null, null)"),
+                 DatabaseError);
+    EXPECT_EQ(Scalar(*books, "select count(*) from EMPRESA").AsInteger(), 0);
+}
+
+TEST_P(Engine, NeitherReadsNorFillsAnotherProgramsDatabase) {
+    OpenDatabase(location, Access::Write)->Execute("create table RECEITAS (NOME text); insert into RECEITAS values ('bolo')");
+    EXPECT_THAT([&] { OpenDatabase(location); }, FailsWith("is not an accounting database"));
+    EXPECT_THAT([&] { CreateDatabase(location, support::Scripts(), Contents::Schema); }, FailsWith("already has tables"));
+    EXPECT_EQ(Scalar(*OpenDatabase(location, Access::Write), "select NOME from RECEITAS").AsString(), "bolo");
+}
+
+TEST_P(Engine, AFailedCreationLeavesNothingBehind) {
+    fs::create_directory(folder / "sample");
+    fs::copy(support::Scripts() / "schema.sql", folder);
+    std::ofstream{folder / "sample" / "broken.sql"} << "select make_date(2023, 2, 29)";
+
+    EXPECT_THAT([&] { CreateDatabase(location, folder, Contents::Sample); }, FailsWith("broken.sql"));
+    EXPECT_FALSE(fs::exists(folder / "books.db"));
+    EXPECT_NO_THROW(CreateDatabase(location, folder, Contents::Schema));
+}
+
+using DatabaseFile = InFolder;
+
+TEST_F(DatabaseFile, SaysWhatIsWrongWithIt) {
+    const auto open = [&] { OpenDatabase(location); };
+    EXPECT_THAT(open, FailsWith("books.db does not exist"));
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_THAT([&] { OpenDatabase(folder); }, FailsWith("is a folder"));
+
+    CreateDatabase(location, support::Scripts(), Contents::Schema);
+    fs::resize_file(location, fs::file_size(location) / 2);
+    EXPECT_THAT(open, FailsWith("books.db is damaged"));
+
+    std::ofstream{location} << "Uma carta ao contador, que não é um banco de dados.";
+    EXPECT_THAT(open, FailsWith("books.db is not a database"));
+}
+
+TEST_F(DatabaseFile, ADateThatIsNoneIsAnErrorThatNamesItsColumn) {
+    for (const std::string date : {"31/12/2024", "2023-02-29"}) {
+        const auto books = support::Books("insert into ESTABHISTORICO values (1, 1, '" + date + "')");
+        EXPECT_THAT([&] { Select(*books, "select * from ESTABHISTORICO"); },
+                    Fails(AllOf(HasSubstr("DATAHISTORICO"), HasSubstr(date))));
+    }
+}
+
+TEST(DatabaseServer, ARefusedConnectionShowsNoPassword) {
+    for (const char* uri : {"postgresql://ana:segredo@/livros?host=/nowhere", "postgres:///livros?host=/nowhere&password=segredo",
+                            "postgresql://ana:segredo@[::1/livros", "postgresql://ana:segredo%zz@localhost/livros",
+                            "postgresql://ana:meu@segredo@localhost/livros", "postgresql://ana:segredo/1@localhost/livros"})
+        EXPECT_THAT([&] { OpenDatabase(uri); },
+                    Fails(AllOf(HasSubstr("PostgreSQL"), Not(HasSubstr("segredo")), Not(HasSubstr("\n")))));
+}
+
+TEST(DatabaseServer, ALostConnectionIsSaidSo_postgres) {
+    if (!support::HasServer()) GTEST_SKIP();
+    const std::string location = support::NewServerDatabase();
+    const auto administrator = CreateDatabase(location, support::Scripts(), Contents::Schema);
+    const auto reader = OpenDatabase(location);
+    Select(*administrator, "select pg_terminate_backend($1, 10000)", {Scalar(*reader, "select pg_backend_pid()")});
+    EXPECT_THAT([&] { Select(*reader, "select * from EMPRESA"); }, FailsWith("was lost"));
+}
+
+}  // namespace
+}  // namespace standin

@@ -1,0 +1,54 @@
+// Each database is a schema of the server's one, which is far quicker to make.
+#include "tests/support/server.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "standin/adapters/databases.h"
+#include "tests/support/books.h"
+
+namespace support {
+namespace {
+
+using standin::Access;
+
+const char* ServerUri() { return std::getenv("RELATORIO_TEST_POSTGRES"); }
+
+std::string Location(const std::string& schema) {
+    const std::string uri = ServerUri();
+    return uri + (uri.find('?') == uri.npos ? "?" : "&") + "options=-csearch_path%3D" + schema;
+}
+
+std::unique_ptr<standin::Database> OpenSample() {
+    // The first test process to hold the lock fills it; the lock goes with the connection.
+    const auto lock = standin::OpenDatabase(ServerUri(), Access::Write);
+    lock->Execute("select pg_advisory_lock(1)");
+    lock->Execute("create schema if not exists sample");
+    const std::string location = Location("sample");
+    try {
+        return standin::OpenDatabase(location);
+    } catch (const standin::DatabaseError&) {
+        standin::CreateDatabase(location, Scripts(), standin::Contents::Sample)->Execute("analyze");
+        return standin::OpenDatabase(location);
+    }
+}
+
+}  // namespace
+
+bool HasServer() { return ServerUri() != nullptr; }
+
+std::string NewServerDatabase() {
+    static int count = 0;
+    const std::string schema = "test_" + std::to_string(getpid()) + "_" + std::to_string(++count);
+    standin::OpenDatabase(ServerUri(), Access::Write)
+        ->Execute("drop schema if exists " + schema + " cascade; create schema " + schema);
+    return Location(schema);
+}
+
+standin::Database& ServerSample() {
+    static const auto sample = OpenSample();
+    return *sample;
+}
+
+}  // namespace support

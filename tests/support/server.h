@@ -1,0 +1,19 @@
+// Databases for tests on the PostgreSQL server that tests/postgres/with-server.sh starts.
+#pragma once
+
+#include <string>
+
+#include "standin/core/database.h"
+
+namespace support {
+
+/// Without one, the tests that need it are skipped.
+bool HasServer();
+
+/// The location of a new database without tables.
+std::string NewServerDatabase();
+
+/// The sample companies, read-only.
+standin::Database& ServerSample();
+
+}  // namespace support
