@@ -1,0 +1,54 @@
+// The top level of a definition file.
+#include "standin/adapters/definition_file.h"
+
+#include "standin/adapters/definition_bands.h"
+#include "standin/adapters/definition_params.h"
+
+namespace standin {
+namespace {
+
+constexpr std::string_view kRowsKeys[] = {"param", "columns", "required", "sample"};
+constexpr std::pair<std::string_view, TFieldType> kColumnTypes[] = {{"integer", TFieldType::Inteiro},
+                                                                    {"decimal", TFieldType::Real},
+                                                                    {"date", TFieldType::Data},
+                                                                    {"timestamp", TFieldType::DataHora},
+                                                                    {"text", TFieldType::Texto}};
+
+TFieldDef ReadRowColumn(const TomlNode& column) {
+    const std::string& text = column.Text();
+    const auto colon = text.find(':');
+    if (colon == 0 || colon == text.npos) column.Fail("the column " + Quoted(text) + " must read \"NAME:type\"");
+    return {.nome = text.substr(0, colon), .tipo = Meaning(column, text.substr(colon + 1), kColumnTypes)};
+}
+
+CallerRows ReadRows(const TomlNode& table) {
+    table.AllowOnly(kRowsKeys);
+    CallerRows rows{.param = table.Require("param").Text(), .required = table.BooleanOr("required", false)};
+    for (const auto& column : table.Require("columns").Items()) rows.columns.push_back(ReadRowColumn(column));
+    if (const TomlNode* sample = table.Find("sample")) rows.sample = sample->Text();
+    return rows;
+}
+
+}  // namespace
+
+Definition ReadDefinition(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    const DefinitionSource source{folder, file};
+    Definition definition{.name = file.stem().string()};
+    definition.library = definition.name.substr(0, definition.name.find('-'));
+
+    if (const TomlNode* value = source.Find("library")) definition.library = value->Text();
+    if (const TomlNode* value = source.Find("title")) definition.title = value->Text();
+    if (const TomlNode* value = source.Find("identification")) definition.identification = value->Text();
+    if (const TomlNode* value = source.Find("landscape")) definition.landscape = value->Boolean();
+    if (const TomlNode* value = source.Find("page_per_executar")) definition.pagePerExecutar = value->Boolean();
+    if (const TomlNode* value = source.Find("query")) definition.query = source.Expand(*value);
+    if (const TomlNode* value = source.Find("rows")) definition.rows = ReadRows(*value);
+
+    constexpr TPageSetup kPortrait;
+    definition.params = ReadParams(source);
+    definition.bands = ReadBands(source, definition.landscape ? kPortrait.height : kPortrait.width);
+    DeclareShownParams(definition);
+    return definition;
+}
+
+}  // namespace standin

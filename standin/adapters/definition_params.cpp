@@ -1,0 +1,132 @@
+// Puts each parameter together from what the catalogue and the files say of it.
+#include "standin/adapters/definition_params.h"
+
+#include <algorithm>
+
+#include "host/errors.h"
+#include "host/format.h"
+#include "host/sql.h"
+#include "host/text.h"
+
+namespace standin {
+namespace {
+
+using Kind = ParamDefinition::Kind;
+
+constexpr std::string_view kParamKeys[] = {"caption", "default", "kind", "choices", "required", "hidden"};
+constexpr std::pair<std::string_view, Kind> kKinds[] = {{"text", Kind::Text},           {"integer", Kind::Integer},
+                                                        {"decimal", Kind::Decimal},     {"date", Kind::Date},
+                                                        {"selection", Kind::Selection}, {"flag", Kind::Choice}};
+
+void Declare(std::vector<ParamDefinition>& params, ParamDefinition param) {
+    const auto sameName = [&](const ParamDefinition& other) { return SameText(other.name, param.name); };
+    if (std::ranges::none_of(params, sameName)) params.push_back(std::move(param));
+}
+
+std::vector<ParamDefinition::Choice> ReadChoices(const TomlNode& list) {
+    std::vector<ParamDefinition::Choice> choices;
+    for (const auto& item : list.Items()) {
+        const std::string& text = item.Text();
+        const auto equals = text.find('=');
+        if (equals == text.npos) item.Fail("the choice " + Quoted(text) + " must read \"value=caption\"");
+        choices.push_back({text.substr(0, equals), text.substr(equals + 1)});
+    }
+    if (choices.empty()) list.Fail("\"choices\" is empty");
+    return choices;
+}
+
+void ApplyKind(const TomlNode& entry, ParamDefinition& param) {
+    const TomlNode* kind = entry.Find("kind");
+    const TomlNode* choices = entry.Find("choices");
+    if (kind && choices) kind->Fail("a parameter has either \"kind\" or \"choices\"");
+    if (choices) {
+        param.kind = Kind::Choice;
+        param.choices = ReadChoices(*choices);
+    } else if (kind) {
+        param.kind = Meaning(*kind, kind->Text(), kKinds);
+        param.choices.clear();
+        if (param.kind == Kind::Choice) param.choices = {{"0", "Não"}, {"1", "Sim"}};
+    }
+}
+
+/// Changes only the keys that the entry gives.
+void Apply(const TomlNode& entry, ParamDefinition& param) {
+    if (!entry.IsTable()) {
+        param.defaultValue = entry.TextOrDigits();
+        param.hidden = true;
+        return;
+    }
+    if (const TomlNode* caption = entry.Find("caption")) param.caption = caption->Text();
+    if (const TomlNode* value = entry.Find("default")) param.defaultValue = value->TextOrDigits();
+    param.required = entry.BooleanOr("required", param.required);
+    param.hidden = entry.BooleanOr("hidden", param.hidden);
+    ApplyKind(entry, param);
+}
+
+bool HasValidDefault(const ParamDefinition& param) {
+    const std::string& value = param.defaultValue;
+    if (value.empty()) return true;
+    try {
+        switch (param.kind) {
+            case Kind::Text: break;
+            case Kind::Integer: StrToInt(value); break;
+            case Kind::Decimal: StrToFloat(value); break;
+            case Kind::Date: StrToDate(value); break;
+            case Kind::Selection: FilterInterval("CODIGO", value); break;
+            case Kind::Choice: return std::ranges::count(param.choices, value, &ParamDefinition::Choice::value) > 0;
+        }
+        return true;
+    } catch (const EErro&) {
+        return false;
+    }
+}
+
+/// `entries` are all that describe any parameter, the later ones winning.
+ParamDefinition Describe(const std::string& name, const TomlNode& declaration, const std::vector<const TomlNode*>& entries) {
+    ParamDefinition param{.name = name};
+    const TomlNode* last = nullptr;
+    for (const TomlNode* entry : entries) {
+        if (!SameText(entry->Key(), name)) continue;
+        Apply(*entry, param);
+        last = entry;
+    }
+    if (!last) declaration.Fail("the catalogue has no parameter " + Quoted(name));
+    if (!HasValidDefault(param))
+        last->Fail("the default " + Quoted(param.defaultValue) + " is not a value that " + name + " can take");
+    return param;
+}
+
+std::vector<std::string> ShownNames(std::string_view text) {
+    constexpr std::string_view kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
+    std::vector<std::string> names;
+    for (auto open = text.find('['); open != text.npos; open = text.find('[', open + 1)) {
+        const auto start = open + 1;
+        const auto end = text.find_first_not_of(kNameCharacters, start);
+        if (end != text.npos && end > start && text[end] == ']') names.emplace_back(text.substr(start, end - start));
+    }
+    return names;
+}
+
+}  // namespace
+
+std::vector<ParamDefinition> ReadParams(const DefinitionSource& source) {
+    const auto declared = source.Entries("params");
+    auto entries = source.Entries("catalog");
+    entries.insert(entries.end(), declared.begin(), declared.end());
+    for (const TomlNode* entry : entries)
+        if (entry->IsTable()) entry->AllowOnly(kParamKeys);
+
+    std::vector<ParamDefinition> params;
+    for (const TomlNode* list : source.All("use"))
+        for (const auto& name : list->OneOrMore()) Declare(params, Describe(name.Text(), name, entries));
+    for (const TomlNode* entry : declared) Declare(params, Describe(entry->Key(), *entry, entries));
+    return params;
+}
+
+void DeclareShownParams(Definition& definition) {
+    for (const auto& [number, band] : definition.bands)
+        for (const auto& object : band.objects)
+            for (const auto& name : ShownNames(object.text)) Declare(definition.params, {.name = name, .hidden = true});
+}
+
+}  // namespace standin
