@@ -58,6 +58,12 @@ private:
 /// The order of an index: null, then numbers, then dates, then texts by their bytes.
 std::weak_ordering Compare(const Cell& a, const Cell& b);
 
+/// Whether the value is null in a field of that type: empty text is no number and no date.
+inline bool ReadsAsNull(const Cell& value, TFieldType type) {
+    const bool takesText = type == TFieldType::Texto || type == TFieldType::Blob || type == TFieldType::Variante;
+    return takesText ? value.IsNull() : value.IsVoid();
+}
+
 /// A value to look for. It takes the kind of each cell that it meets, so "12" finds 12 and '2024-01-31' finds that day, also in a
 /// column without a type. Where it cannot, it differs from the cell.
 class Probe {

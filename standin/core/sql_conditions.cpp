@@ -80,8 +80,7 @@ std::vector<Bounds> TextLiterals(std::string_view text) {
 std::string Nutil::ValorParaSQL(const TValor& valor, TFieldType tipo) {
     const Cell value{valor};
     if (tipo == TFieldType::Variante) tipo = OwnType(value);
-    const bool textual = tipo == TFieldType::Texto || tipo == TFieldType::Blob;
-    if (textual ? value.IsNull() : value.IsVoid()) return "null";
+    if (ReadsAsNull(value, tipo)) return "null";
     switch (tipo) {
         case TFieldType::Inteiro: return std::to_string(value.AsInteger());
         case TFieldType::Real: return RealLiteral(value.AsFloat());

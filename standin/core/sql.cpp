@@ -1,0 +1,118 @@
+// Runs statements on the session's database.
+#include "host/sql.h"
+
+#include "host/errors.h"
+#include "standin/core/conversions.h"
+#include "standin/core/dataset_impl.h"
+#include "standin/core/session.h"
+
+namespace standin {
+namespace {
+
+using RowVisitor = std::function<void(std::span<const TValor>)>;
+using ColumnsVisitor = std::function<void(TFieldDefs&)>;
+
+/// SQLite declares no type for an aggregate or a cast, and gives its dates as text. Only the name tells such a column.
+bool MayHoldDateText(const TFieldDef& column) {
+    return column.tipo == TFieldType::Variante && AnsiUpperCase(column.nome).find("DATA") != std::string::npos;
+}
+
+std::optional<TValor> DateInText(const TValor& value) {
+    constexpr std::size_t kDateOnly = std::string_view{"yyyy-mm-dd"}.size();
+    const Cell cell{value};
+    const auto moment = cell.IsText() ? ParseIsoMoment(cell.text()) : std::nullopt;
+    if (!moment) return {};
+    return cell.text().size() == kDateOnly ? TValor{moment->data} : TValor{*moment};
+}
+
+/// Hands a result on, with the dates of its undeclared columns recognised.
+class TypingSink : public RowSink {
+public:
+    TypingSink(const ColumnsVisitor& onColumns, const RowVisitor& onRow) : onColumns_{onColumns}, onRow_{onRow} {}
+
+    void Columns(TFieldDefs columns) override {
+        if (onColumns_) onColumns_(columns);
+        for (std::size_t column = 0; column < columns.size(); ++column)
+            if (MayHoldDateText(columns[column])) dateColumns_.push_back(column);
+    }
+
+    void Row(std::span<const TValor> values) override {
+        if (dateColumns_.empty()) return onRow_(values);
+        row_.assign(values.begin(), values.end());
+        for (const std::size_t column : dateColumns_)
+            if (auto date = DateInText(row_[column])) row_[column] = std::move(*date);
+        onRow_(row_);
+    }
+
+private:
+    const ColumnsVisitor& onColumns_;
+    const RowVisitor& onRow_;
+    std::vector<std::size_t> dateColumns_;
+    TValores row_;
+};
+
+/// `onColumns` may rename the columns before their names are used for typing.
+void Run(Statement& statement, const TValores& values, const ColumnsVisitor& onColumns, const RowVisitor& onRow) {
+    statement.Bind(values);
+    TypingSink sink{onColumns, onRow};
+    Session::Current().database().Query(statement.sql(), statement.values(), sink);
+}
+
+void Fill(TDataSetImpl& dataset, const TValores& values) {
+    const auto defineColumns = [&](const TFieldDefs& columns) {
+        if (dataset.table().ColumnCount() > 0) return;  // a refresh keeps its fields
+        for (const TFieldDef& column : columns) dataset.AddColumn(column);
+        dataset.SetArrivalKey(dataset.statement->OrderColumns(dataset.table()));
+    };
+    Run(*dataset.statement, values, defineColumns, [&](std::span<const TValor> row) { dataset.Load(row); });
+    dataset.First();
+}
+
+}  // namespace
+
+void ForEachRow(std::string_view sql, const TValores& values, const RowVisitor& visit) {
+    Statement statement{sql};
+    Run(statement, values, {}, visit);
+}
+
+}  // namespace standin
+
+TnClientDataSet Nutildb::ExecutarSQL(std::string_view sql, const TValores& valores) {
+    TnClientDataSet result;
+    result.Impl().statement.emplace(sql);
+    standin::Fill(result.Impl(), valores);
+    return result;
+}
+
+void Nutildb::RefreshSQL(TnClientDataSet& consulta, const TValores& valores) {
+    if (!consulta.Impl().statement) throw EErro{"Só o resultado de uma consulta pode ser atualizado."};
+    consulta.EmptyDataSet();
+    consulta.CancelRange();
+    standin::Fill(consulta.Impl(), valores);
+}
+
+TValores Nutildb::PegarValorCampos(std::string_view tabela, std::string_view campos, std::string_view condicao,
+                                   const TValores& valores) {
+    std::string sql = "select " + std::string{campos} + " from " + std::string{tabela};
+    if (!standin::Trimmed(condicao).empty()) sql += " where " + std::string{condicao};
+    standin::Statement statement{sql + " limit 1"};
+
+    const std::vector<std::string> expressions = standin::SplitExpressions(campos);
+    TValores first;
+    const auto nameColumns = [&](TFieldDefs& columns) {
+        first.resize(columns.size());
+        if (columns.size() != expressions.size()) return;
+        for (std::size_t column = 0; column < columns.size(); ++column) columns[column].nome = expressions[column];
+    };
+    standin::Run(statement, valores, nameColumns, [&](std::span<const TValor> row) { first.assign(row.begin(), row.end()); });
+    return first;
+}
+
+TValor Nutildb::PegarValorCampo(std::string_view tabela, std::string_view campo, std::string_view condicao,
+                                const TValores& valores) {
+    return PegarValorCampos(tabela, campo, condicao, valores).at(0);
+}
+
+int Nutildb::PegarQtdRegistro(std::string_view tabela, std::string_view campo, std::string_view condicao, const TValores& valores) {
+    return static_cast<int>(PegarValorCampo(tabela, "count(" + std::string{campo} + ")", condicao, valores).AsInteger());
+}

@@ -1,0 +1,91 @@
+// Placeholders, the "order by" clause and lists of expressions.
+#include "standin/core/statement.h"
+
+#include <algorithm>
+
+#include "standin/core/conversions.h"
+#include "standin/core/tokens.h"
+
+namespace standin {
+namespace {
+
+using Tokens = std::span<const Token>;
+
+/// The runs of tokens between those separators that stand outside parentheses.
+std::vector<Tokens> SplitOutermost(Tokens tokens, std::string_view separator) {
+    std::vector<Tokens> parts;
+    auto start = tokens.begin();
+    int depth = 0;
+    for (auto token = start; token != tokens.end(); ++token) {
+        depth += token->Is("(") - token->Is(")");
+        if (depth != 0 || !token->Is(separator)) continue;
+        parts.emplace_back(start, token);
+        start = token + 1;
+    }
+    parts.emplace_back(start, tokens.end());
+    return parts;
+}
+
+/// An item is a position or a name, perhaps qualified, and then only words such as "desc" or "nulls first".
+std::optional<int> OrderColumn(Tokens item, const Table& result) {
+    if (item.size() > 2 && item[1].Is(".")) item = item.subspan(2);
+    if (item.empty() || (item.size() > 1 && item[1].kind == Token::Kind::Symbol && !item[1].Is(";"))) return {};
+    const auto position = ParseInteger(item.front().text);
+    if (!position) return result.FindColumn(item.front().text);
+    if (*position < 1 || *position > result.ColumnCount()) return {};
+    return static_cast<int>(*position) - 1;
+}
+
+/// Codes that passed through a real must still match an integer column, and empty text stands for "not given".
+TValor ForDatabase(const TValor& value) {
+    const Cell cell{value};
+    if (cell.IsText() && cell.text().empty()) return {};
+    if (cell.kind() == Cell::Kind::Real)
+        if (const auto whole = WholeNumber(cell.AsFloat())) return *whole;
+    return value;
+}
+
+}  // namespace
+
+Statement::Statement(std::string_view sql) {
+    NameMap<std::size_t> numbers;
+    const char* copied = sql.data();
+    for (const Token& token : Tokenize(sql)) {
+        if (token.kind != Token::Kind::Placeholder) continue;
+        const std::size_t number = numbers.emplace(token.text, numbers.size() + 1).first->second;
+        sql_.append(copied, token.text.data());
+        // Straight after a word, "$1" would be read as a part of it.
+        if (!sql_.empty() && IsNameCharacter(sql_.back())) sql_ += ' ';
+        sql_ += "$" + std::to_string(number);
+        copied = token.text.data() + token.text.size();
+    }
+    sql_.append(copied, sql.data() + sql.size());
+    values_.resize(numbers.size());
+}
+
+void Statement::Bind(const TValores& values) {
+    for (std::size_t at = 0; at < std::min(values.size(), values_.size()); ++at) values_[at] = ForDatabase(values[at]);
+}
+
+std::vector<int> Statement::OrderColumns(const Table& result) const {
+    const std::vector<Token> tokens = Tokenize(sql_);
+    const Tokens clause = SplitOutermost(tokens, "order").back();
+    if (clause.empty() || !clause.front().Is("by")) return {};
+    std::vector<int> columns;
+    for (const Tokens item : SplitOutermost(clause.subspan(1), ",")) {
+        const auto column = OrderColumn(item, result);
+        if (!column) break;
+        columns.push_back(*column);
+    }
+    return columns;
+}
+
+std::vector<std::string> SplitExpressions(std::string_view list) {
+    const std::vector<Token> tokens = Tokenize(list);
+    std::vector<std::string> expressions;
+    for (const Tokens item : SplitOutermost(tokens, ","))
+        if (!item.empty()) expressions.emplace_back(item.front().text.begin(), item.back().text.end());
+    return expressions;
+}
+
+}  // namespace standin

@@ -1,0 +1,87 @@
+// The columns and cells of a dataset, without order or cursor.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/dataset.h"
+#include "standin/core/cell.h"
+#include "standin/core/names.h"
+
+namespace standin {
+
+/// A row's number in order of insertion. It is not reused until the table is emptied, so it outlasts sorting and deleting.
+using RowId = int;
+inline constexpr RowId kNoRow = -1;
+
+/// Nine bytes a cell; the texts lie one after another in a buffer of the column.
+class Column {
+public:
+    explicit Column(int rows = 0) : kinds_(rows), bits_(rows) {}
+
+    void AddRow() {
+        kinds_.push_back(Cell::Kind::Null);
+        bits_.push_back(0);
+    }
+
+    /// Valid until the column is next written.
+    Cell Get(RowId row) const {
+        if (kinds_[row] != Cell::Kind::Text) return {kinds_[row], bits_[row]};
+        const auto place = std::bit_cast<TextPlace>(bits_[row]);
+        return Cell::Of(std::string_view{texts_.data() + place.offset, place.size});
+    }
+
+    void Set(RowId row, const Cell& cell);
+
+    std::weak_ordering CompareRows(RowId a, RowId b) const {
+        const Cell::Kind kind = kinds_[a];
+        if (kind == kinds_[b] && kind != Cell::Kind::Text && kind != Cell::Kind::Real) return bits_[a] <=> bits_[b];
+        return Compare(Get(a), Get(b));
+    }
+
+private:
+    struct TextPlace {
+        std::uint32_t offset;
+        std::uint32_t size;
+    };
+
+    bool Holds(RowId row, std::string_view text) const;
+
+    std::vector<Cell::Kind> kinds_;
+    std::vector<std::int64_t> bits_;
+    std::string texts_;
+};
+
+class Table {
+public:
+    explicit Table(TFieldDefs fields = {});
+
+    const TFieldDefs& fields() const { return fields_; }
+    int ColumnCount() const { return static_cast<int>(columns_.size()); }
+    void AddColumn(TFieldDef field);
+    Column& operator[](int column) { return columns_[column]; }
+    const Column& operator[](int column) const { return columns_[column]; }
+
+    /// The first of that name.
+    std::optional<int> FindColumn(std::string_view name) const;
+    /// Raises when there is none.
+    int ColumnNamed(std::string_view name) const;
+    /// Of a ";" list.
+    std::vector<int> ColumnsNamed(std::string_view names) const;
+
+    /// Counts deleted rows too.
+    int RowCount() const { return rows_; }
+    /// Null in every column.
+    RowId AddRow();
+    void Clear();
+
+private:
+    TFieldDefs fields_;
+    NameMap<int> positions_;
+    std::vector<Column> columns_;
+    int rows_ = 0;
+};
+
+}  // namespace standin
