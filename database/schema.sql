@@ -225,11 +225,11 @@ create table LCTOCTB (
     primary key (CODIGOEMPRESA, CHAVELCTOCTB)
 );
 create index LCTOCTB_DATA on LCTOCTB (CODIGOEMPRESA, DATALCTOCTB);
--- These two hold all that a balance needs, account by account, so summing neither sorts nor visits the table.
+-- These two hold all that a balance needs, by account, branch and day, so summing neither sorts nor visits the table.
 create index LCTOCTB_DEBITO on LCTOCTB
-    (CODIGOEMPRESA, CONTACTBDEB, DATALCTOCTB, CODIGOESTAB, CODIGOORIGLCTOCTB, VALORLCTOCTB, VALORLCTOMOEDA);
+    (CODIGOEMPRESA, CONTACTBDEB, CODIGOESTAB, DATALCTOCTB, CODIGOORIGLCTOCTB, VALORLCTOCTB, VALORLCTOMOEDA);
 create index LCTOCTB_CREDITO on LCTOCTB
-    (CODIGOEMPRESA, CONTACTBCRED, DATALCTOCTB, CODIGOESTAB, CODIGOORIGLCTOCTB, VALORLCTOCTB, VALORLCTOMOEDA);
+    (CODIGOEMPRESA, CONTACTBCRED, CODIGOESTAB, DATALCTOCTB, CODIGOORIGLCTOCTB, VALORLCTOCTB, VALORLCTOMOEDA);
 
 -- Closing entries in the functional currency, read only in that currency.
 create table ZERAMENTOCTBMOEDA (
