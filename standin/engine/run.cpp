@@ -1,1 +1,60 @@
 #include "standin/engine/run.h"
+
+#include <list>
+
+#include "standin/core/module_registry.h"
+#include "standin/engine/form.h"
+#include "standin/engine/report_module.h"
+
+namespace standin {
+namespace {
+
+void CheckCallerRows(const Definition& definition, const Request& request) {
+    if (request.rows && !definition.rows) throw UsageError{"The report " + definition.name + " takes no rows from its caller."};
+    if (!request.rows && definition.rows && definition.rows->required)
+        throw UsageError{"The report " + definition.name + " prints only its caller's rows, and none were given."};
+}
+
+const TnrwClasse& ReportClass(const Plugin& plugin, const Definition& definition) {
+    const TnrwClasse* reportClass = plugin.classDll();
+    if (!reportClass) throw EErro{"The library " + definition.library + " has no report class."};
+    return *reportClass;
+}
+
+/// While they live, CriarDMNovo makes every definition by its name.
+std::list<ModuleRegistration> RegisterAsModules(Catalog& catalog) {
+    std::list<ModuleRegistration> registrations;
+    for (const std::string& name : catalog.Names())
+        registrations.emplace_back(name, [&catalog, name] { return std::make_unique<ReportModule>(catalog, name); });
+    return registrations;
+}
+
+}  // namespace
+
+void Run(Catalog& catalog, const Request& request, PageSink& pages, Outcome& outcome) {
+    outcome = {};
+    const Definition& definition = catalog.Find(request.report);
+    const std::vector<TypedValue> values = CheckValues(definition, request.params);
+    CheckCallerRows(definition, request);
+    const Plugin plugin = catalog.Load(definition.library);
+    const auto modules = RegisterAsModules(catalog);
+
+    TnpqPowerParam params;
+    SetDefaults(definition, params);
+    Job job{request, pages, outcome};
+    Report report{definition, params, outcome.mainDataSet, job};
+    if (request.rows) report.SetCallerRows(*request.rows);
+
+    report.Print([&] {
+        Form form{report, ReportClass(plugin, definition)};
+        form.Play(values, request.books);
+        report.Open();
+        // Imprimir makes a fresh instance, and only the form's own one knows the rows of the book dialog.
+        if (request.books.empty())
+            plugin.imprimir(&report);
+        else
+            form.instance().ImprimirInterno();
+    });
+}
+
+}  // namespace standin

@@ -1,0 +1,195 @@
+#include "standin/engine/canvas.h"
+
+#include <algorithm>
+#include <span>
+
+#include "host/errors.h"
+#include "standin/engine/font_metrics.h"
+#include "standin/engine/typesetting.h"
+
+namespace standin {
+namespace {
+
+using Kind = ObjectDefinition::Kind;
+
+constexpr int kWrappingHeight = 20;
+constexpr std::size_t kMaxBandsOnPage = 10'000;
+
+TRect OnPage(const TRect& box, int bandTop) { return {box.left, bandTop + box.top, box.width, box.height}; }
+
+/// How far apart the lines of a tall label are, when it has the room.
+int LinePitch(const TFont& font) {
+    constexpr int kSmallPrint = 7;
+    constexpr int kSmallPitch = 10;
+    return font.size <= kSmallPrint ? kSmallPitch : std::max(AlturaLinha, font.size * 3 / 2);
+}
+
+/// The lines of a memo. Every memo's text passes here, so this is where rich text is to become plain.
+TnStringArray MemoLines(const TnpqText& memo, const std::string& text) { return Wrap(text, memo.font, memo.width); }
+
+template <class Item>
+int HighestTop(std::span<Item> items, int top) {
+    for (const Item& item : items) top = std::min(top, item.box.top);
+    return top;
+}
+
+template <class Item>
+void MoveDown(std::span<Item> items, int distance) {
+    for (Item& item : items) item.box.top += distance;
+}
+
+/// Remembers how much a page held before a band was drawn on it.
+class Mark {
+public:
+    explicit Mark(const Page& page)
+        : texts_{page.texts.size()}, lines_{page.lines.size()}, images_{page.images.size()}, charts_{page.charts.size()} {}
+
+    /// Shifts what was drawn since, so that no text or line starts above `top`.
+    void KeepBelow(Page& page, int top) const {
+        const auto texts = std::span{page.texts}.subspan(texts_);
+        const auto lines = std::span{page.lines}.subspan(lines_);
+        const int distance = top - HighestTop(texts, HighestTop(lines, top));
+        if (distance == 0) return;
+        MoveDown(texts, distance);
+        MoveDown(lines, distance);
+        MoveDown(std::span{page.images}.subspan(images_), distance);
+        MoveDown(std::span{page.charts}.subspan(charts_), distance);
+    }
+
+private:
+    std::size_t texts_, lines_, images_, charts_;
+};
+
+}  // namespace
+
+void Canvas::Reset(int number, int width, int height) {
+    for (PageText& text : page_.texts) spare_.push_back(std::move(text.text));
+    spare_.resize(page_.texts.size());
+    page_.number = number;
+    page_.width = width;
+    page_.height = height;
+    page_.bands.clear();
+    page_.texts.clear();
+    page_.lines.clear();
+    page_.images.clear();
+    page_.charts.clear();
+}
+
+std::vector<MemoRow> Canvas::Draw(Band& band, int top) {
+    AddBand(band, top, band.height);
+    const Mark mark{page_};
+    std::vector<MemoRow> further;
+    for (Element& element : band.elements) {
+        if (!element.IsDrawn()) continue;
+        switch (element.kind) {
+            case Kind::Label: DrawLabel(element, top); break;
+            case Kind::Memo:
+            case Kind::RichMemo: DrawMemo(element, top, further); break;
+            case Kind::Line: DrawShape(static_cast<const TnpqShape&>(*element.object), top); break;
+            case Kind::Image: DrawImage(static_cast<const TnpqImage&>(*element.object), top); break;
+            case Kind::LineChart:
+            case Kind::BarChart: DrawChart(static_cast<const TnpqGrafico&>(*element.object), top); break;
+        }
+    }
+    mark.KeepBelow(page_, top);
+    return further;
+}
+
+void Canvas::Draw(const Band& band, const MemoRow& row, int top) {
+    AddBand(band, top, AlturaLinha);
+    for (const PageText& text : row.texts) {
+        PageText& line = page_.texts.emplace_back(text);
+        line.band = static_cast<int>(page_.bands.size()) - 1;
+        line.box.top = top;
+    }
+    for (const Element& element : band.elements) {
+        if (element.kind != Kind::Line || !element.IsDrawn()) continue;
+        const auto& shape = static_cast<const TnpqShape&>(*element.object);
+        if (shape.width <= 1 && shape.top + shape.height >= band.height)
+            page_.lines.push_back({{shape.left, top, 0, AlturaLinha}, shape.color});
+    }
+}
+
+void Canvas::AddBand(const Band& band, int top, int height) {
+    if (page_.bands.size() == kMaxBandsOnPage)
+        throw EErro{"The report keeps printing band " + std::to_string(band.number) + " on one page and would never end."};
+    page_.bands.push_back({band.number, top, height, band.color});
+}
+
+void Canvas::DrawLabel(Element& element, int top) {
+    const auto& label = static_cast<const TnpqText&>(*element.object);
+    element.caption.Show(label.caption, sources_, shown_);
+    if (label.height >= kWrappingHeight) return DrawTallLabel(element, top);
+    Flatten(shown_);
+    AddText(label, shown_, OnPage(label, top), element.hang);
+}
+
+void Canvas::DrawTallLabel(const Element& element, int top) {
+    const auto& label = static_cast<const TnpqText&>(*element.object);
+    TnStringArray lines = Wrap(shown_, label.font, label.width);
+
+    // The last line that has room takes the rest, so that nothing is lost and nothing runs into the next band.
+    const auto room = static_cast<std::size_t>(std::max(1, label.height / std::max(1, static_cast<int>(FontHeight(label.font)))));
+    if (lines.size() > room) {
+        lines[room - 1] = Juntar(std::span{lines}.subspan(room - 1), " ");
+        lines.resize(room);
+    }
+
+    TRect box = OnPage(label, top);
+    box.height = std::min(LinePitch(label.font), label.height / static_cast<int>(lines.size()));
+    for (const std::string& line : lines) {
+        AddText(label, line, box, element.hang);
+        box.top += box.height;
+    }
+}
+
+void Canvas::DrawMemo(Element& element, int top, std::vector<MemoRow>& further) {
+    const auto& memo = static_cast<const TnpqText&>(*element.object);
+    element.caption.Show(memo.caption, sources_, shown_);
+    TnStringArray lines = MemoLines(memo, shown_);
+    TRect box = OnPage(memo, top);
+    box.height = std::min(memo.height, AlturaLinha);
+    AddText(memo, lines.front(), box, element.hang);
+
+    box.height = AlturaLinha;
+    further.resize(std::max(further.size(), lines.size() - 1));
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (IsBlank(lines[i])) continue;
+        auto& texts = further[i - 1].texts;
+        texts.push_back({.text = std::move(lines[i]), .box = box, .alignment = memo.alignment, .font = memo.font});
+        Place(texts.back(), element.hang);
+    }
+}
+
+void Canvas::DrawShape(const TnpqShape& shape, int top) {
+    TRect box = OnPage(shape, top);
+    if (box.height <= 1) box.height = 0;
+    if (box.width <= 1) box.width = 0;
+    if (box.width > 0 || box.height > 0) page_.lines.push_back({box, shape.color});
+}
+
+void Canvas::DrawImage(const TnpqImage& image, int top) {
+    if (!image.picture.empty()) page_.images.push_back({OnPage(image, top), image.picture});
+}
+
+void Canvas::DrawChart(const TnpqGrafico& chart, int top) {
+    page_.charts.push_back({OnPage(chart, top), chart.tipo, chart.titulo});
+    std::ranges::copy_if(chart.series, std::back_inserter(page_.charts.back().series), &TSerie::ativa);
+}
+
+void Canvas::AddText(const TnpqText& object, const std::string& text, TRect box, bool hang) {
+    if (IsBlank(text)) return;
+    PageText& line = page_.texts.emplace_back();
+    if (!spare_.empty()) {
+        line.text = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    line.text = text;
+    line.band = static_cast<int>(page_.bands.size()) - 1;
+    line.box = box;
+    line.alignment = object.alignment;
+    line.font = object.font;
+    Place(line, hang);
+}
+
+}  // namespace standin

@@ -1,0 +1,47 @@
+// The page being drawn. It turns a band's objects, as they are at that moment, into texts, lines, images and charts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "standin/engine/layout.h"
+#include "standin/engine/page.h"
+
+namespace standin {
+
+/// One further line of a band's memos. It is a copy, since handlers run and may change anything before it is drawn.
+struct MemoRow {
+    std::vector<PageText> texts;
+};
+
+class Canvas {
+public:
+    explicit Canvas(CaptionSources sources) : sources_{sources} {}
+
+    const Page& page() const { return page_; }
+    /// Empties the page, keeping its buffers.
+    void Reset(int number, int width, int height);
+
+    /// Draws the band with the first line of each memo, and answers the further lines.
+    [[nodiscard]] std::vector<MemoRow> Draw(Band& band, int top);
+    /// Draws a further line, AlturaLinha high, and carries the band's vertical rules on beside it.
+    void Draw(const Band& band, const MemoRow& row, int top);
+
+private:
+    void AddBand(const Band& band, int top, int height);
+    void DrawLabel(Element& element, int top);
+    void DrawTallLabel(const Element& element, int top);
+    void DrawMemo(Element& element, int top, std::vector<MemoRow>& further);
+    void DrawShape(const TnpqShape& shape, int top);
+    void DrawImage(const TnpqImage& image, int top);
+    void DrawChart(const TnpqGrafico& chart, int top);
+    void AddText(const TnpqText& object, const std::string& text, TRect box, bool hang);
+
+    CaptionSources sources_;
+    Page page_;
+    std::string shown_;
+    /// The strings of earlier pages, whose memory the next texts take over.
+    std::vector<std::string> spare_;
+};
+
+}  // namespace standin

@@ -1,0 +1,73 @@
+#include "standin/engine/caption.h"
+
+#include "standin/engine/names.h"
+
+namespace standin {
+namespace {
+
+constexpr std::string_view kMainDataSet = "Step_1.";
+
+}  // namespace
+
+std::vector<Caption::Piece> Caption::Parse(std::string_view caption) {
+    std::vector<Piece> pieces;
+    std::size_t plainFrom = 0;
+    const auto addPlain = [&](std::size_t end) {
+        if (end > plainFrom) pieces.push_back({.written = std::string{caption.substr(plainFrom, end - plainFrom)}});
+    };
+    for (auto open = caption.find('['); open != caption.npos; open = caption.find('[', open + 1)) {
+        const bool isColumn = SameText(caption.substr(open + 1, kMainDataSet.size()), kMainDataSet);
+        const std::size_t nameFrom = open + 1 + (isColumn ? kMainDataSet.size() : 0);
+        const std::string_view name = LeadingName(caption.substr(nameFrom));
+        const std::size_t close = nameFrom + name.size();
+        if (name.empty() || !caption.substr(close).starts_with(']')) continue;
+        addPlain(open);
+        plainFrom = close + 1;
+        pieces.push_back({.kind = isColumn ? Piece::Kind::Column : Piece::Kind::Param,
+                          .written = std::string{caption.substr(open, plainFrom - open)},
+                          .name = std::string{name}});
+    }
+    addPlain(caption.size());
+    return pieces;
+}
+
+void Caption::Declare(std::string_view caption, TnpqPowerParam& params) {
+    for (const Piece& piece : Parse(caption))
+        if (piece.kind == Piece::Kind::Param) params.Param(piece.name);
+}
+
+void Caption::Show(const std::string& caption, const CaptionSources& sources, std::string& text) {
+    if (caption != parsed_) {
+        pieces_ = Parse(caption);
+        parsed_ = caption;
+    }
+    text.clear();
+    for (Piece& piece : pieces_) {
+        switch (piece.kind) {
+            case Piece::Kind::Plain: text += piece.written; break;
+            case Piece::Kind::Param: AppendParam(piece, sources.params, text); break;
+            case Piece::Kind::Column: AppendColumn(piece, sources.rows, text); break;
+        }
+    }
+}
+
+void Caption::AppendParam(Piece& piece, const TnpqPowerParam& params, std::string& text) {
+    if (!piece.param) piece.param = params.ParamUnCheck(piece.name);
+    text += piece.param ? piece.param->GetAsString() : piece.written;
+}
+
+void Caption::AppendColumn(Piece& piece, const TnClientDataSet& rows, std::string& text) {
+    // A report may redefine the main dataset, so the remembered position holds only while it still has that name.
+    if (piece.column >= rows.FieldCount() || rows.FieldDefs()[piece.column].nome != piece.name) {
+        const TField field = rows.FindField(piece.name);
+        if (!field.Existe()) {
+            text += piece.written;
+            return;
+        }
+        piece.column = field.Index();
+        piece.name = field.FieldName();
+    }
+    text += rows.Fields(piece.column).AsString();
+}
+
+}  // namespace standin

@@ -1,0 +1,46 @@
+// The caption of a layout object, parsed into plain text and the parameters and columns that it shows.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/dataset.h"
+#include "host/params.h"
+
+namespace standin {
+
+/// Where "[name]" and "[Step_1.column]" get their values.
+struct CaptionSources {
+    TnpqPowerParam& params;
+    const TnClientDataSet& rows;
+};
+
+class Caption {
+public:
+    /// Creates the parameters that the caption shows.
+    static void Declare(std::string_view caption, TnpqPowerParam& params);
+
+    /// Replaces `text` with what the caption shows now. It is parsed only when it differs from the last call's.
+    void Show(const std::string& caption, const CaptionSources& sources, std::string& text);
+
+private:
+    struct Piece {
+        enum class Kind { Plain, Param, Column };
+
+        Kind kind = Kind::Plain;
+        std::string written;  ///< shown as it stands while the name is unknown
+        std::string name;
+        const TnpqParamItem* param = nullptr;
+        int column = 0;
+    };
+
+    static std::vector<Piece> Parse(std::string_view caption);
+    static void AppendParam(Piece& piece, const TnpqPowerParam& params, std::string& text);
+    static void AppendColumn(Piece& piece, const TnClientDataSet& rows, std::string& text);
+
+    std::string parsed_;
+    std::vector<Piece> pieces_;
+};
+
+}  // namespace standin

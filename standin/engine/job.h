@@ -1,0 +1,25 @@
+// What a report shares with the reports that it prints within itself.
+#pragma once
+
+#include "standin/engine/run.h"
+#include "standin/engine/scoped_value.h"
+
+namespace standin {
+
+struct Job {
+    const Request& request;
+    PageSink& pages;
+    Outcome& outcome;
+    /// The next page's number is one more.
+    int pageCounter = 0;
+    int depth = 0;
+
+    /// Counts a band or report that is printed from within another, and raises before a runaway one exhausts the stack.
+    [[nodiscard]] ScopedValue<int> Nest() {
+        constexpr int kMaxDepth = 64;
+        if (depth == kMaxDepth) throw EErro{"The report keeps printing from within itself and would never end."};
+        return {depth, depth + 1};
+    }
+};
+
+}  // namespace standin

@@ -1,0 +1,100 @@
+#include "standin/engine/layout.h"
+
+#include "host/errors.h"
+
+namespace standin {
+namespace {
+
+using Kind = ObjectDefinition::Kind;
+
+constexpr int kLastBand = 9999;
+
+bool IsBandNumber(int number) { return number >= 0 && number <= kLastBand; }
+
+template <class Text>
+std::unique_ptr<TnpqObject> MakeText(const ObjectDefinition& definition) {
+    auto text = std::make_unique<Text>();
+    text->caption = definition.text;
+    text->font = definition.font;
+    text->alignment = definition.alignment;
+    return text;
+}
+
+std::unique_ptr<TnpqObject> MakeShape(const ObjectDefinition& definition) {
+    auto shape = std::make_unique<TnpqShape>();
+    shape->color = definition.font.color;
+    return shape;
+}
+
+std::unique_ptr<TnpqObject> MakeChart(const ObjectDefinition& definition, TnpqGrafico::TTipo kind) {
+    auto chart = std::make_unique<TnpqGrafico>();
+    chart->tipo = kind;
+    chart->titulo = definition.text;
+    return chart;
+}
+
+std::unique_ptr<TnpqObject> MakeObject(const ObjectDefinition& definition) {
+    switch (definition.kind) {
+        case Kind::Memo: return MakeText<TnpqMemo>(definition);
+        case Kind::RichMemo: return MakeText<TnpqRichMemo>(definition);
+        case Kind::Line: return MakeShape(definition);
+        case Kind::Image: return std::make_unique<TnpqImage>();
+        case Kind::LineChart: return MakeChart(definition, TnpqGrafico::TTipo::Linhas);
+        case Kind::BarChart: return MakeChart(definition, TnpqGrafico::TTipo::Barras);
+        case Kind::Label: break;
+    }
+    return MakeText<TnpqLabel>(definition);
+}
+
+}  // namespace
+
+Layout::Layout(const Definition& definition, TnpqPowerParam& params) : params_{params} {
+    for (const auto& [number, band] : definition.bands) {
+        (*this)[number].height = band.height;
+        for (const ObjectDefinition& object : band.objects) {
+            Caption::Declare(object.text, params);
+            Add(number, object);
+        }
+    }
+}
+
+Band& Layout::operator[](int number) {
+    if (!IsBandNumber(number)) return noBand_ = Band{};
+    for (int next = static_cast<int>(bands_.size()); next <= number; ++next) bands_.emplace_back().number = next;
+    return bands_[number];
+}
+
+std::span<TnpqObject* const> Layout::Named(std::string_view name) const {
+    const auto found = byName_.find(AnsiUpperCase(name));
+    if (found == byName_.end()) return {};
+    return found->second;
+}
+
+TnpqObject& Layout::Add(int number, const ObjectDefinition& definition) {
+    if (!IsBandNumber(number)) throw EErro{"A layout cannot have a band " + std::to_string(number) + "."};
+    Band& band = (*this)[number];
+    band.elements.push_back({.kind = definition.kind,
+                             .object = MakeObject(definition),
+                             .hang = definition.hang,
+                             .when = definition.when,
+                             .whenParam = definition.when ? &params_.Param(definition.when->param) : nullptr});
+    TnpqObject& object = *band.elements.back().object;
+    static_cast<TRect&>(object) = definition.box;
+    object.name = definition.name;
+    object.section = number;
+    object.visible = definition.visible;
+    band.objects.push_back(&object);
+    if (!object.name.empty()) byName_[AnsiUpperCase(object.name)].push_back(&object);
+    return object;
+}
+
+void Layout::Remove(const TnpqObject& object) {
+    const TnpqObject* const address = &object;
+    for (auto& [name, objects] : byName_) std::erase(objects, address);
+    for (Band& band : bands_) {
+        std::erase(band.objects, address);
+        std::erase_if(band.elements, [&](const Element& element) { return element.object.get() == address; });
+    }
+}
+
+}  // namespace standin

@@ -1,0 +1,58 @@
+// The bands and objects of one run: built from the definition, then changed freely by the report.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "standin/engine/caption.h"
+#include "standin/engine/definition.h"
+
+namespace standin {
+
+/// A layout object, with what only the engine knows of it.
+struct Element {
+    ObjectDefinition::Kind kind = ObjectDefinition::Kind::Label;
+    std::unique_ptr<TnpqObject> object;
+    Caption caption;
+    bool hang = false;
+    std::optional<ObjectDefinition::Condition> when;
+    const TnpqParamItem* whenParam = nullptr;
+
+    bool IsDrawn() const { return object->visible && (!when || (whenParam->GetAsString() == when->value) == when->equal); }
+};
+
+struct Band : TnpqSection {
+    int number = SemSection;
+    std::vector<Element> elements;
+    /// The elements' objects, as reports walk them.
+    std::vector<TnpqObject*> objects;
+
+    bool Exists() const { return height != 0 || !elements.empty(); }
+};
+
+class Layout {
+public:
+    /// Creates the parameters that the definition's captions and conditions name.
+    Layout(const Definition& definition, TnpqPowerParam& params);
+
+    /// A band that the definition lacks is empty. Bands never move.
+    Band& operator[](int number);
+    int Height(int number) const { return number >= 0 && number < std::ssize(bands_) ? bands_[number].height : 0; }
+
+    /// The objects of that name, the first one added first: several bands may use one template.
+    std::span<TnpqObject* const> Named(std::string_view name) const;
+    TnpqObject& Add(int number, const ObjectDefinition& definition);
+    void Remove(const TnpqObject& object);
+
+private:
+    TnpqPowerParam& params_;
+    std::deque<Band> bands_;
+    Band noBand_;
+    std::unordered_map<std::string, std::vector<TnpqObject*>> byName_;
+};
+
+}  // namespace standin

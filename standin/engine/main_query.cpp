@@ -1,0 +1,127 @@
+#include "standin/engine/main_query.h"
+
+#include <iterator>
+#include <sstream>
+
+#include "host/errors.h"
+#include "host/format.h"
+#include "host/sql.h"
+#include "standin/engine/names.h"
+
+namespace standin {
+namespace {
+
+using Kind = ParamDefinition::Kind;
+
+TValor ValueAs(Kind kind, const std::string& text) {
+    if (Trim(text).empty()) return {};
+    switch (kind) {
+        case Kind::Integer: return StrToInt(text);
+        case Kind::Decimal: return StrToFloat(text);
+        case Kind::Date: return StrToDate(text);
+        case Kind::Choice: return std::ranges::all_of(text, IsDigit) ? TValor{StrToInt(text)} : TValor{text};
+        case Kind::Text:
+        case Kind::Selection: break;
+    }
+    return text;
+}
+
+/// The column is this classification or lies beneath it. Texts sort by bytes and "/" follows ".", so a range does what `like`
+/// would, without its wildcards.
+std::string IsUnder(const std::string& column, const std::string& classification) {
+    const auto literal = [&](const char* end) { return ValorParaSQL(classification + end, TFieldType::Texto); };
+    return column + " = " + literal("") + " or (" + column + " >= " + literal(".") + " and " + column + " < " + literal("/") + ")";
+}
+
+std::string IsUnderAny(const std::string& column, std::string selection) {
+    std::erase_if(selection, [](char c) { return c == ' ' || c == '\'' || c == '"'; });
+    TnStringArray terms;
+    for (const std::string& item : StrToStrArray(selection))
+        if (!item.empty()) terms.push_back(IsUnder(column, item));
+    return terms.empty() ? "" : " (" + Juntar(terms, " or ") + ") ";
+}
+
+/// Copies the query piece by piece, expanding the conditions and collecting the placeholders' values.
+class Statement {
+public:
+    Statement(const Definition& definition, const TnpqPowerParam& params)
+        : definition_{definition}, params_{params}, rest_{definition.query} {
+        while (!rest_.empty()) CopyPiece();
+    }
+
+    TnClientDataSet Run() const { return ExecutarSQL(sql_, values_); }
+
+private:
+    void CopyPiece() {
+        if (rest_.starts_with('\''))
+            sql_ += TakeThrough('\'');
+        else if (rest_.starts_with("--"))
+            Take(rest_.find('\n'));
+        else if (rest_.starts_with('{'))
+            sql_ += Condition(TakeThrough('}'));
+        else if (rest_.starts_with("::"))
+            sql_ += Take(2);
+        else if (rest_.starts_with(':'))
+            CopyPlaceholder();
+        else
+            sql_ += Take(1);
+    }
+
+    std::string_view Take(std::size_t count) {
+        const std::string_view piece = rest_.substr(0, count);
+        rest_.remove_prefix(piece.size());
+        return piece;
+    }
+
+    std::string_view TakeThrough(char closing) {
+        const std::size_t end = rest_.find(closing, 1);
+        if (end == rest_.npos) Fail(std::string{"lacks a closing "} + closing);
+        return Take(end + 1);
+    }
+
+    void CopyPlaceholder() {
+        const std::string name{LeadingName(rest_.substr(1))};
+        sql_ += Take(name.size() + 1);
+        if (AnsiMatchText(name, names_)) return;
+        const ParamDefinition* declared = FindParam(definition_, name);
+        values_.push_back(ValueAs(declared ? declared->kind : Kind::Text, Text(name)));
+        names_.push_back(name);
+    }
+
+    /// "{COLUMN in name}", "{COLUMN in text name}" or "{COLUMN under name}"
+    std::string Condition(std::string_view written) const {
+        std::istringstream stream{std::string{written.substr(1, written.size() - 2)}};
+        const TnStringArray words(std::istream_iterator<std::string>{stream}, {});
+        const std::string test = words.size() > 2 ? Juntar(std::span{words}.subspan(1, words.size() - 2), " ") : "";
+        if (test != "in" && test != "in text" && test != "under") Fail("has the unknown condition " + std::string{written});
+
+        const std::string& column = words.front();
+        const std::string& selection = Text(words.back());
+        const TInclusao items = test == "in" ? TInclusao::Inteiro : TInclusao::Texto;
+        const std::string condition =
+            test == "under" ? IsUnderAny(column, selection) : FilterInterval(column, selection, items, TLigacao::Sozinha);
+        return condition.empty() ? " (0 = 0) " : condition;
+    }
+
+    const std::string& Text(const std::string& name) const {
+        if (!params_.ParamExists(name)) Fail("names the unknown parameter " + name);
+        return params_.GetValues(name);
+    }
+
+    [[noreturn]] void Fail(const std::string& fault) const { throw EErro{"The query of " + definition_.name + " " + fault + "."}; }
+
+    const Definition& definition_;
+    const TnpqPowerParam& params_;
+    std::string_view rest_;
+    std::string sql_;
+    TnStringArray names_;
+    TValores values_;
+};
+
+}  // namespace
+
+TnClientDataSet RunMainQuery(const Definition& definition, const TnpqPowerParam& params) {
+    return Statement{definition, params}.Run();
+}
+
+}  // namespace standin

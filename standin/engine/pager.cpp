@@ -1,0 +1,120 @@
+#include "standin/engine/pager.h"
+
+#include <algorithm>
+
+namespace standin {
+namespace {
+
+template <class Handler, class... Arguments>
+void Raise(const Handler& handler, Arguments... arguments) {
+    if (handler) handler(arguments...);
+}
+
+/// A report may give the paper's size upright, whichever way it lies.
+TPageSetup AsItLies(TPageSetup setup) {
+    if (setup.paisagem && setup.width < setup.height) std::swap(setup.width, setup.height);
+    return setup;
+}
+
+}  // namespace
+
+Pager::Pager(TnrwReport& report, Layout& layout, CaptionSources sources, Job& job)
+    : report_{report}, layout_{layout}, job_{job}, canvas_{sources}, pageNumberText_{sources.params["cabPagina"]} {}
+
+void Pager::Print(int number) {
+    Band& band = layout_[number];
+    const bool isHeader = number == SectionCabecalhoPagina;
+    if (!isHeader && !band.Exists()) return;
+    const auto nesting = job_.Nest();
+
+    // Starting a page prints band 1, so that band is never drawn again on a page started for it.
+    if (!open_) {
+        StartPage();
+        if (isHeader) return;
+    }
+    Raise(report_.OnBeforeSection, number);
+    if (MakeRoom(band.height) && isHeader) return;
+
+    for (const MemoRow& row : Draw(band)) {
+        Raise(report_.OnBeforeSection, number);
+        MakeRoom(AlturaLinha);
+        Draw(band, row);
+    }
+    Raise(report_.OnAfterSection, number);
+}
+
+void Pager::DrawOnly(int number) {
+    if (open_ && layout_[number].Exists()) DrawWhole(layout_[number]);
+}
+
+bool Pager::Fits(std::span<const TSectionQtd> bands) const {
+    std::int64_t height = 0;
+    for (const auto& [number, count] : bands) height += std::int64_t{layout_.Height(number)} * std::max(count, 0);
+    return HasRoom(height);
+}
+
+bool Pager::HasRoom(std::int64_t height) const {
+    if (inFurniture_ || height == 0) return true;
+    return (open_ ? top_ : kPageMargin) + height <= FooterTop();
+}
+
+int Pager::FooterTop() const {
+    return (open_ ? canvas_.page().height : AsItLies(setup_).height) - kPageMargin - layout_.Height(SectionRodapePagina);
+}
+
+bool Pager::MakeRoom(int height) {
+    const bool holdsOnlyHeader = canvas_.page().bands.size() == headerBands_;
+    if (open_ && !HasRoom(height) && !holdsOnlyHeader) ClosePage();
+    if (open_) return false;
+    StartPage();
+    return true;
+}
+
+void Pager::OpenPage() {
+    const TPageSetup paper = AsItLies(setup_);
+    canvas_.Reset(++job_.pageCounter, paper.width, paper.height);
+    open_ = true;
+    top_ = kPageMargin;
+    headerBands_ = 0;
+    pageNumberText_.SetAsInteger(job_.pageCounter);
+    if (sheets_) sheets_->StartPage();
+}
+
+void Pager::OpenBarePage() {
+    ClosePage();
+    if (!open_) OpenPage();
+}
+
+void Pager::StartPage() {
+    OpenPage();
+    const ScopedValue furniture{inFurniture_, true};
+    Raise(report_.OnBeforeSection, SectionCabecalhoPagina);
+    DrawWhole(layout_[SectionCabecalhoPagina]);
+    Raise(report_.OnAfterSection, SectionCabecalhoPagina);
+    headerBands_ = canvas_.page().bands.size();
+}
+
+void Pager::ClosePage() {
+    if (!open_ || inFurniture_) return;
+    const ScopedValue furniture{inFurniture_, true};
+    if (Band& footer = layout_[SectionRodapePagina]; footer.Exists()) {
+        Raise(report_.OnBeforeSection, SectionRodapePagina);
+        top_ = std::max(top_, FooterTop());
+        DrawWhole(footer);
+        Raise(report_.OnAfterSection, SectionRodapePagina);
+    }
+    Raise(report_.OnAfterPage);
+    open_ = false;
+    job_.pages.Write(canvas_.page());
+    ++job_.outcome.pages;
+}
+
+void Pager::DrawWhole(Band& band) {
+    for (const MemoRow& row : Draw(band)) Draw(band, row);
+}
+
+std::vector<MemoRow> Pager::Draw(Band& band) { return canvas_.Draw(band, std::exchange(top_, top_ + band.height)); }
+
+void Pager::Draw(const Band& band, const MemoRow& row) { canvas_.Draw(band, row, std::exchange(top_, top_ + AlturaLinha)); }
+
+}  // namespace standin

@@ -1,0 +1,61 @@
+// The flow of bands over pages: when a page starts and ends, and which events are raised on the way.
+#pragma once
+
+#include <memory>
+
+#include "standin/engine/canvas.h"
+#include "standin/engine/job.h"
+#include "standin/engine/sheet_counter.h"
+
+namespace standin {
+
+/// A page end closes the page at once, and the next page starts only with the next band. So a footer still shows the old values,
+/// a header already the new ones, and no request leaves an empty page.
+class Pager {
+public:
+    Pager(TnrwReport& report, Layout& layout, CaptionSources sources, Job& job);
+
+    void Print(int number);
+    void DrawOnly(int number);
+    bool Fits(std::span<const TSectionQtd> bands) const;
+
+    /// Closes the open page, and opens one without band 1 and without events.
+    void OpenBarePage();
+    void ClosePage();
+    bool IsOpen() const { return open_; }
+    /// Nothing is drawn yet of the page that the next band goes on.
+    bool IsAtTop() const { return !open_ || canvas_.page().bands.empty(); }
+    int PageNumber() const { return open_ ? canvas_.page().number : job_.pageCounter + 1; }
+
+    TPageSetup& setup() { return setup_; }
+    /// Those of the latest header block; null without one.
+    const SheetCounter* sheets() const { return sheets_.get(); }
+    void SetSheets(std::shared_ptr<SheetCounter> sheets) { sheets_ = std::move(sheets); }
+
+private:
+    void OpenPage();
+    void StartPage();
+    /// Leaves a page open that takes this height; true when it had to start one.
+    bool MakeRoom(int height);
+    int FooterTop() const;
+    bool HasRoom(std::int64_t height) const;
+    void DrawWhole(Band& band);
+    std::vector<MemoRow> Draw(Band& band);
+    void Draw(const Band& band, const MemoRow& row);
+
+    TnrwReport& report_;
+    Layout& layout_;
+    Job& job_;
+    Canvas canvas_;
+    TnpqParamItem& pageNumberText_;
+    std::shared_ptr<SheetCounter> sheets_;
+    TPageSetup setup_;
+
+    bool open_ = false;
+    /// The header or footer is printing: everything fits and the page cannot be ended, so nothing can recurse.
+    bool inFurniture_ = false;
+    std::size_t headerBands_ = 0;
+    int top_ = kPageMargin;  ///< of the next band
+};
+
+}  // namespace standin

@@ -1,0 +1,104 @@
+#include "standin/engine/report.h"
+
+#include "standin/engine/main_query.h"
+#include "standin/engine/report_module.h"
+#include "standin/engine/typesetting.h"
+#include "standin/engine/variables.h"
+
+namespace standin {
+namespace {
+
+/// What the rows parameter holds in place of an address.
+constexpr std::string_view kCallerRowsHandle = "1";
+
+}  // namespace
+
+void SetDefaults(const Definition& definition, TnpqPowerParam& params) {
+    for (const ParamDefinition& param : definition.params) params[param.name].SetValue(param.defaultValue);
+}
+
+Report::Report(const Definition& definition, TnpqPowerParam& params, TnClientDataSet& mainDataSet, Job& job)
+    : definition_{definition},
+      params_{params},
+      mainDataSet_{mainDataSet},
+      job_{job},
+      controls_{definition, params},
+      layout_{definition, params},
+      pager_{*this, layout_, {params, mainDataSet}, job},
+      firstMessage_{job.outcome.messages.size()} {
+    TPageSetup& setup = pager_.setup();
+    setup.paisagem = definition.landscape;
+    if (definition.landscape) std::swap(setup.width, setup.height);
+}
+
+void Report::SetCallerRows(TnClientDataSet& rows) {
+    callerRows_ = &rows;
+    params_[definition_.rows->param].SetValue(kCallerRowsHandle);
+}
+
+TnClientDataSet* Report::DataSetReferido(std::string_view param) {
+    const bool refers = callerRows_ && SameText(param, definition_.rows->param) && params_.GetValues(param) == kCallerRowsHandle;
+    return refers ? callerRows_ : nullptr;
+}
+
+void Report::Open() {
+    if (!definition_.query.empty()) mainDataSet_ = RunMainQuery(definition_, params_);
+    if (OnBeforePrint) OnBeforePrint();
+}
+
+void Report::Print(const std::function<void()>& plugin) {
+    {
+        // A handler that was left behind belongs to an instance that is gone, so the last page must not call it.
+        struct HandlerGuard {
+            Report& report;
+            ~HandlerGuard() { report.DropHandlers(); }
+        } guard{*this};
+        plugin();
+    }
+    pager_.ClosePage();
+}
+
+void Report::DropHandlers() {
+    if (OnBeforeSection || OnAfterSection || OnAfterPage) job_.outcome.handlersLeft = true;
+    OnBeforeSection = nullptr;
+    OnAfterSection = nullptr;
+    OnAfterPage = nullptr;
+}
+
+void Report::RepInterno(TnDMReport& module) {
+    const auto nesting = job_.Nest();
+    pager_.ClosePage();
+    if (pager_.IsOpen()) throw EErro{"A report cannot print another one from its page header or footer."};
+    dynamic_cast<ReportModule&>(module).Print(job_);
+}
+
+std::string Report::RepVar(std::string_view name, const TnStringArray& arguments) { return FindVariable(name)(*this, arguments); }
+
+bool Report::CSLShowProgress(int current, int total) {
+    bool& cancelled = job_.outcome.cancelled;
+    if (!cancelled && job_.request.progress) cancelled = job_.request.progress(current, total);
+    return cancelled;
+}
+
+void Report::MsgMensagem(TTipoMensagem kind, std::string_view text) { job_.outcome.messages.push_back({kind, std::string{text}}); }
+
+void Report::MsgLimparListaMensagem() { job_.outcome.messages.resize(firstMessage_); }
+
+TnpqObject* Report::ObjectByName(std::string_view name) {
+    const auto objects = layout_.Named(name);
+    return objects.empty() ? nullptr : objects.front();
+}
+
+TnpqLabel& Report::AddLabel(int band, std::string name, std::string caption, TRect box) {
+    return static_cast<TnpqLabel&>(layout_.Add(band, {.name = std::move(name), .text = std::move(caption), .box = box}));
+}
+
+TnpqShape& Report::AddLine(int band, std::string name, TRect box) {
+    return static_cast<TnpqShape&>(layout_.Add(band, {.kind = ObjectDefinition::Kind::Line, .name = std::move(name), .box = box}));
+}
+
+TnStringArray Report::WrapText(std::string_view text, const TnpqText& object) const {
+    return Wrap(text, object.font, object.width);
+}
+
+}  // namespace standin

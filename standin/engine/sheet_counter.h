@@ -1,0 +1,53 @@
+// The book and sheet numbers of a header block, published as cabLivro and cabFolha.
+#pragma once
+
+#include "host/header_block.h"
+
+namespace standin {
+
+/// The published texts are those of the open page: they change when a page starts, not when the counter moves on. So band 1, the
+/// header and the footer of one page agree.
+class SheetCounter {
+public:
+    SheetCounter(TnpqPowerParam& params, const TOpcoesCabecalho& options)
+        : bookText_{params["cabLivro"]},
+          sheetText_{params["cabFolha"]},
+          shown_{options.livroFolha},
+          book_{options.numeroLivro},
+          sheet_{options.numeroFolha} {}
+
+    int book() const { return book_; }
+    /// The number that the next header prints.
+    int sheet() const { return sheet_; }
+    /// The number of the page after the open one.
+    int nextPageSheet() const { return sheet_ + (awaitsHeader_ ? 1 : 0); }
+
+    void SetBook(int book) { book_ = book; }
+    void SetSheet(int sheet) {
+        sheet_ = sheet;
+        awaitsHeader_ = false;
+    }
+    void CountHeader() { SetSheet(sheet_ + 1); }
+
+    /// A page that got no header has used up its sheet all the same.
+    void StartPage() {
+        sheet_ = nextPageSheet();
+        awaitsHeader_ = true;
+        Publish();
+    }
+
+    void Publish() {
+        bookText_.SetValue(shown_ ? "Livro: " + std::to_string(book_) : "");
+        sheetText_.SetValue(shown_ ? "Folha: " + std::to_string(sheet_) : "");
+    }
+
+private:
+    TnpqParamItem& bookText_;
+    TnpqParamItem& sheetText_;
+    bool shown_;
+    int book_;
+    int sheet_;
+    bool awaitsHeader_ = false;
+};
+
+}  // namespace standin

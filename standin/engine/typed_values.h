@@ -1,0 +1,21 @@
+// The parameter values of a request, checked against the definition.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "standin/engine/run.h"
+
+namespace standin {
+
+struct TypedValue {
+    const ParamDefinition* param = nullptr;
+    /// As its control would hold it: "01/02/2024" for "1/2/2024".
+    std::string text;
+};
+
+/// In the definition's order. Raises UsageError for a parameter that is unknown, hidden or given twice, and for a value that is
+/// not of its kind.
+std::vector<TypedValue> CheckValues(const Definition& definition, const ParamValues& values);
+
+}  // namespace standin

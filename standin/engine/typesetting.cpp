@@ -1,0 +1,94 @@
+#include "standin/engine/typesetting.h"
+
+#include <algorithm>
+
+#include "standin/engine/font_metrics.h"
+#include "standin/engine/names.h"
+
+namespace standin {
+namespace {
+
+constexpr float kNarrowest = 0.75F;
+constexpr auto npos = std::string_view::npos;
+
+bool IsControl(char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7F'; }
+
+std::string_view TrimRight(std::string_view text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+
+/// Where the first line of a text without line breaks ends.
+std::size_t LineEnd(std::string_view text, const TFont& font, int width) {
+    const std::size_t fitting = width > 0 ? FittingBytes(text, font, static_cast<float>(width)) : text.size();
+    if (fitting == text.size()) return fitting;
+    const std::size_t blank = text.rfind(' ', fitting);
+    if (blank != npos && blank > text.find_first_not_of(' ')) return blank;
+    return std::max(fitting, FirstCharacterBytes(text));
+}
+
+void WrapParagraph(std::string paragraph, const TFont& font, int width, TnStringArray& lines) {
+    Flatten(paragraph);
+    std::string_view rest = TrimRight(paragraph);
+    do {
+        const std::size_t end = LineEnd(rest, font, width);
+        lines.emplace_back(TrimRight(rest.substr(0, end)));
+        rest.remove_prefix(std::min(rest.find_first_not_of(' ', end), rest.size()));
+    } while (!rest.empty());
+}
+
+/// What follows the figures of "(1,00)", "1,00 D" or "1,00 "; empty when the text is no amount.
+std::string_view HangingEnd(std::string_view text) {
+    std::string_view amount = TrimRight(text);
+    if (amount.ends_with(')') || amount.ends_with('D') || amount.ends_with('C'))
+        amount = TrimRight(amount.substr(0, amount.size() - 1));
+    const bool isAmount = !amount.empty() && (IsDigit(amount.back()) || amount.back() == '%');
+    return isAmount ? text.substr(amount.size()) : std::string_view{};
+}
+
+void CutWithEllipsis(PageText& line) {
+    const float ellipsis = TextWidth(kEllipsis, line.font);
+    line.shown = FittingBytes(line.text, line.font, static_cast<float>(line.box.width) / line.squeeze - ellipsis);
+    line.width = (TextWidth(std::string_view{line.text}.substr(0, line.shown), line.font) + ellipsis) * line.squeeze;
+}
+
+}  // namespace
+
+TnStringArray Wrap(std::string_view text, const TFont& font, int width) {
+    TnStringArray lines;
+    do {
+        const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+        WrapParagraph(std::string{text.substr(0, end)}, font, width, lines);
+        text.remove_prefix(end);
+        if (text.starts_with('\r')) text.remove_prefix(1);
+        if (text.starts_with('\n')) text.remove_prefix(1);
+    } while (!text.empty());
+    return lines;
+}
+
+void Flatten(std::string& text) {
+    if (std::ranges::none_of(text, IsControl)) return;
+    text = StringReplace(text, "\r\n", " ");
+    std::ranges::replace_if(text, IsControl, ' ');
+}
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == npos; }
+
+void Place(PageText& line, bool hang) {
+    if (line.alignment == TAlignment::Esquerda) line.text.resize(TrimRight(line.text).size());
+    const float whole = TextWidth(line.text, line.font);
+    const bool hangs = hang && line.alignment == TAlignment::Direita;
+    const float inside = hangs ? whole - TextWidth(HangingEnd(line.text), line.font) : whole;
+    const auto room = static_cast<float>(line.box.width);
+    const float needed = room > 0 && inside > room ? room / inside : 1;
+
+    line.squeeze = std::max(needed, kNarrowest);
+    line.width = whole * line.squeeze;
+    line.left = static_cast<float>(line.box.left);
+    const float spare = room - inside * line.squeeze;
+    if (line.alignment == TAlignment::Direita)
+        line.left += spare;
+    else if (line.alignment == TAlignment::Centro)
+        line.left += spare / 2;
+    else if (needed < kNarrowest)
+        CutWithEllipsis(line);
+}
+
+}  // namespace standin
