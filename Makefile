@@ -1,0 +1,53 @@
+# The everyday commands. Each first installs the Debian packages that it needs and the machine lacks.
+#
+#   make          builds build/release/bin/relatorio and the plug-ins
+#   make demo     prints every report from the sample companies into out/
+#   make test     builds and runs the tests
+#   make check    formatting; the tests under ASan and UBSan, with a PostgreSQL server; the Windows DLLs under Wine
+#   make format   formats the sources
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find $(wildcard host frame reports standin tests bench) -name '*.h' -o -name '*.cpp')
+
+# $(call build,PRESET[,TARGETS]) and $(call run-tests,PRESET)
+build = cmake --preset $1 --log-level=WARNING && cmake --build --preset $1 --parallel $(JOBS) $(if $2,--target $2)
+run-tests = ctest --preset $1 --parallel $(JOBS)
+
+# Each step uses every core by itself.
+.NOTPARALLEL:
+.PHONY: all demo test check check-format check-sanitize check-windows format clean
+
+all:
+	@scripts/install-packages.sh build
+	$(call build,release,relatorio plugins)
+
+demo: all
+	@scripts/demo.sh build/release out
+
+test:
+	@scripts/install-packages.sh build test
+	$(call build,release)
+	$(call run-tests,release)
+
+check: check-format check-sanitize check-windows
+
+check-format:
+	@scripts/install-packages.sh format
+	@clang-format --dry-run --Werror $(SOURCES)
+
+check-sanitize:
+	@scripts/install-packages.sh build test postgres
+	$(call build,sanitize)
+	tests/postgres/with-server.sh $(call run-tests,sanitize)
+
+check-windows:
+	@scripts/install-packages.sh windows
+	$(call build,windows)
+	$(call run-tests,windows)
+
+format:
+	@scripts/install-packages.sh format
+	@clang-format -i $(SOURCES)
+
+clean:
+	rm -rf build out
