@@ -1,0 +1,151 @@
+// The PDF output, read back with Poppler's tools.
+#include "standin/adapters/pdf_writer.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/errors.h"
+#include "tests/standin/adapters/pages.h"
+
+namespace standin {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr double kA4Width = 595.276;
+constexpr double kPointsPerUnit = kA4Width / 816;
+
+class PdfWriterTest : public testing::Test {
+protected:
+    struct Word {
+        std::string text;
+        double left = 0, top = 0, right = 0, bottom = 0;
+    };
+
+    ~PdfWriterTest() override { std::filesystem::remove(file_); }
+
+    void Write(const std::vector<Page>& pages) {
+        std::ofstream out{file_, std::ios::binary};
+        PdfWriter writer{out, "Raz\xE3o"};
+        for (const Page& page : pages) writer.Write(page);
+        writer.Finish();
+    }
+
+    std::string Run(const std::string& tool, const std::string& after = "") const {
+        FILE* pipe = popen((tool + " '" + file_ + "' " + after).c_str(), "r");
+        std::string output;
+        for (int c; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+        EXPECT_EQ(pclose(pipe), 0) << tool;
+        return output;
+    }
+
+    std::vector<Word> Words() const {
+        std::istringstream lines{Run("pdftotext -bbox", "-")};
+        std::vector<Word> words;
+        for (std::string line; std::getline(lines, line);) {
+            Word word;
+            char text[100];
+            if (std::sscanf(line.c_str(), R"( <word xMin="%lf" yMin="%lf" xMax="%lf" yMax="%lf">%99[^<])", &word.left, &word.top,
+                            &word.right, &word.bottom, text) < 5)
+                continue;
+            word.text = text;
+            words.push_back(word);
+        }
+        return words;
+    }
+
+    /// No word leaves the box or touches another.
+    void ExpectTidy(const TRect& box) const {
+        const std::vector<Word> words = Words();
+        for (const Word& a : words) {
+            EXPECT_GE(a.left + 1, box.left * kPointsPerUnit) << a.text;
+            EXPECT_LE(a.right - 1, (box.left + box.width) * kPointsPerUnit) << a.text;
+            EXPECT_LE(a.bottom - 1, (box.top + box.height) * kPointsPerUnit) << a.text;
+            const auto touches = [&](const Word& b) {
+                return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+            };
+            EXPECT_EQ(std::ranges::count_if(words, touches), 1) << a.text;
+        }
+    }
+
+    std::string file_ = testing::TempDir() + "pdf_writer_test_" + std::to_string(getpid()) + ".pdf";
+};
+
+TEST_F(PdfWriterTest, TextComesBackWhateverBytesItHeld) {
+    PageBuilder page;
+    page.Band().Left(30, "Demonstração nº 1 – AÇÕES; 1-2");
+    page.Band(16, clCinzaZebra).Left(30, std::string{"S\xE3o\tJos\xE9\0漢", 12});
+    page.Band().Left(30, "Fornecedores");
+    page.page.texts.back().shown = 4;
+    Page landscape{.width = 1154, .height = 816};
+    Write({page.page, landscape});
+
+    EXPECT_THAT(Run("pdftotext", "-"), HasSubstr("Demonstração nº 1 – AÇÕES; 1-2\nSão José ?\nForn…\n"));
+    EXPECT_THAT(Run("pdfinfo -l 2"),
+                testing::AllOf(HasSubstr("Razão"), HasSubstr("1 size:  595.276 x 841.89"), HasSubstr("2 size:  841.89 x 595.276")));
+}
+
+TEST_F(PdfWriterTest, TextsEndWhereTheEngineMeasuredThem) {
+    PageBuilder page;
+    for (const TFont& font : {TFont{}, TFont{7, fsNegrito}, TFont{12, {.italico = true}}, TFont{9, {true, true, true}}})
+        page.Band().Right(700, "Wíl(1.111.234.567,89)", "", font);
+    PageText& squeezed = page.Band().Right(700, "1.111.234.567,89").page.texts.back();
+    squeezed.squeeze = 0.77f;
+    squeezed.width *= squeezed.squeeze;
+    squeezed.left = 700 - squeezed.width;
+    Write({page.page});
+
+    ASSERT_EQ(Words().size(), 5u);
+    for (const Word& word : Words()) EXPECT_NEAR(word.right, 700 * kPointsPerUnit, 0.3);
+}
+
+TEST_F(PdfWriterTest, APageShrinksToKeepWhatPassesItsEdge) {
+    Write({PageBuilder{}.Band().Right(1000, "Total").page});
+    ASSERT_EQ(Words().size(), 1u);
+    EXPECT_THAT(Words()[0].right, testing::AllOf(testing::Gt(kA4Width - 30), testing::Lt(kA4Width - 5)));
+}
+
+TEST_F(PdfWriterTest, ALogoIsEmbeddedOnceAndAnUnreadableOneNotAtAll) {
+    PageBuilder page;
+    page.page.images = {{{30, 30, 100, 100}, "P6 2 1 255 abcdef"}, {{200, 30, 100, 100}, "no picture"}};
+    Write({page.page, page.page, page.page});
+    // The object's number, and its pixels to the inch across and down, on each of the pages.
+    EXPECT_THAT(Run("pdfimages -list", "| awk 'NR > 2 { print $11, $13, $14 }' | uniq -c"),
+                testing::MatchesRegex(" *3 [0-9]+ 2 2\n"));
+}
+
+TEST_F(PdfWriterTest, ChartsKeepTheirLabelsApartAndInsideTheirBox) {
+    const TRect box{30, 30, 756, 400};
+    const std::vector<TSerie> crowd(
+        12, {.titulo = "Empréstimos e financiamentos a longo prazo", .pontos = {{-4200, "Jan"}, {9100, "Fev"}, {NAN, "Mar"}}});
+    const std::pair<std::vector<TSerie>, std::vector<std::string>> cases[] = {
+        {crowd, {"-6.000", "10.000", "Mar", "prazo"}},
+        {{{.pontos = {{0.37, "2024"}}}}, {"0,00", "0,40", "2024"}},
+        {{{.pontos = {{0, "2024"}}}}, {"0,00", "1,00"}},
+        {{TSerie{}}, {"dados"}},
+    };
+    for (const auto kind : {TnpqGrafico::TTipo::Linhas, TnpqGrafico::TTipo::Barras}) {
+        for (const auto& [series, labels] : cases) {
+            PageBuilder page;
+            page.page.charts.push_back({box, kind, "Evolução", series});
+            Write({page.page});
+            ExpectTidy(box);
+            const std::string text = Run("pdftotext", "-");
+            for (const std::string& label : labels) EXPECT_THAT(text, HasSubstr(label));
+        }
+    }
+}
+
+TEST_F(PdfWriterTest, AFullDiskRaises) {
+    std::ofstream full{"/dev/full"};
+    PdfWriter writer{full, ""};
+    EXPECT_THROW((writer.Write(PageBuilder{}.Band().Left(30, "a").page), writer.Finish()), EErro);
+}
+
+}  // namespace
+}  // namespace standin

@@ -1,0 +1,76 @@
+// Rows and columns of the text output.
+#include "standin/adapters/text_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "host/errors.h"
+#include "tests/standin/adapters/pages.h"
+
+namespace standin {
+namespace {
+
+std::string TextOf(const PageBuilder& built, int copies = 1) {
+    std::ostringstream out;
+    TextWriter writer{out};
+    while (copies-- > 0) writer.Write(built.page);
+    return out.str();
+}
+
+TEST(TextWriter, AmountsStayInLineWithTheirSignsOutside) {
+    PageBuilder page;
+    page.Band().Left(30, "Ações").Right(150, "1.234,56");
+    page.Band().Left(30, "  Caixa").Right(150, "7,00", ")");
+    page.Band().Right(150, "80,00", " D");
+    page.Band().Right(150, "(9,00").Left(151, ")");
+    EXPECT_EQ(TextOf(page),
+              "Ações       1.234,56\n"
+              "  Caixa         7,00)\n"
+              "               80,00 D\n"
+              "               (9,00)\n");
+}
+
+TEST(TextWriter, ACollisionMovesTheWholeColumnAndItsRule) {
+    PageBuilder page;
+    page.Band().Left(30, "Imobilizado").Right(90, "10,00");
+    page.Band().Left(30, "a").Left(30, "b").Right(90, "2,00");
+    page.Band(4).Rule(30, 90, 2);
+    page.Band().Right(90, "12,00");
+    EXPECT_EQ(TextOf(page),
+              "Imobilizado 10,00\n"
+              "a b          2,00\n"
+              "-----------------\n"
+              "            12,00\n");
+}
+
+TEST(TextWriter, EveryBandKeepsARowOfItsOwnWhateverItsHeight) {
+    for (const int height : {3, 10, 13, 16, 21}) {
+        PageBuilder page;
+        for (const char* text : {"a", "b", "c", "d", "e"}) page.Band(height).Left(30, text).Rule(30, 90, 0);
+        page.page.lines.erase(page.page.lines.begin());
+        EXPECT_EQ(TextOf(page), "a\nb\nc\nd\ne\n") << height;
+    }
+}
+
+TEST(TextWriter, OnlyPagesAndRowsBreakTheText) {
+    PageBuilder page;
+    page.Band().Band().Left(30, "a\fb\n\x1B[0m S\xE3o");
+    EXPECT_EQ(TextOf(page, 2), "\na b  [0m São\n\f\na b  [0m São\n");
+}
+
+TEST(TextWriter, ListsThePointsOfAChart) {
+    PageBuilder page;
+    page.Band(300).Band().Left(30, "Fim");
+    page.page.charts.push_back(
+        {.box = {30, 30, 700, 300}, .title = "Saldos", .series = {{.titulo = "Caixa", .pontos = {{1500, "Março"}, {-2, "Abr"}}}}});
+    EXPECT_EQ(TextOf(page), "Saldos\n  Caixa\n    Março  1.500,00\n    Abr       -2,00\n\nFim\n");
+}
+
+TEST(TextWriter, RaisesWhenTheStreamFails) {
+    std::ostream broken{nullptr};
+    EXPECT_THROW(TextWriter{broken}.Write(PageBuilder{}.Band().Left(30, "a").page), EErro);
+}
+
+}  // namespace
+}  // namespace standin
