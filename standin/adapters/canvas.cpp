@@ -9,11 +9,11 @@
 
 #include "standin/adapters/printable.h"
 #include "standin/adapters/typeface.h"
+#include "standin/engine/font_metrics.h"
 
 namespace standin {
 namespace {
 
-constexpr double kUnitsPerPoint = 96.0 / 72;
 // Fractions of the font's size.
 constexpr double kBaselineBelowMiddle = 0.35;
 constexpr double kUnderlineBelowBaseline = 0.12;
@@ -21,7 +21,7 @@ constexpr double kUnderlineThickness = 0.06;
 /// Cairo loads the glyphs anew for every shape of the font, so narrowed letters come in this many widths only.
 constexpr double kSqueezeSteps = 50;
 
-double Size(const TFont& font) { return std::max(font.size, 1) * kUnitsPerPoint; }
+double Size(const TFont& font) { return std::max(FontHeight(font), 1.0F); }
 
 Surface Decode(const std::string& bytes) {
     int width = 0, height = 0;

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "host/format.h"
+#include "host/text.h"
 #include "standin/adapters/printable.h"
+#include "standin/adapters/value_scale.h"
+#include "standin/engine/font_metrics.h"
 
 namespace standin {
 namespace {
@@ -24,7 +26,6 @@ constexpr double kTitleHeight = 28;
 constexpr double kLabelHeight = 14;
 constexpr double kSwatch = 9;
 constexpr double kTickLength = 3;
-constexpr double kTickSpacing = 45;
 constexpr double kSeriesWidth = 1.8;
 constexpr double kDotRadius = 2.5;
 constexpr double kWidestBar = 56;
@@ -36,51 +37,6 @@ constexpr double kLegendShare = 0.4;
 constexpr double kCategoriesShare = 0.3;
 /// A legend entry may be narrowed this much before it is cut.
 constexpr double kNarrowest = 0.85;
-
-/// Runs between round values and always holds zero, so that heights compare truly.
-class ValueScale {
-public:
-    ValueScale(const std::vector<TSerie>& series, double height) {
-        double low = 0, high = 0;
-        for (const TSerie& one : series)
-            for (const TSerie::TPonto& point : one.pontos)
-                if (std::isfinite(point.valor)) low = std::min(low, point.valor), high = std::max(high, point.valor);
-        if (high - low < kNothing) low = 0, high = 1;
-        step_ = RoundStep((high - low) / std::clamp(height / kTickSpacing, 2.0, 10.0));
-        first_ = static_cast<int>(std::floor(low / step_ + kNothing));
-        last_ = static_cast<int>(std::ceil(high / step_ - kNothing));
-    }
-
-    std::vector<double> Ticks() const {
-        std::vector<double> ticks;
-        for (int tick = first_; tick <= last_; ++tick) ticks.push_back(tick * step_);
-        return ticks;
-    }
-
-    std::string Label(double tick) const {
-        if (step_ >= 1) return FormatFloat("#,##0", tick);
-        const int decimals = static_cast<int>(std::ceil(-std::log10(step_) - kNothing));
-        return FormatFloat("#,##0." + std::string(std::max(decimals, 2), '0'), tick);
-    }
-
-    double Y(double value, const Area& plot) const {
-        return plot.bottom - (value / step_ - first_) / (last_ - first_) * plot.Height();
-    }
-
-private:
-    static constexpr double kNothing = 1e-6;
-
-    static double RoundStep(double least) {
-        const double magnitude = std::pow(10, std::floor(std::log10(least)));
-        for (const int factor : {1, 2, 5})
-            if (factor * magnitude >= least) return factor * magnitude;
-        return 10 * magnitude;
-    }
-
-    double step_ = 1;
-    int first_ = 0;
-    int last_ = 1;
-};
 
 std::vector<std::string> Categories(const std::vector<TSerie>& series) {
     std::vector<std::string> labels;
@@ -114,10 +70,13 @@ public:
         room_.left += WidestTick(scale) + kGap;
         DrawCategories();
         DrawGrid(scale);
-        for (std::size_t i = 0; i < series_.size(); ++i)
-            chart_.kind == TnpqGrafico::TTipo::Barras ? DrawBars(i, scale) : DrawCurve(series_[i], scale);
+        if (chart_.kind == TnpqGrafico::TTipo::Linhas) {
+            for (const TSerie& one : series_) DrawCurve(one, scale);
+            return;
+        }
+        for (std::size_t i = 0; i < series_.size(); ++i) DrawBars(i, scale);
         const double zero = scale.Y(0, room_);
-        if (chart_.kind == TnpqGrafico::TTipo::Barras) canvas_.Line({room_.left, zero}, {room_.right, zero}, kAxisPen);
+        canvas_.Line({room_.left, zero}, {room_.right, zero}, kAxisPen);
     }
 
 private:
@@ -131,7 +90,7 @@ private:
         std::string shown;
         while (true) {
             TakePrintable(rest);
-            std::string longer = label.substr(0, label.size() - rest.size()) + "…";
+            std::string longer = label.substr(0, label.size() - rest.size()) + std::string{kEllipsis};
             if (Width(longer) > width) return shown;
             shown = std::move(longer);
         }
@@ -188,20 +147,45 @@ private:
         return widest;
     }
 
-    void DrawCategories() {
-        double widest = 0;
-        for (const std::string& label : categories_) widest = std::max(widest, Width(label));
-        if (widest + kGap > CategoryWidth()) return DrawSlantedCategories(widest);
+    /// Breaks at blanks only, so a line may stay too wide.
+    std::vector<std::string> Wrapped(const std::string& label, double width) const {
+        std::vector<std::string> lines;
+        for (const std::string& word : StrToStrArray(label, " ")) {
+            if (!lines.empty() && Width(lines.back() + " " + word) <= width)
+                lines.back() += " " + word;
+            else
+                lines.push_back(word);
+        }
+        return lines;
+    }
 
-        room_.bottom -= kLabelHeight + kGap;
-        for (std::size_t i = 0; i < categories_.size(); ++i) {
+    /// Upright when every label can be wrapped to its category's width, else slanted.
+    void DrawCategories() {
+        const double width = CategoryWidth() - kGap;
+        std::vector<std::vector<std::string>> labels;
+        double height = 0;
+        for (const std::string& category : categories_) {
+            const auto& lines = labels.emplace_back(Wrapped(category, width));
+            height = std::max(height, static_cast<double>(lines.size()) * kLabelHeight);
+            const bool tooWide = std::ranges::any_of(lines, [&](const std::string& line) { return Width(line) > width; });
+            if (tooWide || height > std::max(kLabelHeight, room_.Height() * kCategoriesShare)) return DrawSlantedCategories();
+        }
+
+        room_.bottom -= height + kGap;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
             DrawCategoryTick(i);
-            Centred(categories_[i], kLabelFont, {CategoryX(i), room_.bottom + kTickLength + kLabelHeight / 2}, widest);
+            Point middle{CategoryX(i), room_.bottom + kTickLength + kLabelHeight / 2};
+            for (const std::string& line : labels[i]) {
+                Centred(line, kLabelFont, middle, width);
+                middle.y += kLabelHeight;
+            }
         }
     }
 
     /// When even slanted labels would touch, only every n-th is shown.
-    void DrawSlantedCategories(double widest) {
+    void DrawSlantedCategories() {
+        double widest = 0;
+        for (const std::string& label : categories_) widest = std::max(widest, Width(label));
         const double length = std::min(widest, room_.Height() * kCategoriesShare / std::sin(kSlant));
         room_.bottom -= length * std::sin(kSlant) + kLabelHeight;
         const double firstReach = std::min(Width(categories_.front()), length) * std::cos(kSlant);

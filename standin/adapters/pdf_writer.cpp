@@ -9,6 +9,7 @@
 #include "standin/adapters/canvas.h"
 #include "standin/adapters/chart.h"
 #include "standin/adapters/printable.h"
+#include "standin/engine/font_metrics.h"
 
 namespace standin {
 namespace {
@@ -53,7 +54,7 @@ void DrawLine(Canvas& canvas, const PageLine& line) {
 void DrawText(Canvas& canvas, const PageText& text) {
     const Point start{text.left, text.box.top + text.box.height / 2.0};
     if (text.shown < text.text.size())
-        canvas.Text(text.text.substr(0, text.shown) + "…", text.font, start, text.width);
+        canvas.Text(text.text.substr(0, text.shown).append(kEllipsis), text.font, start, text.width);
     else
         canvas.Text(text.text, text.font, start, text.width);
 }

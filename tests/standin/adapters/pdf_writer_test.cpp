@@ -126,7 +126,8 @@ TEST_F(PdfWriterTest, ChartsKeepTheirLabelsApartAndInsideTheirBox) {
     const std::pair<std::vector<TSerie>, std::vector<std::string>> cases[] = {
         {crowd, {"-6.000", "10.000", "Mar", "prazo"}},
         {{{.pontos = {{0.37, "2024"}}}}, {"0,00", "0,40", "2024"}},
-        {{{.pontos = {{0, "2024"}}}}, {"0,00", "1,00"}},
+        {{{.pontos = {{0, "2024"}}}}, {"0", "1"}},
+        {{{.pontos = std::vector<TSerie::TPonto>(6, {50, "Filial de São José dos Campos Norte"})}}, {"Norte"}},
         {{TSerie{}}, {"dados"}},
     };
     for (const auto kind : {TnpqGrafico::TTipo::Linhas, TnpqGrafico::TTipo::Barras}) {
