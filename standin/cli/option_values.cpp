@@ -1,0 +1,137 @@
+// Takes apart the values of the print command's options.
+#include "standin/cli/option_values.h"
+
+#include <charconv>
+#include <set>
+
+#include "host/format.h"
+#include "host/text.h"
+
+namespace standin {
+namespace {
+
+/// One value of an option, read from left to right.
+class OptionValue {
+public:
+    OptionValue(std::string_view option, std::string_view shape, std::string_view text)
+        : option_{option}, shape_{shape}, text_{text}, rest_{text} {}
+
+    /// Takes the text before the separator, which must not be empty, and the separator.
+    std::string_view UpTo(char separator) {
+        const auto end = rest_.find(separator);
+        if (end == 0 || end == rest_.npos) Refuse();
+        const auto part = rest_.substr(0, end);
+        rest_.remove_prefix(end + 1);
+        return part;
+    }
+
+    std::string_view Rest() const { return rest_; }
+
+    template <class T>
+    T Number(std::string_view digits) const {
+        T number = 0;
+        const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
+        if (error != std::errc{} || end != digits.end() || number < 0) Refuse();
+        return number;
+    }
+
+    TData Date(std::string_view text) const {
+        try {
+            return StrToDate(text);
+        } catch (const EConversao&) {
+            throw UsageError{std::string{option_} + " takes dates as dd/mm/yyyy, and \"" + std::string{text} + "\" is none."};
+        }
+    }
+
+    [[noreturn]] void Refuse() const {
+        throw UsageError{std::string{option_} + " takes " + std::string{shape_} + ", not \"" + std::string{text_} + "\"."};
+    }
+
+private:
+    std::string_view option_;
+    std::string_view shape_;
+    std::string_view text_;
+    std::string_view rest_;
+};
+
+ParamValues ParseNamedValues(const std::string& option, const std::vector<std::string>& texts) {
+    ParamValues values;
+    std::set<std::string> seen;
+    for (const auto& text : texts) {
+        OptionValue value{option, "NAME=VALUE", text};
+        const std::string name{value.UpTo('=')};
+        if (!seen.insert(AnsiUpperCase(name)).second) throw UsageError{option + " gives " + name + " twice."};
+        values.emplace_back(name, value.Rest());
+    }
+    return values;
+}
+
+BookRow ParseBook(const std::string& text) {
+    OptionValue value{"--book", kBookShape, text};
+    BookRow row{.company = value.Number<TCodigo>(value.UpTo(':')), .branch = value.Number<TCodigo>(value.UpTo('='))};
+    row.enabled = value.Rest() != "off";
+    if (row.enabled) {
+        row.book = value.Number<int>(value.UpTo(','));
+        row.sheet = value.Number<int>(value.Rest());
+    }
+    return row;
+}
+
+std::vector<BookRow> ParseBooks(const std::vector<std::string>& texts) {
+    std::vector<BookRow> rows;
+    std::set<std::pair<TCodigo, TCodigo>> seen;
+    for (const auto& text : texts) {
+        const BookRow& row = rows.emplace_back(ParseBook(text));
+        if (!seen.emplace(row.company, row.branch).second)
+            throw UsageError{"--book gives " + text.substr(0, text.find('=')) + " twice."};
+    }
+    return rows;
+}
+
+TFiltroLctoCtb ParseEntryFilter(const std::string& text) {
+    OptionValue value{"--entry-filter", kEntryFilterShape, text};
+    const TPeriodo period{.inicial = value.Date(value.UpTo('-')), .final = value.Date(value.UpTo(':'))};
+    if (period.final < period.inicial) throw UsageError{"The period of --entry-filter ends before it starts."};
+
+    TnStringArray origins;
+    for (const auto& item : StrToStrArray(value.Rest()))
+        if (const std::string origin = Trim(item); !origin.empty()) origins.push_back(AnsiUpperCase(origin));
+    if (origins.empty()) value.Refuse();
+    return {.periodo = period, .origens = Juntar(origins, ";")};
+}
+
+Settings ParseSettings(const PrintArguments& arguments) {
+    Settings settings;
+    for (const auto& global : ParseNamedValues("--global", arguments.globals)) settings.globals.insert(global);
+    for (const auto& [name, level] : ParseNamedValues("--right", arguments.rights)) {
+        if (level.size() != 1) OptionValue{"--right", "a level of one character", level}.Refuse();
+        settings.rights[name] = level.front();
+    }
+    if (!arguments.user.empty())
+        settings.user = OptionValue{"--user", "a user's code", arguments.user}.Number<TCodigo>(arguments.user);
+    if (!arguments.entryFilter.empty()) settings.entryFilter = ParseEntryFilter(arguments.entryFilter);
+    return settings;
+}
+
+OutputFormat FormatOf(const std::string& output) {
+    const std::string extension = std::filesystem::path{output}.extension().string();
+    if (SameText(extension, ".pdf")) return OutputFormat::Pdf;
+    if (SameText(extension, ".txt") || output.empty()) return OutputFormat::Text;
+    OptionValue{"-o", "FILE.pdf or FILE.txt", output}.Refuse();
+}
+
+}  // namespace
+
+PrintJob ParsePrintJob(const PrintArguments& arguments) {
+    return {.request = {.report = arguments.report,
+                        .params = ParseNamedValues("-p", arguments.params),
+                        .books = ParseBooks(arguments.books)},
+            .settings = ParseSettings(arguments),
+            .database = arguments.database,
+            .format = FormatOf(arguments.output),
+            .output = arguments.output,
+            .exportFile = arguments.exportFile,
+            .rowsFile = arguments.rowsFile};
+}
+
+}  // namespace standin

@@ -1,0 +1,122 @@
+// Checked streams and atomic files, on POSIX calls.
+#include "standin/cli/output.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <random>
+
+#include "host/errors.h"
+
+namespace standin {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+
+[[noreturn]] void CannotWrite(const std::string& name, const std::string& reason) {
+    throw EErro{"Cannot write " + name + ": " + reason + "."};
+}
+
+/// A link stays a link: the file that it leads to is the one replaced.
+fs::path ReplaceableTarget(const fs::path& target) {
+    std::error_code error;
+    const fs::file_status status = fs::status(target, error);
+    if (status.type() == fs::file_type::not_found) return target;
+    if (error) CannotWrite(target, error.message());
+    if (!is_regular_file(status)) CannotWrite(target, "it is not a regular file");
+    if (access(target.c_str(), W_OK) != 0) CannotWrite(target, std::strerror(errno));
+    return canonical(target);
+}
+
+fs::path TemporaryBeside(const fs::path& target) {
+    return target.parent_path() / (".relatorio-" + std::to_string(std::random_device{}()) + ".tmp");
+}
+
+/// A report that only its owner could read stays so when it is printed again.
+int CreateInPlaceOf(const fs::path& target, const fs::path& temporary, const std::string& name) {
+    struct stat earlier {};
+    const bool replaces = stat(target.c_str(), &earlier) == 0;
+    const mode_t mode = replaces ? earlier.st_mode & ACCESSPERMS : DEFFILEMODE;
+    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (descriptor < 0) CannotWrite(name, std::strerror(errno));
+    if (replaces) fchmod(descriptor, mode);
+    return descriptor;
+}
+
+}  // namespace
+
+void PrepareProcessForWriting() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    // open takes the lowest free descriptor; being read-only, this one still fails every write.
+    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (fcntl(descriptor, F_GETFD) < 0) open("/dev/null", O_RDONLY);
+}
+
+Output::Output(int descriptor, std::string name) : descriptor_{descriptor}, name_{std::move(name)}, buffer_(kBufferSize) {
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+void Output::Flush() {
+    sync();
+    if (error_ != 0) CannotWrite(name_, std::strerror(error_));
+}
+
+int Output::overflow(int character) {
+    sync();
+    return character == traits_type::eof() ? 0 : sputc(traits_type::to_char_type(character));
+}
+
+// The stream itself never fails: the writers would raise without knowing the file or the reason, which Flush tells.
+int Output::sync() {
+    for (const char* next = pbase(); next < pptr() && error_ == 0;) {
+        const ssize_t written = write(descriptor_, next, pptr() - next);
+        if (written >= 0)
+            next += written;
+        else if (errno != EINTR)
+            error_ = errno;
+    }
+    setp(pbase(), epptr());
+    return 0;
+}
+
+Output StandardOutput() { return {STDOUT_FILENO, "to standard output"}; }
+
+void WriteStandardOutput(std::string_view text) {
+    Output output = StandardOutput();
+    output.Stream() << text;
+    output.Flush();
+}
+
+void Tell(std::string_view sentence) { std::cerr << "relatorio: " << sentence << '\n'; }
+
+OutputFile::OutputFile(const fs::path& target)
+    : name_{target},
+      target_{ReplaceableTarget(target)},
+      temporary_{TemporaryBeside(target_)},
+      removal_{temporary_},
+      descriptor_{CreateInPlaceOf(target_, temporary_, name_)},
+      contents_{descriptor_, name_} {}
+
+OutputFile::~OutputFile() {
+    close(descriptor_);
+    if (!temporary_.empty()) unlink(temporary_.c_str());
+}
+
+void OutputFile::Complete() {
+    contents_.Flush();
+    if (fsync(descriptor_) != 0) CannotWrite(name_, std::strerror(errno));
+}
+
+void OutputFile::Publish() {
+    if (rename(temporary_.c_str(), target_.c_str()) != 0) CannotWrite(name_, std::strerror(errno));
+    temporary_.clear();
+}
+
+}  // namespace standin
