@@ -1,0 +1,156 @@
+// The dataset's cursor, order, searches, filter and copies.
+#include "host/dataset.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+#include "host/errors.h"
+#include "host/text.h"
+
+namespace {
+
+TnClientDataSet Accounts() {
+    TnClientDataSet cds{
+        {{"ID"}, {"CODE", TFieldType::Inteiro}, {"CLASSIF"}, {"DAY", TFieldType::Data}, {"ANY", TFieldType::Variante}}};
+    cds.AppendRecord({"a", 20, "1.1", TData{2024, 1, 31}, 2});
+    cds.AppendRecord({"b", 3, "1.10", "01/02/2024", -1.5});
+    cds.AppendRecord({"c", "", "d'água"});
+    cds.AppendRecord({"d", "20", "1.1.01", TData{2023, 12, 31}, 10});
+    return cds;
+}
+
+std::string Walk(TnClientDataSet& cds) {
+    std::string ids;
+    for (cds.First(); !cds.Eof(); cds.Next()) ids += cds["id"].AsString();
+    return ids;
+}
+
+TEST(Dataset, CursorStaysOnARow) {
+    auto cds = Accounts();
+    const TField id = cds["ID"];
+    EXPECT_EQ(Walk(cds), "abcd");
+    EXPECT_EQ(id.AsString(), "d");
+    cds.SetRecNo(2);
+    const auto point = cds.SavePoint();
+    cds.SetIndexFieldNames(" ANY ; CODE;");
+    EXPECT_EQ(id.AsString(), "b");
+    EXPECT_EQ(Walk(cds), "cbad");
+    cds.RestoreSavePoint(point);
+    EXPECT_FALSE(cds.Eof());
+    cds.Delete();
+    EXPECT_EQ(id.AsString(), "a");
+    cds.EmptyDataSet();
+    EXPECT_TRUE(cds.Bof() && cds.Eof() && id.IsNull());
+}
+
+TEST(Dataset, SearchesConvertTheKeyAndDoNotMoveOnFailure) {
+    auto cds = Accounts();
+    cds.SetIndexFieldNames("CODE;DAY");
+    const std::pair<TValores, const char*> cases[] = {{{"20"}, "d"}, {{20.0, "31/01/2024"}, "a"}, {{""}, "c"}, {{3}, "b"}};
+    for (const auto& [key, id] : cases) {
+        EXPECT_TRUE(cds.FindKey(key));
+        EXPECT_FALSE(cds.FindKey({4}));
+        EXPECT_EQ(cds["ID"].AsString(), id);
+    }
+    EXPECT_TRUE(cds.Locate("ANY", {"10"}));
+    cds.SetRange({3}, {20, TData{2023, 12, 31}});
+    EXPECT_EQ(Walk(cds), "bd");
+    EXPECT_FALSE(cds.Locate("ID", {"a"}));
+}
+
+TEST(Dataset, Filters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0 = 0", "abcd"},
+        {"code <> 3", "ad"},
+        {"CODE = null", "c"},
+        {"CODE <> null and ANY is not null", "abd"},
+        {"not (CODE = 20)", "bc"},
+        {"CODE not in (3, 4)", "ad"},
+        {"CODE = 3 or CODE = '20' and ANY > 2", "bd"},
+        {"ANY <= -1.5", "b"},
+        {"ANY < CODE", "abd"},
+        {"DAY >= '2024-01-31' AND '01/02/2024' > DAY", "a"},
+        {"CLASSIF like '1.1.%' or CLASSIF = 'd''água'", "cd"},
+        {"CLASSIF like '1%1%1'", "d"},
+    };
+    auto cds = Accounts();
+    for (const auto& [filter, ids] : cases) {
+        cds.SetFilter(filter);
+        EXPECT_EQ(Walk(cds), ids) << filter;
+    }
+    const std::string broken[] = {"CODE", "CODE = ", "ID = 'a", "NONE = 1", "CODE in ()", "0 = 0)", RepeatChar('(', 100000)};
+    for (const std::string& filter : broken) EXPECT_THROW(cds.SetFilter(filter), EErro);
+    EXPECT_EQ(Walk(cds), "d");
+}
+
+TEST(Dataset, AWalkSkipsNothingWhenEditsHideItsRows) {
+    auto cds = Accounts();
+    cds.SetFilter("CODE > 0");
+    for (; !cds.Eof(); cds.Next()) {
+        cds.Edit();
+        cds["CODE"].Set(0);
+    }
+    cds.SetFilter("CODE = 0");
+    EXPECT_EQ(Walk(cds), "abd");
+}
+
+TEST(Dataset, AgreesWithAMapThroughRandomChanges) {
+    TnClientDataSet cds{{{"KEY", TFieldType::Inteiro}, {"TOTAL", TFieldType::Inteiro}}};
+    cds.SetIndexFieldNames("KEY");
+    cds.SetFilter("TOTAL > 0");
+    std::map<std::int64_t, std::int64_t> model;
+    std::minstd_rand random;
+    for (int step = 1; step <= 20000; ++step) {
+        const std::int64_t key = random() % 500;
+        const std::int64_t other = random() % 500;
+        ASSERT_EQ(cds.FindKey({key}), model.erase(key) == 1);
+        if (cds["KEY"].Value() != key || cds["TOTAL"].AsInteger() == 0) {
+            cds.AppendRecord({key, model[key] = step});
+        } else if (step % 3 == 0) {
+            cds.Delete();
+        } else {
+            cds.Edit();
+            cds["TOTAL"].Set(model.contains(other) ? 0 : model[other] = step);
+            if (step % 2 == 0 || cds["TOTAL"].AsInteger() != 0) cds["KEY"].Set(other);
+        }
+    }
+    cds.First();
+    ASSERT_EQ(cds.RecordCount(), std::ssize(model));
+    for (const auto& [key, total] : model) {
+        EXPECT_EQ(cds["KEY"].AsInteger(), key);
+        EXPECT_EQ(cds["TOTAL"].AsInteger(), total);
+        cds.Next();
+    }
+}
+
+TEST(Dataset, CopiesTakeHiddenRowsAndAreIndependent) {
+    auto cds = Accounts();
+    cds.SetIndexFieldNames("CODE");
+    cds.SetFilter("CODE > 0");
+    auto clone = CloneCDS(cds);
+    TnClientDataSet narrow{{{"OTHER"}, {"id"}}};
+    CopyDataCDS(cds, narrow);
+    cds.EmptyDataSet();
+    EXPECT_EQ(Walk(narrow), "cbad");
+    EXPECT_EQ(Walk(clone), "bad");
+    clone.AppendFrom(clone);
+    clone.SetFilter("");
+    EXPECT_EQ(Walk(clone), "cbadd");
+}
+
+TEST(Dataset, RaisesItsEventsAndRefusesMisuse) {
+    auto cds = Accounts();
+    const TField code = cds["CODE"];
+    cds.SetOnAppend([&] { code.Set(7); });
+    cds.SetBeforePost([&] { code.Set(code.AsInteger() * 2); });
+    cds.AppendRecord({"e"});
+    EXPECT_EQ(code.AsInteger(), 14);
+    EXPECT_THROW(code.Set(1), EErro);
+    cds.CreateDataSet({{"ONLY"}});
+    EXPECT_THROW(code.AsInteger(), EErro);
+    EXPECT_THROW(cds.Delete(), EErro);
+}
+
+}  // namespace

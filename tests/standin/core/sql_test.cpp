@@ -1,0 +1,92 @@
+// Statements, their results and the conditions built from selections, on a real database.
+#include "host/sql.h"
+
+#include <gtest/gtest.h>
+
+#include "host/errors.h"
+#include "standin/core/selection.h"
+#include "standin/core/session.h"
+#include "standin/core/statement.h"
+#include "tests/support/books.h"
+
+namespace {
+
+class Sql : public testing::Test {
+    std::unique_ptr<standin::Database> database_ = support::Books(R"(
+        create table ITEM (CODE INTEGER, NAME TEXT, DATAITEM DATE);
+        insert into ITEM values (1, 'a', '2024-01-31'), (1, 'b', '2024-02-01'), (5, 'c', null), (9, 'd', '2023-12-31');)");
+    standin::Session session_{*database_};
+};
+
+TEST(Statement, NumbersEachDistinctPlaceholderOutsideQuotesAndComments) {
+    standin::Statement statement{"select ':no''t', x::int /* :c */ where:p2 = :p and :P2 = :last -- it's :d"};
+    EXPECT_EQ(statement.sql(), "select ':no''t', x::int /* :c */ where $1 = $2 and $1 = $3 -- it's :d");
+    statement.Bind({1, "x", "y", "surplus"});
+    statement.Bind({7.0, ""});
+    EXPECT_TRUE(std::holds_alternative<std::int64_t>(statement.values()[0].Conteudo()));
+    EXPECT_EQ(statement.values(), (TValores{7, {}, "y"}));
+}
+
+TEST_F(Sql, TheOrderColumnsAreTheKey) {
+    for (const std::string order : {"1, 2", "I.code, NAME desc", "CODE desc nulls last, NAME"}) {
+        auto items = ExecutarSQL("select * from (select * from ITEM order by DATAITEM) I order by " + order);
+        for (const auto& [code, name] : {std::pair{1, "a"}, {1, "b"}, {5, "c"}, {9, "d"}}) {
+            EXPECT_TRUE(items.FindKey({code, name})) << order;
+            EXPECT_EQ(items["NAME"].AsString(), name);
+        }
+        items.SetRange({1}, {5});
+        EXPECT_EQ(items.RecordCount(), 3) << order;
+    }
+}
+
+TEST_F(Sql, RefreshKeepsFieldsIndexAndOtherValues) {
+    auto items = ExecutarSQL("select * from ITEM where CODE between :pFrom and :pTo", {5, 5});
+    const TField name = items["NAME"];
+    items.SetIndexFieldNames("DATAITEM");
+    RefreshSQL(items, {1});
+    EXPECT_EQ(items.RecordCount(), 3);
+    EXPECT_EQ(name.AsString(), "c");
+}
+
+TEST_F(Sql, UndeclaredColumnsKeepTheirKindAndRecogniseDates) {
+    EXPECT_EQ(PegarValorCampos("ITEM", "min(DATAITEM) FIRST, coalesce('2024-01-01', '')", ""),
+              (TValores{TData{2023, 12, 31}, "2024-01-01"}));
+    EXPECT_EQ(PegarValorCampos("ITEM", "CODE, NAME", "CODE = :p", {2}), TValores(2));
+    EXPECT_EQ(PegarQtdRegistro("ITEM", "CODE", "CODE = 1"), 2);
+    standin::ForEachRow("select max(DATAITEM) from ITEM", {}, [](auto row) { EXPECT_EQ(row[0].AsString(), "01/02/2024"); });
+    auto totals = ExecutarSQL("select cast(0 as numeric(14,2)) TOTAL");
+    totals.Edit();
+    totals["TOTAL"].Set(0.25);
+    EXPECT_EQ(totals["TOTAL"].AsFloat(), 0.25);
+}
+
+TEST_F(Sql, SelectionsMeanTheSameInSqlAndInFilters) {
+    std::string many;
+    for (int first = 9; first < 15000; first += 3) many += std::to_string(first) + ".." + std::to_string(first + 1) + ";";
+    const std::pair<std::string, int> cases[] = {
+        {FilterInterval("CODE", " ; "), 4},
+        {FilterInterval("CODE", "'1'; 6 .. 9;"), 3},
+        {FilterInterval("CODE", "2.5"), 1},
+        {FilterInterval("CODE", many), 1},
+        {FilterInterval("NAME", "a;c..d;x') or (1=1", TInclusao::Texto), 3},
+        {FiltroIgual("NAME", "a' or ':p'<>'", TFieldType::Texto), 0},
+        {FiltroIgual("DATAITEM", "31/01/2024", TFieldType::Data), 1},
+    };
+    auto items = ExecutarSQL("select * from ITEM");
+    for (const auto& [condition, count] : cases) {
+        items.SetFilter("0 = 0" + condition);
+        EXPECT_EQ(items.RecordCount(), count) << condition;
+        EXPECT_EQ(PegarQtdRegistro("ITEM", "*", "0 = 0" + condition), count) << condition;
+    }
+}
+
+TEST(Selections, HoldOnlyCodesAndIntervals) {
+    const standin::CodeSelection selection{"1;5..9"};
+    EXPECT_TRUE(selection.Contains(1) && selection.Contains(9) && !selection.Contains(4));
+    EXPECT_TRUE(standin::CodeSelection{""}.Contains(4));
+    for (const char* text : {"1 or 1=1", "1 2", "1..", ".", "1...3", "1,2"})
+        EXPECT_THROW(FilterInterval("CODE", text), EConversao) << text;
+    EXPECT_THROW(ValorParaSQL("1; drop table ITEM", TFieldType::Inteiro), EConversao);
+}
+
+}  // namespace
