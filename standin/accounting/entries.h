@@ -75,6 +75,9 @@ struct EntrySum {
 /// One sum for each key that has entries, in the order of the key's members.
 std::vector<EntrySum> SumEntries(const EntrySelection& selection, Grouping grouping = {});
 
+/// The opening balances alone.
+std::vector<EntrySum> SumOpening(const EntrySelection& selection);
+
 /// The period's last day, each of its days, or the first day of each of its months.
 std::vector<TData> DatesOf(TPeriodo period, DateGrouping grouping);
 

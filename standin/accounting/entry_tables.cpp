@@ -1,0 +1,105 @@
+#include "standin/accounting/entry_tables.h"
+
+#include "host/sql.h"
+
+namespace standin {
+namespace {
+
+const std::vector<EntryTable::Side> debitAndCredit{{"L.CONTACTBDEB", "1"}, {"L.CONTACTBCRED", "-1"}};
+
+EntryTable Entries(const Currency& currency) {
+    return {.from = "LCTOCTB L",
+            .sides = debitAndCredit,
+            .branch = "L.CODIGOESTAB",
+            .date = "L.DATALCTOCTB",
+            .amount = currency.functional ? "L.VALORLCTOMOEDA" : "L.VALORLCTOCTB",
+            .origin = "L.CODIGOORIGLCTOCTB",
+            .activity = "L.CODIGOATIVDIF",
+            .narrative = "L.CODIGOHISTCTB",
+            .complement = "L.COMPLHIST",
+            .document = "L.NUMERODCTO",
+            .key = "L.CHAVELCTOCTB"};
+}
+
+EntryTable ManagerialEntries(const Currency& currency) {
+    EntryTable table = Entries(currency);
+    table.from = "LCTOGER G join LCTOCTB L on L.CODIGOEMPRESA = G.CODIGOEMPRESA and L.CHAVELCTOCTB = G.CHAVELCTOCTB";
+    table.sides = {{"G.CONTACTB", "G.NATURLCTOCTB"}};
+    table.date = "G.DATALCTOCTB";
+    table.centre = "G.CODIGOCENTROCUSTO";
+    table.wholeAmount = table.amount;
+    table.amount = currency.functional ? "G.VALORLCTOGERMOEDA" : "G.VALORLCTOGER";
+    return table;
+}
+
+EntryTable FunctionalClosingEntries() {
+    return {.from = "ZERAMENTOCTBMOEDA L",
+            .sides = debitAndCredit,
+            .branch = "L.CODIGOESTAB",
+            .date = "L.DATAZERAMENTO",
+            .amount = "L.VALORZERAMENTO",
+            .origin = "L.CODIGOORIGLCTOCTB",
+            .narrative = "L.CODIGOHISTCTB",
+            .complement = "L.COMPLHIST",
+            .key = "L.CHAVEZERAMENTO"};
+}
+
+EntryTable InitialLoads(Book book, TCodigo currency) {
+    const bool managerial = book == Book::Managerial;
+    return {.from = managerial ? "IMPLSALDOGER L" : "IMPLSALDOCTB L",
+            .where = " and L.CODIGOMOEDA = " + ValorParaSQL(currency),
+            .sides = {{"L.CONTACTB", managerial ? "L.NATURSALDOGER" : "L.NATUREZASALDO"}},
+            .branch = "L.CODIGOESTAB",
+            .date = "L.DATASALDO",
+            .amount = managerial ? "L.VALORSALDOGER" : "L.VALORSALDO",
+            .origin = "'LN'",
+            .centre = managerial ? "L.CODIGOCENTROCUSTO" : "null",
+            .initialLoads = true};
+}
+
+std::string OfCompanyAndBranches(const EntryTable& table, const EntrySelection& selection) {
+    return "L.CODIGOEMPRESA = " + ValorParaSQL(selection.company) + FilterInterval(table.branch, selection.branches) + table.where;
+}
+
+/// Leaves out the rows of these origins that also meet the further conditions.
+std::string Omit(const EntryTable& table, std::string_view origins, const std::string& further = {}) {
+    const auto listed = FilterInterval("upper(" + table.origin + ")", AnsiUpperCase(origins), TInclusao::Texto, TLigacao::Sozinha);
+    return listed.empty() ? "" : " and not (" + listed + further + ")";
+}
+
+}  // namespace
+
+std::string EntryTable::Within(TPeriodo period) const {
+    return " and " + date + " between " + ValorParaSQL(period.inicial) + " and " + ValorParaSQL(period.final);
+}
+
+std::vector<EntryTable> TablesOf(const EntrySelection& selection) {
+    const Currency& currency = selection.currency;
+    const bool managerial = selection.book == Book::Managerial;
+    std::vector tables{managerial ? ManagerialEntries(currency) : Entries(currency),
+                       InitialLoads(selection.book, currency.functional)};
+    if (currency.functional && !managerial) tables.push_back(FunctionalClosingEntries());
+
+    for (auto& table : tables) {
+        table.where = OfCompanyAndBranches(table, selection) + Omit(table, Juntar(selection.omittedOrigins, ";"));
+        if (const auto& filter = selection.entryFilter) table.where += Omit(table, filter->origens, table.Within(filter->periodo));
+    }
+    return tables;
+}
+
+std::string AccountCondition(const EntrySelection& selection, const EntryTable::Side& side) {
+    constexpr std::size_t mostListed = 1000;
+    if (!selection.accounts || selection.accounts->size() > mostListed) return side.account + " is not null";
+    if (selection.accounts->empty()) return "0 = 1";
+
+    TnStringArray codes;
+    for (const TCodigo code : *selection.accounts) codes.push_back(std::to_string(code));
+    return side.account + " in (" + Juntar(codes, ", ") + ")";
+}
+
+bool HasInitialLoads(const EntrySelection& selection, TCodigo currency) {
+    const EntryTable loads = InitialLoads(selection.book, currency);
+    return PegarValorCampo(loads.from, "count(*)", OfCompanyAndBranches(loads, selection)).AsInteger() > 0;
+}
+
+}  // namespace standin

@@ -1,0 +1,53 @@
+// The tables that hold entries, described alike, so that one statement text reads any of them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "standin/accounting/entries.h"
+
+namespace standin {
+
+inline constexpr char closingOrigin[] = "ZZ";
+inline constexpr char ifrsAdjustmentOrigin[] = "AI";
+
+/// The members are SQL; "null" stands for a column that the table lacks.
+struct EntryTable {
+    /// An account that a row posts to, which may be null, and 1 for a debit or -1 for a credit.
+    struct Side {
+        std::string account;
+        std::string nature;
+    };
+
+    std::string from;
+    /// Company, branches, origins and currency; neither dates nor accounts.
+    std::string where;
+    std::vector<Side> sides;
+    std::string branch;
+    std::string date;
+    std::string amount;
+    std::string origin;
+    std::string centre = "null";
+    std::string activity = "null";
+    std::string narrative = "null";
+    std::string complement = "null";
+    std::string document = "null";
+    std::string key = "null";
+    /// Of a managerial entry: the amount of the accounting entry that it is a share of.
+    std::string wholeAmount = "null";
+    bool initialLoads = false;
+
+    /// " and ..." for the rows dated inside the period.
+    std::string Within(TPeriodo period) const;
+};
+
+/// The tables that the selection reads.
+std::vector<EntryTable> TablesOf(const EntrySelection& selection);
+
+/// A condition that keeps at least the selection's accounts. It keeps all when they are too many to list.
+std::string AccountCondition(const EntrySelection& selection, const EntryTable::Side& side);
+
+/// Whether the selection's branches have initial loads in the currency.
+bool HasInitialLoads(const EntrySelection& selection, TCodigo currency);
+
+}  // namespace standin
