@@ -37,7 +37,10 @@ std::string OperatingCondition(TCodigo company, const EntryTable& table, const E
 class Summation {
 public:
     Summation(const EntrySelection& selection, Grouping grouping)
-        : selection_{selection}, grouping_{grouping}, tables_{TablesOf(selection)}, dates_{DatesOf(selection.period, grouping.date)} {}
+        : selection_{selection},
+          grouping_{grouping},
+          tables_{TablesOf(selection)},
+          dates_{DatesOf(selection.period, grouping.date)} {}
 
     void AddOpening() {
         const TPeriodo period = selection_.period;
