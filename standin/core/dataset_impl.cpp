@@ -63,6 +63,7 @@ void TDataSetImpl::Set(int column, const Cell& value) {
 }
 
 void TDataSetImpl::Store(RowId row, int column, const Cell& value) {
+    digest.reset();
     std::string text;
     table_[column].Set(row, Converted(value, table_.fields()[column].tipo, text));
 }
@@ -147,6 +148,7 @@ void TDataSetImpl::Post() {
 }
 
 void TDataSetImpl::Delete() {
+    digest.reset();
     if (row_ == kNoRow) throw EErro{"Não há registro para excluir."};
     pending_ = Pending::None;
     const int position = Position();
@@ -155,6 +157,7 @@ void TDataSetImpl::Delete() {
 }
 
 void TDataSetImpl::Empty() {
+    digest.reset();
     pending_ = Pending::None;
     view_.Clear();
     table_.Clear();
@@ -192,6 +195,7 @@ void TDataSetImpl::CancelRange() {
 }
 
 void TDataSetImpl::SetFilter(std::string_view text) {
+    digest.reset();
     Post();
     view_.SetFilter(standin::ParseFilter(text, table_));
     filterText_ = text;

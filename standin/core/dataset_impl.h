@@ -1,6 +1,7 @@
 // The inside of a dataset: a cursor over a view of a table, and the row being edited.
 #pragma once
 
+#include <any>
 #include <functional>
 #include <optional>
 #include <string>
@@ -67,6 +68,9 @@ public:
     /// Only for a dataset that has never been opened.
     void BecomeCopyOf(TDataSetImpl& source);
     void CopyRowsFrom(TDataSetImpl& source);
+
+    /// What a service has worked out from the rows and would else work out again; dropped when they or the filter change.
+    std::any digest;
 
     // Query results.
     std::optional<standin::Statement> statement;
