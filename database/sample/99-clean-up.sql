@@ -1,0 +1,12 @@
+-- Drops the work tables.
+
+drop view movements;
+drop table journal;
+drop table settlements;
+drop table charges;
+drop table routines;
+drop table openings;
+drop table sizes;
+drop table workdays;
+drop table calendar;
+drop table months;
