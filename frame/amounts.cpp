@@ -1,0 +1,37 @@
+#include "frame/amounts.h"
+
+#include "host/accounting.h"
+#include "host/format.h"
+
+bool EhZero(double valor) { return RoundValor(valor) == 0; }
+
+bool EhNegativo(double valor) { return RoundValor(valor) < 0; }
+
+std::string FormatarValor(double valor) { return FormatFloat("#,##0.00", valor); }
+
+std::string_view MascaraNatureza(int natureza) { return natureza == ntDevedora ? "#,##0.00D;#,##0.00C" : "#,##0.00C;#,##0.00D"; }
+
+std::string FormatarValorNatureza(double valor, int natureza) {
+    const bool temLado = natureza == ntDevedora || natureza == ntCredora;
+    return FormatFloat(temLado ? MascaraNatureza(natureza) : "0.00", RoundValor(valor));
+}
+
+void TColunaValor::Escrever(double valor) const {
+    const bool negativo = EhNegativo(valor);
+    FValor->SetValue(negativo ? "(" + FormatarValor(-valor) : FormatarValor(valor));
+    FParentese->SetValue(negativo ? ")" : "");
+}
+
+void TColunaValor::Limpar() const {
+    FValor->Clear();
+    FParentese->Clear();
+}
+
+TVariaveisLinha::TVariaveisLinha(TnpqPowerParam& params, std::initializer_list<TSerieNomes> series) {
+    for (const auto& [prefixo, ultimo, sufixo] : series)
+        for (int n = 1; n <= ultimo; ++n) FItens.push_back(&params[std::string{prefixo} + std::to_string(n) + std::string{sufixo}]);
+}
+
+void TVariaveisLinha::Limpar() const {
+    for (auto* item : FItens) item->Clear();
+}

@@ -1,0 +1,55 @@
+// How amounts print, and the display parameters that carry a line.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/params.h"
+
+/// Amounts are sums of binary fractions, so they are rounded to cents before any test of zero or sign.
+bool EhZero(double valor);
+bool EhNegativo(double valor);
+inline bool EhPositivo(double valor) { return EhNegativo(-valor); }
+
+/// "1.234,56" or "-1.234,56"
+std::string FormatarValor(double valor);
+
+/// The mask of a balance with its side: a positive one takes D in a debit-nature group and C in any other.
+std::string_view MascaraNatureza(int natureza);
+/// "1.234,56D". A nature that is neither debit nor credit has no side.
+std::string FormatarValorNatureza(double valor, int natureza);
+
+/// A value column whose closing parenthesis hangs in a parameter of its own, so that the commas stay in one line.
+class TColunaValor {
+public:
+    TColunaValor(TnpqPowerParam& params, std::string_view valor, std::string_view parentese)
+        : FValor{&params[valor]}, FParentese{&params[parentese]} {}
+
+    /// A negative amount goes between parentheses.
+    void Escrever(double valor) const;
+    void Limpar() const;
+
+private:
+    TnpqParamItem* FValor;
+    TnpqParamItem* FParentese;
+};
+
+/// The display parameters of a line, bound once and emptied together.
+class TVariaveisLinha {
+public:
+    /// {"R", 12} stands for R1 to R12, and {"R", 22, "A"} for R1A to R22A.
+    struct TSerieNomes {
+        std::string_view prefixo;
+        int ultimo = 0;
+        std::string_view sufixo;
+    };
+
+    TVariaveisLinha(TnpqPowerParam& params, std::initializer_list<TSerieNomes> series);
+
+    void Limpar() const;
+
+private:
+    std::vector<TnpqParamItem*> FItens;
+};

@@ -1,0 +1,33 @@
+#include "frame/captions.h"
+
+#include "host/accounting.h"
+#include "host/currency.h"
+#include "host/globals.h"
+#include "host/sql.h"
+
+TPeriodo LerPeriodo(const TnpqPowerParam& params) { return {params.Data("pDataInicial"), params.Data("pDataFinal")}; }
+
+void ExibirUsuario(TnpqPowerParam& params) {
+    std::string texto;
+    if (params.Flag("pDemonstrarUsuario"))
+        texto = "Usuário: " +
+                PegarValorCampo("USUARIO", "NOMEUSUARIO", "CODIGOUSUARIO = :pUsuario", {CodigoUsuarioLogado()}).AsString();
+    params.SetValues("pUsuarioExibir", texto);
+}
+
+void ExibirMoeda(TnpqPowerParam& params) {
+    params.SetValues("pValoresExpressos", TnUtilMoeda{params.Codigo("pCodigoMoeda")}.GetTextoValoresExpressosEmMoeda());
+}
+
+void AvisarFiltrosAtivos(TnrwReport& report, TData dataFinal, std::string_view filtroOrigem) {
+    if (!filtroOrigem.empty() || FiltroLctoCtbAtivo(dataFinal))
+        report.MsgMensagem(TTipoMensagem::Aviso, nCtbSRelatorioFiltrosAtivos);
+}
+
+TTituloMaiusculo::TTituloMaiusculo(TnpqParamItem& titulo, TForma forma) : FTitulo{titulo} {
+    const auto junto = TiraEspacosEntreLetras(titulo.GetAsString());
+    FRestaurado = CapitalizeCaption(AnsiLowerCase(junto));
+    titulo.SetValue(AnsiUpperCase(forma == TForma::Espacado ? PorEspacosEntreLetras(junto) : titulo.GetAsString()));
+}
+
+TTituloMaiusculo::~TTituloMaiusculo() { FTitulo.SetValue(FRestaurado); }

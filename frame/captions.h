@@ -1,0 +1,32 @@
+// The captions and warnings that a run sets up before its first company.
+#pragma once
+
+#include <string>
+
+#include "host/report.h"
+
+/// pDataInicial to pDataFinal; what is no date reads as the zero date.
+TPeriodo LerPeriodo(const TnpqPowerParam& params);
+
+/// pUsuarioExibir: "Usuário: " and the logged-in user's name when pDemonstrarUsuario asks for it, else empty.
+void ExibirUsuario(TnpqPowerParam& params);
+/// pValoresExpressos: the caption of the currency pCodigoMoeda.
+void ExibirMoeda(TnpqPowerParam& params);
+
+/// Warns when entries are being left out, by the host's filter or by the report's own list of origins.
+void AvisarFiltrosAtivos(TnrwReport& report, TData dataFinal, std::string_view filtroOrigem = {});
+
+/// Shows a title parameter in upper case, letter-spaced if asked, and leaves it capitalised when the run ends.
+class TTituloMaiusculo {
+public:
+    enum class TForma { Junto, Espacado };
+
+    explicit TTituloMaiusculo(TnpqParamItem& titulo, TForma forma = TForma::Junto);
+    TTituloMaiusculo(const TTituloMaiusculo&) = delete;
+    TTituloMaiusculo& operator=(const TTituloMaiusculo&) = delete;
+    ~TTituloMaiusculo();
+
+private:
+    TnpqParamItem& FTitulo;
+    std::string FRestaurado;
+};

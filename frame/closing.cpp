@@ -1,0 +1,98 @@
+#include "frame/closing.h"
+
+#include "frame/events.h"
+#include "host/format.h"
+
+namespace {
+
+bool Desejadas(const TRecParams& assinaturas) { return assinaturas.assinContador || assinaturas.assinSocio != asNenhum; }
+
+}  // namespace
+
+TRecParams LerAssinaturas(const TnpqPowerParam& params, TSectionsAssinaturas sections) {
+    return {.primeiraSection = sections.primeira,
+            .segundaSection = sections.segunda,
+            .terceiraSection = sections.terceira,
+            .assinSocio = params.Inteiro("pAssinSocio", asNenhum),
+            .assinContador = params.Flag("pAssinCont"),
+            .dataFinal = params.Data("pDataFinal"),
+            .codigoCont = params.Texto("pCodigoCont"),
+            .tipoAssinaturaContador = params.Inteiro("pGerarAssinaturaContador"),
+            .tipoAssinaturaSocio = params.Inteiro("pGerarAssinaturaSocio")};
+}
+
+TRecParams MontarParamsAssinaturas(const TnpqPowerParam& params, TSectionsAssinaturas sections) {
+    auto assinaturas = LerAssinaturas(params, sections);
+    assinaturas.assinSocio = static_cast<int>(StrToInt(params.GetValues("pAssinSocio")));
+    return assinaturas;
+}
+
+void ImprimeAssinaturas(TnrwReport& report, const TRecParams& assinaturas, const TEmpresa& empresa) {
+    if (!Desejadas(assinaturas)) return;
+    TnControleAssinaturas controle{report, assinaturas};
+    controle.ImprimirAssinaturas(empresa.codigo);
+    if (!controle.Msg().empty()) AvisarEmpresa(report, empresa, controle.Msg());
+}
+
+TEncerramento::TEncerramento(TnrwReport& report, TnCabecalhoRelatorio& cabecalho, TOpcoesEncerramento opcoes)
+    : FReport{report},
+      FCabecalho{cabecalho},
+      FOpcoes{std::move(opcoes)},
+      FImpReconhecimento{report.GetParams().Texto("pImpReconhecimento")},
+      FImprimeRecTodasFolhas{!FImpReconhecimento.empty() && report.GetParams().Flag("pImpReconhecimentoTodasFolhas")} {}
+
+void TEncerramento::IniciarEmpresa(const TEmpresa& empresa) {
+    FEmpresa = empresa;
+    FCabecalho.ImprimeReconhecimento(FImpReconhecimento, FOpcoes.assinaturas.dataFinal);
+}
+
+void TEncerramento::Imprimir() {
+    ImprimirTermo();
+    ImprimirAssinaturas();
+}
+
+void TEncerramento::ImprimirTermo() {
+    if (FImpReconhecimento.empty()) return;
+    const TSinalizador imprimindo{FImprimindoReconhecimento};
+    if (!FOpcoes.espacoTermo.empty() && !FReport.CanPrintSection(EspacoTermo())) FinalizarPagina();
+    FCabecalho.ImprimeReconhecimento(FImpReconhecimento, FOpcoes.assinaturas.dataFinal, FOpcoes.termo);
+}
+
+void TEncerramento::ImprimirAssinaturas() {
+    if (!ComAssinaturas()) return;
+    const TSinalizador imprimindo{FImprimindoReconhecimento};
+    if (!FReport.CanPrintSection(FOpcoes.espacoAssinaturas)) FinalizarPagina();
+    ImprimeAssinaturas(FReport, FOpcoes.assinaturas, FEmpresa);
+}
+
+void TEncerramento::VerificarRodape(const std::function<void()>& antes) {
+    if (!FImprimeRecTodasFolhas || FImprimindoReconhecimento || FReport.CSLIsPageEnd() || CabeRodape()) return;
+    const TSinalizador imprimindo{FImprimindoReconhecimento};
+    if (antes) antes();
+    FCabecalho.ImprimeReconhecimento(FImpReconhecimento, FOpcoes.assinaturas.dataFinal, FOpcoes.termo);
+    ImprimeAssinaturas(FReport, FOpcoes.assinaturas, FEmpresa);
+    FinalizarPagina();
+}
+
+bool TEncerramento::CabeRodape(const TEspaco& extra) const {
+    auto espaco = EspacoTermo();
+    if (ComAssinaturas())
+        espaco.insert(espaco.end(), FOpcoes.espacoAssinaturasRodape.begin(), FOpcoes.espacoAssinaturasRodape.end());
+    espaco.insert(espaco.end(), extra.begin(), extra.end());
+    return FReport.CanPrintSection(espaco);
+}
+
+bool TEncerramento::ComAssinaturas() const { return Desejadas(FOpcoes.assinaturas); }
+
+TEspaco TEncerramento::EspacoTermo() const {
+    auto espaco = FOpcoes.espacoTermo;
+    espaco.push_back({FOpcoes.termo.memo, FCabecalho.LinhasReconhecimento()});
+    return espaco;
+}
+
+void TEncerramento::FinalizarPagina() {
+    if (FOpcoes.finalizarPagina)
+        FOpcoes.finalizarPagina();
+    else
+        FReport.SetCSLIsPageEnd();
+}

@@ -1,0 +1,76 @@
+// What closes a statement: the recognition term and the signatures, at its end or at the foot of every sheet.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "frame/companies.h"
+#include "frame/paging.h"
+#include "host/header_block.h"
+
+struct TSectionsAssinaturas {
+    int primeira = SemSection;
+    int segunda = SemSection;
+    int terceira = SemSection;
+};
+
+/// The signature options: pAssinSocio (none unless it is a number), pAssinCont, pCodigoCont, pDataFinal and the two digital kinds.
+TRecParams LerAssinaturas(const TnpqPowerParam& params, TSectionsAssinaturas sections);
+/// The same, but a pAssinSocio that is no number raises.
+TRecParams MontarParamsAssinaturas(const TnpqPowerParam& params, TSectionsAssinaturas sections);
+
+/// Prints the signatures that are wanted, if any. A missing signer becomes a warning for the company.
+void ImprimeAssinaturas(TnrwReport& report, const TRecParams& assinaturas, const TEmpresa& empresa);
+
+struct TOpcoesEncerramento {
+    TSectionsTermo termo;
+    /// Its final date is also the term's.
+    TRecParams assinaturas;
+
+    // The room that must be left, or the page is ended first. An empty list asks for nothing.
+    /// Besides the term's own lines.
+    TEspaco espacoTermo;
+    TEspaco espacoAssinaturas;
+    /// What the signatures take at the foot of every sheet.
+    TEspaco espacoAssinaturasRodape;
+    /// How this report ends a page; by default with nothing more.
+    std::function<void()> finalizarPagina;
+};
+
+/// Takes the term's text from pImpReconhecimento, and puts it on every sheet with pImpReconhecimentoTodasFolhas.
+class TEncerramento {
+public:
+    TEncerramento(TnrwReport& report, TnCabecalhoRelatorio& cabecalho, TOpcoesEncerramento opcoes);
+
+    /// After the header block was told the company. It prepares the term, so that its lines can be counted.
+    void IniciarEmpresa(const TEmpresa& empresa);
+    void SetDataFinal(TData data) { FOpcoes.assinaturas.dataFinal = data; }
+
+    /// The term, then the signatures.
+    void Imprimir();
+    void ImprimirTermo();
+    void ImprimirAssinaturas();
+
+    /// From the before-section event, with the term on every sheet: once the foot's room is reached, runs `antes`, prints the term
+    /// and the signatures, and ends the page.
+    void VerificarRodape(const std::function<void()>& antes = {});
+    /// Whether the term, the signatures that are wanted and `extra` still fit.
+    bool CabeRodape(const TEspaco& extra = {}) const;
+
+    /// True while its own bands print; a before-section handler then leaves them alone.
+    bool Imprimindo() const { return FImprimindoReconhecimento; }
+    bool TodasFolhas() const { return FImprimeRecTodasFolhas; }
+    bool ComAssinaturas() const;
+
+private:
+    TEspaco EspacoTermo() const;
+    void FinalizarPagina();
+
+    TnrwReport& FReport;
+    TnCabecalhoRelatorio& FCabecalho;
+    TOpcoesEncerramento FOpcoes;
+    std::string FImpReconhecimento;
+    bool FImprimeRecTodasFolhas;
+    bool FImprimindoReconhecimento = false;
+    TEmpresa FEmpresa;
+};

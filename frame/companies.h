@@ -1,0 +1,73 @@
+// The companies or branches that a run prints, and what every report does when it comes to the next one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/header_block.h"
+#include "host/report.h"
+
+class TConfiguracaoLivroFolha;
+
+constexpr TCodigo EstabMatriz = 1;
+
+/// One row of the company loop. What its source does not have stays empty.
+struct TEmpresa {
+    TCodigo codigo = 0;
+    std::string nome;
+    /// The branch when one report is printed per branch, else 0.
+    TCodigo estab = 0;
+    /// What this row covers, for providers and statements: its branch, or else the user's branch selection.
+    std::string filiais;
+
+    // From the book and sheet dialog; 0 leaves the parameter's number in force.
+    int livro = 0;
+    int folha = 0;
+    bool desligada = false;
+
+    // Of the branch, or of the head office.
+    std::string siglaEstado;
+    std::string inscrFederal;
+    std::string inscrEstad;
+    std::string numeroRegist;
+    int tipoInfCabecalho = 1;
+
+    /// "0007 Alfa"
+    std::string CodigoNome() const;
+};
+using TEmpresas = std::vector<TEmpresa>;
+
+/// The current row of a dataset with CODIGOEMPRESA and, perhaps, NOMEEMPRESA.
+TEmpresa EmpresaDaLinha(const TnClientDataSet& dados);
+/// Every row of the main dataset, for the reports whose main query is their company list.
+TEmpresas EmpresasDoRelatorio(TnrwReport& report);
+
+struct TOpcoesEmpresas {
+    bool porFilial = false;
+    /// Per branch, its rows replace the database's when they were edited for the same selections.
+    const TConfiguracaoLivroFolha* livroFolha = nullptr;
+    /// Per company, leave out one that has no head office.
+    bool soComMatriz = false;
+    /// Keep the rows that the user switched off in the dialog.
+    bool comDesligadas = false;
+};
+/// The companies of pCodigoEmpresa, or their branches of pCodigoEstab, in order of code.
+TEmpresas ListarEmpresas(TnrwReport& report, const TOpcoesEmpresas& opcoes = {});
+
+/// The header options under their usual names: pInclLivroFol, pImpressaoIndividual, pFrenteVerso, pImpFolhaInicial, pNumeroLivro,
+/// pNumeroFolha and pImpRelCadaFilial. The logo option goes by several names.
+TOpcoesCabecalho LerOpcoesCabecalho(const TnpqPowerParam& params, std::string_view paramLogotipo, std::vector<int> sections,
+                                    int sectionTitulos = SemSection);
+/// Tells the header block the row's book and sheet numbers, its branches and its company.
+void PosicionarCabecalho(TnCabecalhoRelatorio& cabecalho, const TOpcoesCabecalho& opcoes, const TEmpresa& empresa);
+
+/// Publishes pControleCustoEmpresa and warns when the company's debits and credits differ.
+void VerificarEmpresa(TnrwReport& report, TCodigo empresa);
+
+/// Adds "Empresa: 0007 Alfa - text" to the message list.
+void AvisarEmpresa(TnrwReport& report, const TEmpresa& empresa, std::string_view texto, TTipoMensagem tipo = TTipoMensagem::Aviso);
+
+/// Whether the row keeps its books in that currency. When only some of its branches do, that is posted as an error and there is
+/// no answer: the row must be skipped.
+std::optional<bool> VerificarMoedaFuncional(TnrwReport& report, const TEmpresa& empresa, TCodigo moeda, TPeriodo periodo);

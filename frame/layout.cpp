@@ -1,0 +1,45 @@
+#include "frame/layout.h"
+
+#include "host/printing.h"
+
+void AplicarEstiloSection(TnrwReport& report, int section, TFontStyle estilo) {
+    for (auto* objeto : report.GetObjects(section))
+        if (auto* texto = dynamic_cast<TnpqText*>(objeto)) texto->font.style = estilo;
+}
+
+void AplicarEstilo(TnrwReport& report, TNomes objetos, TFontStyle estilo) {
+    for (const auto nome : objetos)
+        if (auto* texto = report.TextByName(nome)) texto->font.style = estilo;
+}
+
+void MostrarObjetos(TnrwReport& report, TNomes objetos, bool visivel) {
+    for (const auto nome : objetos)
+        if (auto* objeto = report.ObjectByName(nome)) objeto->visible = visivel;
+}
+
+void PosicionarObjetos(TnrwReport& report, TNomes objetos, int left, std::optional<int> width) {
+    for (const auto nome : objetos) {
+        if (auto* objeto = report.ObjectByName(nome)) {
+            objeto->left = left;
+            objeto->width = width.value_or(objeto->width);
+        }
+    }
+}
+
+void RepObjCaption(TnrwReport& report, std::string_view objeto, std::string_view texto) {
+    if (auto* encontrado = report.TextByName(objeto)) encontrado->caption = texto;
+}
+
+int LerTamanhoBanda(const TnpqPowerParam& params) { return params.Inteiro("pTamanhoBanda", AlturaLinha); }
+
+TEntrelinhas::TEntrelinhas(TnrwReport& report, TOpcoes opcoes) : FReport{report}, FOpcoes{std::move(opcoes)} {
+    const int altura = FOpcoes.aplicar ? LerTamanhoBanda(report.GetParams()) : AlturaLinha;
+    if (altura < AlturaLinha) {
+        report.MsgMensagem(
+            TTipoMensagem::Aviso,
+            "Para valores abaixo de 16 no espaçamento entrelinhas é possível surgirem problemas na impressão dos dados!");
+    }
+    AjustarSectionsHeigth(report, FOpcoes.sections, altura, FOpcoes.grafico);
+}
+
+TEntrelinhas::~TEntrelinhas() { AjustarSectionsHeigth(FReport, FOpcoes.sections, AlturaLinha, FOpcoes.grafico); }

@@ -1,0 +1,44 @@
+// Changing the layout during a run. A named object that the layout lacks is passed over.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "host/report.h"
+
+using TNomes = std::initializer_list<std::string_view>;
+
+/// Sets the style of every label and memo of the band; it stays until the next call.
+void AplicarEstiloSection(TnrwReport& report, int section, TFontStyle estilo);
+void AplicarEstilo(TnrwReport& report, TNomes objetos, TFontStyle estilo);
+constexpr TFontStyle NegritoSe(bool negrito) { return negrito ? fsNegrito : fsNormal; }
+
+void MostrarObjetos(TnrwReport& report, TNomes objetos, bool visivel);
+/// Moves them sideways and, when a width is given, resizes them.
+void PosicionarObjetos(TnrwReport& report, TNomes objetos, int left, std::optional<int> width = {});
+void RepObjCaption(TnrwReport& report, std::string_view objeto, std::string_view texto);
+
+/// Gives the line bands the user's spacing (pTamanhoBanda) for the run, with a warning when it is tight.
+class TEntrelinhas {
+public:
+    struct TOpcoes {
+        std::vector<int> sections;
+        /// False keeps the normal height: the host prints this output in fixed lines (ReportFor).
+        bool aplicar = true;
+        bool grafico = false;
+    };
+
+    TEntrelinhas(TnrwReport& report, TOpcoes opcoes);
+    TEntrelinhas(const TEntrelinhas&) = delete;
+    TEntrelinhas& operator=(const TEntrelinhas&) = delete;
+    ~TEntrelinhas();
+
+private:
+    TnrwReport& FReport;
+    TOpcoes FOpcoes;
+};
+
+/// pTamanhoBanda
+int LerTamanhoBanda(const TnpqPowerParam& params);

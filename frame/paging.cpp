@@ -1,0 +1,52 @@
+#include "frame/paging.h"
+
+#include <algorithm>
+
+#include "host/printing.h"
+
+namespace {
+
+bool Contem(const std::vector<int>& sections, int section) { return std::ranges::find(sections, section) != sections.end(); }
+
+}  // namespace
+
+void TPaginacao::AntesDaSection(int section) {
+    VerificarQuebraPagina(section);
+    Zebrar(section);
+}
+
+void TPaginacao::VerificarQuebraPagina(int section) {
+    if (!FOpcoes.grafico || section == FOpcoes.sectionFecho || section == FOpcoes.sectionPreenchimento) return;
+    const auto proprio = FOpcoes.espaco.find(section);
+    if (!FReport.CanPrintSection(proprio != FOpcoes.espaco.end() ? proprio->second : FOpcoes.espacoPadrao)) FinalizarPagina();
+}
+
+void TPaginacao::Zebrar(int section) {
+    if (!FOpcoes.grafico) return;
+    if (Contem(FOpcoes.zebradas, section)) {
+        ZebrarSection(FReport, section, FCorZebra);
+    } else if (Contem(FOpcoes.brancas, section)) {
+        FCorZebra = clBranco;
+        ZebrarSection(FReport, FOpcoes.sectionEspaco, FCorZebra);
+    }
+}
+
+void TPaginacao::FecharMoldura() {
+    if (!FOpcoes.grafico || FOpcoes.sectionFecho == SemSection || FReport.CSLIsPageEnd()) return;
+    if (FReport.CanPrintSection(FOpcoes.sectionFecho)) FReport.RepPrintSection(FOpcoes.sectionFecho);
+}
+
+void TPaginacao::FinalizarPagina() {
+    if (FReport.CSLIsPageEnd()) return;
+    FecharMoldura();
+    FCorZebra = clCinzaZebra;
+    FReport.SetCSLIsPageEnd();
+}
+
+void TPaginacao::PreencherFimPagina() {
+    if (!FOpcoes.grafico || FReport.CSLIsPageEnd()) return;
+    const int section = FOpcoes.sectionPreenchimento;
+    if (FReport.GetSections(section).height > 0)
+        while (FReport.CanPrintSection(section, 2)) FReport.RepPrintSection(section);
+    FinalizarPagina();
+}

@@ -1,0 +1,56 @@
+// Pages of the graphic mode: striped lines inside a frame that a rule closes before the page ends.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "host/report.h"
+
+/// Bands that must fit together.
+using TEspaco = std::vector<TSectionQtd>;
+
+struct TOpcoesPaginacao {
+    /// In text mode there is no fit test, no stripe and no closing rule.
+    bool grafico = false;
+    /// The rule that closes the frame.
+    int sectionFecho = SemSection;
+    /// Repeated down to the foot by PreencherFimPagina.
+    int sectionPreenchimento = SemSection;
+
+    /// The room that a band needs before it prints: its own entry, else `espacoPadrao`.
+    std::map<int, TEspaco> espaco;
+    TEspaco espacoPadrao;
+
+    std::vector<int> zebradas;
+    /// Before these (the term and the signatures) the stripes restart, and the blank line `sectionEspaco` turns white.
+    std::vector<int> brancas;
+    int sectionEspaco = SemSection;
+    TColor corInicial = clBranco;
+};
+
+class TPaginacao {
+public:
+    TPaginacao(TnrwReport& report, TOpcoesPaginacao opcoes)
+        : FReport{report}, FOpcoes{std::move(opcoes)}, FCorZebra{FOpcoes.corInicial} {}
+
+    /// The before-section event: VerificarQuebraPagina, then Zebrar.
+    void AntesDaSection(int section);
+    void VerificarQuebraPagina(int section);
+    void Zebrar(int section);
+    void SetCorZebra(TColor cor) { FCorZebra = cor; }
+
+    /// Closes the frame of the open page.
+    void FecharMoldura();
+    /// Closes the frame and ends the page; the next one starts with a grey stripe.
+    void FinalizarPagina();
+    /// Extends the frame to the foot, then ends the page. Nothing in text mode.
+    void PreencherFimPagina();
+
+private:
+    TnrwReport& FReport;
+    TOpcoesPaginacao FOpcoes;
+    TColor FCorZebra;
+};
+
+/// How many line bands the fit test asks for before a line: one more than it takes, which leaves room for the closing rule.
+constexpr int LinhasComFecho(int tamanhoBanda) { return tamanhoBanda > AlturaLinha ? tamanhoBanda / AlturaLinha + 1 : 2; }

@@ -1,0 +1,43 @@
+// One of the host's providers, for the length of a run.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "frame/companies.h"
+#include "host/modules.h"
+
+inline constexpr char ProvedorSaldos[] = "TnCtbDPGerarSaldoCtbIndividual";
+inline constexpr char ProvedorSaldosGerenciais[] = "TnCtbDPGerarSaldoGerIndividual";
+inline constexpr char ProvedorDemonstrativo[] = "TnCtbDPGerarSaldoDRECtb";
+
+class TProvedor {
+public:
+    using TEntradas = std::initializer_list<std::pair<std::string_view, TValor>>;
+
+    explicit TProvedor(std::string_view classe, TEntradas entradas = {});
+
+    void Definir(TEntradas entradas);
+    /// pDataInicial and pDataFinal.
+    void DefinirPeriodo(TPeriodo periodo);
+    /// Passes on the report's parameters of these names, those that it has.
+    void Repassar(const TnpqPowerParam& params, std::initializer_list<std::string_view> nomes);
+
+    /// Sets the inputs that differ from the last run, and runs it. False when the user stopped it.
+    bool Processar(TEntradas entradas = {});
+
+    TnClientDataSet& Resultado(std::string_view nome = "nClientDataSet") const { return FModulo->FindComponent(nome); }
+    bool ExisteMovimento() const { return FModulo->GetPropertyValue("ExisteMovimento").AsBoolean(); }
+    /// Posts the last run's warnings of a stale quotation and of a missing initial load.
+    void AvisarMoeda(TnrwReport& report, const TEmpresa& empresa) const;
+
+    TnDMPowerParam& Modulo() const { return *FModulo; }
+
+private:
+    std::unique_ptr<TnDMPowerParam> FModulo;
+};
+
+/// The balance type for a company: only one that opted for IFRS has a fiscal balance apart.
+int PegarTipoSaldoCtbEmpresa(TCodigo empresa, int tipoPedido);

@@ -1,0 +1,183 @@
+// The trial balance: each company's accounts with their balances and movement in a period, in one of six sets of columns. The
+// printed lines are also left in the main dataset.
+#include "frame/captions.h"
+#include "frame/export.h"
+#include "frame/form.h"
+#include "frame/provider.h"
+#include "frame/registration.h"
+#include "host/format.h"
+#include "host/sql.h"
+#include "trial_lines.h"
+#include "trial_types.h"
+
+namespace {
+
+/// An amount of the balance row, as a column of the page and of the export.
+struct TMontante {
+    const char* coluna;
+    double TMontantes::*valor;
+    /// Balances and movement go between parentheses when negative; debits and credits are gross.
+    bool comParenteses;
+};
+constexpr TMontante SaldoAnterior{"SALDOANTERIOR", &TMontantes::saldoAnterior, true};
+constexpr TMontante Debito{"DEBITO", &TMontantes::debito, false};
+constexpr TMontante Credito{"CREDITO", &TMontantes::credito, false};
+constexpr TMontante Movimento{"MOVIMENTO", &TMontantes::movimento, true};
+constexpr TMontante SaldoAtual{"SALDOATUAL", &TMontantes::saldoAtual, true};
+
+std::vector<TMontante> MontantesImpressos(int tipo) {
+    switch (tipo) {
+        case tbVerificacao: return {SaldoAnterior, Debito, Credito, SaldoAtual};
+        case tbMovimento:
+        case tbMoeda: return {SaldoAnterior, Debito, Credito, Movimento, SaldoAtual};
+        case tbResumido:
+        case tbPercentual: return {SaldoAnterior, Movimento, SaldoAtual};
+        case tbSaldoAtual: return {SaldoAtual};
+        default: return {};
+    }
+}
+
+/// A type that prints no amounts still exports those of the summary.
+std::vector<TMontante> MontantesExportados(int tipo) {
+    const auto impressos = MontantesImpressos(tipo);
+    return impressos.empty() ? MontantesImpressos(tbResumido) : impressos;
+}
+
+class TBalancete : TColunasBalancete {
+public:
+    explicit TBalancete(TnrwReport& report) : FReport{report} {
+        EscreverLegendas();
+        PosicionarColunas(report, FTipo);
+        PrepararProvedor();
+        AvisarFiltrosAtivos(report, FPeriodo.final, FParams.Texto("pFiltroOrigemLcto"));
+    }
+
+    void ImprimirEmpresa(const TEmpresa& empresa) {
+        FEmpresa = empresa.codigo;
+        FTipoSaldoEmpresa = PegarTipoSaldoCtbEmpresa(FEmpresa, FTipoSaldoCtb);
+        FProvedor.Processar({{"pTipoSaldoCtb", FTipoSaldoEmpresa}, {"pCodigoEmpresa", FEmpresa}});
+        auto& saldos = FProvedor.Resultado();
+        if (saldos.IsEmpty()) return;
+
+        if (FTipo == tbMoeda) FProvedor.AvisarMoeda(FReport, empresa);
+        saldos.SetIndexFieldNames(std::string{OrdemDoPlano} + ";DATASALDO;CODIGOESTAB");
+        FLinhas.ImprimirEmpresa(empresa, saldos);
+    }
+
+private:
+    void EscreverLegendas() {
+        ExibirMoeda(FParams);
+        ExibirUsuario(FParams);
+        FParams.SetValues("pTipoSaldoCtb", FTipoSaldoCtb == tsSocietario ? "Balancete – Societário" : "Balancete – Fiscal");
+        if (FTipo == tbMoeda) {
+            const auto cadastro = PegarValorCampo("MOEDA", "NOMEMOEDA", "CODIGOMOEDA = :pMoeda", {FParams.Codigo("pCodigoMoeda")});
+            const auto nome = cadastro.IsNull() ? "Real" : cadastro.AsString();
+            FParams.SetValues("pNomeMoeda", FParams.Flag("pImprimirGrafico") ? AnsiUpperCase(nome) : nome);
+        }
+    }
+
+    void PrepararProvedor() {
+        FProvedor.DefinirPeriodo(FPeriodo);
+        FProvedor.Definir({{"pRelacionarEstab", FParams.Inteiro("pRelacionarFiliais") != rfNao},
+                           {"pListarContasMovimentoZero", FParams.Texto("pImpSaldoZero")}});
+        FProvedor.Repassar(FParams, {"pCodigoEstab", "pClassifConta", "pFiltroOrigemLcto", "pPercentualCotas", "pCodigoIdioma",
+                                     "pCodigoMoeda", "pGerarMoedaFuncionalEmReais"});
+    }
+
+    /// Only the list of closing balances has a third way with zeros.
+    TOpcoesFiltroContas LerFiltro() const {
+        auto filtro = LerFiltroContas(FParams);
+        if (FTipo == tbSaldoAtual) filtro.impSaldoZero = FParams.Inteiro("pImpSaldoZero");
+        return filtro;
+    }
+
+    void IniciarGrupo(const TSaldo& primeira) override {
+        FBasePercentual[PegarGrupoClassif(primeira.classif)] = primeira.saldoAtual;
+    }
+
+    /// The amounts take R5 onwards, and their closing parentheses p1 onwards.
+    void PreencherValoresLinha(const TSaldo& saldo) override {
+        int coluna = 5, parentese = 1;
+        for (const auto& montante : FImpressos) {
+            const auto variavel = "R" + std::to_string(coluna++);
+            if (montante.comParenteses)
+                TColunaValor{FParams, variavel, "p" + std::to_string(parentese++)}.Escrever(saldo.*montante.valor);
+            else
+                FParams.SetValues(variavel, FormatarValor(saldo.*montante.valor));
+        }
+        if (FTipo == tbPercentual) FPercentual.SetValue(FormatFloat("##0.000", Percentual(saldo)));
+    }
+
+    double Percentual(const TSaldo& saldo) const {
+        const double base = FBasePercentual.at(PegarGrupoClassif(saldo.classif));
+        return EhZero(base) ? 0 : RoundValor(saldo.saldoAtual * 100 / base, 3);
+    }
+
+    std::optional<TData> UltimoMovimento(const TSaldo& saldo) override {
+        if (!EhPositivo(saldo.debito) && !EhPositivo(saldo.credito)) return std::nullopt;
+        return ImprimeDataUltimoMov(FEmpresa, saldo.conta, FPeriodo, FTipoSaldoEmpresa, FParams.Codigo("pCodigoMoeda"));
+    }
+
+    TFieldDefs CamposExportacao() const {
+        TFieldDefs campos{{"CODIGOEMPRESA", TFieldType::Inteiro},
+                          {"CONTACTB", TFieldType::Inteiro},
+                          {"CLASSIFCONTA", TFieldType::Texto, 30},
+                          {"DESCRCONTA", TFieldType::Texto, 50}};
+        if (FUltMovim) campos.push_back({"ULTIMOMOVIMENTO", TFieldType::Texto, 10});
+        for (const auto& montante : FExportados) campos.push_back({montante.coluna, TFieldType::Real});
+        if (FTipo == tbPercentual) campos.push_back({"PERCENTUAL", TFieldType::Real});
+        return campos;
+    }
+
+    /// The date and the percentage are exported as they print.
+    void GravarLinhaExportacao(const TSaldo& saldo) override {
+        TValores linha{FEmpresa, saldo.conta, saldo.classif, saldo.descricao};
+        if (FUltMovim) linha.emplace_back(FParams.GetValues("R4"));
+        for (const auto& montante : FExportados) linha.emplace_back(saldo.*montante.valor);
+        if (FTipo == tbPercentual) linha.emplace_back(StrToFloat(LimparStrToAlphaNumeric(FPercentual.GetAsString(), "0")));
+        FExportacao.Dados().AppendRecord(linha);
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const int FTipo = FParams.Inteiro("pTipoBalancete");
+    const int FTipoSaldoCtb = FParams.Inteiro("pTipoSaldoCtb");
+    const TPeriodo FPeriodo = LerPeriodo(FParams);
+    const bool FUltMovim = FParams.Flag("pUltMovim");
+    const std::vector<TMontante> FImpressos = MontantesImpressos(FTipo);
+    const std::vector<TMontante> FExportados = MontantesExportados(FTipo);
+    TnpqParamItem& FPercentual = FParams["R8"];
+
+    TPaginasBalancete FPaginas{FReport, MontarParamsAssinaturas(FParams, SectionsAssinaturasBalancete)};
+    TLinhasBalancete FLinhas{FPaginas, *this, LerFiltro()};
+    TProvedor FProvedor{ProvedorSaldos};
+    TExportacao FExportacao{FReport, CamposExportacao()};
+
+    TCodigo FEmpresa = 0;
+    int FTipoSaldoEmpresa = tsSocietario;
+    /// By first-level group, since a group's totals may print after the next group has begun.
+    std::map<std::string, double> FBasePercentual;
+};
+
+class TrlTrialBalances final : public TRelatorioEmpresaAtiva<> {
+public:
+    using TRelatorioEmpresaAtiva::TRelatorioEmpresaAtiva;
+
+    std::string Versao() const override { return "[versao: 1.1.111.0]"; }
+
+    void DoParamChange(TnpqParamItem& param) override {
+        TRelatorioEmpresaAtiva::DoParamChange(param);
+        if (Params().Flag("pTipoAssinatura")) ConfigurarAssinaturas(Report());
+    }
+
+    void ImprimirInterno() override {
+        const auto empresas = EmpresasDoRelatorio(Report());
+        if (empresas.empty()) return;
+        TBalancete balancete{Report()};
+        for (const auto& empresa : empresas) balancete.ImprimirEmpresa(empresa);
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlTrialBalances)

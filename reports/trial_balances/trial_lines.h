@@ -1,0 +1,64 @@
+// The lines of a trial balance: each account with its branches, the totals below the groups and the break between groups. Which
+// amounts a line shows is the report's own business.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "frame/account_filter.h"
+#include "frame/amounts.h"
+#include "frame/totals_below.h"
+#include "trial_pages.h"
+
+/// What differs between the trial balances that print these lines.
+class TColunasBalancete {
+public:
+    virtual ~TColunasBalancete() = default;
+
+    /// Told the first row of each first-level group, whether it prints or not.
+    virtual void IniciarGrupo(const TSaldo& /*primeira*/) {}
+    /// Writes the value columns of an account line or a total line.
+    virtual void PreencherValoresLinha(const TSaldo& saldo) = 0;
+    /// Asked for an account that is no heading, when the user wants the date.
+    virtual std::optional<TData> UltimoMovimento(const TSaldo& saldo) = 0;
+    /// The line's display parameters are filled, and it is about to print.
+    virtual void GravarLinhaExportacao(const TSaldo& /*saldo*/) {}
+};
+
+class TLinhasBalancete {
+public:
+    TLinhasBalancete(TPaginasBalancete& paginas, TColunasBalancete& colunas, TOpcoesFiltroContas filtro);
+
+    /// One company's rows, in their order, from its header to its signatures. The user cannot cancel it.
+    void ImprimirEmpresa(const TEmpresa& empresa, TnClientDataSet& saldos);
+
+private:
+    void ImprimirConta(const TSaldo& saldo, bool abreGrupo);
+    void FecharTotais(const TSaldo& saldo);
+    void ImprimirTotal(const TSaldo& total, const std::string& descricao, bool primeiro, int recuoExtra = 0);
+    void ImprimirLinha(const TSaldo& saldo, TFontStyle estilo);
+
+    bool Totalizadora(const TSaldo& saldo) const;
+    std::string Descricao(const TSaldo& saldo) const;
+
+    TPaginasBalancete& FPaginas;
+    TColunasBalancete& FColunas;
+    TnpqPowerParam& FParams;
+    const TOpcoesFiltroContas FFiltro;
+    const bool FQuebraGrupo = FParams.Flag("pQuebraGrupo");
+    const bool FPularLinha = FParams.Flag("pPularLinha");
+    const bool FIncluiClassif = FParams.Flag("pIncluiClassif");
+    const bool FTotalEmBaixo = FParams.Flag("pTotalEmBaixo");
+    const bool FUltMovim = FParams.Flag("pUltMovim");
+
+    TnpqParamItem& FConta = FParams["R1"];
+    TnpqParamItem& FMarcaTitulo = FParams["R2"];
+    TnpqParamItem& FDescricao = FParams["R3"];
+    TnpqParamItem& FDataUltMovim = FParams["R4"];
+    const TVariaveisLinha FVariaveis{FParams, {{"R", 12}, {"p", 3}}};
+
+    TnApelidoEstab FApelidoEstab;
+    TTotaisEmBaixo<TSaldo> FTotais;
+    /// The account whose company row has printed and whose branch rows are following.
+    std::optional<TCodigo> FContaDetalhada;
+};
