@@ -46,6 +46,16 @@ void PrintThrough(Report& report, int band, std::string_view objectName, const s
     report.RepPrintSection(band);
 }
 
+/// The spacer is the report's blank line, which its handler would stripe. Around the term it stays white.
+void PrintSpacer(Report& report, int band) {
+    if (band == SemSection) return;
+    const ScopedValue background{report.GetSections(band).color, clBranco};
+    if (!report.CSLIsPageEnd() && report.CanPrintSection(band))
+        report.PrintSectionDirect(band);
+    else
+        report.RepPrintSection(band);
+}
+
 TnStringArray TermLines(Report& report, std::string_view text, int band) {
     if (Trim(text).empty()) return {};
     if (const TnpqText* memo = FindText(report, "MemoRec", band)) return report.WrapText(text, *memo);
@@ -173,9 +183,9 @@ void TnCabecalhoRelatorio::ImprimeReconhecimento(std::string_view texto, TData d
     FEstado->Publish("cabTermo", texto);
     if (lines.empty()) return;
 
-    report.RepPrintSection(sections.espaco);
+    PrintSpacer(report, sections.espaco);
     for (const std::string& line : lines) PrintThrough(report, sections.memo, "MemoRec", line);
-    report.RepPrintSection(sections.espaco);
+    PrintSpacer(report, sections.espaco);
     PrintThrough(report, sections.data, "DataRec", PlaceAndDate(FEstado->headOffice.city, data));
 }
 

@@ -28,7 +28,9 @@ public:
     }
     void ImprimirInterno() override { body(*this); }
 
-    TEmpresas Empresas() { return ListarEmpresas(Report(), {.porFilial = Params().Flag("pImpRelCadaFilial"), .livroFolha = &FLivroFolha}); }
+    TEmpresas Empresas() {
+        return ListarEmpresas(Report(), {.porFilial = Params().Flag("pImpRelCadaFilial"), .livroFolha = &FLivroFolha});
+    }
 };
 
 /// Gives the probe the trial balance's layout, and the options that this lacks.
@@ -65,7 +67,8 @@ TEST(Frame, ListsCompaniesOrBranchesWithTheirBookNumbers) {
         std::vector<std::string> rows;
         Probe{}.Run(request, [&](TrlProbe& report) {
             for (const auto& row : report.Empresas())
-                rows.push_back(std::to_string(row.codigo) + ":" + row.filiais + "=" + std::to_string(row.livro) + "," + std::to_string(row.folha));
+                rows.push_back(std::to_string(row.codigo) + ":" + row.filiais + "=" + std::to_string(row.livro) + "," +
+                               std::to_string(row.folha));
         });
         return rows;
     };
@@ -159,7 +162,8 @@ TEST(Frame, AmountsAreRoundedBeforeTheirSignIsShown) {
 }
 
 TEST(Frame, FormulasAddAndSubtractTheChosenBalances) {
-    TnClientDataSet rows{{{"CONTACTB", TFieldType::Inteiro}, {"SALDOANTERIOR", TFieldType::Real}, {"SALDOATUAL", TFieldType::Real}}};
+    TnClientDataSet rows{
+        {{"CONTACTB", TFieldType::Inteiro}, {"SALDOANTERIOR", TFieldType::Real}, {"SALDOATUAL", TFieldType::Real}}};
     rows.AppendRecord({1, 100, 301});
     rows.AppendRecord({2, 7, 20});
     const TSaldosPorConta saldos{rows};

@@ -48,7 +48,7 @@ std::vector<std::string> Outline(ParamValues params, const std::string& changes 
 
 TEST(TrialBalances, PrintsEveryAccountThatHasBalanceOrMovement) {
     const auto printout = Print("");
-    EXPECT_THAT(printout.Texts({kLine}), ElementsAre("1|S|1   Ativo|1.000,00|500,00|50,25|1.449,75",           //
+    EXPECT_THAT(printout.Texts({kLine}), ElementsAre("1|S|1   Ativo|1.000,00|500,00|50,25|1.449,75",         //
                                                      "2|S|1.1   Disponível|1.000,00|500,00|50,25|1.449,75",  //
                                                      "3|1.1.01   Caixa|1.000,00|500,00|0,00|1.500,00",       //
                                                      "4|1.1.02   Banco|0,00|0,00|50,25|(50,25)",             //
@@ -121,10 +121,11 @@ TEST(TrialBalances, EveryTotalClosesBeforeTheNextGroup) {
                 ElementsAre("Ativo", "Disponível", "Caixa", "Banco", "Estoque", "*** Total Disponível", "", "*** Total Ativo",  //
                             "Passivo", "Capital", "*** Total Passivo"));
     // Capital shares its title's classification, and has a total of its own.
-    EXPECT_THAT(Outline({{"pTotalEmBaixo", "1"}, {"pRelacionarFiliais", "2"}, {"pClassifConta", "2;3"}, {"pClassifContaExc", "3.1"}},
-                        "update PLANOESPEC set CLASSIFCONTA = '2' where CONTACTB = 7;"),
-                ElementsAre("Passivo", "CAPITAL", "Capital Matriz", "*** Total CAPITAL", "", "*** Total Passivo",  //
-                            "Resultado", "ALUGUEL", "Aluguel Matriz", "*** Total Aluguel", "", "*** Total Resultado"));
+    EXPECT_THAT(
+        Outline({{"pTotalEmBaixo", "1"}, {"pRelacionarFiliais", "2"}, {"pClassifConta", "2;3"}, {"pClassifContaExc", "3.1"}},
+                "update PLANOESPEC set CLASSIFCONTA = '2' where CONTACTB = 7;"),
+        ElementsAre("Passivo", "CAPITAL", "Capital Matriz", "*** Total CAPITAL", "", "*** Total Passivo",  //
+                    "Resultado", "ALUGUEL", "Aluguel Matriz", "*** Total Aluguel", "", "*** Total Resultado"));
     EXPECT_THAT(Outline({{"pTotalEmBaixo", "1"}, {"pRelacionarFiliais", "3"}, {"pClassifConta", "1.1"}}),
                 ElementsAre("Disponível", "CAIXA", "Caixa Matriz", "Caixa Loja", "*** Total CAIXA", "", "Banco Matriz",
                             "*** Total Disponível"));
