@@ -50,7 +50,7 @@ std::vector<std::string> Categories(const std::vector<TSerie>& series) {
 
 class ChartPainter {
 public:
-    ChartPainter(Canvas& canvas, const PageChart& chart) : canvas_{canvas}, chart_{chart} {
+    ChartPainter(PdfCanvas& canvas, const PageChart& chart) : canvas_{canvas}, chart_{chart} {
         // A chart starts with a series that its report may never fill.
         std::ranges::copy_if(chart.series, std::back_inserter(series_),
                              [](const TSerie& one) { return !one.pontos.empty() || !one.titulo.empty(); });
@@ -233,7 +233,7 @@ private:
         for (const Point& point : points) canvas_.Dot(point, kDotRadius, one.cor);
     }
 
-    Canvas& canvas_;
+    PdfCanvas& canvas_;
     const PageChart& chart_;
     std::vector<TSerie> series_;
     std::vector<std::string> categories_;
@@ -243,6 +243,6 @@ private:
 
 }  // namespace
 
-void DrawChart(Canvas& canvas, const PageChart& chart) { ChartPainter{canvas, chart}.Draw(); }
+void DrawChart(PdfCanvas& canvas, const PageChart& chart) { ChartPainter{canvas, chart}.Draw(); }
 
 }  // namespace standin

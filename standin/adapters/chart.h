@@ -1,12 +1,12 @@
 // Draws line and bar charts.
 #pragma once
 
-#include "standin/adapters/canvas.h"
+#include "standin/adapters/pdf_canvas.h"
 #include "standin/engine/page.h"
 
 namespace standin {
 
 /// Title, value axis, categories, series and legend, all inside the chart's box. The n-th points of all series share a category.
-void DrawChart(Canvas& canvas, const PageChart& chart);
+void DrawChart(PdfCanvas& canvas, const PageChart& chart);
 
 }  // namespace standin

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "host/errors.h"
-#include "standin/adapters/canvas.h"
 #include "standin/adapters/chart.h"
+#include "standin/adapters/pdf_canvas.h"
 #include "standin/adapters/printable.h"
 #include "standin/engine/font_metrics.h"
 
@@ -32,7 +32,7 @@ double RightmostInk(const Page& page) {
 }
 
 /// Neighbours of one colour become one area, since viewers show a hairline where two areas touch.
-void DrawBackgrounds(Canvas& canvas, const std::vector<PageBand>& bands, double right) {
+void DrawBackgrounds(PdfCanvas& canvas, const std::vector<PageBand>& bands, double right) {
     for (auto band = bands.begin(); band != bands.end();) {
         const TColor color = band->background;
         const double top = band->top;
@@ -42,7 +42,7 @@ void DrawBackgrounds(Canvas& canvas, const std::vector<PageBand>& bands, double 
     }
 }
 
-void DrawLine(Canvas& canvas, const PageLine& line) {
+void DrawLine(PdfCanvas& canvas, const PageLine& line) {
     const Area area = Area::Of(line.box);
     const Pen pen{line.color, kRuleWidth};
     if (line.box.width == 0 || line.box.height == 0)
@@ -51,7 +51,7 @@ void DrawLine(Canvas& canvas, const PageLine& line) {
         canvas.Frame(area, pen);
 }
 
-void DrawText(Canvas& canvas, const PageText& text) {
+void DrawText(PdfCanvas& canvas, const PageText& text) {
     const Point start{text.left, text.box.top + text.box.height / 2.0};
     if (text.shown < text.text.size())
         canvas.Text(text.text.substr(0, text.shown).append(kEllipsis), text.font, start, text.width);
@@ -115,7 +115,7 @@ private:
 
     std::ostream* out_;
     Surface surface_{cairo_pdf_surface_create_for_stream(&Emit, this, kA4Short, kA4Long)};
-    Canvas canvas_{surface_.get()};
+    PdfCanvas canvas_{surface_.get()};
 };
 
 PdfWriter::PdfWriter(std::ostream& out, std::string title) : document_{std::make_unique<Document>(out, title)} {}

@@ -4,7 +4,7 @@
 #include <array>
 #include <unordered_map>
 
-#include "standin/adapters/canvas.h"
+#include "standin/adapters/pdf_canvas.h"
 
 namespace standin {
 

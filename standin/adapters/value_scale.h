@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "standin/adapters/canvas.h"
+#include "standin/adapters/pdf_canvas.h"
 
 namespace standin {
 

@@ -42,11 +42,11 @@ struct Pen {
 
 class Typeface;
 
-class Canvas {
+class PdfCanvas {
 public:
     /// Raises when the fonts are not installed.
-    explicit Canvas(cairo_surface_t* surface);
-    ~Canvas();
+    explicit PdfCanvas(cairo_surface_t* surface);
+    ~PdfCanvas();
 
     cairo_status_t Status() const;
     /// How many of the surface's units a layout unit takes from now on.

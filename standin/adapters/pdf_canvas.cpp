@@ -1,5 +1,5 @@
 // The Cairo calls behind the canvas.
-#include "standin/adapters/canvas.h"
+#include "standin/adapters/pdf_canvas.h"
 
 #include <stb_image.h>
 
@@ -50,29 +50,29 @@ Area Area::Of(const TRect& box) {
     return {left, top, left + box.width, top + box.height};
 }
 
-Canvas::Canvas(cairo_surface_t* surface) : context_{cairo_create(surface)} {
+PdfCanvas::PdfCanvas(cairo_surface_t* surface) : context_{cairo_create(surface)} {
     for (const bool italic : {false, true})
         for (const bool bold : {false, true}) faces_.emplace_back(TFontStyle{.negrito = bold, .italico = italic});
     cairo_set_font_options(context_.get(), Typeface::Unhinted().get());
 }
 
-Canvas::~Canvas() = default;
+PdfCanvas::~PdfCanvas() = default;
 
-cairo_status_t Canvas::Status() const { return cairo_status(context_.get()); }
+cairo_status_t PdfCanvas::Status() const { return cairo_status(context_.get()); }
 
-void Canvas::SetScale(double scale) {
+void PdfCanvas::SetScale(double scale) {
     cairo_identity_matrix(context_.get());
     cairo_scale(context_.get(), scale, scale);
 }
 
-double Canvas::TextWidth(std::string_view text, const TFont& font) {
+double PdfCanvas::TextWidth(std::string_view text, const TFont& font) {
     Typeface& face = Face(font.style);
     double width = 0;
     while (!text.empty()) width += face.Find(TakePrintable(text)).advance;
     return width * Size(font);
 }
 
-void Canvas::Text(std::string_view text, const TFont& font, Point start, double maxWidth) {
+void PdfCanvas::Text(std::string_view text, const TFont& font, Point start, double maxWidth) {
     Typeface& face = Face(font.style);
     const double size = Size(font);
     const double baseline = start.y + kBaselineBelowMiddle * size;
@@ -97,7 +97,7 @@ void Canvas::Text(std::string_view text, const TFont& font, Point start, double 
     }
 }
 
-void Canvas::SlantedText(std::string_view text, const TFont& font, Point end, double angle) {
+void PdfCanvas::SlantedText(std::string_view text, const TFont& font, Point end, double angle) {
     cairo_matrix_t upright;
     cairo_get_matrix(context_.get(), &upright);
     cairo_translate(context_.get(), end.x, end.y);
@@ -107,35 +107,35 @@ void Canvas::SlantedText(std::string_view text, const TFont& font, Point end, do
     cairo_set_matrix(context_.get(), &upright);
 }
 
-void Canvas::Fill(const Area& area, TColor color) {
+void PdfCanvas::Fill(const Area& area, TColor color) {
     UseColor(color);
     cairo_rectangle(context_.get(), area.left, area.top, area.Width(), area.Height());
     cairo_fill(context_.get());
 }
 
-void Canvas::Dot(Point centre, double radius, TColor color) {
+void PdfCanvas::Dot(Point centre, double radius, TColor color) {
     UseColor(color);
     cairo_arc(context_.get(), centre.x, centre.y, radius, 0, 2 * std::numbers::pi);
     cairo_fill(context_.get());
 }
 
-void Canvas::Line(Point from, Point to, Pen pen) {
+void PdfCanvas::Line(Point from, Point to, Pen pen) {
     cairo_move_to(context_.get(), from.x, from.y);
     cairo_line_to(context_.get(), to.x, to.y);
     Stroke(pen, CAIRO_LINE_JOIN_MITER, CAIRO_LINE_CAP_SQUARE);
 }
 
-void Canvas::Frame(const Area& area, Pen pen) {
+void PdfCanvas::Frame(const Area& area, Pen pen) {
     cairo_rectangle(context_.get(), area.left, area.top, area.Width(), area.Height());
     Stroke(pen, CAIRO_LINE_JOIN_MITER, CAIRO_LINE_CAP_SQUARE);
 }
 
-void Canvas::Polyline(std::span<const Point> points, Pen pen) {
+void PdfCanvas::Polyline(std::span<const Point> points, Pen pen) {
     for (const Point& point : points) cairo_line_to(context_.get(), point.x, point.y);
     Stroke(pen, CAIRO_LINE_JOIN_ROUND, CAIRO_LINE_CAP_ROUND);
 }
 
-void Canvas::Picture(const std::string& bytes, const Area& area) {
+void PdfCanvas::Picture(const std::string& bytes, const Area& area) {
     const auto [entry, isNew] = pictures_.try_emplace(bytes);
     if (isNew) entry->second = Decode(bytes);
     cairo_surface_t* image = entry->second.get();
@@ -151,14 +151,14 @@ void Canvas::Picture(const std::string& bytes, const Area& area) {
     cairo_restore(context_.get());
 }
 
-Typeface& Canvas::Face(TFontStyle style) { return faces_[2 * style.italico + style.negrito]; }
+Typeface& PdfCanvas::Face(TFontStyle style) { return faces_[2 * style.italico + style.negrito]; }
 
-void Canvas::UseColor(TColor color) {
+void PdfCanvas::UseColor(TColor color) {
     const auto channel = [color](int shift) { return (color >> shift & 0xFF) / 255.0; };
     cairo_set_source_rgb(context_.get(), channel(0), channel(8), channel(16));
 }
 
-void Canvas::UseFont(const Typeface& face, double size, double squeeze) {
+void PdfCanvas::UseFont(const Typeface& face, double size, double squeeze) {
     const FontInUse wanted{&face, size, squeeze};
     if (wanted == font_) return;
     font_ = wanted;
@@ -168,7 +168,7 @@ void Canvas::UseFont(const Typeface& face, double size, double squeeze) {
     cairo_set_font_matrix(context_.get(), &shape);
 }
 
-void Canvas::Stroke(Pen pen, cairo_line_join_t join, cairo_line_cap_t cap) {
+void PdfCanvas::Stroke(Pen pen, cairo_line_join_t join, cairo_line_cap_t cap) {
     UseColor(pen.color);
     cairo_set_line_width(context_.get(), pen.width);
     cairo_set_line_join(context_.get(), join);
