@@ -1,0 +1,178 @@
+// The relatorio command as a user meets it: the real executable, run by a shell in a folder of its own.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "tests/support/scratch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr char kPrint[] = "relatorio print rlTrialBalances --db books.db ";
+
+struct Result {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+/// Has an installation of its own, so that a test can add definitions, and the sample companies in books.db.
+class Command : public testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path built = fs::path{RELATORIO}.parent_path().parent_path();
+        const fs::path& root = installation_.Path();
+        create_directories(root / "bin");
+        create_directories(root / "share");
+        fs::copy(RELATORIO, root / "bin");
+        fs::copy(built / "share", root / "share", fs::copy_options::recursive);
+        create_directory_symlink(built / "lib", root / "lib");
+        ASSERT_EQ(Shell("relatorio init books.db --sample").status, 0);
+    }
+
+    Result Shell(const std::string& script) const {
+        const std::string root = installation_.Path();
+        installation_.Write("script", "PATH='" + root + "/bin':$PATH; cd '" + folder_.Path().string() + "'\n" + script);
+        const int status = std::system(("cd '" + root + "' && sh script >out 2>err").c_str());
+        return {WEXITSTATUS(status), installation_.Read("out"), installation_.Read("err")};
+    }
+
+    void Define(const std::string& name, const std::string& text) const {
+        installation_.Write("share/relatorio/definitions/extra/" + name + ".toml", text);
+    }
+
+    /// rlTakesRows: the trial balance, as if it took a caller's dataset.
+    void DefineReportWithRows() const {
+        Define("rlTakesRows", R"(
+            include = ["trial_balances/rlTrialBalances"]
+            library = "rlTrialBalances"
+            rows = { param = "pDados", columns = ["VALOR:decimal"], sample = "some.csv" })");
+    }
+
+    support::Scratch installation_;
+    support::Scratch folder_;
+};
+
+TEST_F(Command, PrintsToStandardOutputAndToFiles) {
+    const Result text = Shell(kPrint);
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_THAT(text.out, HasSubstr("ATIVO"));
+
+    EXPECT_EQ(Shell(std::string{kPrint} + "-o a.txt").status, 0);
+    EXPECT_EQ(Shell(std::string{kPrint} + "-o a.pdf --export a.csv").status, 0);
+    EXPECT_THAT(folder_.Read("a.txt"), HasSubstr("ATIVO"));
+    EXPECT_THAT(folder_.Read("a.pdf"), AllOf(StartsWith("%PDF"), HasSubstr("%%EOF")));
+    EXPECT_THAT(folder_.Read("a.csv"), HasSubstr("CLASSIFCONTA"));
+    EXPECT_THAT(folder_.Names(), ElementsAre("a.csv", "a.pdf", "a.txt", "books.db"));
+}
+
+TEST_F(Command, NothingToPrintIsSaidAndLeavesNoFile) {
+    const Result result = Shell("relatorio init empty.db && relatorio print rlTrialBalances --db empty.db -o a.pdf --export a.csv");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.err, HasSubstr("nothing to print"));
+    EXPECT_THAT(folder_.Names(), ElementsAre("books.db", "empty.db"));
+}
+
+TEST_F(Command, ListsReportsAndParametersEvenBesideABrokenDefinition) {
+    Define("rlBroken", "titel = 1");
+    Define("rlSome-x", R"(
+        title = "Título"
+        params = { pB = { caption = "Zerados", kind = "flag", default = "0" }, pHidden = "1", pA = { caption = "Data", kind = "date" } }
+        rows = { param = "pDados", columns = ["VALOR:decimal"], sample = "some.csv" })");
+
+    const Result list = Shell("relatorio list");
+    EXPECT_EQ(list.status, 1);
+    EXPECT_THAT(list.out, AllOf(HasSubstr("rlSome-x\trlSome\tTítulo\n"), Not(HasSubstr("rlBroken"))));
+    EXPECT_THAT(list.err, HasSubstr("rlBroken.toml:1"));
+
+    const Result params = Shell("relatorio params rlSome-x");
+    EXPECT_EQ(params.out, "pB\t0\t0=Não|1=Sim\tZerados\npA\t\tdate\tData\n");
+    EXPECT_THAT(params.err, HasSubstr("database/sample/some.csv"));
+}
+
+TEST_F(Command, BadInputGivesOneSentenceAndHarmsNoFile) {
+    Define("rlBroken", "\ntitel = 1");
+    DefineReportWithRows();
+    const std::string books = folder_.Read("books.db");
+    folder_.Write("earlier.pdf", "earlier");
+    folder_.Write("letter.db", std::string(2000, 'x'));
+    folder_.Write("blank.db", "");
+    folder_.Write("cut.db", books.substr(0, books.size() / 2));
+    folder_.Write("rows.csv", "VALOR\nmuch\n");
+    fs::create_symlink("books.db", folder_.Path() / "link.txt");
+    const auto names = folder_.Names();
+
+    const std::string files = " -o earlier.pdf --export new.csv ";
+    const std::string print = kPrint + files;
+    const std::string from = "relatorio print rlTrialBalances" + files + "--db ";
+    const struct {
+        std::string script;
+        int status;
+        std::string named;
+    } cases[] = {
+        {from + "missing.db", 1, "missing.db"},
+        {from + "letter.db", 1, "letter.db"},
+        {from + "blank.db", 1, "blank.db"},
+        {from + "cut.db", 1, "cut.db"},
+        {"relatorio init books.db", 1, "books.db"},
+        {"relatorio print rlBroken --db books.db" + files, 1, "rlBroken.toml:2"},
+        {"relatorio print rlTakesRows --db books.db --rows rows.csv" + files, 1, "rows.csv"},
+        {"ulimit -f 2; " + print, 1, "earlier.pdf"},
+        {std::string{kPrint} + "--export new.csv >/dev/full", 1, "standard output"},
+        {std::string{kPrint} + "--export new.csv >&-", 1, "standard output"},
+        {std::string{kPrint} + "-o earlier.pdf --export nowhere/new.csv", 1, "nowhere/new.csv"},
+        {"relatorio", 2, "list, params, init and print"},
+        {"relatorio print rlTrialBalances", 2, "--db"},
+        {"relatorio print rlNone --db books.db" + files, 2, "rlNone"},
+        {print + "-p pNone=1", 2, "pNone"},
+        {print + "-p pAssinSocio=9", 2, "pAssinSocio"},
+        {print + "-p pDataFinal=30/02/2024", 2, "30/02/2024"},
+        {print + "-p pDataFinal", 2, "NAME=VALUE"},
+        {print + "-p pDataFinal=31/01/2024 -p PDATAFINAL=29/02/2024", 2, "twice"},
+        {print + "--book 1:1=3", 2, "COMPANY:BRANCH=BOOK,SHEET"},
+        {print + "--entry-filter 01/01/2024-31/13/2024:CP", 2, "31/13/2024"},
+        {print + "--rows rows.csv", 2, "--rows"},
+        {std::string{kPrint} + "-o new.doc", 2, "new.doc"},
+        {std::string{kPrint} + "-o link.txt", 2, "database"},
+        {std::string{kPrint} + "--export ./books.db", 2, "database"},
+        {std::string{kPrint} + "-o new.txt --export ./new.txt", 2, "both"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.script);
+        const Result result = Shell(bad.script);
+        EXPECT_EQ(result.status, bad.status);
+        EXPECT_THAT(result.err, AllOf(StartsWith("relatorio: "), HasSubstr(bad.named)));
+        EXPECT_EQ(std::ranges::count(result.err, '\n'), 1) << result.err;
+        EXPECT_EQ(folder_.Names(), names);
+    }
+    EXPECT_EQ(folder_.Read("earlier.pdf"), "earlier");
+    EXPECT_TRUE(folder_.Read("books.db") == books);
+}
+
+// The rows come through a pipe, which holds the run at a known point: its files are open, and it waits for the pipe to close.
+TEST_F(Command, AnInterruptedRunLeavesNoFile) {
+    DefineReportWithRows();
+    const std::string start =
+        "mkfifo rows; relatorio print rlTakesRows --db books.db --rows rows -o a.pdf --export a.csv &\n"
+        "exec 3>rows; rm rows\n";
+
+    const Result cancelled = Shell(start + "kill -INT $!; echo VALOR >&3; exec 3>&-; wait $!");
+    EXPECT_EQ(cancelled.status, 1);
+    EXPECT_THAT(cancelled.err, HasSubstr("cancelled"));
+    EXPECT_THAT(folder_.Names(), ElementsAre("books.db"));
+
+    constexpr int kEndedBySignal = 128;
+    const Result ended = Shell(start + "while kill -INT $!; do sleep 0.05; done; wait $!");
+    EXPECT_EQ(ended.status, kEndedBySignal + SIGINT);
+    EXPECT_THAT(folder_.Names(), ElementsAre("books.db"));
+}
+
+}  // namespace
