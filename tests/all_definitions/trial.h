@@ -1,0 +1,34 @@
+// One watched run of a report.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "standin/core/database.h"
+#include "standin/engine/run.h"
+
+namespace all_definitions {
+
+struct Trial {
+    std::string report;
+    standin::ParamValues params;
+    /// Also a report that can do without a caller's dataset gets its sample.
+    bool withRows = false;
+
+    /// The command that repeats it.
+    std::string Command() const;
+};
+
+struct Result {
+    std::vector<standin::Page> pages;
+    std::vector<standin::Message> messages;
+    /// The sentence with which the form or the report declined to go on.
+    std::string refusal;
+    /// What no input excuses: a statement that failed, even if the report went on; an exception that is no refusal; printing
+    /// without end; a handler left installed.
+    std::vector<std::string> faults;
+};
+
+Result Try(const Trial& trial, standin::Database& books);
+
+}  // namespace all_definitions
