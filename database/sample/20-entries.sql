@@ -14,13 +14,14 @@ join sizes S on S.company = R.company and S.branch = coalesce(R.branch, S.branch
 join months M on M.y = S.y and M.m = coalesce(R.m, M.m)
 join workdays W on W.n = M.n and W.workday = R.workday;
 
--- Each account's debits less credits of a month in the journal so far.
+-- The journal so far, a row per side with debits positive, and each account's sum of a month.
+create temporary view sides as
+select company, branch, y, m, origin, debit as account, cents from journal where debit is not null
+union all
+select company, branch, y, m, origin, credit, -cents from journal where credit is not null;
+
 create temporary view movements as
-select company, branch, y, m, account, cast(sum(cents) as bigint) as cents
-from (select company, branch, y, m, debit as account, cents from journal where debit is not null
-      union all
-      select company, branch, y, m, credit, -cents from journal where credit is not null) as sides
-group by company, branch, y, m, account;
+select company, branch, y, m, account, cast(sum(cents) as bigint) as cents from sides group by company, branch, y, m, account;
 
 insert into journal (company, branch, y, m, d, step, debit, credit, cents, narrative, note, origin)
 select C.company, V.branch, M.y, M.m, M.days, C.step, C.debit, C.credit, abs(cast(sum(V.cents) as bigint)) * C.rate / 10000,

@@ -1,6 +1,8 @@
 -- Drops the work tables.
 
+drop table slices;
 drop view movements;
+drop view sides;
 drop table journal;
 drop table settlements;
 drop table charges;

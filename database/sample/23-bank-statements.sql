@@ -1,0 +1,26 @@
+-- The lines of the bank account (104), as the bank reports them: the opening balance and a line per entry.
+
+insert into CONCBANCLCTO (CODIGOEMPRESA, SEQ, CODIGOESTAB, CONTACTB, DATALCTOBANC, NUMERODCTO, DESCRBANCO, NATURLCTO, VALORLCTO, CONCILLCTOCTB)
+select CODIGOEMPRESA, CODIGOESTAB, CODIGOESTAB, CONTACTB, DATASALDO, null, 'SALDO ANTERIOR', NATUREZASALDO, VALORSALDO, 1
+from IMPLSALDOCTB
+where CONTACTB = 104 and CODIGOMOEDA = 0
+union all
+select CODIGOEMPRESA, 100 + CHAVELCTOCTB, CODIGOESTAB, 104, DATALCTOCTB, NUMERODCTO,
+       case when CONTACTBCRED = 103 then 'DEPÓSITO EM DINHEIRO'
+            when CONTACTBCRED = 112 then 'CRÉDITO DE CARTÕES'
+            when CONTACTBCRED > 1000 then 'LIQUIDAÇÃO DE COBRANÇA'
+            when CONTACTBDEB = 104 then 'PIX RECEBIDO'
+            when CONTACTBDEB > 2000 then 'PAGAMENTO DE BOLETO'
+            when CODIGOHISTCTB = 33 then 'PAGAMENTO DE TRIBUTOS'
+            when CODIGOHISTCTB = 41 then 'APLICAÇÃO EM CDB'
+            when CODIGOHISTCTB = 43 then 'DÉBITO AUTOMÁTICO'
+            else 'PIX ENVIADO'
+       end,
+       case CONTACTBDEB when 104 then 1 else -1 end, VALORLCTOCTB, 1
+from LCTOCTB
+where 104 in (CONTACTBDEB, CONTACTBCRED);
+
+-- The last days of December are not reconciled yet.
+update CONCBANCLCTO set CONCILLCTOCTB = 0 where DATALCTOBANC >= '2025-12-24';
+update LCTOCTB set LCTOCONCILDEB = '0' where CONTACTBDEB = 104 and DATALCTOCTB >= '2025-12-24';
+update LCTOCTB set LCTOCONCILCRED = '0' where CONTACTBCRED = 104 and DATALCTOCTB >= '2025-12-24';
