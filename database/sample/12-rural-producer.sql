@@ -14,7 +14,7 @@ insert into routines (company, step, m, workday, debit, credit, reais, rate, swi
     (2, 105, null, 10, 434, 103,    700,     0,  0, 21, 'de honorários contábeis ref. {last}'),
     (2, 106, null, 12, 408, 103,   4300,     0, 35, 20, '{doc} de óleo diesel'),
     (2, 107, null, 16, 436, 103,   2600,     0, 60, 21, 'de conserto de máquinas, NFS-e {doc}'),
-    (2, 108, null, 18, 104, 103,   2400,     0, 20, 40, null),
+    (2, 108, null, 18, 104, 103,   1200,     0, 20, 40, null),
     (2, 201,    3, 14, 104, 306, 265000,     0, 10, 11, '{doc} de soja à cooperativa'),
     (2, 202,    4, 11, 104, 306, 190000,     0, 10, 11, '{doc} de soja à cooperativa'),
     (2, 203,    5,  8, 405, 104,  24000,     0, 10, 20, '{doc} de sementes de trigo'),
