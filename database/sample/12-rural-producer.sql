@@ -3,7 +3,7 @@
 insert into sizes (company, branch, y, sales, scale) values (2, 1, 2024, 26000, 100), (2, 1, 2025, 28500, 108);
 
 insert into openings (company, branch, account, reais) values
-    (2, 1, 103, 14500), (2, 1, 104, 168000), (2, 1, 161, 420000), (2, 1, 165, 1150000),
+    (2, 1, 103, 19500), (2, 1, 104, 163000), (2, 1, 161, 420000), (2, 1, 165, 1150000),
     (2, 1, 211, -90000), (2, 1, 272, -1500000), (2, 1, 291, -162500);
 
 insert into routines (company, step, m, workday, debit, credit, reais, rate, swing, narrative, note) values

@@ -71,7 +71,7 @@ from EMPRESA cross join months;
 
 with numbered as (
     select J.*, M.n, M.typed_at,
-           row_number() over (partition by company order by J.y, J.m, d, branch, step, debit, credit) as entry,
+           row_number() over (partition by company order by J.y, J.m, d, branch, step, debit nulls last, credit) as entry,
            substr(cast(100 + J.m as text), 2) || '/' || J.y as this_month,
            substr(cast(101 + (J.m + 10) % 12 as text), 2) || '/' || (2023 + (M.n + 10) / 12) as last_month
     from journal J join months M on M.y = J.y and M.m = J.m)
