@@ -24,6 +24,11 @@ int LinePitch(const TFont& font) {
     return font.size <= kSmallPrint ? kSmallPitch : std::max(AlturaLinha, font.size * 3 / 2);
 }
 
+/// An amount that is too wide is narrowed: split over two lines, it would read as two figures.
+bool IsAmount(const TnpqText& label, std::string_view text) {
+    return label.alignment == TAlignment::Direita && text.find_first_not_of("0123456789.,-()% DC") == text.npos;
+}
+
 /// The lines of a memo. Every memo's text passes here, so this is where rich text is to become plain.
 TnStringArray MemoLines(const TnpqText& memo, const std::string& text) { return Wrap(text, memo.font, memo.width); }
 
@@ -126,7 +131,7 @@ void Canvas::DrawLabel(Element& element, int top) {
 
 void Canvas::DrawTallLabel(const Element& element, int top) {
     const auto& label = static_cast<const TnpqText&>(*element.object);
-    TnStringArray lines = Wrap(shown_, label.font, label.width);
+    TnStringArray lines = IsAmount(label, shown_) ? TnStringArray{shown_} : Wrap(shown_, label.font, label.width);
 
     // The last line that has room takes the rest, so that nothing is lost and nothing runs into the next band.
     const auto room = static_cast<std::size_t>(std::max(1, label.height / std::max(1, static_cast<int>(FontHeight(label.font)))));

@@ -1,0 +1,131 @@
+// What a band's objects become on the page. At 9 points an em is 12 units: a digit is 6.67 wide, a blank or a comma 3.33.
+#include "host/printing.h"
+#include "standin/engine/font_metrics.h"
+#include "standin/engine/typesetting.h"
+#include "tests/standin/engine/engine_fixture.h"
+
+namespace engine_test {
+namespace {
+
+constexpr TFont kNine{.size = 9};
+constexpr float kDigit = 12 * 1139 / 2048.F;
+
+PageText Placed(std::string text, int width, TAlignment alignment, bool hang = false) {
+    PageText line{.text = std::move(text), .box = {100, 0, width, 16}, .alignment = alignment, .font = kNine};
+    Place(line, hang);
+    return line;
+}
+
+TEST(Typesetting, MeasuresCharactersNotBytes) {
+    EXPECT_FLOAT_EQ(TextWidth("0é–", kNine), 3 * kDigit);
+    EXPECT_GT(TextWidth("b", {.size = 9, .style = fsNegrito}), TextWidth("b", kNine));
+}
+
+TEST(Typesetting, WrapsAtBlanksAndInsideAWordOnlyWhenItMust) {
+    const std::pair<const char*, TnStringArray> cases[] = {
+        {"", {""}},
+        {"11 22 33", {"11 22", "33"}},
+        {"  11 22", {"  11", "22"}},
+        {"11111   22", {"11111", "22"}},
+        {"1 ééééééé", {"1", "ééééé", "éé"}},
+        {"1\r\n\r\n2\t3\n", {"1", "", "2 3"}},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(Wrap(text, kNine, 34), lines) << text;
+    EXPECT_THAT(Wrap("éé", kNine, 1), ElementsAre("é", "é"));
+}
+
+TEST(Typesetting, NarrowsByAQuarterAndCutsOnlyLeftAlignedText) {
+    const std::string ten = "0123456789";
+    const PageText narrowed = Placed(ten, 60, TAlignment::Esquerda);
+    EXPECT_FLOAT_EQ(narrowed.width, 60);
+    EXPECT_EQ(narrowed.shown, std::string::npos);
+
+    const PageText cut = Placed(ten, 30, TAlignment::Esquerda);  // 40 before narrowing, of which the ellipsis takes 12
+    EXPECT_EQ(cut.shown, 4U);
+    EXPECT_EQ(cut.text, ten);
+    EXPECT_LE(cut.width, 30);
+
+    const PageText amount = Placed(ten, 30, TAlignment::Direita);
+    EXPECT_EQ(amount.shown, std::string::npos);
+    EXPECT_FLOAT_EQ(amount.left, 130 - 7.5F * kDigit);
+    EXPECT_FLOAT_EQ(Placed(ten, 30, TAlignment::Centro).left, 115 - 3.75F * kDigit);
+}
+
+TEST(Typesetting, OnlyTheEndOfAnAmountHangs) {
+    for (const char* amount : {"100", "100)", "100D", "100 C", "100 "})
+        EXPECT_NEAR(Placed(amount, 60, TAlignment::Direita, true).left, 160 - 3 * kDigit, 0.001) << amount;
+    const PageText word = Placed("CRC", 60, TAlignment::Direita, true);
+    EXPECT_FLOAT_EQ(word.left + word.width, 160);
+}
+
+using Drawing = EngineFixture;
+
+TEST_F(Drawing, CaptionsShowTheValuesOfTheMoment) {
+    definition.query = "select 'x' A, 'y' B";
+    definition.bands[8] = Line("[r1]/[Step_1.b]/[Step_1.Z]/[a b]/[never]");
+    definition.bands[8].objects[0].name = "Eti";
+    Print([](TnrwReport& report) {
+        report.GetParams().SetValues("R1", "[R1]");
+        report.RepPrintSection(8);
+        report.MainDataSet().CreateDataSet({{"B"}});
+        report.MainDataSet().AppendRecord({"new"});
+        report.RepPrintSection(8);
+        report.LabelByName("ETI")->caption = "[[later]]";
+        report.RepPrintSection(8);
+        report.GetParams().SetValues("later", "1\r\n2");
+        report.RepPrintSection(8);
+    });
+    EXPECT_THAT(Pages(), ElementsAre("8:[R1]/y/[Step_1.Z]/[a b]/ 8:[R1]/new/[Step_1.Z]/[a b]/ 8:[[later]] 8:[1 2]"));
+}
+
+TEST_F(Drawing, ATallLabelWrapsWithinItsBoxAndLosesNothing) {
+    definition.bands[8] = {20,
+                           {{.text = "111 222 333", .box = {30, 0, 20, 20}, .font = {.size = 7}},
+                            {.text = "1.234,56", .box = {90, 0, 20, 20}, .alignment = TAlignment::Direita}}};
+    Print([](TnrwReport& report) { report.RepPrintSection(8); });
+    ASSERT_THAT(Pages(), ElementsAre("8:111|222 333|1.234,56"));
+    EXPECT_EQ(pages[0].texts[1].box.top, 30 + 10);
+}
+
+TEST_F(Drawing, ObjectsComeAndGoAndThoseAboveTheTopShiftTheBand) {
+    definition.bands[8] = Line("low");
+    definition.bands[8].objects.push_back({.text = "when", .box = {30, 0, 90, 16}, .when = {{"pFlag", "", false}}});
+    Print([](TnrwReport& report) {
+        report.AddLabel(8, "empty", "[pFlag]", {200, -30, 90, 16}).caption = "  ";
+        TnpqLabel& high = report.AddLabel(8, "high", "high", {200, -10, 90, 16});
+        report.RepPrintSection(8);
+        report.RemoveObject(high);
+        EXPECT_EQ(report.ObjectByName("high"), nullptr);
+        report.GetParams().SetValues("pFlag", "1");
+        report.RepPrintSection(8);
+    });
+    ASSERT_THAT(Pages(), ElementsAre("8:low|high 8:low|when"));
+    EXPECT_EQ(pages[0].texts[0].box.top, 40);
+    EXPECT_EQ(pages[0].texts[1].box.top, 30);
+    EXPECT_EQ(pages[0].texts[2].box.top, 46);
+}
+
+TEST_F(Drawing, StripesRulesAndChartsAreTakenAsTheyAreThen) {
+    definition.bands[8] = {16, {{.kind = Kind::Line, .box = {30, 0, 1, 16}}, {.kind = Kind::BarChart, .name = "Gráfico1"}}};
+    Print([](TnrwReport& report) {
+        TColor stripe = 0;
+        auto& series = report.GraficoByName("GRÁFICO1")->series;
+        series.push_back({.ativa = false});
+        for (const int height : {16, 24}) {
+            series.front().pontos.push_back({1, "x"});
+            ZebrarSection(report, 8, stripe);
+            AjustarSectionsHeigth(report, std::array{8}, height, true);
+            report.RepPrintSection(8);
+        }
+    });
+    const Page& page = pages.at(0);
+    EXPECT_EQ(page.bands.at(1).background, clBranco);
+    EXPECT_EQ(page.bands.at(2).background, clCinzaZebra);
+    EXPECT_EQ(page.lines.at(1).box.width, 0);
+    EXPECT_EQ(page.lines.at(1).box.height, 24);
+    ASSERT_EQ(page.charts.at(0).series.size(), 1U);
+    EXPECT_EQ(page.charts[0].series[0].pontos.size(), 1U);
+}
+
+}  // namespace
+}  // namespace engine_test

@@ -1,0 +1,130 @@
+// How bands flow over pages, and the events on the way.
+#include "host/modules.h"
+#include "host/printing.h"
+#include "tests/standin/engine/engine_fixture.h"
+
+namespace engine_test {
+namespace {
+
+struct Paging : EngineFixture {
+    Paging() { definition.bands = {{1, Line("p[cabPagina]")}, {8, Line("[R1]")}, {50, Line("[R1]")}}; }
+
+    static void Row(TnrwReport& report, const std::string& text) {
+        report.GetParams().SetValues("R1", text);
+        report.RepPrintSection(8);
+    }
+};
+
+TEST_F(Paging, RaisesEventsInOrderAcrossAPageBreak) {
+    std::string events;
+    Print([&](TnrwReport& report) {
+        SetLinesPerPage(report, 3);
+        report.OnBeforeSection = [&](int band) { events += "<" + std::to_string(band); };
+        report.OnAfterSection = [&](int band) { events += std::to_string(band) + "> "; };
+        report.OnAfterPage = [&] { events += "| "; };
+        Row(report, "a");
+        report.RepPrintSection(7);  // not in the layout
+        Row(report, "b");
+    });
+    EXPECT_EQ(events, "<11> <88> <8<5050> | <11> 8> ");
+    EXPECT_THAT(Pages(), ElementsAre("1:p1 8:a 50:b", "1:p2 8:b 50:b"));
+    EXPECT_TRUE(outcome.handlersLeft);
+    EXPECT_EQ(outcome.pages, 2);
+}
+
+TEST_F(Paging, APageEndClosesAtOnceAndTheNextPageStartsLazily) {
+    Print([](TnrwReport& report) {
+        report.SetCSLIsPageEnd();
+        report.PrintSectionDirect(8);
+        EXPECT_TRUE(report.CSLIsPageEnd());
+        report.RepPrintSection(1);
+        Row(report, "a");
+        report.SetPageNo(6);
+        EXPECT_EQ(report.GetPageNo(), 1);
+        report.SetCSLIsPageEnd();
+        report.SetCSLIsPageEnd();
+        EXPECT_EQ(report.GetPageNo(), 7);
+        Row(report, "b");
+        report.BeginPage();
+        report.FinishPage();
+    });
+    EXPECT_THAT(Pages(), ElementsAre("1:p1 8:a 50:a", "1:p7 8:b 50:b", "50:b"));
+    EXPECT_EQ(pages[0].bands.back().top, 1154 - 30 - 16);
+}
+
+TEST_F(Paging, FitTestsReserveTheFooterAndStartNoPage) {
+    Print([](TnrwReport& report) {
+        SetLinesPerPage(report, 5);
+        EXPECT_TRUE(report.CanPrintSection(8, 4));
+        EXPECT_FALSE(report.CanPrintSection(8, 5));
+        EXPECT_TRUE(report.CSLIsPageEnd());
+        Row(report, "a");
+        EXPECT_TRUE(report.CanPrintSection({{8, 1}, {1, 1}, {50, 0}, {99, 3}, {SemSection, 1}}));
+        EXPECT_FALSE(report.CanPrintSection({{8, 2}, {1, 1}}));
+    });
+}
+
+TEST_F(Paging, ABandTallerThanThePageStaysUnderItsHeader) {
+    definition.bands[8].height = 2000;
+    Print([](TnrwReport& report) {
+        Row(report, "a");
+        Row(report, "a");
+    });
+    EXPECT_THAT(Pages(), ElementsAre("1:p1 8:a 50:a", "1:p2 8:a 50:a"));
+}
+
+TEST_F(Paging, HandlersMayEndThePageButNotFromItsHeader) {
+    Print([](TnrwReport& report) {
+        Row(report, "a");
+        report.OnBeforeSection = report.OnAfterSection = [&](int) { report.SetCSLIsPageEnd(); };
+        Row(report, "a");
+    });
+    EXPECT_THAT(Pages(), ElementsAre("1:p1 8:a 50:a", "1:p2 8:a 50:a"));
+}
+
+TEST_F(Paging, AMemoFlowsOverPagesWithTheTextItStartedWith) {
+    definition.bands = {{8, {16, {{.kind = Kind::Memo, .text = "[R1]", .box = {30, 0, 700, 16}}}}}};
+    int before = 0, after = 0;
+    Print([&](TnrwReport& report) {
+        SetLinesPerPage(report, 3);
+        report.OnBeforeSection = [&](int band) {
+            if (band == 8 && ++before > 1) report.GetParams().SetValues("R1", "changed");
+        };
+        report.OnAfterSection = [&](int band) { after += band == 8; };
+        Row(report, "a\r\n\r\nb\nc");
+    });
+    EXPECT_THAT(Pages(), ElementsAre("8:a 8: 8:b", "8:c"));
+    EXPECT_EQ(before, 4);
+    EXPECT_EQ(after, 1);
+}
+
+TEST_F(Paging, ARunawayReportIsStopped) {
+    const Body runaways[] = {
+        [](TnrwReport& report) {
+            report.OnBeforeSection = [&](int) { report.RepPrintSection(8); };
+            report.RepPrintSection(8);
+        },
+        [](TnrwReport& report) {
+            report.OnAfterSection = [&](int) {
+                while (report.CanPrintSection(8)) report.PrintSectionDirect(8);
+            };
+            report.RepPrintSection(8);
+        },
+        [](TnrwReport& report) { report.RepInterno(*CriarDMNovo<TnDMReport>("main")); },
+    };
+    for (const Body& runaway : runaways) EXPECT_THAT([&] { Print(runaway); }, ThrowsMessage<EErro>(HasSubstr("never end")));
+}
+
+TEST_F(Paging, TheStaircaseFillsTheOpenPageAndStartsNone) {
+    definition.bands = {{8, Line("[R1]")}, {9, Line("[R1]")}};
+    Print([](TnrwReport& report) {
+        SetLinesPerPage(report, 4);
+        InvalidarFinalFolha(report, 8, 9, "R1");
+        Row(report, "a");
+        InvalidarFinalFolha(report, 8, 9, "R1");
+    });
+    EXPECT_THAT(Pages(), ElementsAre("8:a 8:     ** 9:     ** 8:          **"));
+}
+
+}  // namespace
+}  // namespace engine_test

@@ -1,0 +1,160 @@
+// A request on its way to the plug-in: its values, the form, the book dialog, the main query and the caller's rows.
+#include "standin/engine/variables.h"
+#include "tests/standin/engine/engine_fixture.h"
+
+namespace engine_test {
+namespace {
+
+using ParamKind = ParamDefinition::Kind;
+
+struct Requests : EngineFixture {
+    Requests() {
+        books = support::Books(R"(
+            insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (1, '1.1'), (2, '1.1.01'), (3, '1.10'), (4, 'd''Or :x');
+            insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, DATAINICIOATIV) values (1, 1, '2020-02-01'), (1, 2, null), (2, 1, null);)");
+        definition.params = {
+            {.name = "pCodes", .defaultValue = "1..9", .kind = ParamKind::Selection, .required = true},
+            {.name = "pDate", .kind = ParamKind::Date},
+            {.name = "pNumber", .kind = ParamKind::Integer},
+            {.name = "pText"},
+            {.name = "pInclLivroFol", .defaultValue = "1", .kind = ParamKind::Choice, .choices = {{"0", "Não"}, {"1", "Sim"}}},
+            {.name = "pHidden", .hidden = true},
+        };
+    }
+
+    void ExpectRefusal(const std::string& words) {
+        EXPECT_THAT([&] { Print(); }, ThrowsMessage<UsageError>(HasSubstr(words)));
+    }
+
+    static std::string Column(TnClientDataSet& rows, int column) {
+        TnStringArray values;
+        for (rows.First(); !rows.Eof(); rows.Next()) values.push_back(rows.Fields(column).AsString());
+        return Juntar(values, " ");
+    }
+};
+
+TEST_F(Requests, WrongValuesAreRefusedByName) {
+    const std::pair<ParamValues, const char*> cases[] = {
+        {{{"pOther", "1"}}, "no parameter pOther"},
+        {{{"pHidden", "1"}}, "pHidden of main cannot be set"},
+        {{{"pText", "a"}, {"pDate", ""}, {"PTEXT", "a"}}, "pText is given twice"},
+        {{{"pDate", "30/02/2025"}}, "pDate takes a date"},
+        {{{"pNumber", "1x"}}, "pNumber takes a whole number"},
+        {{{"pCodes", "1 or 1=1"}}, "pCodes takes a selection"},
+        {{{"pInclLivroFol", "2"}}, "one of 0 (Não), 1 (Sim)"},
+        {{{"pCodes", " "}}, "pCodes needs a value"},
+    };
+    for (const auto& [values, words] : cases) {
+        request.params = values;
+        ExpectRefusal(words);
+    }
+}
+
+TEST_F(Requests, ValuesAreTypedInTheDefinitionsOrderAfterTheFirstChange) {
+    std::string changes;
+    script.change = [&](TnrwReport& report, TnpqParamItem& param) {
+        changes += param.Name() + "=" + param.GetAsString() + " ";
+        if (param.Is("pCodes")) report.EdFindFieldControl("pDate").SetValue(TData{2000, 1, 1});
+        report.EdFindFieldControl("pUndeclared").SetValue(1);
+    };
+    request.params = {{"pdate", "1/2/2025"}, {"pCodes", "2"}};
+    Print([](TnrwReport& report) {
+        EXPECT_EQ(report.GetParams().GetValues("pDate"), "01/02/2025");
+        EXPECT_FALSE(report.GetParams().ParamExists("pUndeclared"));
+    });
+    EXPECT_EQ(changes, "pCodes=1..9 pCodes=2 pDate=01/02/2025 ");
+}
+
+TEST_F(Requests, AValueThatTheFormOverwritesIsRefused) {
+    script.change = [](TnrwReport& report, TnpqParamItem& param) {
+        if (param.Is("pText")) report.EdFindFieldControl("pCodes").Reset();
+    };
+    request.params = {{"pText", "a"}, {"pCodes", "2"}};
+    ExpectRefusal("pCodes cannot be \"2\"");
+}
+
+TEST_F(Requests, BookRowsGoThroughTheDialog) {
+    request.books = {{1, 2, 7, 30}, {.company = 1, .branch = 1, .enabled = false}};
+    ExpectRefusal("does not number books");
+
+    TnClientDataSet rows;
+    const auto showDialog = [&] {
+        TnFrmDlgConfLivroFolha dialog;
+        dialog.SetCodigoEmpresa("1;2");
+        dialog.ShowModal();
+        rows = CloneCDS(dialog.DataSet());
+    };
+    script.configure = [&](TnrwReport&, TnFrmVisual& form) {
+        form.CriarToolButton({.caption = "Configuracao", .onExecute = showDialog, .enabled = true});
+    };
+    Print();
+    EXPECT_EQ(Column(rows, rows["CODIGOFILIAL"].Index()), "1 2 1");
+    EXPECT_EQ(Column(rows, rows["FOLHA"].Index()), "0 30 0");
+    EXPECT_EQ(Column(rows, rows["INDICE"].Index()), "0 -2 -2");
+    EXPECT_EQ(rows["CHAVE"].AsString(), "1;2;");
+
+    request.books = {{1, 2}, {1, 2}};
+    ExpectRefusal("given twice");
+    request.books = {{2, 2}};
+    ExpectRefusal("branch 2 of company 2");
+    request.params = {{"pInclLivroFol", "0"}};
+    ExpectRefusal("only with pInclLivroFol=1");
+}
+
+TEST_F(Requests, TheMainQueryTakesValuesAndSelections) {
+    const std::tuple<const char*, ParamValues, const char*> cases[] = {
+        {"{CODIGOEMPRESA in pCodes} and {NOMEEMPRESA under pText}", {{"pCodes", "1;3..4"}}, "1 3 4"},
+        {"{NOMEEMPRESA under pText}", {{"pText", "1.1; 7"}}, "1 2"},
+        {"{NOMEEMPRESA under pText}", {{"pText", "%;1._;') or (1=1"}}, ""},
+        {"{NOMEEMPRESA in text pText}", {{"pText", "1.10"}}, "3"},
+        {"NOMEEMPRESA <> ':pDate {' -- it's :no\n and NOMEEMPRESA = :pText", {{"pText", "d'Or :x"}}, "4"},
+        {":pDate is null and :PDATE is null and CODIGOEMPRESA + 0 = :pNumber", {{"pNumber", "2"}}, "2"},
+        {"CODIGOEMPRESA in (select CODIGOEMPRESA from ESTAB where DATAINICIOATIV = :pDate)", {{"pDate", "01/02/2020"}}, "1"},
+    };
+    for (const auto& [condition, values, expected] : cases) {
+        definition.query = std::string{"select CODIGOEMPRESA from EMPRESA where "} + condition + " order by 1";
+        request.params = values;
+        Print();
+        EXPECT_EQ(Column(outcome.mainDataSet, 0), expected) << condition;
+    }
+    for (const char* broken : {"select :pTypo", "select {A in pTypo}", "select {A over pText}", "select {A in pText"}) {
+        definition.query = broken;
+        EXPECT_THAT([&] { Print(); }, ThrowsMessage<EErro>(HasSubstr("The query of main")));
+    }
+}
+
+TEST_F(Requests, TheCallersRowsReachTheReportThatTakesThem) {
+    TnClientDataSet rows;
+    request.rows = &rows;
+    ExpectRefusal("takes no rows");
+    definition.rows = {.param = "pDados", .required = true};
+    Print([&](TnrwReport& report) {
+        EXPECT_EQ(report.DataSetReferido("pDados"), &rows);
+        EXPECT_EQ(report.DataSetReferido("pInclLivroFol"), nullptr);
+    });
+    request.rows = nullptr;
+    ExpectRefusal("none were given");
+}
+
+TEST_F(Requests, ACancelSticksAndTheOutcomeSurvivesAFailure) {
+    request.progress = [](int current, int) { return current == 2; };
+    script.print = [](TnrwReport& report) {
+        for (const int step : {1, 2, 3}) EXPECT_EQ(report.CSLShowProgress(step, 3), step > 1);
+        report.MsgMensagem(TTipoMensagem::Aviso, "said");
+        throw EConversao{"failed"};
+    };
+    EXPECT_THROW(Print(), EConversao);
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_EQ(outcome.messages.size(), 1U);
+}
+
+TEST_F(Requests, VariablesAreFoundByName) {
+    const VariableRegistration echo{"testEcho", [](Report&, const TnStringArray& arguments) { return arguments.at(0); }};
+    Print([](TnrwReport& report) {
+        EXPECT_EQ(report.RepVar("TESTECHO", {"a"}), "a");
+        EXPECT_THROW(report.RepVar("other"), EErro);
+    });
+}
+
+}  // namespace
+}  // namespace engine_test
