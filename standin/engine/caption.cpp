@@ -1,6 +1,6 @@
 #include "standin/engine/caption.h"
 
-#include "standin/engine/names.h"
+#include "standin/engine/param_names.h"
 
 namespace standin {
 namespace {

@@ -1,7 +1,7 @@
 #include "standin/engine/form.h"
 
 #include "standin/engine/book_dialog.h"
-#include "standin/engine/names.h"
+#include "standin/engine/param_names.h"
 
 namespace standin {
 

@@ -65,7 +65,7 @@ Band& Layout::operator[](int number) {
 }
 
 std::span<TnpqObject* const> Layout::Named(std::string_view name) const {
-    const auto found = byName_.find(AnsiUpperCase(name));
+    const auto found = byName_.find(name);
     if (found == byName_.end()) return {};
     return found->second;
 }
@@ -84,7 +84,7 @@ TnpqObject& Layout::Add(int number, const ObjectDefinition& definition) {
     object.section = number;
     object.visible = definition.visible;
     band.objects.push_back(&object);
-    if (!object.name.empty()) byName_[AnsiUpperCase(object.name)].push_back(&object);
+    if (!object.name.empty()) byName_[object.name].push_back(&object);
     return object;
 }
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "standin/core/names.h"
 #include "standin/engine/caption.h"
 #include "standin/engine/definition.h"
 
@@ -52,7 +52,7 @@ private:
     TnpqPowerParam& params_;
     std::deque<Band> bands_;
     Band noBand_;
-    std::unordered_map<std::string, std::vector<TnpqObject*>> byName_;
+    NameMap<std::vector<TnpqObject*>> byName_;
 };
 
 }  // namespace standin

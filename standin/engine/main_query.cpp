@@ -6,7 +6,7 @@
 #include "host/errors.h"
 #include "host/format.h"
 #include "host/sql.h"
-#include "standin/engine/names.h"
+#include "standin/engine/param_names.h"
 
 namespace standin {
 namespace {

@@ -19,7 +19,7 @@ TPageSetup AsItLies(TPageSetup setup) {
 }  // namespace
 
 Pager::Pager(TnrwReport& report, Layout& layout, CaptionSources sources, Job& job)
-    : report_{report}, layout_{layout}, job_{job}, canvas_{sources}, pageNumberText_{sources.params["cabPagina"]} {}
+    : report_{report}, layout_{layout}, job_{job}, builder_{sources}, pageNumberText_{sources.params["cabPagina"]} {}
 
 void Pager::Print(int number) {
     Band& band = layout_[number];
@@ -59,11 +59,11 @@ bool Pager::HasRoom(std::int64_t height) const {
 }
 
 int Pager::FooterTop() const {
-    return (open_ ? canvas_.page().height : AsItLies(setup_).height) - kPageMargin - layout_.Height(SectionRodapePagina);
+    return (open_ ? builder_.page().height : AsItLies(setup_).height) - kPageMargin - layout_.Height(SectionRodapePagina);
 }
 
 bool Pager::MakeRoom(int height) {
-    const bool holdsOnlyHeader = canvas_.page().bands.size() == headerBands_;
+    const bool holdsOnlyHeader = builder_.page().bands.size() == headerBands_;
     if (open_ && !HasRoom(height) && !holdsOnlyHeader) ClosePage();
     if (open_) return false;
     StartPage();
@@ -72,7 +72,7 @@ bool Pager::MakeRoom(int height) {
 
 void Pager::OpenPage() {
     const TPageSetup paper = AsItLies(setup_);
-    canvas_.Reset(++job_.pageCounter, paper.width, paper.height);
+    builder_.Reset(++job_.pageCounter, paper.width, paper.height);
     open_ = true;
     top_ = kPageMargin;
     headerBands_ = 0;
@@ -91,7 +91,7 @@ void Pager::StartPage() {
     Raise(report_.OnBeforeSection, SectionCabecalhoPagina);
     DrawWhole(layout_[SectionCabecalhoPagina]);
     Raise(report_.OnAfterSection, SectionCabecalhoPagina);
-    headerBands_ = canvas_.page().bands.size();
+    headerBands_ = builder_.page().bands.size();
 }
 
 void Pager::ClosePage() {
@@ -105,7 +105,7 @@ void Pager::ClosePage() {
     }
     Raise(report_.OnAfterPage);
     open_ = false;
-    job_.pages.Write(canvas_.page());
+    job_.pages.Write(builder_.page());
     ++job_.outcome.pages;
 }
 
@@ -113,8 +113,8 @@ void Pager::DrawWhole(Band& band) {
     for (const MemoRow& row : Draw(band)) Draw(band, row);
 }
 
-std::vector<MemoRow> Pager::Draw(Band& band) { return canvas_.Draw(band, std::exchange(top_, top_ + band.height)); }
+std::vector<MemoRow> Pager::Draw(Band& band) { return builder_.Draw(band, std::exchange(top_, top_ + band.height)); }
 
-void Pager::Draw(const Band& band, const MemoRow& row) { canvas_.Draw(band, row, std::exchange(top_, top_ + AlturaLinha)); }
+void Pager::Draw(const Band& band, const MemoRow& row) { builder_.Draw(band, row, std::exchange(top_, top_ + AlturaLinha)); }
 
 }  // namespace standin

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "standin/engine/canvas.h"
 #include "standin/engine/job.h"
+#include "standin/engine/page_builder.h"
 #include "standin/engine/sheet_counter.h"
 
 namespace standin {
@@ -24,8 +24,8 @@ public:
     void ClosePage();
     bool IsOpen() const { return open_; }
     /// Nothing is drawn yet of the page that the next band goes on.
-    bool IsAtTop() const { return !open_ || canvas_.page().bands.empty(); }
-    int PageNumber() const { return open_ ? canvas_.page().number : job_.pageCounter + 1; }
+    bool IsAtTop() const { return !open_ || builder_.page().bands.empty(); }
+    int PageNumber() const { return open_ ? builder_.page().number : job_.pageCounter + 1; }
 
     TPageSetup& setup() { return setup_; }
     /// Those of the latest header block; null without one.
@@ -46,7 +46,7 @@ private:
     TnrwReport& report_;
     Layout& layout_;
     Job& job_;
-    Canvas canvas_;
+    PageBuilder builder_;
     TnpqParamItem& pageNumberText_;
     std::shared_ptr<SheetCounter> sheets_;
     TPageSetup setup_;

@@ -2,7 +2,7 @@
 
 #include "host/format.h"
 #include "host/sql.h"
-#include "standin/engine/names.h"
+#include "standin/engine/param_names.h"
 
 namespace standin {
 namespace {

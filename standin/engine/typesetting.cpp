@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "standin/core/conversions.h"
 #include "standin/engine/font_metrics.h"
-#include "standin/engine/names.h"
 
 namespace standin {
 namespace {

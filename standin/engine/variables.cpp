@@ -1,25 +1,22 @@
 #include "standin/engine/variables.h"
 
-#include <utility>
-#include <vector>
-
 #include "host/errors.h"
+#include "standin/core/names.h"
 
 namespace standin {
 namespace {
 
 auto& Variables() {
-    static std::vector<std::pair<std::string, Variable>> variables;
+    static NameMap<Variable> variables;
     return variables;
 }
 
 }  // namespace
 
-VariableRegistration::VariableRegistration(std::string_view name, Variable variable) { Variables().emplace_back(name, variable); }
+VariableRegistration::VariableRegistration(std::string_view name, Variable variable) { Variables().emplace(name, variable); }
 
 Variable FindVariable(std::string_view name) {
-    for (const auto& [known, variable] : Variables())
-        if (SameText(known, name)) return variable;
+    if (const auto found = Variables().find(name); found != Variables().end()) return found->second;
     throw EErro{"There is no report variable " + std::string{name} + "."};
 }
 

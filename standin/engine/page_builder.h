@@ -14,9 +14,9 @@ struct MemoRow {
     std::vector<PageText> texts;
 };
 
-class Canvas {
+class PageBuilder {
 public:
-    explicit Canvas(CaptionSources sources) : sources_{sources} {}
+    explicit PageBuilder(CaptionSources sources) : sources_{sources} {}
 
     const Page& page() const { return page_; }
     /// Empties the page, keeping its buffers.

@@ -1,4 +1,4 @@
-#include "standin/engine/canvas.h"
+#include "standin/engine/page_builder.h"
 
 #include <algorithm>
 #include <span>
@@ -67,7 +67,7 @@ private:
 
 }  // namespace
 
-void Canvas::Reset(int number, int width, int height) {
+void PageBuilder::Reset(int number, int width, int height) {
     for (PageText& text : page_.texts) spare_.push_back(std::move(text.text));
     spare_.resize(page_.texts.size());
     page_.number = number;
@@ -80,7 +80,7 @@ void Canvas::Reset(int number, int width, int height) {
     page_.charts.clear();
 }
 
-std::vector<MemoRow> Canvas::Draw(Band& band, int top) {
+std::vector<MemoRow> PageBuilder::Draw(Band& band, int top) {
     AddBand(band, top, band.height);
     const Mark mark{page_};
     std::vector<MemoRow> further;
@@ -100,7 +100,7 @@ std::vector<MemoRow> Canvas::Draw(Band& band, int top) {
     return further;
 }
 
-void Canvas::Draw(const Band& band, const MemoRow& row, int top) {
+void PageBuilder::Draw(const Band& band, const MemoRow& row, int top) {
     AddBand(band, top, AlturaLinha);
     for (const PageText& text : row.texts) {
         PageText& line = page_.texts.emplace_back(text);
@@ -115,13 +115,13 @@ void Canvas::Draw(const Band& band, const MemoRow& row, int top) {
     }
 }
 
-void Canvas::AddBand(const Band& band, int top, int height) {
+void PageBuilder::AddBand(const Band& band, int top, int height) {
     if (page_.bands.size() == kMaxBandsOnPage)
         throw EErro{"The report keeps printing band " + std::to_string(band.number) + " on one page and would never end."};
     page_.bands.push_back({band.number, top, height, band.color});
 }
 
-void Canvas::DrawLabel(Element& element, int top) {
+void PageBuilder::DrawLabel(Element& element, int top) {
     const auto& label = static_cast<const TnpqText&>(*element.object);
     element.caption.Show(label.caption, sources_, shown_);
     if (label.height >= kWrappingHeight) return DrawTallLabel(element, top);
@@ -129,7 +129,7 @@ void Canvas::DrawLabel(Element& element, int top) {
     AddText(label, shown_, OnPage(label, top), element.hang);
 }
 
-void Canvas::DrawTallLabel(const Element& element, int top) {
+void PageBuilder::DrawTallLabel(const Element& element, int top) {
     const auto& label = static_cast<const TnpqText&>(*element.object);
     TnStringArray lines = IsAmount(label, shown_) ? TnStringArray{shown_} : Wrap(shown_, label.font, label.width);
 
@@ -148,7 +148,7 @@ void Canvas::DrawTallLabel(const Element& element, int top) {
     }
 }
 
-void Canvas::DrawMemo(Element& element, int top, std::vector<MemoRow>& further) {
+void PageBuilder::DrawMemo(Element& element, int top, std::vector<MemoRow>& further) {
     const auto& memo = static_cast<const TnpqText&>(*element.object);
     element.caption.Show(memo.caption, sources_, shown_);
     TnStringArray lines = MemoLines(memo, shown_);
@@ -166,23 +166,23 @@ void Canvas::DrawMemo(Element& element, int top, std::vector<MemoRow>& further) 
     }
 }
 
-void Canvas::DrawShape(const TnpqShape& shape, int top) {
+void PageBuilder::DrawShape(const TnpqShape& shape, int top) {
     TRect box = OnPage(shape, top);
     if (box.height <= 1) box.height = 0;
     if (box.width <= 1) box.width = 0;
     if (box.width > 0 || box.height > 0) page_.lines.push_back({box, shape.color});
 }
 
-void Canvas::DrawImage(const TnpqImage& image, int top) {
+void PageBuilder::DrawImage(const TnpqImage& image, int top) {
     if (!image.picture.empty()) page_.images.push_back({OnPage(image, top), image.picture});
 }
 
-void Canvas::DrawChart(const TnpqGrafico& chart, int top) {
+void PageBuilder::DrawChart(const TnpqGrafico& chart, int top) {
     page_.charts.push_back({OnPage(chart, top), chart.tipo, chart.titulo});
     std::ranges::copy_if(chart.series, std::back_inserter(page_.charts.back().series), &TSerie::ativa);
 }
 
-void Canvas::AddText(const TnpqText& object, const std::string& text, TRect box, bool hang) {
+void PageBuilder::AddText(const TnpqText& object, const std::string& text, TRect box, bool hang) {
     if (IsBlank(text)) return;
     PageText& line = page_.texts.emplace_back();
     if (!spare_.empty()) {

@@ -5,12 +5,10 @@
 #include <string_view>
 
 #include "host/text.h"
+#include "standin/core/conversions.h"
 #include "standin/engine/definition.h"
 
 namespace standin {
-
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool IsNameCharacter(char c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
 /// The name with which the text starts; empty when it starts with none.
 constexpr std::string_view LeadingName(std::string_view text) {
