@@ -2,10 +2,15 @@
 
 #include "host/accounting.h"
 #include "host/currency.h"
+#include "host/errors.h"
 #include "host/globals.h"
 #include "host/sql.h"
 
 TPeriodo LerPeriodo(const TnpqPowerParam& params) { return {params.Data("pDataInicial"), params.Data("pDataFinal")}; }
+
+void ValidarPeriodoAnterior(TPeriodo anterior, TPeriodo atual, const std::string& mensagem) {
+    if (anterior.inicial >= atual.inicial || anterior.final >= atual.inicial) throw EErro{mensagem};
+}
 
 void ExibirUsuario(TnpqPowerParam& params) {
     std::string texto;

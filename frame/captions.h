@@ -7,6 +7,8 @@
 
 /// pDataInicial to pDataFinal; what is no date reads as the zero date.
 TPeriodo LerPeriodo(const TnpqPowerParam& params);
+/// Raises with the report's own text unless both ends of a comparison period lie before the period starts.
+void ValidarPeriodoAnterior(TPeriodo anterior, TPeriodo atual, const std::string& mensagem);
 
 /// pUsuarioExibir: "Usuário: " and the logged-in user's name when pDemonstrarUsuario asks for it, else empty.
 void ExibirUsuario(TnpqPowerParam& params);

@@ -74,3 +74,15 @@ public:
 protected:
     TConfiguracaoLivroFolha FLivroFolha{this->Report()};
 };
+
+/// Adds ConfigurarAssinaturas to the form behaviour of one of the above.
+template <class TBase = TRelatorioEmpresaAtiva<>>
+class TRelatorioAssinado : public TBase {
+public:
+    using TBase::TBase;
+
+    void DoParamChange(TnpqParamItem& param) override {
+        TBase::DoParamChange(param);
+        ConfigurarAssinaturas(this->Report());
+    }
+};
