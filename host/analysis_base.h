@@ -1,6 +1,8 @@
 // The base of the horizontal and vertical analyses: three consecutive periods, each with a value and a percentage.
 #pragma once
 
+#include <array>
+
 #include "host/report_base.h"
 
 class TnrwBaseAnaliseDll : public TnrwBaseDll {
@@ -41,7 +43,7 @@ public:
     void SomarValorColuna(TData data, double valor);
     /// Works out every row's percentages: of its own column 1 (horizontal), or of the topmost row it lies under (vertical).
     void TotalizarAnalise();
-    /// The same, the vertical base being the row whose field holds the code.
+    /// The same, the vertical base being the row whose field holds the code, a layout line before an account row.
     void TotalizarAnalise(TCodigo codigo, std::string_view campo);
 
     // Of the current row.
@@ -50,7 +52,14 @@ public:
     double PegarValorTotal() const;
 
 private:
+    using TValoresColunas = std::array<double, QtdColunas>;
+    TValoresColunas ValoresDaLinha() const;
+    /// `base` answers, for the current row, the values that are 100 %.
+    void CalcularPercentuais(const std::function<TValoresColunas()>& base);
+
     TnClientDataSet FDadosAnalise;
+    std::array<TField, QtdColunas> FValores;
+    std::array<TField, QtdColunas> FPercentuais;
     TAnalise FAnalise = TAnalise::Horizontal;
     int FMesesPorColuna = 1;
     TPeriodo FPeriodo;
