@@ -1,0 +1,114 @@
+// Reads budgets and actuals and sets them side by side.
+#include "standin/accounting/budget.h"
+
+#include "host/format.h"
+#include "host/sql.h"
+
+namespace standin {
+
+namespace {
+
+/// The accounts and centres that a request takes.
+class Scope {
+public:
+    Scope(const BudgetRequest& request, const Chart& chart) : chart_{chart}, accounts_{chart.Select({}, request.accountClassifications)} {
+        if (request.actuals.book != Book::Managerial || request.centreClassifications.empty()) return;
+        centreChart_ = &Chart::Centres(request.actuals.company);
+        centres_ = centreChart_->Select({}, request.centreClassifications);
+    }
+
+    const Chart& chart() const { return chart_; }
+    std::optional<std::vector<TCodigo>> AccountCodes() const { return chart_.AnalyticCodes(accounts_); }
+
+    /// The account's place in the chart; none when it or the centre is not selected.
+    std::optional<std::size_t> Place(TCodigo account, TCodigo centre) const {
+        if (centreChart_)
+            if (const auto place = centreChart_->Find(centre); !place || !centres_[*place]) return std::nullopt;
+        const auto place = chart_.FindAnalytic(account);
+        return place && accounts_[*place] ? place : std::nullopt;
+    }
+
+private:
+    const Chart& chart_;
+    Marks accounts_;
+    /// Null for all centres.
+    const Chart* centreChart_ = nullptr;
+    Marks centres_;
+};
+
+BudgetFigures& Cell(BudgetTable& table, TCodigo key, std::size_t account, const Chart& chart) {
+    return table.try_emplace(key, chart.size()).first->second[account];
+}
+
+BudgetTable SumActuals(EntrySelection selection, const Scope& scope, BudgetSplit split) {
+    selection.accounts = scope.AccountCodes();
+    selection.operating = true;
+    selection.withOpening = false;
+
+    const bool byMonth = split == BudgetSplit::Month;
+    BudgetTable table;
+    for (const EntrySum& sum : SumEntries(selection, {.date = byMonth ? DateGrouping::Month : DateGrouping::Period}))
+        if (const auto account = scope.Place(sum.account, sum.centre))
+            Cell(table, byMonth ? sum.date : sum.branch, *account, scope.chart()).actual +=
+                scope.chart()[*account].nature * sum.turnover.Movement();
+    return table;
+}
+
+TnClientDataSet ReadBudgets(const BudgetRequest& request) {
+    const std::string source = request.actuals.book == Book::Managerial ? "CODIGOCENTROCUSTO from ORCAMENTOGER"
+                                                                        : "0 CODIGOCENTROCUSTO from ORCAMENTOCTB";
+    return ExecutarSQL("select CODIGOTIPOORCAM, CODIGOESTAB, CONTACTB, DATAORCAMENTO, VALORORCADO, " + source +
+                           " where CODIGOEMPRESA = :pCodigoEmpresa and DATAORCAMENTO between :pDataInicial and :pDataFinal" +
+                           FilterInterval("CODIGOESTAB", request.actuals.branches) + FilterInterval("CODIGOTIPOORCAM", request.types),
+                       {request.actuals.company, request.budgetMonths.inicial, request.budgetMonths.final});
+}
+
+/// Converts the budgets once they are summed, as the actuals are, and totals the titles.
+void Complete(std::vector<BudgetFigures>& figures, const Currency& budgetCurrency, const Chart& chart) {
+    for (BudgetFigures& account : figures) {
+        account.budget = budgetCurrency.Convert(account.budget);
+        account.used = account.budget != 0 || account.actual != 0;
+    }
+    chart.RollUp(figures);
+}
+
+}  // namespace
+
+BudgetFigures& BudgetFigures::operator+=(const BudgetFigures& other) {
+    budget += other.budget;
+    actual += other.actual;
+    used |= other.used;
+    return *this;
+}
+
+void BudgetFigures::AppendTo(TValores& row) const {
+    double percentage = 0;
+    if (actual > 0) percentage = budget > 0 ? RoundValor(100 * ToAmount(actual) / ToAmount(budget)) : 100;
+    row.insert(row.end(), {ToAmount(budget), ToAmount(actual), ToAmount(actual - budget), percentage});
+}
+
+std::map<TCodigo, BudgetTable> CompareBudget(const BudgetRequest& request, const Chart& chart, BudgetSplit split) {
+    const Scope scope{request, chart};
+    auto rows = ReadBudgets(request);
+    if (rows.IsEmpty()) return {};
+    const BudgetTable actuals = SumActuals(request.actuals, scope, split);
+
+    const TField type = rows["CODIGOTIPOORCAM"], branch = rows["CODIGOESTAB"], account = rows["CONTACTB"],
+                 centre = rows["CODIGOCENTROCUSTO"], month = rows["DATAORCAMENTO"], amount = rows["VALORORCADO"];
+    std::map<TCodigo, BudgetTable> tables;
+    for (; !rows.Eof(); rows.Next()) {
+        BudgetTable& table = tables.try_emplace(type.AsInteger(), actuals).first->second;
+        const TCodigo key =
+            split == BudgetSplit::Month ? MonthsBetween(request.budgetMonths.inicial, month.AsDate()) - 1 : branch.AsInteger();
+        if (const auto place = scope.Place(account.AsInteger(), centre.AsInteger()))
+            Cell(table, key, *place, chart).budget += ToCents(amount.AsFloat());
+    }
+
+    for (auto& [code, table] : tables)
+        for (auto& [key, figures] : table) Complete(figures, request.budgetCurrency, chart);
+    return tables;
+}
+
+TPeriodo WholeMonths(TData first, TData last) { return {first.InicioDoMes(), (last.IsZero() ? first : last).FimDoMes()}; }
+
+}  // namespace standin

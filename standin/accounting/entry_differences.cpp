@@ -1,0 +1,114 @@
+// TnDMValorSaldoDebCred: the days on which debits and credits differ, and the origins, users or batches that cause it.
+#include "host/entry_differences.h"
+
+#include "host/sql.h"
+#include "standin/accounting/provider.h"
+
+namespace standin {
+
+namespace {
+
+/// A value of CFGEMPRESACTB.CONTROLAFECHAM.
+constexpr int closingPerBranch = 2;
+constexpr int longestDescription = 30;
+
+std::string DailySumsSql(bool perBranch) {
+    return std::string{"select "} + (perBranch ? "CODIGOESTAB" : "0") + R"( CODIGOFILIAL, DATASALDO,
+               sum(VALORDEB) VALORDEB, sum(VALORCRED) VALORCRED
+          from (select CODIGOESTAB, DATALCTOCTB DATASALDO,
+                       sum(case when CONTACTBDEB is null then 0 else VALORLCTOCTB end) VALORDEB,
+                       sum(case when CONTACTBCRED is null then 0 else VALORLCTOCTB end) VALORCRED
+                  from LCTOCTB
+                 where CODIGOEMPRESA = :pCodigoEmpresa and DATALCTOCTB between :pDataInicial and :pDataFinal
+                 group by DATALCTOCTB, CODIGOESTAB
+                union all
+                select CODIGOESTAB, DATASALDO,
+                       case when NATUREZASALDO = 1 then VALORSALDO else 0 end,
+                       case when NATUREZASALDO = 1 then 0 else VALORSALDO end
+                  from IMPLSALDOCTB
+                 where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOMOEDA = 0 and DATASALDO between :pDataInicial and :pDataFinal) S
+         group by 1, 2
+         order by 2, 1)";
+}
+
+using Describe = std::string (*)(const TnClientDataSet& group);
+
+void AppendGroups(TnClientDataSet& target, std::string_view column, std::string_view sql, bool listZero, Describe describe) {
+    auto groups = ExecutarSQL(sql);
+    const TField branch = groups.FindField("CODIGOESTAB");
+    for (; !groups.Eof(); groups.Next()) {
+        const Cents debit = ToCents(groups["VALORLCTODEB"].AsFloat()), credit = ToCents(groups["VALORLCTOCRED"].AsFloat());
+        if (debit == credit && !listZero) continue;
+        target.Append();
+        target["CODIGOEMPRESA"].Set(groups["CODIGOEMPRESA"].Value());
+        if (branch.Existe()) target["CODIGOESTAB"].Set(branch.Value());
+        target[column].Set(Copy(describe(groups), 1, longestDescription));
+        target["VALORDEB"].Set(ToAmount(debit));
+        target["VALORCRED"].Set(ToAmount(credit));
+        target["DIFERENCA"].Set(ToAmount(debit - credit));
+        target.Post();
+    }
+}
+
+std::string DescribeOrigin(const TnClientDataSet& group) { return "Origem: " + group["CODIGOORIGLCTOCTB"].AsString(); }
+
+std::string DescribeUser(const TnClientDataSet& group) {
+    const std::string name = group["NOMEUSUARIO"].AsString();
+    return "Usuário: " + (name.empty() ? std::to_string(group["CODIGOUSUARIO"].AsInteger()) : name);
+}
+
+std::string DescribeBatch(const TnClientDataSet& group) { return "Lote: " + std::to_string(group["CODIGOLOTECTB"].AsInteger()); }
+
+class EntryDifferences : public TnDMValorSaldoDebCred {
+public:
+    void SetCodigoEmpresa(TCodigo empresa) override { company_ = empresa; }
+    void SetDataInicial(TData data) override { period_.inicial = data; }
+    void SetDataFinal(TData data) override { period_.final = data; }
+
+    void AbrirDiferencaGlobal() override {
+        days_.SetFilter("");
+        days_.CancelRange();
+        days_.SetIndexFieldNames("");
+        days_.EmptyDataSet();
+        perBranch_ = PegarValorCampo("CFGEMPRESACTB", "CONTROLAFECHAM", "CODIGOEMPRESA = :pCodigoEmpresa", {company_}).AsInteger() ==
+                     closingPerBranch;
+
+        const TData first = period_.inicial.IsZero() ? TData{1, 1, 1} : period_.inicial;
+        const TData last = period_.final.IsZero() ? TData{9999, 12, 31} : period_.final;
+        auto sums = ExecutarSQL(DailySumsSql(perBranch_), {company_, first, last});
+        const TField branch = sums["CODIGOFILIAL"], day = sums["DATASALDO"], debits = sums["VALORDEB"], credits = sums["VALORCRED"];
+        for (; !sums.Eof(); sums.Next())
+            if (const Cents debit = ToCents(debits.AsFloat()), credit = ToCents(credits.AsFloat()); debit != credit)
+                days_.AppendRecord({branch.Value(), day.AsDate(), ToAmount(debit), ToAmount(credit), ToAmount(debit - credit)});
+        days_.First();
+    }
+
+    TnClientDataSet& Diferencas() override { return days_; }
+    bool PorFilial() const override { return perBranch_; }
+
+    void BuscarDiferencasOrigem(TnClientDataSet& destino, std::string_view coluna, std::string_view sql, bool listarZero) override {
+        AppendGroups(destino, coluna, sql, listarZero, DescribeOrigin);
+    }
+    void BuscarDiferencasUsuario(TnClientDataSet& destino, std::string_view coluna, std::string_view sql, bool listarZero) override {
+        AppendGroups(destino, coluna, sql, listarZero, DescribeUser);
+    }
+    void BuscarDiferencasLote(TnClientDataSet& destino, std::string_view coluna, std::string_view sql, bool listarZero) override {
+        AppendGroups(destino, coluna, sql, listarZero, DescribeBatch);
+    }
+
+private:
+    TCodigo company_ = 0;
+    TPeriodo period_;
+    bool perBranch_ = false;
+    TnClientDataSet days_{{{"CodigoEstab", TFieldType::Inteiro},
+                           {"DataSaldo", TFieldType::Data},
+                           {"ValorDeb", TFieldType::Real},
+                           {"ValorCred", TFieldType::Real},
+                           {"Diferenca", TFieldType::Real}}};
+};
+
+const ModuleRegistration registration{"TnDMValorSaldoDebCred", Make<EntryDifferences>};
+
+}  // namespace
+
+}  // namespace standin

@@ -1,0 +1,69 @@
+// TnCtbDMPlanilha: the tables of the explanatory notes, which are account balances of stored lists of accounts.
+#include "host/spreadsheet.h"
+
+#include <array>
+
+#include "host/sql.h"
+#include "standin/accounting/provider.h"
+
+namespace standin {
+
+namespace {
+
+/// In the order of TIPOSALDO.
+constexpr std::array valueColumns{"SALDOANTERIOR", "MOVIMENTO", "DEBITO", "CREDITO", "SALDOATUAL"};
+
+class Spreadsheet : public TnCtbDMPlanilha {
+public:
+    void SetCodigoEmpresa(TCodigo empresa) override { Inputs().SetValues("pCodigoEmpresa", empresa); }
+    void SetCodigoEstab(std::string_view filiais) override { Inputs().SetValues("pCodigoEstab", filiais); }
+    void SetFiltroOrigemLcto(std::string_view origens) override { Inputs().SetValues("pFiltroOrigemLcto", origens); }
+    void SetPeriodo(TPeriodo periodo) override {
+        Inputs().SetValues("pDataInicial", periodo.inicial);
+        Inputs().SetValues("pDataFinal", periodo.final);
+    }
+
+    TnClientDataSet& PegarDS(TCodigo planilha, TCodigo sequencia) override {
+        table_.SetFilter("");
+        table_.CancelRange();
+        table_.EmptyDataSet();
+        // An empty selection would take every account.
+        if (const std::string accounts = AccountsOf(planilha, sequencia); !accounts.empty()) {
+            Inputs().SetValues("pContaCtb", accounts);
+            balances_->Processar();
+            CopyDataCDS(balances_->FindComponent("nClientDataSet"), table_);
+        }
+        table_.SetIndexFieldNames("CONTACTB");
+        table_.First();
+        return table_;
+    }
+
+    TField ColunaValor(int numero) const override {
+        if (numero < 1 || numero > std::ssize(valueColumns))
+            throw EErro{"A planilha não possui a coluna de valor " + std::to_string(numero) + "."};
+        return table_[valueColumns[numero - 1]];
+    }
+
+private:
+    TnpqPowerParam& Inputs() { return balances_->Params(); }
+
+    std::string AccountsOf(TCodigo sheet, TCodigo sequence) {
+        auto rows = ExecutarSQL(R"(
+            select CONTACTB from PLANILHACTB
+             where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOPLANILHA = :pPlanilha and SEQPLANILHA = :pSequencia)",
+                                {Inputs().Codigo("pCodigoEmpresa"), sheet, sequence});
+        TnStringArray codes;
+        for (const TField account = rows["CONTACTB"]; !rows.Eof(); rows.Next()) codes.push_back(account.AsString());
+        return Juntar(codes, ";");
+    }
+
+    std::unique_ptr<TnDMPowerParam> balances_ = CriarDMNovo<TnDMPowerParam>("TnCtbDPGerarSaldoCtbIndividual");
+    TnClientDataSet table_{
+        WithFiveAmounts({{"CONTACTB", TFieldType::Inteiro}, {"CLASSIFCONTA"}, {"TIPOCONTA", TFieldType::Inteiro}, {"DESCRCONTA"}})};
+};
+
+const ModuleRegistration registration{"TnCtbDMPlanilha", Make<Spreadsheet>};
+
+}  // namespace
+
+}  // namespace standin
