@@ -97,7 +97,7 @@ class BudgetBalances : public Provider {
                     if (dialect.book == Book::Managerial)
                         row.insert(row.end(), {id, request.budgetMonths.final});
                     else
-                        row.push_back(severalBranches && branch == wholeCompany);
+                        row.emplace_back(severalBranches && branch == wholeCompany);
                     rows_.AppendRecord(row);
                 }
             }

@@ -148,8 +148,8 @@ class EquityChanges : public Provider {
 
     void AppendRow(const Row& row) {
         TValores values{row.text};
-        for (const Cents cell : row.cells) values.push_back(ToAmount(cell));
-        values.push_back(ToAmount(std::reduce(row.cells.begin(), row.cells.end())));
+        for (const Cents cell : row.cells) values.emplace_back(ToAmount(cell));
+        values.emplace_back(ToAmount(std::reduce(row.cells.begin(), row.cells.end())));
         data_.AppendRecord(values);
     }
 
