@@ -24,7 +24,9 @@ public:
     // Each runs a statement that gives CODIGOEMPRESA, perhaps CODIGOESTAB, the group's columns (CODIGOORIGLCTOCTB; CODIGOUSUARIO
     // and NOMEUSUARIO; CODIGOLOTECTB), VALORLCTODEB and VALORLCTOCRED. For each group it appends a row to `destino`, with
     // CODIGOEMPRESA, CODIGOESTAB, VALORDEB, VALORCRED, DIFERENCA and, in `coluna`, "Origem: LN", "Usuário: Ana" or "Lote: 0".
-    virtual void BuscarDiferencasOrigem(TnClientDataSet& destino, std::string_view coluna, std::string_view sql, bool listarZero) = 0;
-    virtual void BuscarDiferencasUsuario(TnClientDataSet& destino, std::string_view coluna, std::string_view sql, bool listarZero) = 0;
+    virtual void BuscarDiferencasOrigem(TnClientDataSet& destino, std::string_view coluna, std::string_view sql,
+                                        bool listarZero) = 0;
+    virtual void BuscarDiferencasUsuario(TnClientDataSet& destino, std::string_view coluna, std::string_view sql,
+                                         bool listarZero) = 0;
     virtual void BuscarDiferencasLote(TnClientDataSet& destino, std::string_view coluna, std::string_view sql, bool listarZero) = 0;
 };

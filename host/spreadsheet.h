@@ -15,8 +15,8 @@ public:
     /// The origins whose entries are left out, joined by ";".
     virtual void SetFiltroOrigemLcto(std::string_view origens) = 0;
 
-    /// The balances of the accounts that PLANILHACTB lists for the table: CONTACTB, CLASSIFCONTA, TIPOCONTA, DESCRCONTA and the five
-    /// amounts, indexed by CONTACTB. An unknown table is empty. It is always the same object, filled anew by each call.
+    /// The balances of the accounts that PLANILHACTB lists for the table: CONTACTB, CLASSIFCONTA, TIPOCONTA, DESCRCONTA and the
+    /// five amounts, indexed by CONTACTB. An unknown table is empty. It is always the same object, filled anew by each call.
     virtual TnClientDataSet& PegarDS(TCodigo planilha, TCodigo sequencia) = 0;
     /// A value column of that dataset: 1 opening balance, 2 movement, 3 debits, 4 credits, 5 closing balance. Any other raises.
     virtual TField ColunaValor(int numero) const = 0;

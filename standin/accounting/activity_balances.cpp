@@ -58,7 +58,8 @@ class ActivityBalances : public Provider {
     }
 
     void Describe(std::map<TCodigo, Activity>& activities) {
-        auto rows = ExecutarSQL("select CODIGOATIVDIF, DESCRATIVDIF from ATIVDIFERENC where CODIGOEMPRESA = :pEmpresa", {Company()});
+        auto rows =
+            ExecutarSQL("select CODIGOATIVDIF, DESCRATIVDIF from ATIVDIFERENC where CODIGOEMPRESA = :pEmpresa", {Company()});
         for (auto& [code, activity] : activities)
             if (rows.Locate("CODIGOATIVDIF", {code})) activity.description = rows["DESCRATIVDIF"].AsString();
     }

@@ -11,7 +11,8 @@ namespace {
 /// The accounts and centres that a request takes.
 class Scope {
 public:
-    Scope(const BudgetRequest& request, const Chart& chart) : chart_{chart}, accounts_{chart.Select({}, request.accountClassifications)} {
+    Scope(const BudgetRequest& request, const Chart& chart)
+        : chart_{chart}, accounts_{chart.Select({}, request.accountClassifications)} {
         if (request.actuals.book != Book::Managerial || request.centreClassifications.empty()) return;
         centreChart_ = &Chart::Centres(request.actuals.company);
         centres_ = centreChart_->Select({}, request.centreClassifications);
@@ -55,11 +56,12 @@ BudgetTable SumActuals(EntrySelection selection, const Scope& scope, BudgetSplit
 }
 
 TnClientDataSet ReadBudgets(const BudgetRequest& request) {
-    const std::string source = request.actuals.book == Book::Managerial ? "CODIGOCENTROCUSTO from ORCAMENTOGER"
-                                                                        : "0 CODIGOCENTROCUSTO from ORCAMENTOCTB";
+    const std::string source =
+        request.actuals.book == Book::Managerial ? "CODIGOCENTROCUSTO from ORCAMENTOGER" : "0 CODIGOCENTROCUSTO from ORCAMENTOCTB";
     return ExecutarSQL("select CODIGOTIPOORCAM, CODIGOESTAB, CONTACTB, DATAORCAMENTO, VALORORCADO, " + source +
                            " where CODIGOEMPRESA = :pCodigoEmpresa and DATAORCAMENTO between :pDataInicial and :pDataFinal" +
-                           FilterInterval("CODIGOESTAB", request.actuals.branches) + FilterInterval("CODIGOTIPOORCAM", request.types),
+                           FilterInterval("CODIGOESTAB", request.actuals.branches) +
+                           FilterInterval("CODIGOTIPOORCAM", request.types),
                        {request.actuals.company, request.budgetMonths.inicial, request.budgetMonths.final});
 }
 

@@ -44,8 +44,9 @@ const Dialect managerial{.book = Book::Managerial,
 
 TFieldDefs Columns(const Dialect& dialect) {
     using enum TFieldType;
-    TFieldDefs columns{{"CODIGOTIPOORCAM", Inteiro}, {"CONTACTB", Inteiro},    {"TIPOCONTA", Inteiro}, {"CLASSIFCONTA"},
-                       {"DESCRCONTA"},               {"CODIGOESTAB", Inteiro}, {"APELIDOESTAB"}};
+    TFieldDefs columns{
+        {"CODIGOTIPOORCAM", Inteiro}, {"CONTACTB", Inteiro}, {"TIPOCONTA", Inteiro}, {"CLASSIFCONTA"}, {"DESCRCONTA"},
+        {"CODIGOESTAB", Inteiro},     {"APELIDOESTAB"}};
     for (const char* name : {dialect.budgetColumn, dialect.actualColumn, "SALDO", "PERCENTUAL"}) columns.push_back({name, Real});
     columns.insert(columns.end(), dialect.lastColumns.begin(), dialect.lastColumns.end());
     return columns;
@@ -55,7 +56,8 @@ TFieldDefs Columns(const Dialect& dialect) {
 std::vector<std::size_t> ListingOrder(const Chart& chart) {
     std::vector<std::size_t> order(chart.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, {}, [&](std::size_t place) { return std::tie(chart[place].classification, chart[place].type, chart[place].code); });
+    std::ranges::sort(
+        order, {}, [&](std::size_t place) { return std::tie(chart[place].classification, chart[place].type, chart[place].code); });
     return order;
 }
 
@@ -87,11 +89,17 @@ class BudgetBalances : public Provider {
                 const auto branches = ByBranch(table, place);
                 if (branches.empty()) continue;
                 ++id;
-                const bool severalBranches = listBranches && !account.IsTitle() && branches.size() - branches.count(wholeCompany) > 1;
+                const bool severalBranches =
+                    listBranches && !account.IsTitle() && branches.size() - branches.count(wholeCompany) > 1;
 
                 for (const auto& [branch, figures] : branches) {
                     if (branch != wholeCompany && !listBranches) continue;
-                    TValores row{type, account.code, account.type, account.classification, account.description, branch,
+                    TValores row{type,
+                                 account.code,
+                                 account.type,
+                                 account.classification,
+                                 account.description,
+                                 branch,
                                  names.PegarApelidoEstab(branch)};
                     figures.AppendTo(row);
                     if (dialect.book == Book::Managerial)

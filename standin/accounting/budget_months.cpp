@@ -13,7 +13,8 @@ namespace {
 /// In the order of BudgetFigures::AppendTo.
 constexpr std::array figureCaptions{"Orçado", "Realizado", "Saldo", "% Realizado"};
 
-const TFieldDefs accountColumns{{"CONTACTB", TFieldType::Inteiro}, {"CLASSIFCONTA"}, {"TIPOCONTA", TFieldType::Inteiro}, {"ClassifDescricao"}};
+const TFieldDefs accountColumns{
+    {"CONTACTB", TFieldType::Inteiro}, {"CLASSIFCONTA"}, {"TIPOCONTA", TFieldType::Inteiro}, {"ClassifDescricao"}};
 
 /// One account's figures for each budget month.
 std::vector<BudgetFigures> ByMonth(const BudgetTable& table, std::size_t account, std::size_t months, bool accumulate) {
@@ -40,8 +41,9 @@ class BudgetMonths : public Provider {
 
         const auto accountType = Number("pImprimirTipoConta");
         const bool accumulate = Flag("pListarValorAcumulado"), showClassification = Flag("pListarClassifConta");
-        const Marks listedWhenZero =
-            Flag("pImprimirContaZerada") ? chart.WithTitlesAbove(chart.Select({}, request.accountClassifications)) : Marks(chart.size());
+        const Marks listedWhenZero = Flag("pImprimirContaZerada")
+                                         ? chart.WithTitlesAbove(chart.Select({}, request.accountClassifications))
+                                         : Marks(chart.size());
         for (std::size_t place = 0; place < chart.size(); ++place) {
             const Node& account = chart[place];
             if ((accountType == tcSintetica || accountType == tcAnalitica) && account.type != accountType) continue;

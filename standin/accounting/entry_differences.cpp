@@ -70,8 +70,9 @@ public:
         days_.CancelRange();
         days_.SetIndexFieldNames("");
         days_.EmptyDataSet();
-        perBranch_ = PegarValorCampo("CFGEMPRESACTB", "CONTROLAFECHAM", "CODIGOEMPRESA = :pCodigoEmpresa", {company_}).AsInteger() ==
-                     closingPerBranch;
+        perBranch_ =
+            PegarValorCampo("CFGEMPRESACTB", "CONTROLAFECHAM", "CODIGOEMPRESA = :pCodigoEmpresa", {company_}).AsInteger() ==
+            closingPerBranch;
 
         const TData first = period_.inicial.IsZero() ? TData{1, 1, 1} : period_.inicial;
         const TData last = period_.final.IsZero() ? TData{9999, 12, 31} : period_.final;
@@ -89,7 +90,8 @@ public:
     void BuscarDiferencasOrigem(TnClientDataSet& destino, std::string_view coluna, std::string_view sql, bool listarZero) override {
         AppendGroups(destino, coluna, sql, listarZero, DescribeOrigin);
     }
-    void BuscarDiferencasUsuario(TnClientDataSet& destino, std::string_view coluna, std::string_view sql, bool listarZero) override {
+    void BuscarDiferencasUsuario(TnClientDataSet& destino, std::string_view coluna, std::string_view sql,
+                                 bool listarZero) override {
         AppendGroups(destino, coluna, sql, listarZero, DescribeUser);
     }
     void BuscarDiferencasLote(TnClientDataSet& destino, std::string_view coluna, std::string_view sql, bool listarZero) override {

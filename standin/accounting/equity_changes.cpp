@@ -51,7 +51,8 @@ struct Row {
 
 /// Keeps the columns of a group side by side, since one caption spans them.
 void AddColumn(std::vector<Column>& columns, Column column) {
-    const auto last = std::find_if(columns.rbegin(), columns.rend(), [&](const Column& other) { return other.group == column.group; });
+    const auto last =
+        std::find_if(columns.rbegin(), columns.rend(), [&](const Column& other) { return other.group == column.group; });
     columns.insert(last == columns.rend() ? columns.end() : last.base(), std::move(column));
 }
 

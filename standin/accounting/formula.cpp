@@ -67,7 +67,8 @@ private:
         std::ranges::replace(token, ',', '.');
         Number number{};
         const char* const end = token.data() + token.size();
-        if (const auto [stop, error] = std::from_chars(token.data(), end, number); error != std::errc{} || stop != end) Expected(what);
+        if (const auto [stop, error] = std::from_chars(token.data(), end, number); error != std::errc{} || stop != end)
+            Expected(what);
         position_ += token.size();
         return number;
     }

@@ -42,7 +42,8 @@ class StatementBalances : public Provider {
 
     TValor LayoutCode() {
         const auto kind = Number("pTipoProcesso", 1);
-        if (kind < 1 || kind > std::ssize(layoutColumns)) throw EErro{"O tipo de demonstrativo " + std::to_string(kind) + " não existe."};
+        if (kind < 1 || kind > std::ssize(layoutColumns))
+            throw EErro{"O tipo de demonstrativo " + std::to_string(kind) + " não existe."};
         return PegarValorCampo("CFGPLANOESPEC", layoutColumns[kind - 1], "CODIGOEMPRESA = :pCodigoEmpresa", {Company()});
     }
 

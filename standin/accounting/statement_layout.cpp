@@ -86,8 +86,9 @@ void StatementLayout::ReadLines() {
 }
 
 void StatementLayout::LinkAccounts(TCodigo company, const Chart& chart) {
-    auto links = ExecutarSQL("select CONTADRE, CONTACTB from CONTADREPLESP where CODIGOEMPRESA = :pEmpresa and CODIGODRE = :pCodigoDRE",
-                             {company, code_});
+    auto links =
+        ExecutarSQL("select CONTADRE, CONTACTB from CONTADREPLESP where CODIGOEMPRESA = :pEmpresa and CODIGODRE = :pCodigoDRE",
+                    {company, code_});
     // A line that names both a title and an account under it takes the account once.
     std::map<TCodigo, std::set<std::size_t>> accountsByLine;
     for (const TField line = links["CONTADRE"], account = links["CONTACTB"]; !links.Eof(); links.Next())
@@ -114,8 +115,10 @@ void StatementLayout::LinkSubLines() {
 }
 
 void StatementLayout::LinkComponents() {
-    auto rows = ExecutarSQL("select CONTADRE, CONTADRECALC, OPERACAO from DREDETALHE where CODIGODRE = :pCodigoDRE order by 1, 2", {code_});
-    for (const TField code = rows["CONTADRE"], component = rows["CONTADRECALC"], operation = rows["OPERACAO"]; !rows.Eof(); rows.Next())
+    auto rows =
+        ExecutarSQL("select CONTADRE, CONTADRECALC, OPERACAO from DREDETALHE where CODIGODRE = :pCodigoDRE order by 1, 2", {code_});
+    for (const TField code = rows["CONTADRE"], component = rows["CONTADRECALC"], operation = rows["OPERACAO"]; !rows.Eof();
+         rows.Next())
         if (StatementLine* line = Find(code.AsInteger(), Kind::Components))
             line->terms.push_back({PlaceOf(component.AsInteger(), *line), operation.AsInteger() == addOperation ? 1 : -1});
 }
@@ -174,8 +177,8 @@ Cents StatementLayout::FormulaValue(const StatementLine& line, const std::vector
 }
 
 void StatementLayout::Refuse(const StatementLine& line, const std::string& fault) const {
-    throw EErro{"A linha " + std::to_string(line.code) + " (" + line.description + ") do demonstrativo " + std::to_string(code_) + " " +
-                fault + "."};
+    throw EErro{"A linha " + std::to_string(line.code) + " (" + line.description + ") do demonstrativo " + std::to_string(code_) +
+                " " + fault + "."};
 }
 
 }  // namespace standin

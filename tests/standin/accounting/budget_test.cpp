@@ -30,12 +30,14 @@ protected:
 };
 
 TEST_F(Budget, EveryTypeWithABudgetMeetsTheSameActualsOfAClosedYear) {
-    const Inputs year{{"pDataOrcamento", "15/01/2023"}, {"pDataRealizadoInicial", "31/01/2023"}, {"pDataRealizadoFinal", "01/12/2023"}, {"pClassifConta", "3;4.1"}};
+    const Inputs year{{"pDataOrcamento", "15/01/2023"},
+                      {"pDataRealizadoInicial", "31/01/2023"},
+                      {"pDataRealizadoFinal", "01/12/2023"},
+                      {"pClassifConta", "3;4.1"}};
     EXPECT_EQ(Figures("TnCtbDPGerarSaldoOrc", year, "CODIGOTIPOORCAM;CONTACTB;VALORORCADO;VALORREALIZADO;SALDO;PERCENTUAL"),
-              (Texts{"1|3|800|950|150|118,75", "1|31|800|1000|200|125",
-                     "1|32|0|-50|-50|0", "1|4|400|420|20|105", "1|41|400|300|-100|75", "1|42|0|120|120|100",
-                     "2|3|0|950|950|100", "2|31|0|1000|1000|100",
-                     "2|32|0|-50|-50|0", "2|4|90|420|330|466,67", "2|41|0|300|300|100", "2|42|90|120|30|133,33"}));
+              (Texts{"1|3|800|950|150|118,75", "1|31|800|1000|200|125", "1|32|0|-50|-50|0", "1|4|400|420|20|105",
+                     "1|41|400|300|-100|75", "1|42|0|120|120|100", "2|3|0|950|950|100", "2|31|0|1000|1000|100", "2|32|0|-50|-50|0",
+                     "2|4|90|420|330|466,67", "2|41|0|300|300|100", "2|42|90|120|30|133,33"}));
 }
 
 TEST_F(Budget, BranchRowsExistWhereABranchHasFiguresAndConversionIsOnRequest) {
@@ -46,7 +48,8 @@ TEST_F(Budget, BranchRowsExistWhereABranchHasFiguresAndConversionIsOnRequest) {
                      "31|2|Filial|0|400|0", "4|0||250|300|0", "4|1|Matriz|250|300|0", "41|0||250|300|0", "41|1|Matriz|250|300|0"}));
 
     const Inputs converted{{"pTipoConverter", "1"}, {"pRelacionarEstab", "0"}, {"pCodigoEstab", "1"}, {"pClassifConta", "3"}};
-    EXPECT_EQ(Figures("TnCtbDPGerarSaldoOrc", converted, "CONTACTB;VALORORCADO;VALORREALIZADO"), (Texts{"3|400|300", "31|400|300"}));
+    EXPECT_EQ(Figures("TnCtbDPGerarSaldoOrc", converted, "CONTACTB;VALORORCADO;VALORREALIZADO"),
+              (Texts{"3|400|300", "31|400|300"}));
 }
 
 TEST_F(Budget, TheManagerialBookSumsTheSelectedCentres) {
@@ -75,7 +78,8 @@ TEST_F(Budget, MonthsArePairedByRank) {
          {"Despesas|250|300|150|120|80", "Aluguel|0|0|0|120|100", "Salários|250|300|150|0|0"}},
         {{{"pImprimirTipoConta", "2"}, {"pImprimirContaZerada", "1"}, {"pListarClassifConta", "1"}, {"pTipoOrcamento", "2"}},
          {"4.1 Aluguel|0|0|90|120|133,33", "4.1 Salários|0|300|0|0|0", "4.10 Juros|0|0|0|0|0"}},
-        {{{"pImprimirTipoConta", "1"}, {"pListarValorAcumulado", "1"}, {"pTipoOrcamento", "1"}}, {"4 Despesas|250|300|400|420|105"}},
+        {{{"pImprimirTipoConta", "1"}, {"pListarValorAcumulado", "1"}, {"pTipoOrcamento", "1"}},
+         {"4 Despesas|250|300|400|420|105"}},
         {{{"pListarValorAcumulado", "0"}, {"pDataInicialRealizado", "01/02/2023"}}, {"4 Despesas|250|120|150|0|0"}},
         {{{"pCodigoMoeda", "5"}}, {"4 Despesas|125|60|75|0|0"}},
         {{{"pTipoOrcamento", "3"}}, {}},

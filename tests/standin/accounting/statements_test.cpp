@@ -80,7 +80,9 @@ TEST_F(Statement, LinesTakeTheirKindOfBalanceAndASharedAccountHasNoRow) {
 }
 
 TEST_F(Statement, AFaultyLayoutIsAnErrorThatNamesTheLine) {
-    const auto formula = [](const std::string& text) { return "update DRE set FORMULACONTADRE = '" + text + "' where CONTADRE = 13;"; };
+    const auto formula = [](const std::string& text) {
+        return "update DRE set FORMULACONTADRE = '" + text + "' where CONTADRE = 13;";
+    };
     const std::string tenFactors = "[11]*[11]*[11]*[11]*[11]*[11]*[11]*[11]*[11]*[11]";
     const std::array<std::string, 3> cases[] = {
         {formula("[13] + 1"), "linha 13 (Meta)", "próprio valor"},
@@ -126,8 +128,11 @@ protected:
 };
 
 TEST_F(Equity, TwoPeriodsRunFromBalanceToBalance) {
-    const Inputs twoYears{{"pDataInicial", "01/01/2024"},    {"pDataFinal", "31/12/2024"},    {"pIncluirPeriodoAnterior", "1"},
-                          {"pDataInicialAnt", "01/01/2023"}, {"pDataFinalAnt", "31/12/2023"}};
+    const Inputs twoYears{{"pDataInicial", "01/01/2024"},
+                          {"pDataFinal", "31/12/2024"},
+                          {"pIncluirPeriodoAnterior", "1"},
+                          {"pDataInicialAnt", "01/01/2023"},
+                          {"pDataFinalAnt", "31/12/2023"}};
     EXPECT_EQ(Rows(Result("DatasetPlano", twoYears), "ORDEM;DESCRICAOTIPOCONTA;DESCRICAOITEM;visivel"),
               (Texts{"V1|Lucros|Acumulados|1", "V2|Lucros|Reservas|0", "V3|Capital|Capital|1"}));
     EXPECT_EQ(Rows(Result("DatasetDados"), "Historico;V1;V3;Total"), (Texts{

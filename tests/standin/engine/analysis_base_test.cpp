@@ -15,7 +15,10 @@ public:
     using TnrwBaseAnaliseDll::TnrwBaseAnaliseDll;
     std::string Versao() const override { return {}; }
     TFieldDefs CriarCursorDeDados() const override {
-        return {{"Codigo", TFieldType::Inteiro}, {"ClassifConta"}, {"TipoConta", TFieldType::Inteiro}, {"TipoClassifDRE", TFieldType::Inteiro}};
+        return {{"Codigo", TFieldType::Inteiro},
+                {"ClassifConta"},
+                {"TipoConta", TFieldType::Inteiro},
+                {"TipoClassifDRE", TFieldType::Inteiro}};
     }
 };
 
@@ -37,8 +40,8 @@ protected:
     Texts Percentages() {
         Texts lines;
         for (rows.First(); !rows.Eof(); rows.Next())
-            lines.push_back(FloatToStr(analysis.PegarPercentualColuna(1)) + "|" + FloatToStr(analysis.PegarPercentualColuna(2)) + "|" +
-                            FloatToStr(analysis.PegarPercentualColuna(3)));
+            lines.push_back(FloatToStr(analysis.PegarPercentualColuna(1)) + "|" + FloatToStr(analysis.PegarPercentualColuna(2)) +
+                            "|" + FloatToStr(analysis.PegarPercentualColuna(3)));
         return lines;
     }
 
@@ -74,8 +77,8 @@ TEST_F(AnalysisBase, ThreeColumnsStartInTheMonthOfTheBaseDate) {
 TEST_F(AnalysisBase, ADateAddsToTheColumnThatHoldsIt) {
     Start("01/01/2023", "3");
     rows.Append();
-    const std::pair<TData, double> amounts[] = {{{2022, 12, 31}, 1000}, {{2023, 1, 1}, 0.1},    {{2023, 3, 31}, 0.2},
-                                                {{2023, 9, 30}, -0.3},  {{2023, 10, 1}, 1000}};
+    const std::pair<TData, double> amounts[] = {
+        {{2022, 12, 31}, 1000}, {{2023, 1, 1}, 0.1}, {{2023, 3, 31}, 0.2}, {{2023, 9, 30}, -0.3}, {{2023, 10, 1}, 1000}};
     for (const auto& [date, amount] : amounts) analysis.SomarValorColuna(date, amount);
     EXPECT_THROW(analysis.SomarValorColuna(4, 1), EErro);
     rows.Post();
