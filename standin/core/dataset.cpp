@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "host/errors.h"
 #include "host/format.h"
 #include "standin/core/dataset_impl.h"
+#include "standin/core/defect.h"
 
 using standin::Cell;
 
@@ -31,7 +31,7 @@ double TField::AsCurrency() const { return RoundValor(AsFloat(), kCurrencyDecima
 TData TField::AsDate() const { return Read(FDataSet, FIndice).AsMoment().data; }
 
 void TField::Set(const TValor& valor) const {
-    if (!FDataSet) throw EErro{"O valor \"" + valor.AsString() + "\" foi gravado em um campo que não existe."};
+    if (!FDataSet) throw standin::Defect{"O valor \"" + valor.AsString() + "\" foi gravado em um campo que não existe."};
     FDataSet->Set(FIndice, Cell{valor});
 }
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "host/errors.h"
+#include "standin/core/defect.h"
 
 using standin::kNoRow;
 
@@ -50,11 +50,13 @@ void TDataSetImpl::Create(TFieldDefs fields) {
     table_ = standin::Table{std::move(fields)};
 }
 
-void TDataSetImpl::RefuseColumn(int column) { throw EErro{"O campo de índice " + std::to_string(column) + " não existe."}; }
+void TDataSetImpl::RefuseColumn(int column) {
+    throw standin::Defect{"O campo de índice " + std::to_string(column) + " não existe."};
+}
 
 void TDataSetImpl::Set(int column, const Cell& value) {
     const TFieldDef& field = Field(column);
-    if (pending_ == Pending::None) throw EErro{"O campo " + field.nome + " foi alterado fora de uma edição."};
+    if (pending_ == Pending::None) throw standin::Defect{"O campo " + field.nome + " foi alterado fora de uma edição."};
     if (pending_ == Pending::Edited && view_.IsKeyColumn(column)) {
         view_.Remove(row_);
         pending_ = Pending::Moved;
@@ -149,7 +151,7 @@ void TDataSetImpl::Post() {
 
 void TDataSetImpl::Delete() {
     digest.reset();
-    if (row_ == kNoRow) throw EErro{"Não há registro para excluir."};
+    if (row_ == kNoRow) throw standin::Defect{"Não há registro para excluir."};
     pending_ = Pending::None;
     const int position = Position();
     view_.Remove(row_);

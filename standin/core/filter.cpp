@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "host/errors.h"
 #include "standin/core/conversions.h"
+#include "standin/core/defect.h"
 #include "standin/core/tokens.h"
 
 namespace standin {
@@ -199,7 +199,7 @@ private:
 
     [[noreturn]] void Fail() const {
         constexpr int kLongestQuotation = 200;
-        throw EErro{"O filtro \"" + Copy(text_, 1, kLongestQuotation) + "\" não é válido."};
+        throw Defect{"O filtro \"" + Copy(text_, 1, kLongestQuotation) + "\" não é válido."};
     }
 
     std::string_view text_;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "standin/core/defect.h"
 #include "standin/core/names.h"
 
 namespace standin {
@@ -33,7 +34,7 @@ ModuleRegistration::~ModuleRegistration() {
 
 std::unique_ptr<TnDM> Nutilform::CriarDMNovo(std::string_view classe) {
     const auto& entries = standin::Registry()[std::string{classe}];
-    if (entries.empty()) throw EErro{"O módulo " + std::string{classe} + " não existe."};
+    if (entries.empty()) throw standin::Defect{"O módulo " + std::string{classe} + " não existe."};
     const auto factory = entries.back().factory;  // a copy, since it may register further names
     return factory();
 }

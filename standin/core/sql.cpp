@@ -1,9 +1,9 @@
 // Runs statements on the session's database.
 #include "host/sql.h"
 
-#include "host/errors.h"
 #include "standin/core/conversions.h"
 #include "standin/core/dataset_impl.h"
+#include "standin/core/defect.h"
 #include "standin/core/session.h"
 
 namespace standin {
@@ -85,7 +85,7 @@ TnClientDataSet Nutildb::ExecutarSQL(std::string_view sql, const TValores& valor
 }
 
 void Nutildb::RefreshSQL(TnClientDataSet& consulta, const TValores& valores) {
-    if (!consulta.Impl().statement) throw EErro{"Só o resultado de uma consulta pode ser atualizado."};
+    if (!consulta.Impl().statement) throw standin::Defect{"Só o resultado de uma consulta pode ser atualizado."};
     consulta.EmptyDataSet();
     consulta.CancelRange();
     standin::Fill(consulta.Impl(), valores);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/errors.h"
+#include "standin/core/defect.h"
 #include "standin/core/selection.h"
 
 namespace standin {
@@ -46,7 +47,7 @@ std::optional<int> Table::FindColumn(std::string_view name) const {
 
 int Table::ColumnNamed(std::string_view name) const {
     if (const auto column = FindColumn(name)) return *column;
-    throw EErro{"O campo " + std::string{name} + " não existe."};
+    throw Defect{"O campo " + std::string{name} + " não existe."};
 }
 
 std::vector<int> Table::ColumnsNamed(std::string_view names) const {

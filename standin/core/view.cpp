@@ -1,7 +1,7 @@
 // Index, filter, range and searches.
 #include "standin/core/view.h"
 
-#include "host/errors.h"
+#include "standin/core/defect.h"
 
 namespace standin {
 
@@ -99,7 +99,7 @@ void View::SelectShown() {
 }
 
 View::Terms View::MakeTerms(std::span<const int> columns, const TValores& values) const {
-    if (values.size() > columns.size()) throw EErro{"A pesquisa tem mais valores do que a chave tem campos."};
+    if (values.size() > columns.size()) throw Defect{"A pesquisa tem mais valores do que a chave tem campos."};
     Terms terms;
     terms.reserve(values.size());
     for (const TValor& value : values) {

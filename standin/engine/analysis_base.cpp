@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "host/classification.h"
-#include "host/errors.h"
 #include "host/format.h"
+#include "standin/core/defect.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ const std::map<int, std::string> periodLabels{{1, "Mensal"}, {3, "Trimestral"}, 
 
 std::size_t IndexOf(int column) {
     if (column < 1 || column > TnrwBaseAnaliseDll::QtdColunas)
-        throw EErro{"A análise não possui a coluna " + std::to_string(column) + "."};
+        throw standin::Defect{"A análise não possui a coluna " + std::to_string(column) + "."};
     return column - 1;
 }
 

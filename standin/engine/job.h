@@ -1,6 +1,7 @@
 // What a report shares with the reports that it prints within itself.
 #pragma once
 
+#include "standin/core/defect.h"
 #include "standin/engine/run.h"
 #include "standin/engine/scoped_value.h"
 
@@ -17,7 +18,7 @@ struct Job {
     /// Counts a band or report that is printed from within another, and raises before a runaway one exhausts the stack.
     [[nodiscard]] ScopedValue<int> Nest() {
         constexpr int kMaxDepth = 64;
-        if (depth == kMaxDepth) throw EErro{"The report keeps printing from within itself and would never end."};
+        if (depth == kMaxDepth) throw Defect{"The report keeps printing from within itself and would never end."};
         return {depth, depth + 1};
     }
 };

@@ -1,6 +1,6 @@
 #include "standin/engine/layout.h"
 
-#include "host/errors.h"
+#include "standin/core/defect.h"
 
 namespace standin {
 namespace {
@@ -71,7 +71,7 @@ std::span<TnpqObject* const> Layout::Named(std::string_view name) const {
 }
 
 TnpqObject& Layout::Add(int number, const ObjectDefinition& definition) {
-    if (!IsBandNumber(number)) throw EErro{"A layout cannot have a band " + std::to_string(number) + "."};
+    if (!IsBandNumber(number)) throw Defect{"A layout cannot have a band " + std::to_string(number) + "."};
     Band& band = (*this)[number];
     band.elements.push_back({.kind = definition.kind,
                              .object = MakeObject(definition),

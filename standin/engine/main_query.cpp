@@ -3,9 +3,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "host/errors.h"
 #include "host/format.h"
 #include "host/sql.h"
+#include "standin/core/defect.h"
 #include "standin/engine/param_names.h"
 
 namespace standin {
@@ -108,7 +108,7 @@ private:
         return params_.GetValues(name);
     }
 
-    [[noreturn]] void Fail(const std::string& fault) const { throw EErro{"The query of " + definition_.name + " " + fault + "."}; }
+    [[noreturn]] void Fail(const std::string& fault) const { throw Defect{"The query of " + definition_.name + " " + fault + "."}; }
 
     const Definition& definition_;
     const TnpqPowerParam& params_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "host/errors.h"
+#include "standin/core/defect.h"
 #include "standin/engine/font_metrics.h"
 #include "standin/engine/typesetting.h"
 
@@ -117,7 +117,7 @@ void PageBuilder::Draw(const Band& band, const MemoRow& row, int top) {
 
 void PageBuilder::AddBand(const Band& band, int top, int height) {
     if (page_.bands.size() == kMaxBandsOnPage)
-        throw EErro{"The report keeps printing band " + std::to_string(band.number) + " on one page and would never end."};
+        throw Defect{"The report keeps printing band " + std::to_string(band.number) + " on one page and would never end."};
     page_.bands.push_back({band.number, top, height, band.color});
 }
 

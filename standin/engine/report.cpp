@@ -1,5 +1,6 @@
 #include "standin/engine/report.h"
 
+#include "standin/core/defect.h"
 #include "standin/engine/main_query.h"
 #include "standin/engine/report_module.h"
 #include "standin/engine/typesetting.h"
@@ -68,7 +69,7 @@ void Report::DropHandlers() {
 void Report::RepInterno(TnDMReport& module) {
     const auto nesting = job_.Nest();
     pager_.ClosePage();
-    if (pager_.IsOpen()) throw EErro{"A report cannot print another one from its page header or footer."};
+    if (pager_.IsOpen()) throw Defect{"A report cannot print another one from its page header or footer."};
     dynamic_cast<ReportModule&>(module).Print(job_);
 }
 

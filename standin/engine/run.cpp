@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "standin/core/defect.h"
 #include "standin/core/module_registry.h"
 #include "standin/engine/form.h"
 #include "standin/engine/report_module.h"
@@ -17,7 +18,7 @@ void CheckCallerRows(const Definition& definition, const Request& request) {
 
 const TnrwClasse& ReportClass(const Plugin& plugin, const Definition& definition) {
     const TnrwClasse* reportClass = plugin.classDll();
-    if (!reportClass) throw EErro{"The library " + definition.library + " has no report class."};
+    if (!reportClass) throw Defect{"The library " + definition.library + " has no report class."};
     return *reportClass;
 }
 

@@ -1,6 +1,6 @@
 #include "standin/engine/variables.h"
 
-#include "host/errors.h"
+#include "standin/core/defect.h"
 #include "standin/core/names.h"
 
 namespace standin {
@@ -17,7 +17,7 @@ VariableRegistration::VariableRegistration(std::string_view name, Variable varia
 
 Variable FindVariable(std::string_view name) {
     if (const auto found = Variables().find(name); found != Variables().end()) return found->second;
-    throw EErro{"There is no report variable " + std::string{name} + "."};
+    throw Defect{"There is no report variable " + std::string{name} + "."};
 }
 
 }  // namespace standin

@@ -7,6 +7,7 @@
 #include "host/text.h"
 #include "standin/adapters/csv.h"
 #include "standin/adapters/databases.h"
+#include "standin/core/defect.h"
 #include "tests/support/books.h"
 #include "tests/support/printout.h"
 
@@ -81,6 +82,8 @@ Result Try(const Trial& trial, standin::Database& books) {
     try {
         standin::Run(support::Catalog(), {.report = trial.report, .params = trial.params, .rows = rows ? &*rows : nullptr}, watch,
                      outcome);
+    } catch (const standin::Defect& defect) {
+        result.faults.push_back(std::string{"it misuses the host: "} + defect.what());
     } catch (const EErro& error) {
         result.refusal = error.what();
         if (result.refusal.empty()) result.faults.push_back("it fails without saying why");
