@@ -115,13 +115,13 @@ private:
         const PageChart* chart = nullptr;
     };
 
-    /// A rule along the edge of a text's line has no row; one in a band without texts, or in a gap, has.
+    /// A rule between two closely set lines has no row; one in a band without texts, or in a gap, has.
     static bool HasOwnRow(const Page& page, std::span<const Item> texts, int y) {
         const auto below = std::ranges::lower_bound(texts, y, {}, &Item::y);
         if (below == texts.begin() || below == texts.end()) return true;
         const Item& above = below[-1];
         if (y - above.y < kSameLine || below->y - y < kSameLine) return false;
-        if (RowsApart(above.y, below->y) > 1) return true;
+        if (below->y - above.y > AlturaLinha) return true;
         const auto holdsRule = [y](const PageBand& band) { return band.top <= y && y < band.top + band.height; };
         const auto band = std::ranges::find_if(page.bands, holdsRule) - page.bands.begin();
         return above.text->band < band && band < below->text->band;

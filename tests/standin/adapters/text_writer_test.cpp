@@ -47,10 +47,17 @@ TEST(TextWriter, ACollisionMovesTheWholeColumnAndItsRule) {
 TEST(TextWriter, EveryBandKeepsARowOfItsOwnWhateverItsHeight) {
     for (const int height : {3, 10, 13, 16, 21}) {
         PageBuilder page;
-        for (const char* text : {"a", "b", "c", "d", "e"}) page.Band(height).Left(30, text).Rule(30, 90, 0);
-        page.page.lines.erase(page.page.lines.begin());
+        for (const char* text : {"a", "b", "c", "d", "e"}) page.Band(height).Left(30, text);
         EXPECT_EQ(TextOf(page), "a\nb\nc\nd\ne\n") << height;
     }
+}
+
+TEST(TextWriter, ARuleShowsOnlyWhereTheLinesLeaveItRoom) {
+    PageBuilder page;
+    page.Band(20).Left(30, "Conta").Rule(30, 60, 19);
+    page.Band().Left(30, "a").Rule(30, 60, 15);
+    page.Band().Left(30, "b");
+    EXPECT_EQ(TextOf(page), "Conta\n-----\na\nb\n");
 }
 
 TEST(TextWriter, OnlyPagesAndRowsBreakTheText) {
