@@ -67,6 +67,10 @@ void TEncerramento::ImprimirAssinaturas() {
 
 void TEncerramento::VerificarRodape(const std::function<void()>& antes) {
     if (!FImprimeRecTodasFolhas || FImprimindoReconhecimento || FReport.CSLIsPageEnd() || CabeRodape()) return;
+    ImprimirRodape(antes);
+}
+
+void TEncerramento::ImprimirRodape(const std::function<void()>& antes) {
     const TSinalizador imprimindo{FImprimindoReconhecimento};
     if (antes) antes();
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, FOpcoes.assinaturas.dataFinal, FOpcoes.termo);

@@ -54,6 +54,8 @@ public:
     /// From the before-section event, with the term on every sheet: once the foot's room is reached, runs `antes`, prints the term
     /// and the signatures, and ends the page.
     void VerificarRodape(const std::function<void()>& antes = {});
+    /// The same at once, in the room that was kept for it.
+    void ImprimirRodape(const std::function<void()>& antes = {});
     /// Whether the term, the signatures that are wanted and `extra` still fit.
     bool CabeRodape(const TEspaco& extra = {}) const;
 

@@ -1,0 +1,136 @@
+#include "frame/position_accounts.h"
+
+#include <algorithm>
+
+#include "frame/amounts.h"
+#include "host/sql.h"
+
+namespace {
+
+// The two EMITIRBALANCO marks of an account that belongs in the balance sheet.
+constexpr int Emitir = 1;
+constexpr int EmitirForaDaAnalise = 10;
+
+const TSaldo SemSaldo;
+
+std::vector<TSaldo> LerLinhas(TnClientDataSet& saldos, const TGruposBalanco& grupos) {
+    saldos.SetIndexFieldNames(OrdemDoPlano);
+    const TMapSaldo linha{saldos};
+    std::vector<TSaldo> linhas;
+    for (saldos.First(); !saldos.Eof(); saldos.Next())
+        if (grupos.EntraNoBalanco(linha.CLASSIFCONTA.AsString())) linhas.push_back(linha.Ler());
+    return linhas;
+}
+
+TnStringArray LerClassificacoes(const TnpqPowerParam& params, std::string_view nome) {
+    return StrToStrArray(StringReplace(params.Texto(nome), "'", ""));
+}
+
+bool Abrange(const TnStringArray& lista, std::string_view classif) {
+    return std::ranges::any_of(lista, [&](const auto& item) { return IniciaCom(item, classif); });
+}
+
+}  // namespace
+
+TGruposBalanco::TGruposBalanco(TCodigo empresa) {
+    const auto tipos = PegarValorCampos(
+        "CFGPLANOESPEC",
+        "TIPOGRUPO1, TIPOGRUPO2, TIPOGRUPO3, TIPOGRUPO4, TIPOGRUPO5, TIPOGRUPO6, TIPOGRUPO7, TIPOGRUPO8, TIPOGRUPO9",
+        "CODIGOEMPRESA = :pCodigoEmpresa", {empresa});
+    for (std::size_t i = 0; i < FTipos.size(); ++i) {
+        FTipos[i] = static_cast<int>(tipos[i].AsInteger());
+        if (FTipos[i] == tgAtivo) FAtivo = std::to_string(i + 1);
+        if (FTipos[i] == tgPassivo) FPassivo = std::to_string(i + 1);
+    }
+}
+
+int TGruposBalanco::Tipo(std::string_view classif) const {
+    const bool numerado = !classif.empty() && classif.front() >= '1' && classif.front() <= '9';
+    return numerado ? FTipos[static_cast<std::size_t>(classif.front() - '1')] : tgSemUso;
+}
+
+bool TGruposBalanco::EntraNoBalanco(std::string_view classif) const {
+    const int tipo = Tipo(classif);
+    return tipo != tgSemUso && tipo != tgResultado;
+}
+
+TProvedor CriarProvedorBalanco(const TnpqPowerParam& params, TData data) {
+    TProvedor provedor{ProvedorSaldos,
+                       {{"pListarContasMovimentoZero", true}, {"pConsiderarEntraBalanco", params.Texto("pEmitirBalanco")}}};
+    provedor.DefinirPeriodo({TData{1, 1, 1}, data});
+    provedor.Repassar(params, {"pCodigoIdioma", "pCodigoMoeda", "pGerarMoedaFuncionalEmReais"});
+    return provedor;
+}
+
+TSaldosBalanco::TSaldosBalanco(TnClientDataSet& saldos, const TGruposBalanco& grupos) : TSaldosBalanco{LerLinhas(saldos, grupos)} {}
+
+TSaldosBalanco::TSaldosBalanco(std::vector<TSaldo> linhas) : FLinhas{std::move(linhas)} {
+    for (std::size_t i = 0; i < FLinhas.size(); ++i) FPosicoes.try_emplace(FLinhas[i].conta, i);
+}
+
+const TSaldo& TSaldosBalanco::Conta(TCodigo conta) const {
+    const auto posicao = FPosicoes.find(conta);
+    return posicao == FPosicoes.end() ? SemSaldo : FLinhas[posicao->second];
+}
+
+const TSaldo& TSaldosBalanco::Grupo(std::string_view classif) const {
+    const auto linha = std::ranges::find(FLinhas, PegarGrupoClassif(classif), &TSaldo::classif);
+    return linha == FLinhas.end() ? SemSaldo : *linha;
+}
+
+std::vector<std::span<const TSaldo>> SepararPorGrupo(std::span<const TSaldo> linhas) {
+    std::vector<std::span<const TSaldo>> grupos;
+    for (auto inicio = linhas.begin(); inicio != linhas.end();) {
+        const auto grupo = PegarGrupoClassif(inicio->classif);
+        const auto fim = std::find_if(inicio, linhas.end(), [&](const TSaldo& s) { return PegarGrupoClassif(s.classif) != grupo; });
+        grupos.emplace_back(inicio, fim);
+        inicio = fim;
+    }
+    return grupos;
+}
+
+TFiltroBalanco::TFiltroBalanco(const TnpqPowerParam& params, TCodigo empresa, TGruposBalanco grupos, TEmissao emissao)
+    : FGrupos{std::move(grupos)},
+      FEmissao{emissao},
+      FLstGrupIncluir{LerClassificacoes(params, "pClassifConta")},
+      FLstGrupExcluir{LerClassificacoes(params, "pClassifContaExc")},
+      FLstContasCliFor{params.Inteiro("pDetalharCliFornec") == 0 ? OmitirContasClienteFornec(empresa) : TnStringArray{}},
+      FImpNivel{params.Inteiro("pImpNivel")},
+      FImpSintetica{params.Flag("pImpSintetica")},
+      FEmitirBalanco{params.Flag("pEmitirBalanco")},
+      FListarContasZeradas{params.Flag("pListarContasZeradas")} {
+    FControleCTB.SetCodigoEmpresa(empresa);
+}
+
+bool TFiltroBalanco::Seleciona(const TSaldo& saldo) const {
+    if (saldo.classif == FGrupos.Ativo() || saldo.classif == FGrupos.Passivo()) return false;
+    if (!FLstGrupIncluir.empty() && !Abrange(FLstGrupIncluir, saldo.classif)) return false;
+    if (Abrange(FLstGrupExcluir, saldo.classif)) return false;
+    if (saldo.Analitica() && AnsiMatchText(saldo.classif, FLstContasCliFor)) return false;
+    if (FEmissao == TEmissao::Balanco && FControleCTB.DadosConta(saldo.conta).emitirBalanco == TnUtilCtb::NuncaEmitir) return false;
+    return SelecionaPeloNivelEEmissao(saldo);
+}
+
+bool TFiltroBalanco::SelecionaPeloNivelEEmissao(const TSaldo& saldo) const {
+    if (FImpSintetica && !saldo.Sintetica()) return false;
+    if (FImpNivel > 0 && QtdNiveis(saldo.classif) > FImpNivel) return false;
+    const int marca = FControleCTB.DadosConta(saldo.conta).emitirBalanco;
+    return !FEmitirBalanco || marca == Emitir || (marca == EmitirForaDaAnalise && FEmissao == TEmissao::Balanco);
+}
+
+bool TFiltroBalanco::Zerada(std::span<const TSaldo> linhaESeguintes) const {
+    const TSaldo& saldo = linhaESeguintes.front();
+    return SemValores(saldo) && (FListarContasZeradas || !saldo.Sintetica() || !TemFilhaComSaldo(linhaESeguintes));
+}
+
+bool TFiltroBalanco::SemValores(const TSaldo& saldo) const {
+    return EhZero(saldo.saldoAtual) && (!FListarContasZeradas || (EhZero(saldo.debito) && EhZero(saldo.credito)));
+}
+
+bool TFiltroBalanco::TemFilhaComSaldo(std::span<const TSaldo> tituloESeguintes) const {
+    for (const auto& filha : tituloESeguintes.subspan(1)) {
+        if (!IniciaCom(tituloESeguintes.front().classif, filha.classif)) break;
+        if (!EhZero(filha.saldoAtual) && (filha.Sintetica() || !FImpSintetica)) return true;
+    }
+    return false;
+}

@@ -1,0 +1,116 @@
+#include "frame/position_pages.h"
+
+#include "host/format.h"
+#include "host/printing.h"
+#include "host/sql.h"
+
+namespace {
+
+std::vector<int> SectionsCabecalho(int semLogo) { return {semLogo, semLogo, sbCabecalhoComLogo, sbCabecalhoComLogo}; }
+
+bool PedeEndereco(const TEmpresa& empresa) {
+    return empresa.siglaEstado == "AL" && (empresa.tipoInfCabecalho == 2 || empresa.tipoInfCabecalho == 3);
+}
+
+TOpcoesPaginacao OpcoesPaginacao(const TnpqPowerParam& params, bool grafico) {
+    const TEspaco linha{{sbLinha, LinhasComFecho(LerTamanhoBanda(params))}, {sbFecho}};
+    return {.grafico = grafico,
+            .sectionFecho = sbFecho,
+            .espaco = {{sbLinha, linha}, {sbLinhaEmBranco, linha}},
+            .espacoPadrao = {{sbLinhaEmBranco, 2}},
+            .zebradas = {sbLinha, sbLinhaEmBranco, sbLadoALado}};
+}
+
+}  // namespace
+
+TPaginasBalanco::TPaginasBalanco(TnrwReport& report, const TOpcoesPaginasBalanco& opcoes)
+    : FReport{report},
+      FParams{report.GetParams()},
+      FOpcoes{opcoes},
+      FOpcoesCabecalho{LerOpcoesCabecalho(FParams, "pIncluirLogo", SectionsCabecalho(sbCabecalho))},
+      FTitulo{FParams["pTituloRelBalanco"], Grafico() ? TTituloMaiusculo::TForma::Junto : TTituloMaiusculo::TForma::Espacado},
+      FEntrelinhas{report,
+                   {.sections = {sbLinha, sbLinhaEmBranco, sbLadoALado},
+                    .aplicar = Grafico() || FParams.Flag("ReportFor"),
+                    .grafico = Grafico()}},
+      FCabecalho{report, FOpcoesCabecalho},
+      FPaginacao{report, OpcoesPaginacao(FParams, Grafico())},
+      FEncerramento{report, FCabecalho, OpcoesEncerramento()},
+      FEventos{report,
+               {.inicioPagina = [this] { DoCabecalhoPagina(); },
+                .antesSection = [this](int section) { DoAntesImprimirSection(section); }}} {}
+
+TOpcoesEncerramento TPaginasBalanco::OpcoesEncerramento() {
+    return {.termo = {.espaco = sbLinhaEmBranco, .memo = sbTermo, .data = sbDataTermo},
+            .assinaturas = FOpcoes.assinaturas,
+            .espacoTermo = {{sbLinhaEmBranco, 4}, {sbDataTermo, 2}},
+            .espacoAssinaturas = {{sbAssinaturas}, {sbMaisAssinaturas, 2}},
+            .espacoAssinaturasRodape = {{sbAssinaturas}, {sbMaisAssinaturas}},
+            .finalizarPagina = [this] { FinalizarPagina(); }};
+}
+
+void TPaginasBalanco::IniciarEmpresa(const TEmpresa& empresa) {
+    PosicionarCabecalho(FCabecalho, FOpcoesCabecalho, empresa);
+    FParams.SetValues("pInscrEstadual", "CNPJ: " + empresa.inscrFederal + Espacos(13) + "I.E. " + empresa.inscrEstad);
+    FParams.SetValues("pNumeroRegist", empresa.numeroRegist);
+
+    const bool comEndereco = FOpcoes.cabecalhoComEndereco && PedeEndereco(empresa);
+    const TCodigo estab = empresa.estab != 0 ? empresa.estab : EstabMatriz;
+    FParams.SetValues("pEnderecoAL", comEndereco ? BuscarEnderecoEmpresa(empresa.codigo, estab) : "");
+    FCabecalho.SetSections(SectionsCabecalho(comEndereco ? sbCabecalhoComEndereco : sbCabecalho));
+
+    FEncerramento.IniciarEmpresa(empresa);
+    if (FEmpresaVerificada != empresa.codigo) VerificarEmpresa(FReport, empresa.codigo);
+    FEmpresaVerificada = empresa.codigo;
+}
+
+void TPaginasBalanco::ImprimirCabecalhoGrupo(std::string_view texto) {
+    const TSinalizador abrindo{FAbrindoGrupo};
+    FParams.SetValues("R1", texto);
+    FReport.RepPrintSection(sbGrupo);
+    FReport.RepPrintSection(FOpcoes.sectionTitulos);
+}
+
+void TPaginasBalanco::ImprimirLinha(TFontStyle estilo) {
+    AplicarEstiloSection(FReport, sbLinha, estilo);
+    FReport.RepPrintSection(sbLinha);
+}
+
+void TPaginasBalanco::ImprimirTermoReconhecimento() {
+    // The fit tests ask for more than the foot keeps, and would leave this sheet without its term.
+    if (FEncerramento.TodasFolhas())
+        FEncerramento.ImprimirRodape();
+    else
+        FEncerramento.Imprimir();
+}
+
+void TPaginasBalanco::DoCabecalhoPagina() {
+    FCabecalho.ImpressaoCabecalho();
+    if (!Grafico()) ImprimirLinhaEmBranco();
+    if (!FAbrindoGrupo) FReport.RepPrintSection(FOpcoes.sectionTitulos);
+}
+
+void TPaginasBalanco::DoAntesImprimirSection(int section) {
+    if (FEncerramento.Imprimindo() || section == sbFecho) return;
+    FPaginacao.AntesDaSection(section);
+    FEncerramento.VerificarRodape();
+}
+
+TEnderecoEstab CarregarEnderecoEstab(TnpqPowerParam& params, const TEmpresa& empresa) {
+    const auto linha = ExecutarSQL(R"(
+        select E.TIPOINSCR, E.INSCRFEDERAL, M.NOMEMUNIC, E.SIGLAESTADO, TL.DESCRTIPOLOGRAD, E.ENDERECOESTAB, E.NUMENDERESTAB
+        from ESTAB E
+        join MUNICIPIO M on M.SIGLAESTADO = E.SIGLAESTADO and M.CODIGOMUNIC = E.CODIGOMUNIC
+        join TIPOLOGRADOURO TL on TL.CODIGOTIPOLOGRAD = E.CODIGOTIPOLOGRAD
+        where E.CODIGOEMPRESA = :pCodigoEmpresa and E.CODIGOESTAB = :pCodigoEstab)",
+                                   {empresa.codigo, StrToIntDef(empresa.filiais, EstabMatriz)});
+    const TEnderecoEstab endereco{.tipoInscr = static_cast<int>(linha["TIPOINSCR"].AsInteger()),
+                                  .inscrFederal = linha["INSCRFEDERAL"].AsString(),
+                                  .nomeMunic = linha["NOMEMUNIC"].AsString(),
+                                  .siglaEstado = linha["SIGLAESTADO"].AsString(),
+                                  .descrTipoLograd = linha["DESCRTIPOLOGRAD"].AsString(),
+                                  .enderecoEstab = linha["ENDERECOESTAB"].AsString(),
+                                  .numEnderEstab = linha["NUMENDERESTAB"].AsString()};
+    params.SetValues("pNomeMunic", linha.IsEmpty() ? "" : endereco.nomeMunic + " (" + Trim(endereco.siglaEstado) + ")");
+    return endereco;
+}

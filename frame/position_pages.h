@@ -1,0 +1,96 @@
+// The pages of a balance sheet, plain, under IFRS or analysed: header, title, group headings, stripes and frame, term and
+// signatures. The three layouts number these bands alike.
+#pragma once
+
+#include <optional>
+
+#include "frame/captions.h"
+#include "frame/closing.h"
+#include "frame/events.h"
+#include "frame/layout.h"
+#include "frame/paging.h"
+
+enum TSectionBalanco : int {
+    sbLinha = 8,
+    sbLinhaEmBranco = 9,
+    sbGrupo = 11,
+    sbLadoALado = 12,
+    sbTitulos = 13,
+    sbCabecalho = 15,
+    sbCabecalhoComLogo = 16,
+    sbAssinaturas = 17,
+    sbTermo = 18,
+    sbDataTermo = 19,
+    sbMaisAssinaturas = 20,
+    sbFecho = 22,
+    sbCabecalhoComEndereco = 23,
+};
+
+struct TOpcoesPaginasBalanco {
+    bool grafico = true;
+    /// The column titles. They print under a group's heading, and under the header of a page that opens without one.
+    int sectionTitulos = sbTitulos;
+    /// Whether the layout has band 23 as the header with the address, which the state of Alagoas may ask for.
+    bool cabecalhoComEndereco = true;
+    /// Its final date is also the term's; by default nobody signs.
+    TRecParams assinaturas;
+};
+
+/// Sets the report up for one run, and takes everything back when it ends.
+class TPaginasBalanco {
+public:
+    TPaginasBalanco(TnrwReport& report, const TOpcoesPaginasBalanco& opcoes);
+
+    TnrwReport& Report() const { return FReport; }
+    bool Grafico() const { return FOpcoes.grafico; }
+    /// The style of a graphic sheet with a logo or book numbers, whose upper levels stand out.
+    bool Enfase() const { return Grafico() && (FOpcoesCabecalho.logotipo || FOpcoesCabecalho.livroFolha); }
+
+    /// Publishes the company or branch for the header and the term, and checks the company's entries once. Prints nothing.
+    void IniciarEmpresa(const TEmpresa& empresa);
+
+    /// The text goes to R1.
+    void ImprimirCabecalhoGrupo(std::string_view texto);
+    /// The line whose display parameters are filled.
+    void ImprimirLinha(TFontStyle estilo);
+    void ImprimirLinhaEmBranco() { FReport.RepPrintSection(sbLinhaEmBranco); }
+    /// The term, then the signatures.
+    void ImprimirTermoReconhecimento();
+    void FinalizarPagina() { FPaginacao.FinalizarPagina(); }
+
+private:
+    TOpcoesEncerramento OpcoesEncerramento();
+    void DoCabecalhoPagina();
+    void DoAntesImprimirSection(int section);
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams;
+    const TOpcoesPaginasBalanco FOpcoes;
+    const TOpcoesCabecalho FOpcoesCabecalho;
+    std::optional<TCodigo> FEmpresaVerificada;
+    bool FAbrindoGrupo = false;
+    TTituloMaiusculo FTitulo;
+    TEntrelinhas FEntrelinhas;
+    TnCabecalhoRelatorio FCabecalho;
+    TPaginacao FPaginacao;
+    TEncerramento FEncerramento;
+    TEventos FEventos;
+};
+
+/// As many blanks as the classification has characters.
+inline std::string RecuoDaConta(std::string_view classif) { return Espacos(Length(Trim(classif))); }
+/// Before the text of a group's total.
+inline constexpr char RecuoDoTotal[] = "   ";
+
+/// A branch's registration and address; blank for one whose city or kind of street is not registered.
+struct TEnderecoEstab {
+    int tipoInscr = 0;
+    std::string inscrFederal;
+    std::string nomeMunic;
+    std::string siglaEstado;
+    std::string descrTipoLograd;
+    std::string enderecoEstab;
+    std::string numEnderEstab;
+};
+/// That of the row's branch when it covers a single one, else the head office's. Publishes pNomeMunic.
+TEnderecoEstab CarregarEnderecoEstab(TnpqPowerParam& params, const TEmpresa& empresa);
