@@ -4,6 +4,7 @@
 #   make demo     prints every report from the sample companies into out/
 #   make test     builds and runs the tests
 #   make check    formatting; the tests under ASan and UBSan, with a PostgreSQL server; the Windows DLLs under Wine
+#   make bench    time and peak memory on a million entries; ONLY=text picks the cases
 #   make format   formats the sources
 
 JOBS ?= $(shell nproc)
@@ -15,7 +16,7 @@ run-tests = ctest --preset $1 --parallel $(JOBS)
 
 # Each step uses every core by itself.
 .NOTPARALLEL:
-.PHONY: all demo test check check-format check-sanitize check-windows format clean
+.PHONY: all demo test check check-format check-sanitize check-windows bench format clean
 
 all:
 	@scripts/install-packages.sh build
@@ -44,6 +45,10 @@ check-windows:
 	@scripts/install-packages.sh windows
 	$(call build,windows)
 	$(call run-tests,windows)
+
+bench: all
+	$(call build,release,benchmark)
+	@build/release/bench/benchmark build/release/bench/files "$(ONLY)"
 
 format:
 	@scripts/install-packages.sh format

@@ -1,0 +1,80 @@
+// The ledger and the managerial ledger.
+#include "host/format.h"
+#include "tests/standin/accounting/provider_test.h"
+
+using testing::ElementsAre;
+
+class Ledger : public FirstQuarter {
+protected:
+    Texts Lines(const Inputs& inputs, const std::string& columns) {
+        return Rows(Result("TnCtbDPConsultaContaCtb", inputs), columns);
+    }
+    Texts CentreLines(const Inputs& inputs, const std::string& columns) {
+        return Rows(Result("TnCtbDPConsultaRazaoGer", inputs), columns);
+    }
+};
+
+TEST_F(Ledger, HeadsEachAccountAndRunsItsBalance) {
+    EXPECT_THAT(Lines({{"pContaCtb", "11;23;31"}},
+                      "CONTACTB;DATALCTOCTB;VALORSALDOANT;VALORLCTODEB;VALORLCTOCRED;VALORSALDODEB;VALORSALDOCRED;HISTORICO;"
+                      "CONTRAPARTIDA;CHAVELCTOCTB;NUMERODCTO;APELIDOESTAB"),
+                ElementsAre("11||3000|0|0|3.000,00D||||||", "11|20/01/2024|0|500,5|0|3.500,50D||Venda à vista|31|5||Filial",
+                            "11|10/03/2024|0|0|200|3.300,50D||Pagamento de aluguel||9||Filial", "23||10000|0|0||10.000,00C|||||",
+                            "31||0|0|0||0,00C|||||", "31|15/01/2024|0|0|3000||3.000,00C|Venda a prazo|14|4|NF-1|Matriz",
+                            "31|20/01/2024|0|0|500,5||3.500,50C|Venda à vista|11|5||Filial"));
+}
+
+TEST_F(Ledger, OrdersByDateBranchAndKeyAndOpensWithTheLoadsOfThePeriod) {
+    Change(R"(insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB)
+              values (1, 11, 1, '2024-01-20', 11, 11, 9))");
+    EXPECT_THAT(Lines({{"pContaCtb", "11"}, {"pDataInicial", "01/01/2022"}}, "CHAVELCTOCTB;VALORSALDODEB"),
+                ElementsAre("|1.000,00D", "1|3.000,00D", "11|3.009,00D", "11|3.000,00D", "5|3.500,50D", "9|3.300,50D"));
+}
+
+TEST_F(Ledger, DropsIdleAccountsAndCustomersOnRequest) {
+    Change(R"(insert into GRUPESSOA (CODIGOGRUPESSOA, INTCONTACLIINI, INTCONTACLIFIM) values (1, 14, 15);
+              update CFGPLANOESPEC set CODIGOGRUPESSOA = 1)");
+    Inputs inputs{{"pContaCtb", "13;17"}, {"pDataInicial", "01/02/2024"}};
+    EXPECT_THAT(Lines(inputs, "CONTACTB"), ElementsAre("14", "14", "17"));
+    inputs.emplace_back("pOcultarClienteFornecedor", "1");
+    EXPECT_THAT(Lines(inputs, "CONTACTB"), ElementsAre("17"));
+    inputs.emplace_back("pContasSemMov", "0");
+    EXPECT_THAT(Lines(inputs, "CONTACTB"), ElementsAre());
+}
+
+TEST_F(Ledger, LinesAddUpToTheAccountBalances) {
+    const Inputs variants[] = {{}, {{"pCodigoEstab", "2"}}, {{"pTipoSaldoCtb", "1"}}, {{"pCodigoMoeda", "1"}}};
+    for (Inputs inputs : variants) {
+        std::map<TCodigo, std::array<double, 3>> sums;
+        auto& lines = Result("TnCtbDPConsultaContaCtb", inputs);
+        for (; !lines.Eof(); lines.Next())
+            for (int at = 0; const char* column : {"VALORSALDOANT", "VALORLCTODEB", "VALORLCTOCRED"})
+                sums[lines["CONTACTB"].AsInteger()][at++] += lines[column].AsFloat();
+        Texts added;
+        for (const auto& [account, sum] : sums)
+            added.push_back(
+                Juntar(Texts{std::to_string(account), FloatToStr(sum[0]), FloatToStr(sum[1]), FloatToStr(sum[2])}, "|"));
+
+        inputs.insert(inputs.end(), {{"pTotalizarSintetica", "0"}, {"pListarContasMovimentoZero", "0"}});
+        EXPECT_EQ(added, Rows(Result(accountBalances, inputs), "CONTACTB;SALDOANTERIOR;DEBITO;CREDITO"));
+    }
+}
+
+TEST_F(Ledger, GroupsSharesByAccountAndCentre) {
+    EXPECT_THAT(CentreLines({{"pTipoMesclarPlano", "2"}, {"pContaCtb", "41"}, {"pDataInicial", "01/02/2024"}},
+                            "Ordem;Data;Historico;ValorLctoGer;ContaCtb;CodigoCentroCusto;NaturezaLctoGer;Saldo"),
+                ElementsAre("1||Conta: 41 - 4.1   Aluguéis|||||", "3|31/01/2024|Saldo  Anterior|800|41|41|1|800,00D",
+                            "2||Centro de Custo: 2 - 1.1   Administração|||||", "3|31/01/2024|Saldo Anterior|600|2|2|1|600,00D",
+                            "|10/03/2024|Pagamento de aluguel|200|41|2|1|1.000,00D", "2||Centro de Custo: 3 - 1.2   Comercial|||||",
+                            "3|31/01/2024|Saldo Anterior|200|3|3|1|200,00D", "5|31/03/2024||||||"));
+}
+
+TEST_F(Ledger, GroupsSharesByCentreAndAccountWithTheBalanceAskedFor) {
+    Inputs inputs{{"pCodigoCentroCusto", "3"}, {"pDataInicial", "16/01/2024"}};
+    const std::string columns = "Ordem;Sequencia;ValorLctoCtb;ValorLctoGer;NaturezaLctoGer;Saldo";
+    EXPECT_THAT(CentreLines(inputs, columns),
+                ElementsAre("1|||||", "3||-3000|-3000|1|3.000,00C", "2|||||", "3||3000|3000|-1|3.000,00C",
+                            "|5|500,5|500,5|-1|3.500,50C", "2|||||", "3||0|0|1|0,00D", "|6|800|200|1|3.300,50C"));
+    inputs.emplace_back("pListarSaldo", "2");
+    EXPECT_EQ(CentreLines(inputs, columns).back(), "|6|800|200|1|200,00D");
+}
