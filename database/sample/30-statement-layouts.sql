@@ -92,7 +92,8 @@ insert into CONTADREPLPAD (CODIGOPADRAO, CODIGODRE, CONTADRE, CONTACTB) values
     (1, 3, 91, 415), (1, 3, 91, 416), (1, 3, 91, 417), (1, 3, 91, 418), (1, 3, 92, 320), (1, 3, 92, 414), (1, 3, 92, 440),
     (1, 3, 92, 460), (1, 3, 93, 431), (1, 3, 93, 450);
 
--- Cash flow, direct method (DFCD): line 40 plus line 50 equals line 60.
+-- Cash flow, direct method (DFCD): line 40 plus line 50 equals line 60. Depreciation (445) and its counterpart (170) cancel in
+-- line 15, also when it was booked as another expense.
 insert into DRE (CODIGODRE, CONTADRE, CLASSIFCONTADRE, DESCRCONTADRE, NATUREZACONTADRE, TIPOCONTADRE, TIPOSALDOCONTACTB,
                  CALCULARCONTADRE, IMPRIMIRCONTADRE, FORMULACONTADRE) values
     (4,  10, '01',    'ATIVIDADES OPERACIONAIS',                  -1, 1, 2, 1, 1, null),
@@ -121,7 +122,7 @@ insert into CONTADREPLPAD (CODIGOPADRAO, CODIGODRE, CONTADRE, CONTACTB) values
     (1, 4, 14, 320), (1, 4, 14, 440), (1, 4, 14, 460), (1, 4, 15, 124), (1, 4, 15, 151), (1, 4, 15, 241), (1, 4, 15, 242),
     (1, 4, 15, 282), (1, 4, 15, 421), (1, 4, 15, 422), (1, 4, 15, 423), (1, 4, 15, 424), (1, 4, 15, 430), (1, 4, 16, 351),
     (1, 4, 16, 450), (1, 4, 21, 155), (1, 4, 21, 160), (1, 4, 21, 281), (1, 4, 31, 271), (1, 4, 32, 210), (1, 4, 32, 251),
-    (1, 4, 33, 243), (1, 4, 91, 102), (1, 4, 92, 102);
+    (1, 4, 33, 243), (1, 4, 91, 102), (1, 4, 92, 102), (1, 4, 15, 170), (1, 4, 15, 445);
 
 -- Cash flow, indirect method (DFCI).
 insert into DRE (CODIGODRE, CONTADRE, CLASSIFCONTADRE, DESCRCONTADRE, NATUREZACONTADRE, TIPOCONTADRE, TIPOSALDOCONTACTB,

@@ -1,21 +1,20 @@
 // Budget against actual, by branch and by month, in both books.
-#include "tests/standin/accounting/closed_year.h"
+#include "tests/standin/accounting/closed_quarter.h"
 
 namespace {
 
-class Budget : public ClosedYear {
+class Budget : public ClosedQuarter {
 protected:
     Budget() {
         Change(R"(
             insert into ORCAMENTOCTB (CODIGOEMPRESA, CODIGOTIPOORCAM, CODIGOESTAB, CONTACTB, DATAORCAMENTO, VALORORCADO) values
-                (1, 1, 1, 31, '2023-01-01', 800), (1, 1, 1, 41, '2023-01-01', 250), (1, 1, 1, 41, '2023-02-01', 150),
-                (1, 2, 2, 42, '2023-02-01', 90), (1, 3, 1, 41, '2024-01-01', 999);
-            insert into CENTROCUSTO (CODIGOEMPRESA, CODIGOCENTROCUSTO, CLASSIFCENTROCUSTO, DESCRCENTROCUSTO, TIPOCENTROCUSTO) values
-                (1, 1, '1', 'Todos', 1), (1, 11, '1.1', 'Loja', 2), (1, 12, '1.2', 'Escritório', 2);
-            insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, NATURLCTOCTB, CODIGOCENTROCUSTO, CONTACTB, DATALCTOCTB, VALORLCTOGER)
-            values (1, 4, 1, 11, 41, '2023-01-10', 200), (1, 4, 1, 12, 41, '2023-01-10', 100), (1, 5, 1, 12, 42, '2023-02-28', 120);
+                (1, 1, 1, 31, '2024-01-01', 2800), (1, 1, 1, 41, '2024-01-01', 640), (1, 1, 1, 41, '2024-03-01', 160),
+                (1, 2, 2, 42, '2024-03-01', 75), (1, 3, 1, 41, '2024-04-01', 999);
             insert into ORCAMENTOGER (CODIGOEMPRESA, CODIGOTIPOORCAM, CODIGOESTAB, CONTACTB, CODIGOCENTROCUSTO, DATAORCAMENTO,
-                                      VALORORCADO) values (1, 1, 1, 41, 11, '2023-01-01', 160), (1, 1, 1, 41, 12, '2023-01-01', 80);
+                                      VALORORCADO) values (1, 1, 1, 41, 2, '2024-01-01', 500), (1, 1, 1, 41, 3, '2024-01-01', 140);
+            insert into COTACAO (CODIGOMOEDA, DATACOTACAO, VALORCOTACAO) values (1, '2024-01-01', 2);
+            -- Sharing a classification, 42 comes before 41 in the chart and after it by code.
+            update PLANOESPEC set CLASSIFCONTA = '4.1', DESCRCONTA = 'Alarme' where CONTACTB = 42;
         )");
     }
 
@@ -23,68 +22,78 @@ protected:
         return Rows(Process(provider, inputs).FindComponent("nClientDataSet"), columns);
     }
 
-    const Inputs twoMonths{{"pDataInicialOrcado", "01/01/2023"},
-                           {"pDataFinalOrcado", "28/02/2023"},
-                           {"pDataInicialRealizado", "01/01/2023"},
-                           {"pDataFinalRealizado", "28/02/2023"}};
+    const Inputs months{{"pDataInicialOrcado", "01/01/2024"},
+                        {"pDataFinalOrcado", "31/03/2024"},
+                        {"pDataInicialRealizado", "01/01/2024"},
+                        {"pDataFinalRealizado", "31/03/2024"}};
 };
 
-TEST_F(Budget, EveryTypeWithABudgetMeetsTheSameActualsOfAClosedYear) {
-    const Inputs year{{"pDataOrcamento", "15/01/2023"},
-                      {"pDataRealizadoInicial", "31/01/2023"},
-                      {"pDataRealizadoFinal", "01/12/2023"},
-                      {"pClassifConta", "3;4.1"}};
-    EXPECT_EQ(Figures("TnCtbDPGerarSaldoOrc", year, "CODIGOTIPOORCAM;CONTACTB;VALORORCADO;VALORREALIZADO;SALDO;PERCENTUAL"),
-              (Texts{"1|3|800|950|150|118,75", "1|31|800|1000|200|125", "1|32|0|-50|-50|0", "1|4|400|420|20|105",
-                     "1|41|400|300|-100|75", "1|42|0|120|120|100", "2|3|0|950|950|100", "2|31|0|1000|1000|100", "2|32|0|-50|-50|0",
-                     "2|4|90|420|330|466,67", "2|41|0|300|300|100", "2|42|90|120|30|133,33"}));
+TEST_F(Budget, EveryTypeWithABudgetMeetsTheSameActuals) {
+    const Inputs quarter{{"pDataOrcamento", "15/01/2024"},
+                         {"pDataRealizadoInicial", "31/01/2024"},
+                         {"pDataRealizadoFinal", "01/03/2024"},
+                         {"pClassifConta", "3;4.1"}};
+    EXPECT_EQ(Figures("TnCtbDPGerarSaldoOrc", quarter, "CODIGOTIPOORCAM;CONTACTB;VALORORCADO;VALORREALIZADO;SALDO;PERCENTUAL"),
+              (Texts{"1|3|2800|3450|650|123,21", "1|31|2800|3500,5|700,5|125,02", "1|32|0|-50,5|-50,5|0", "1|4|800|1100|300|137,5",
+                     "1|41|800|1000|200|125", "1|42|0|100|100|100", "2|3|0|3450|3450|100", "2|31|0|3500,5|3500,5|100",
+                     "2|32|0|-50,5|-50,5|0", "2|4|75|1100|1025|1466,67", "2|41|0|1000|1000|100", "2|42|75|100|25|133,33"}));
 }
 
 TEST_F(Budget, BranchRowsExistWhereABranchHasFiguresAndConversionIsOnRequest) {
-    const Inputs january{{"pDataOrcamento", "01/01/2023"}, {"pDataFinal", ""},        {"pDataRealizado", "01/01/2023"},
-                         {"pClassifConta", "3.1;4.1"},     {"pRelacionarEstab", "1"}, {"pCodigoMoeda", "5"}};
+    const Inputs january{{"pDataOrcamento", "01/01/2024"}, {"pDataFinal", ""},        {"pDataRealizado", "01/01/2024"},
+                         {"pClassifConta", "3.1;4.1"},     {"pRelacionarEstab", "1"}, {"pCodigoMoeda", "1"}};
     EXPECT_EQ(Figures("TnCtbDPGerarSaldoOrc", january, "CONTACTB;CODIGOESTAB;APELIDOESTAB;VALORORCADO;VALORREALIZADO;SINTFILIAL"),
-              (Texts{"3|0||800|1000|0", "3|1|Matriz|800|600|0", "3|2|Filial|0|400|0", "31|0||800|1000|1", "31|1|Matriz|800|600|0",
-                     "31|2|Filial|0|400|0", "4|0||250|300|0", "4|1|Matriz|250|300|0", "41|0||250|300|0", "41|1|Matriz|250|300|0"}));
+              (Texts{"3|0||2800|3500,5|0", "3|1|Matriz|2800|3000|0", "3|2|Filial|0|500,5|0", "31|0||2800|3500,5|1",
+                     "31|1|Matriz|2800|3000|0", "31|2|Filial|0|500,5|0", "4|0||640|800|0", "4|1|Matriz|640|800|0",
+                     "41|0||640|800|0", "41|1|Matriz|640|800|0"}));
 
     const Inputs converted{{"pTipoConverter", "1"}, {"pRelacionarEstab", "0"}, {"pCodigoEstab", "1"}, {"pClassifConta", "3"}};
     EXPECT_EQ(Figures("TnCtbDPGerarSaldoOrc", converted, "CONTACTB;VALORORCADO;VALORREALIZADO"),
-              (Texts{"3|400|300", "31|400|300"}));
+              (Texts{"3|1400|1500", "31|1400|1500"}));
 }
 
 TEST_F(Budget, TheManagerialBookSumsTheSelectedCentres) {
-    const Inputs months{{"pDataOrcamento", "01/01/2023"}, {"pDataRealizado", "01/01/2023"}, {"pDataFinalRealizado", "01/02/2023"}};
-    EXPECT_EQ(Figures("TnCtbDPGerarSaldoOrcGer", months, "ID;CONTACTB;ORCADO;REALIZADO"),
-              (Texts{"1|4|240|420", "2|41|240|300", "3|42|0|120"}));
-    EXPECT_EQ(Figures("TnCtbDPGerarSaldoOrcGer", {{"pClassifCentroCusto", "1.1"}, {"pRelacionarEstab", "1"}},
+    const Inputs quarter{{"pDataOrcamento", "01/01/2024"},
+                         {"pDataRealizado", "01/01/2024"},
+                         {"pDataFinalRealizado", "01/03/2024"},
+                         {"pClassifContaCtb", "4"}};
+    EXPECT_EQ(Figures("TnCtbDPGerarSaldoOrcGer", quarter, "ID;CONTACTB;ORCADO;REALIZADO"),
+              (Texts{"1|4|640|1100", "2|41|640|1000", "3|42|0|100"}));
+    EXPECT_EQ(Figures("TnCtbDPGerarSaldoOrcGer", {{"pClassifCentroCusto", "1.2"}, {"pRelacionarEstab", "1"}},
                       "ID;CODIGOESTAB;ORCADO;REALIZADO"),
-              (Texts{"1|0|160|200", "1|1|160|200", "2|0|160|200", "2|1|160|200"}));
+              (Texts{"1|0|140|200", "1|1|140|200", "2|0|140|200", "2|1|140|200"}));
 
-    Process("TnCtbDPConsultaOrcamentoGerencial", twoMonths);
-    EXPECT_EQ(Figures("TnCtbDPConsultaOrcamentoGerencial", {{"pGrupoCentroCusto", "1.2"}}, "CONTACTB;V1;V2;V5;V6"),
-              (Texts{"4|80|100|0|120", "42|0|0|0|120", "41|80|100|0|0"}));
+    Process("TnCtbDPConsultaOrcamentoGerencial", months);
+    EXPECT_EQ(Figures("TnCtbDPConsultaOrcamentoGerencial", {{"pGrupoCentroCusto", "1.1"}, {"pGrupoContaContabil", "4"}},
+                      "CONTACTB;V1;V2;V9;V10"),
+              (Texts{"4|500|600|0|300", "42|0|0|0|100", "41|500|600|0|200"}));
 }
 
 TEST_F(Budget, MonthsArePairedByRank) {
     const std::string provider = "TnCtbDPConsultaOrcamentoContabil";
-    auto& plan = Process(provider, twoMonths).FindComponent("CdsPeriodos");
+    auto& plan = Process(provider, months).FindComponent("CdsPeriodos");
+    plan.SetFilter("MES <> '02/2024'");
     EXPECT_EQ(Rows(plan, "MES;DESCRICAOCAMPO;ORDEM"),
-              (Texts{"01/2023|Orçado|V1", "01/2023|Realizado|V2", "01/2023|Saldo|V3", "01/2023|% Realizado|V4", "02/2023|Orçado|V5",
-                     "02/2023|Realizado|V6", "02/2023|Saldo|V7", "02/2023|% Realizado|V8"}));
+              (Texts{"01/2024|Orçado|V1", "01/2024|Realizado|V2", "01/2024|Saldo|V3", "01/2024|% Realizado|V4", "03/2024|Orçado|V9",
+                     "03/2024|Realizado|V10", "03/2024|Saldo|V11", "03/2024|% Realizado|V12"}));
 
     // Each step keeps the inputs of those before it.
     const std::pair<Inputs, Texts> steps[] = {
         {{{"pGrupoContaContabil", "4"}, {"pTipoOrcamento", "0"}},
-         {"Despesas|250|300|150|120|80", "Aluguel|0|0|0|120|100", "Salários|250|300|150|0|0"}},
-        {{{"pImprimirTipoConta", "2"}, {"pImprimirContaZerada", "1"}, {"pListarClassifConta", "1"}, {"pTipoOrcamento", "2"}},
-         {"4.1 Aluguel|0|0|90|120|133,33", "4.1 Salários|0|300|0|0|0", "4.10 Juros|0|0|0|0|0"}},
-        {{{"pImprimirTipoConta", "1"}, {"pListarValorAcumulado", "1"}, {"pTipoOrcamento", "1"}},
-         {"4 Despesas|250|300|400|420|105"}},
-        {{{"pListarValorAcumulado", "0"}, {"pDataInicialRealizado", "01/02/2023"}}, {"4 Despesas|250|120|150|0|0"}},
-        {{{"pCodigoMoeda", "5"}}, {"4 Despesas|125|60|75|0|0"}},
+         {"DESPESAS|640|800|160|300|187,5", "Alarme|0|0|0|100|100", "Aluguéis|640|800|160|200|125"}},
+        {{{"pGrupoContaContabil", "2.2.03;4"},
+          {"pImprimirTipoConta", "2"},
+          {"pImprimirContaZerada", "1"},
+          {"pListarClassifConta", "1"},
+          {"pTipoOrcamento", "2"}},
+         {"2.2.03 Reservas|0|0|0|0|0", "4.1 Alarme|0|0|75|100|133,33", "4.1 Aluguéis|0|800|0|200|100"}},
+        {{{"pGrupoContaContabil", "4"}, {"pImprimirTipoConta", "1"}, {"pListarValorAcumulado", "1"}, {"pTipoOrcamento", "1"}},
+         {"4 DESPESAS|640|800|800|1100|137,5"}},
+        {{{"pListarValorAcumulado", "0"}, {"pDataInicialRealizado", "01/03/2024"}}, {"4 DESPESAS|640|300|160|0|0"}},
+        {{{"pCodigoMoeda", "1"}}, {"4 DESPESAS|128|60|32|0|0"}},
         {{{"pTipoOrcamento", "3"}}, {}},
     };
-    for (const auto& [inputs, rows] : steps) EXPECT_EQ(Figures(provider, inputs, "ClassifDescricao;V1;V2;V5;V6;V8"), rows);
+    for (const auto& [inputs, rows] : steps) EXPECT_EQ(Figures(provider, inputs, "ClassifDescricao;V1;V2;V9;V10;V12"), rows);
     EXPECT_TRUE(plan.IsEmpty());
 }
 

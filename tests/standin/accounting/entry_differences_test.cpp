@@ -1,21 +1,21 @@
 // The days whose debits and credits differ.
 #include "host/entry_differences.h"
 
-#include "tests/standin/accounting/closed_year.h"
+#include "tests/standin/accounting/closed_quarter.h"
 
 namespace {
 
-class Differences : public ClosedYear {
+class Differences : public ClosedQuarter {
 protected:
     Differences() {
         Change(R"(
-            update IMPLSALDOCTB set VALORSALDO = 990 where CONTACTB = 21;
+            update IMPLSALDOCTB set VALORSALDO = 9990 where CONTACTB = 23;
             insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO) values (1, 'Maria da Conceição Araújo Lima');
             insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB,
                                  CODIGOUSUARIO, CODIGOLOTECTB) values
-                (1, 20, 2, '2023-01-10', 11, null, 0.01, 1, 8),
-                (1, 21, 1, '2023-05-05', 11, null, 0.1, 1, null), (1, 22, 1, '2023-05-05', 11, null, 0.2, 1, null),
-                (1, 23, 2, '2023-05-05', null, 31, 0.3, 1, null);
+                (1, 20, 2, '2024-01-10', 11, null, 0.01, 1, 8),
+                (1, 21, 1, '2024-05-05', 11, null, 0.1, 1, null), (1, 22, 1, '2024-05-05', 11, null, 0.2, 1, null),
+                (1, 23, 2, '2024-05-05', null, 31, 0.3, 1, null);
         )");
         module->SetCodigoEmpresa(1);
     }
@@ -29,15 +29,15 @@ protected:
 };
 
 TEST_F(Differences, BranchesMakeUpForEachOtherUnlessEachClosesByItself) {
-    EXPECT_EQ(Days(), (Texts{"31/12/2022|0|1000|990|10", "10/01/2023|0|900,01|900|0,01"}));
+    EXPECT_EQ(Days(), (Texts{"31/12/2022|0|10000|9990|10", "10/01/2024|0|6000,01|6000|0,01"}));
     EXPECT_FALSE(module->PorFilial());
 
     Change("insert into CFGEMPRESACTB (CODIGOEMPRESA, CONTROLAFECHAM) values (1, 2)");
-    module->SetDataInicial({2023, 1, 10});
-    EXPECT_EQ(Days(), (Texts{"10/01/2023|2|0,01|0|0,01", "05/05/2023|1|0,3|0|0,3", "05/05/2023|2|0|0,3|-0,3"}));
+    module->SetDataInicial({2024, 1, 10});
+    EXPECT_EQ(Days(), (Texts{"10/01/2024|2|0,01|0|0,01", "05/05/2024|1|0,3|0|0,3", "05/05/2024|2|0|0,3|-0,3"}));
     EXPECT_TRUE(module->PorFilial());
 
-    module->SetDataFinal({2023, 5, 4});
+    module->SetDataFinal({2024, 5, 4});
     EXPECT_EQ(Days().size(), 1);
 }
 
@@ -46,7 +46,7 @@ TEST_F(Differences, DetailRowsGoThroughTheEventsOfTheWorkSet) {
         select CODIGOEMPRESA, CODIGOESTAB, CODIGOORIGLCTOCTB, CODIGOLOTECTB, L.CODIGOUSUARIO, NOMEUSUARIO,
                sum(VALORLCTOCTB) VALORLCTODEB, sum(case when CONTACTBCRED is null then 0 else VALORLCTOCTB end) VALORLCTOCRED
           from LCTOCTB L left join USUARIO U on U.CODIGOUSUARIO = L.CODIGOUSUARIO
-         where DATALCTOCTB = '2023-01-10' group by 1, 2, 3, 4, 5, 6 order by 2)";
+         where DATALCTOCTB = '2024-01-10' group by 1, 2, 3, 4, 5, 6 order by 2)";
     TnClientDataSet work{{{"SEQ"}, {"CODIGOEMPRESA"}, {"CODIGOESTAB"}, {"ORIGEM"}, {"VALORDEB"}, {"VALORCRED"}, {"DIFERENCA"}}};
     int sequence = 0;
     work.SetOnAppend([&] { work["SEQ"].Set(++sequence); });
@@ -55,7 +55,7 @@ TEST_F(Differences, DetailRowsGoThroughTheEventsOfTheWorkSet) {
     module->BuscarDiferencasOrigem(work, "ORIGEM", groups, false);
     module->BuscarDiferencasUsuario(work, "ORIGEM", groups, false);
     EXPECT_EQ(Rows(work, "SEQ;CODIGOEMPRESA;CODIGOESTAB;ORIGEM;VALORDEB;VALORCRED;DIFERENCA"),
-              (Texts{"1|1|1|Lote: 0|900|900|0", "2|1|2|Lote: 8|0,01|0|0,01", "3|1|2|Origem: LN|0,01|0|0,01",
+              (Texts{"1|1|1|Lote: 0|6000|6000|0", "2|1|2|Lote: 8|0,01|0|0,01", "3|1|2|Origem: LN|0,01|0|0,01",
                      "4|1|2|Usuário: Maria da Conceição Ar|0,01|0|0,01"}));
 }
 

@@ -54,8 +54,8 @@ protected:
     }
 
     Amounts Lines(Layout layout) {
-        return SumBy(Result("TnCtbDPGerarSaldoDRECtb", {{"pTipoProcesso", std::to_string(layout)}}, "cdsDRE"), "CONTADRE", "SALDOATUAL",
-                     "TIPOCLASSIFDRE = 1");
+        return SumBy(Result("TnCtbDPGerarSaldoDRECtb", {{"pTipoProcesso", std::to_string(layout)}}, "cdsDRE"), "CONTADRE",
+                     "SALDOATUAL", "TIPOCLASSIFDRE = 1");
     }
 
     Amounts Balances(const std::string& amount) { return SumBy(Result(balances), "CONTACTB", amount); }
@@ -117,23 +117,29 @@ TEST_P(Identities, EachEquityColumnRunsFromItsOpeningToItsClosing) {
 }
 
 TEST_P(Identities, LedgerLinesAddUpToTheAccountBalances) {
-    for (const auto& [line, balance] : {std::pair{"VALORLCTODEB", "DEBITO"}, {"VALORLCTOCRED", "CREDITO"}, {"VALORSALDOANT", "SALDOANTERIOR"}})
-        EXPECT_EQ(SumBy(Result("TnCtbDPConsultaContaCtb"), "CONTACTB", line), SumBy(Result(balances), "CONTACTB", balance, "TIPOCONTA = 2"));
+    for (const auto& [line, balance] :
+         {std::pair{"VALORLCTODEB", "DEBITO"}, {"VALORLCTOCRED", "CREDITO"}, {"VALORSALDOANT", "SALDOANTERIOR"}})
+        EXPECT_EQ(SumBy(Result("TnCtbDPConsultaContaCtb"), "CONTACTB", line),
+                  SumBy(Result(balances), "CONTACTB", balance, "TIPOCONTA = 2"));
 }
 
 TEST_P(Identities, CentresActivitiesAndActualsAddUpToTheirAccounts) {
     if (company != 1) return;  // only the trader has them all, and in full
     Amounts operations = Operations();
 
-    const Amounts centres = SumBy(Result("TnCtbDPGerarSaldoGerIndividual", {{"pTipoMesclarPlano", "2"}, {"pListarCentroSint", "0"}}),
-                                  "CONTACTB", "DEBITO", "CODIGOCENTROCUSTO is not null");
+    const Amounts centres =
+        SumBy(Result("TnCtbDPGerarSaldoGerIndividual", {{"pTipoMesclarPlano", "2"}, {"pListarCentroSint", "0"}}), "CONTACTB",
+              "DEBITO", "CODIGOCENTROCUSTO is not null");
     EXPECT_THAT(centres, testing::AllOf(testing::Not(testing::IsEmpty()), testing::IsSubsetOf(Balances("DEBITO"))));
 
     constexpr TCodigo grossRevenue = 302;
     EXPECT_EQ(SumBy(Result("TnCtbDPGerarSaldoCtbAtividade"), "ContaCtb", "Saldo")[grossRevenue], operations[grossRevenue]);
 
-    const Inputs year{{"pTipoOrcamento", "1"},          {"pDataOrcamento", first},     {"pClassifConta", "3;4"},
-                      {"pDataRealizadoInicial", first}, {"pDataRealizadoFinal", last}};
+    const Inputs year{{"pTipoOrcamento", "1"},
+                      {"pDataOrcamento", first},
+                      {"pClassifConta", "3;4"},
+                      {"pDataRealizadoInicial", first},
+                      {"pDataRealizadoFinal", last}};
     const Inputs months{{"pDataInicialOrcado", first}, {"pDataFinalOrcado", last},     {"pDataInicialRealizado", first},
                         {"pDataFinalRealizado", last}, {"pGrupoContaContabil", "3;4"}, {"pListarValorAcumulado", "1"}};
     constexpr char decemberBudget[] = "V45", decemberActual[] = "V46";
@@ -141,7 +147,8 @@ TEST_P(Identities, CentresActivitiesAndActualsAddUpToTheirAccounts) {
     EXPECT_EQ(SumBy(Result("TnCtbDPConsultaOrcamentoContabil", months), "CONTACTB", decemberActual), operations);
     EXPECT_EQ(SumBy(Result("TnCtbDPConsultaOrcamentoContabil", months), "CONTACTB", decemberBudget),
               SumBy(Result("TnCtbDPGerarSaldoOrc", year), "CONTACTB", "VALORORCADO"));
-    EXPECT_EQ(SumBy(Result("TnCtbDPConsultaOrcamentoGerencial", months), "CONTACTB", decemberActual)[grossRevenue], operations[grossRevenue]);
+    EXPECT_EQ(SumBy(Result("TnCtbDPConsultaOrcamentoGerencial", months), "CONTACTB", decemberActual)[grossRevenue],
+              operations[grossRevenue]);
 }
 
 TEST_P(Identities, TheDaysThatDifferAddUpToTheImbalance) {
@@ -160,11 +167,9 @@ std::vector<Year> Years(bool onServer) {
     return years;
 }
 
-std::string NameOf(const testing::TestParamInfo<Year>& info) {
-    return "Company" + std::to_string(info.param.company) + "In" + std::to_string(info.param.year);
-}
+void PrintTo(const Year& year, std::ostream* out) { *out << "Company" << year.company << "In" << year.year; }
 
-INSTANTIATE_TEST_SUITE_P(Sqlite, Identities, testing::ValuesIn(Years(false)), NameOf);
-INSTANTIATE_TEST_SUITE_P(Postgres, Identities, testing::ValuesIn(Years(true)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Sqlite, Identities, testing::ValuesIn(Years(false)), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Postgres, Identities, testing::ValuesIn(Years(true)), testing::PrintToStringParamName());
 
 }  // namespace
