@@ -1,8 +1,8 @@
 -- The seven statement layouts and the accounts of the standard chart that feed their lines.
 --
 -- TIPOCONTADRE: 1 sums accounts and sub-lines, 2 adds up its DREDETALHE rows, 3 is a formula. IMPRIMIRCONTADRE: 1 always,
--- 2 when not 0, 5 when negative. A debit line prints in parentheses; where a debit amount should not, a credit line repeats it
--- by formula from a working line (91 and up) that stays unprinted unless it turns negative.
+-- 2 when not 0, 5 when negative. A debit line prints in parentheses; where an amount should print as the other side's, a line of
+-- that side repeats it by formula from a working line (91 and up) that stays unprinted unless it turns negative.
 
 insert into CFGDRE (CODIGODRE, MASCCLASSIFDRE) values
     (1, '99.99'), (2, '99.99'), (3, '99.99'), (4, '99.99'), (5, '99.99'), (6, '99.99'), (7, '99.99');
@@ -161,12 +161,14 @@ insert into DRE (CODIGODRE, CONTADRE, CLASSIFCONTADRE, DESCRCONTADRE, NATUREZACO
     (6,  20, '02',    'AJUSTES DE EXERCÍCIOS ANTERIORES',         -1, 1, 2, 1, 2, null),
     (6,  30, '03',    'RESULTADO LÍQUIDO DO EXERCÍCIO',           -1, 1, 2, 1, 1, null),
     (6,  40, '04',    '(-) DESTINAÇÕES',                           1, 1, 3, 1, 1, null),
-    (6,  41, '04.01', 'Para Reservas de Lucros',                  -1, 1, 4, 0, 2, null),
-    (6,  42, '04.02', 'Para Distribuição aos Sócios',             -1, 1, 4, 0, 2, null),
-    (6,  50, '05',    'SALDO NO FIM DO PERÍODO',                  -1, 3, 2, 1, 1, '[10] + [20] + [30] - [40]');
+    (6,  41, '04.01', 'Para Reservas de Lucros',                   1, 3, 2, 0, 2, '[91]'),
+    (6,  42, '04.02', 'Para Distribuição aos Sócios',              1, 3, 2, 0, 2, '[92]'),
+    (6,  50, '05',    'SALDO NO FIM DO PERÍODO',                  -1, 3, 2, 1, 1, '[10] + [20] + [30] - [40]'),
+    (6,  91, '91',    'Reservas Constituídas',                    -1, 1, 4, 1, 5, null),
+    (6,  92, '92',    'Lucros Creditados aos Sócios',             -1, 1, 4, 1, 5, null);
 insert into CONTADREPLPAD (CODIGOPADRAO, CODIGODRE, CONTADRE, CONTACTB) values
-    (1, 6, 10, 282), (1, 6, 10, 290), (1, 6, 20, 282), (1, 6, 30, 300), (1, 6, 30, 400), (1, 6, 40, 291), (1, 6, 41, 275),
-    (1, 6, 42, 243);
+    (1, 6, 10, 282), (1, 6, 10, 290), (1, 6, 20, 282), (1, 6, 30, 300), (1, 6, 30, 400), (1, 6, 40, 291), (1, 6, 91, 275),
+    (1, 6, 92, 243);
 
 -- Comprehensive income (DRA).
 insert into DRE (CODIGODRE, CONTADRE, CLASSIFCONTADRE, DESCRCONTADRE, NATUREZACONTADRE, TIPOCONTADRE, TIPOSALDOCONTACTB,

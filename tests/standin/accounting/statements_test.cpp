@@ -122,7 +122,7 @@ protected:
         )");
     }
 
-    TnClientDataSet& Result(const std::string& name, const Inputs& inputs = {}) {
+    TnClientDataSet& Matrix(const std::string& name, const Inputs& inputs = {}) {
         return Process("TnCtbDPConsultaDMPL", inputs).FindComponent(name);
     }
 };
@@ -133,9 +133,9 @@ TEST_F(Equity, TwoPeriodsRunFromBalanceToBalance) {
                              {"pIncluirPeriodoAnterior", "1"},
                              {"pDataInicialAnt", "01/01/2024"},
                              {"pDataFinalAnt", "31/03/2024"}};
-    EXPECT_EQ(Rows(Result("DatasetPlano", twoQuarters), "ORDEM;DESCRICAOTIPOCONTA;DESCRICAOITEM;visivel"),
+    EXPECT_EQ(Rows(Matrix("DatasetPlano", twoQuarters), "ORDEM;DESCRICAOTIPOCONTA;DESCRICAOITEM;visivel"),
               (Texts{"V1|Lucros|Acumulados|1", "V2|Lucros|Reservas|0", "V3|Capital|Capital|1"}));
-    EXPECT_EQ(Rows(Result("DatasetDados"), "Historico;V1;V3;Total"), (Texts{
+    EXPECT_EQ(Rows(Matrix("DatasetDados"), "Historico;V1;V3;Total"), (Texts{
                                                                          "Saldo em 31/12/2023|2000|10000|12000",
                                                                          "Aumento de capital|0|500|500",
                                                                          "Resultado|2350|0|2350",
@@ -143,17 +143,17 @@ TEST_F(Equity, TwoPeriodsRunFromBalanceToBalance) {
                                                                          "Outras movimentações|-200|0|-200",
                                                                          "Saldo em 30/06/2024|4150|10500|14650",
                                                                      }));
-    EXPECT_THROW(Result("DatasetDados", {{"pDataInicialAnt", ""}}), EErro);
+    EXPECT_THROW(Matrix("DatasetDados", {{"pDataInicialAnt", ""}}), EErro);
 }
 
 TEST_F(Equity, ALoadInThePeriodOpensItAndOverlappingColumnsCountOnce) {
     Change("update CFGDMPL set CONTACTB = 22 where CONTACTB = 24");
-    EXPECT_EQ(Rows(Result("DatasetDados", {{"pDataInicial", "01/12/2022"}}), "V1;V3;Total"),
+    EXPECT_EQ(Rows(Matrix("DatasetDados", {{"pDataInicial", "01/12/2022"}}), "V1;V3;Total"),
               (Texts{"0|10000|10000", "0|500|500", "4350|0|4350", "4350|10500|14850"}));
 
     Change("delete from CFGDMPL where TIPOITEM = 1");
-    EXPECT_TRUE(Result("DatasetDados").IsEmpty());
-    EXPECT_TRUE(Result("DatasetPlano").IsEmpty());
+    EXPECT_TRUE(Matrix("DatasetDados").IsEmpty());
+    EXPECT_TRUE(Matrix("DatasetPlano").IsEmpty());
 }
 
 using Spreadsheet = ClosedQuarter;
