@@ -20,47 +20,151 @@ std::optional<TCodigo> OptionalCode(const TValor& value) {
     return value.AsInteger();
 }
 
-/// Leaves out the closing entries of result accounts.
-std::string OperatingCondition(TCodigo company, const EntryTable& table, const EntryTable::Side& side) {
+/// Leaves out the period's closing entries on result accounts.
+std::string OperatingCondition(const EntrySelection& selection, const EntryTable& table, const EntryTable::Side& side) {
     TnStringArray digits;
-    for (int digit = 1; const Group& group : Groups::OfAccounts(company).All()) {
+    for (int digit = 1; const Group& group : Groups::OfAccounts(selection.company).All()) {
         if (group.result) digits.push_back(ValorParaSQL(std::to_string(digit)));
         ++digit;
     }
     if (digits.empty()) return {};
-    return " and not (upper(" + table.origin + ") = " + ValorParaSQL(closingOrigin) + " and " + side.account +
-           " in (select CONTACTB from PLANOESPEC where CODIGOEMPRESA = " + ValorParaSQL(company) +
+    return " and not (upper(" + table.origin + ") = " + ValorParaSQL(closingOrigin) + " and " + table.Within(selection.period) +
+           " and " + side.account +
+           " in (select CONTACTB from PLANOESPEC where CODIGOEMPRESA = " + ValorParaSQL(selection.company) +
            " and substr(CLASSIFCONTA, 1, 1) in (" + Juntar(digits, ", ") + ")))";
 }
 
-/// Collects the sums of one selection, a statement for each side of each table.
+/// The dates that one amount column of a statement adds up.
+struct Window {
+    std::string condition;
+    bool opening = false;
+    int place = 0;
+};
+
+/// One statement for each side of a table.
+struct Pass {
+    std::vector<Window> windows;
+    /// Covers all the windows.
+    std::string dates;
+    bool byDay = false;
+};
+
+/// Collects the sums of one selection. The statements group by account, branch and perhaps day, which is the order of the
+/// indexes on LCTOCTB, so the database reads an index once and sorts nothing.
 class Summation {
 public:
     Summation(const EntrySelection& selection, Grouping grouping)
-        : selection_{selection},
-          grouping_{grouping},
-          tables_{TablesOf(selection)},
-          dates_{DatesOf(selection.period, grouping.date)} {}
+        : selection_{selection}, grouping_{grouping}, dates_{DatesOf(selection.period, grouping.date)} {}
 
-    void AddOpening() {
+    std::vector<EntrySum> Opening() {
+        for (const auto& table : TablesOf(selection_)) Add(table, OpeningPass(table));
+        return Finish();
+    }
+
+    std::vector<EntrySum> All() {
+        for (const auto& table : TablesOf(selection_))
+            for (const Pass& pass : PassesOver(table)) Add(table, pass);
+        return Finish();
+    }
+
+private:
+    enum Column { Account, Branch, Day, Centre, Activity, Narrative, Nature, FirstWindow };
+
+    bool OpensWhole(const EntryTable& table) const {
+        return table.initialLoads && selection_.loadsOpen && selection_.period.inicial <= selection_.period.final;
+    }
+
+    Pass OpeningPass(const EntryTable& table) const {
+        const auto before = table.date + (OpensWhole(table) ? " <= " + ValorParaSQL(selection_.period.final)
+                                                            : " < " + ValorParaSQL(selection_.period.inicial));
+        return {.windows = {{.condition = before, .opening = true}}, .dates = before};
+    }
+
+    /// A column for each month is quicker than a row for each day only while the columns are few.
+    Pass PeriodPass(const EntryTable& table) const {
+        constexpr int mostColumns = 12;
         const TPeriodo period = selection_.period;
-        for (const auto& table : tables_) {
-            const bool toTheEnd = Opens(table) && period.inicial <= period.final;
-            const auto before = toTheEnd ? " <= " + ValorParaSQL(period.final) : " < " + ValorParaSQL(period.inicial);
-            for (const auto& side : table.sides) Add(table, side, Part::Opening, " and " + table.date + before);
-        }
+        const auto within = table.Within(period);
+        if (grouping_.date == DateGrouping::Period) return {.windows = {{within}}, .dates = within};
+        if (grouping_.date == DateGrouping::Day || dates_.size() > mostColumns)
+            return {.windows = {{within}}, .dates = within, .byDay = true};
+
+        Pass pass{.dates = within};
+        for (int place = 0; const TData month : dates_)
+            pass.windows.push_back(
+                {.condition = table.Within({std::max(month, period.inicial), std::min(month.FimDoMes(), period.final)}),
+                 .place = place++});
+        return pass;
     }
 
-    void AddPeriod() {
-        for (const auto& table : tables_) {
-            if (Opens(table)) continue;
-            for (const auto& side : table.sides) {
-                const auto operating = selection_.operating ? OperatingCondition(selection_.company, table, side) : "";
-                Add(table, side, Part::Period, table.Within(selection_.period) + operating);
-            }
-        }
+    std::vector<Pass> PassesOver(const EntryTable& table) const {
+        const Pass opening = OpeningPass(table);
+        if (OpensWhole(table)) return selection_.withOpening ? std::vector{opening} : std::vector<Pass>{};
+        Pass pass = PeriodPass(table);
+        if (!selection_.withOpening) return {pass};
+        if (pass.byDay) return {opening, pass};
+
+        pass.windows.push_back(opening.windows.front());
+        pass.dates = table.date + " <= " + ValorParaSQL(std::max(selection_.period.inicial, selection_.period.final));
+        return {pass};
     }
 
+    std::string Statement(const EntryTable& table, const EntryTable::Side& side, const Pass& pass) const {
+        TnStringArray keys{side.account,
+                           table.branch,
+                           pass.byDay ? table.date : "null",
+                           table.centre,
+                           grouping_.activity ? table.activity : "null",
+                           grouping_.narrative ? table.narrative : "null",
+                           side.nature};
+        std::string sql = "select " + Juntar(keys, ", ");
+        // Binary floats add whole cents exactly.
+        for (const auto& window : pass.windows)
+            sql += ", sum(round(" + table.amount + " * 100))" +
+                   (window.condition == pass.dates ? "" : " filter (where " + window.condition + ")");
+        sql +=
+            " from " + table.from + " where " + table.where + " and " + AccountCondition(selection_, side) + " and " + pass.dates;
+        if (selection_.operating) sql += OperatingCondition(selection_, table, side);
+
+        const auto isConstant = [](const std::string& key) { return key.find('.') == std::string::npos; };
+        std::erase_if(keys, isConstant);
+        return sql + " group by " + Juntar(keys, ", ");
+    }
+
+    void Add(const EntryTable& table, const Pass& pass) {
+        for (const auto& side : table.sides)
+            ForEachRow(Statement(table, side, pass), {}, [&](std::span<const TValor> row) {
+                for (std::size_t column = FirstWindow; const Window& window : pass.windows)
+                    if (const TValor& cents = row[column++]; !cents.IsNull()) Merge(sums_, SumOf(row, window, cents));
+            });
+    }
+
+    EntrySum SumOf(std::span<const TValor> row, const Window& window, const TValor& cents) const {
+        EntrySum sum{.account = row[Account].AsInteger(),
+                     .centre = row[Centre].AsInteger(),
+                     .branch = row[Branch].AsInteger(),
+                     .date = row[Day].IsNull() ? window.place : PlaceOf(row[Day].AsDate()),
+                     .activity = OptionalCode(row[Activity]),
+                     .narrative = OptionalCode(row[Narrative])};
+        const Cents amount = std::llround(cents.AsFloat());
+        const bool debit = row[Nature].AsInteger() == ntDevedora;
+        if (window.opening)
+            sum.turnover.opening = debit ? amount : -amount;
+        else
+            (debit ? sum.turnover.debit : sum.turnover.credit) = amount;
+        return sum;
+    }
+
+    int PlaceOf(TData day) const { return static_cast<int>(std::ranges::upper_bound(dates_, day) - dates_.begin()) - 1; }
+
+    static void Merge(std::vector<EntrySum>& sums, const EntrySum& sum) {
+        if (!sums.empty() && KeyOf(sums.back()) == KeyOf(sum))
+            sums.back().turnover += sum.turnover;
+        else
+            sums.push_back(sum);
+    }
+
+    /// Converts last, so that what cancels out in the stored currency is 0 in any other.
     std::vector<EntrySum> Finish() {
         if (selection_.accounts) {
             const std::unordered_set<TCodigo> wanted{selection_.accounts->begin(), selection_.accounts->end()};
@@ -75,59 +179,8 @@ public:
         return merged;
     }
 
-private:
-    enum class Part { Opening, Period };
-    enum Column { Account, Branch, Date, Centre, Activity, Narrative, Nature, Amount };
-
-    bool Opens(const EntryTable& table) const { return table.initialLoads && selection_.loadsOpen; }
-
-    static void Merge(std::vector<EntrySum>& sums, const EntrySum& sum) {
-        if (!sums.empty() && KeyOf(sums.back()) == KeyOf(sum))
-            sums.back().turnover += sum.turnover;
-        else
-            sums.push_back(sum);
-    }
-
-    /// Account, branch and day is the order of the indexes on LCTOCTB, so the database groups without sorting; months are put
-    /// together from days for that reason. It adds whole cents, which binary floats do exactly.
-    std::string Statement(const EntryTable& table, const EntryTable::Side& side, Part part, const std::string& condition) const {
-        const bool byDay = part == Part::Period && grouping_.date != DateGrouping::Period;
-        TnStringArray keys{side.account,
-                           table.branch,
-                           byDay ? table.date : "null",
-                           table.centre,
-                           grouping_.activity ? table.activity : "null",
-                           grouping_.narrative ? table.narrative : "null",
-                           side.nature};
-        const auto select = "select " + Juntar(keys, ", ") + ", sum(round(" + table.amount + " * 100))";
-        std::erase_if(keys, [](const std::string& key) { return key.find('.') == std::string::npos; });  // the constants
-        return select + " from " + table.from + " where " + table.where + " and " + AccountCondition(selection_, side) + condition +
-               " group by " + Juntar(keys, ", ");
-    }
-
-    void Add(const EntryTable& table, const EntryTable::Side& side, Part part, const std::string& condition) {
-        ForEachRow(Statement(table, side, part, condition), {}, [&](std::span<const TValor> row) {
-            EntrySum sum{.account = row[Account].AsInteger(),
-                         .centre = row[Centre].AsInteger(),
-                         .branch = row[Branch].AsInteger(),
-                         .date = row[Date].IsNull() ? 0 : PlaceOf(row[Date].AsDate()),
-                         .activity = OptionalCode(row[Activity]),
-                         .narrative = OptionalCode(row[Narrative])};
-            const Cents amount = std::llround(row[Amount].AsFloat());
-            const bool debit = row[Nature].AsInteger() == ntDevedora;
-            if (part == Part::Opening)
-                sum.turnover.opening = debit ? amount : -amount;
-            else
-                (debit ? sum.turnover.debit : sum.turnover.credit) = amount;
-            Merge(sums_, sum);
-        });
-    }
-
-    int PlaceOf(TData day) const { return static_cast<int>(std::ranges::upper_bound(dates_, day) - dates_.begin()) - 1; }
-
     const EntrySelection& selection_;
     const Grouping grouping_;
-    const std::vector<EntryTable> tables_;
     const std::vector<TData> dates_;
     std::vector<EntrySum> sums_;
 };
@@ -140,17 +193,10 @@ Cents Currency::Convert(Cents stored) const {
 }
 
 std::vector<EntrySum> SumEntries(const EntrySelection& selection, Grouping grouping) {
-    Summation summation{selection, grouping};
-    if (selection.withOpening) summation.AddOpening();
-    summation.AddPeriod();
-    return summation.Finish();
+    return Summation{selection, grouping}.All();
 }
 
-std::vector<EntrySum> SumOpening(const EntrySelection& selection) {
-    Summation summation{selection, {}};
-    summation.AddOpening();
-    return summation.Finish();
-}
+std::vector<EntrySum> SumOpening(const EntrySelection& selection) { return Summation{selection, {}}.Opening(); }
 
 std::vector<TData> DatesOf(TPeriodo period, DateGrouping grouping) {
     if (grouping == DateGrouping::Period) return {period.final};

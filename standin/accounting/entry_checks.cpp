@@ -48,8 +48,8 @@ LastDates ReadLastDates(TCodigo company, TPeriodo period, int balanceType, TCodi
         if (table.initialLoads) continue;
         for (const auto& side : table.sides)
             ForEachRow("select " + side.account + ", max(" + table.date + ") DATAULTIMA from " + table.from + " where " +
-                           table.where + " and " + AccountCondition(selection, side) + table.Within(period) + " group by " +
-                           side.account,
+                           table.where + " and " + AccountCondition(selection, side) + " and " + table.Within(period) +
+                           " group by " + side.account,
                        {}, [&](std::span<const TValor> row) {
                            TData& last = dates.try_emplace(row[0].AsInteger(), period.inicial).first->second;
                            last = std::max(last, row[1].AsDate());

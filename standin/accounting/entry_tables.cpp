@@ -70,7 +70,7 @@ std::string Omit(const EntryTable& table, std::string_view origins, const std::s
 }  // namespace
 
 std::string EntryTable::Within(TPeriodo period) const {
-    return " and " + date + " between " + ValorParaSQL(period.inicial) + " and " + ValorParaSQL(period.final);
+    return date + " between " + ValorParaSQL(period.inicial) + " and " + ValorParaSQL(period.final);
 }
 
 std::vector<EntryTable> TablesOf(const EntrySelection& selection) {
@@ -82,7 +82,8 @@ std::vector<EntryTable> TablesOf(const EntrySelection& selection) {
 
     for (auto& table : tables) {
         table.where = OfCompanyAndBranches(table, selection) + Omit(table, Juntar(selection.omittedOrigins, ";"));
-        if (const auto& filter = selection.entryFilter) table.where += Omit(table, filter->origens, table.Within(filter->periodo));
+        if (const auto& filter = selection.entryFilter)
+            table.where += Omit(table, filter->origens, " and " + table.Within(filter->periodo));
     }
     return tables;
 }

@@ -37,7 +37,7 @@ struct EntryTable {
     std::string wholeAmount = "null";
     bool initialLoads = false;
 
-    /// " and ..." for the rows dated inside the period.
+    /// The condition for the rows dated inside the period.
     std::string Within(TPeriodo period) const;
 };
 

@@ -20,8 +20,8 @@ std::string Statement(const EntrySelection& selection, const EntryTable& table) 
         columns.insert(columns.end(), {side.account, side.nature});
         accounts.push_back(AccountCondition(selection, side));
     }
-    return "select " + Juntar(columns, ", ") + " from " + table.from + " where " + table.where + table.Within(selection.period) +
-           (selection.accounts ? " and (" + Juntar(accounts, " or ") + ")" : "");
+    return "select " + Juntar(columns, ", ") + " from " + table.from + " where " + table.where + " and " +
+           table.Within(selection.period) + (selection.accounts ? " and (" + Juntar(accounts, " or ") + ")" : "");
 }
 
 auto ListingOrder(const Posting& posting) {

@@ -1,4 +1,5 @@
 // Account balances, and through them the ways of selecting entries and converting currency that all providers share.
+#include "host/sql.h"
 #include "tests/standin/accounting/provider_test.h"
 
 using testing::ElementsAre;
@@ -83,6 +84,15 @@ TEST_F(AccountBalances, AreCarriedThroughEveryMonthOrDay) {
                             "01/03/2024|3500,5|0|200|-200|3300,5"));
     EXPECT_THAT(Balances({{"pContaCtb", "18"}, {"pTipoAgruparData", "1"}, {"pDataInicial", "30/03/2024"}}, columns),
                 ElementsAre("30/03/2024|0|0|0|0|0", "31/03/2024|0|0|100|-100|-100"));
+}
+
+TEST_F(AccountBalances, GiveTheSameMonthsInALongPeriod) {
+    const auto monthsFrom = [&](const char* start) {
+        auto& rows = Result(accountBalances, {{"pTipoAgruparData", "2"}, {"pDataInicial", start}, {"pDataFinal", "09/03/2024"}});
+        rows.SetFilter("DATASALDO >= " + ValorParaFiltro(TData{2023, 12, 1}));
+        return Rows(rows, "CONTACTB;DATASALDO;" + fiveAmounts);
+    };
+    EXPECT_EQ(monthsFrom("01/01/2022"), monthsFrom("01/12/2023"));
 }
 
 TEST_F(AccountBalances, AreConvertedAtTheLastDaysQuotationOrShared) {
