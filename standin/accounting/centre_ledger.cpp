@@ -38,8 +38,8 @@ class CentreLedger : public Provider {
 
         std::map<std::size_t, SubGroups> groups;
         for (const auto& [key, sheet] : book.sheets()) {
-            const auto account = accounts.FindAnalytic(key.first);
-            const auto centre = centres.FindAnalytic(key.second);
+            const auto account = accounts.FindAnalytic(key.account);
+            const auto centre = centres.FindAnalytic(key.centre);
             if (sheet.IsBlank() || !account || !centre || !selectedAccounts[*account] || !selectedCentres[*centre]) continue;
             (accountsFirst_ ? groups[*account][*centre] : groups[*centre][*account]) = &sheet;
         }

@@ -1,10 +1,11 @@
 // A period's entries, posted to their accounts: what the two ledger providers list.
 #pragma once
 
+#include <bit>
 #include <deque>
 #include <map>
 #include <string>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "standin/accounting/entries.h"
@@ -50,8 +51,17 @@ public:
 
         bool IsBlank() const { return opening == 0 && postings.empty(); }
     };
-    /// By account and centre, which is 0 in the accounting book. Accounts outside the selection may have incomplete sheets.
-    using Sheets = std::map<std::pair<TCodigo, TCodigo>, Sheet>;
+    struct SheetKey {
+        TCodigo account;
+        TCodigo centre = 0;  ///< 0 in the accounting book
+
+        bool operator==(const SheetKey&) const = default;
+    };
+    struct SheetHash {
+        std::size_t operator()(const SheetKey& key) const { return key.account ^ std::rotr<std::uint64_t>(key.centre, 32); }
+    };
+    /// Accounts outside the selection may have incomplete sheets.
+    using Sheets = std::unordered_map<SheetKey, Sheet, SheetHash>;
 
     explicit LedgerBook(EntrySelection selection);
     LedgerBook(const LedgerBook&) = delete;

@@ -18,7 +18,7 @@ class LedgerLines : public Provider {
         branchNames_.Refresh(Company());
 
         for (std::size_t index = 0; index < chart.size(); ++index) {
-            const auto found = book.sheets().find({chart[index].code, 0});
+            const auto found = book.sheets().find({chart[index].code});
             if (!selected[index] || chart[index].IsTitle() || found == book.sheets().end()) continue;
             const auto& sheet = found->second;
             if (!sheet.IsBlank() && (withoutEntries || !sheet.postings.empty())) AppendAccount(chart[index], sheet);

@@ -204,4 +204,13 @@ TEST(TrialBalances, ACompanyPrintsAfterAnotherAsItDoesAlone) {
     EXPECT_EQ(lines("1;3"), expected);
 }
 
+TEST(TrialBalances, WarnsWhenOneSidedEntriesAndLoadsDoNotBalance) {
+    const auto printout = Print("", {}, R"(
+        update LCTOCTB set CONTACTBCRED = null where CHAVELCTOCTB = 2;
+        update LCTOCTB set CONTACTBDEB = null where CHAVELCTOCTB = 3;
+        insert into IMPLSALDOCTB values (1, 1, 7, 0, '2023-12-31', 99.99, -1), (1, 1, 7, 1, '2023-12-31', 20, -1))");
+    EXPECT_THAT(printout.Messages(), ElementsAre(testing::EndsWith("lançamentos: 0,01D.")));
+    EXPECT_THAT(printout.Lines({kLine}), testing::Not(IsEmpty()));
+}
+
 }  // namespace
