@@ -74,6 +74,17 @@ TEST_F(Command, PrintsToStandardOutputAndToFiles) {
     EXPECT_THAT(folder_.Names(), ElementsAre("a.csv", "a.pdf", "a.txt", "books.db"));
 }
 
+TEST_F(Command, NumbersEachBranchsBookAndSheetsAsTyped) {
+    const Result result = Shell(
+        "relatorio print rlFinancialPosition --db books.db -p pImpRelCadaFilial=1 -p pInclLivroFol=1 --book 1:1=7,10 --book "
+        "1:2=8,50"
+        " -o a.txt && grep -oE '(Filial|Livro|Folha): [0-9]+' a.txt | tr '\\n' ' '");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "Livro: 7 Filial: 1 Folha: 10 Livro: 7 Filial: 1 Folha: 11 "
+              "Livro: 8 Filial: 2 Folha: 50 Livro: 8 Filial: 2 Folha: 51 ");
+}
+
 TEST_F(Command, NothingToPrintIsSaidAndLeavesNoFile) {
     const Result result = Shell("relatorio init empty.db && relatorio print rlTrialBalances --db empty.db -o a.pdf --export a.csv");
     EXPECT_EQ(result.status, 0);

@@ -1,0 +1,146 @@
+#include "company_sheet.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "identification.h"
+#include "side_by_side.h"
+
+namespace {
+
+/// The values of pImpAssAtivPass.
+enum TImpAssAtivPass : int { apAposPassivo = 1, apAposCadaGrupo = 2 };
+
+}  // namespace
+
+void TBalancoEmpresa::Imprimir() {
+    if (FModelo.linhas == TModelo::TLinhas::LadoALado) {
+        ImprimirLadoALado();
+        FPaginas.Report().PrintSectionDirect(sbFecho);
+    } else {
+        ImprimirEmSequencia();
+    }
+}
+
+void TBalancoEmpresa::ImprimirEmSequencia() {
+    for (const TGrupo grupo : SepararPorGrupo(FDados.atuais.Linhas())) {
+        const auto topo = Topo(grupo);
+        bool comLinhas = false;
+        const bool completo = Percorrer(grupo, [&](const TLinhaBalanco& conta, bool imprime) {
+            // A total waits for the next title, whether that one prints or not.
+            if (conta.titulo) FLinhas.FecharTitulosAntesDe(conta.classif);
+            if (!imprime) return;
+            if (!std::exchange(comLinhas, true)) ImprimirCabecalho(topo);
+            ImprimirConta(conta);
+        });
+        if (!completo) return;
+        EncerrarGrupo(topo, comLinhas);
+    }
+}
+
+void TBalancoEmpresa::ImprimirLadoALado() {
+    std::vector<TListaGrupo> listas;
+    for (const TGrupo grupo : SepararPorGrupo(FDados.atuais.Linhas())) {
+        auto& lista = listas.emplace_back();
+        const bool completo = Percorrer(grupo, [&](const TLinhaBalanco& conta, bool imprime) {
+            if (!imprime) return;
+            if (lista.empty() && FDados.grupos.TemCabecalho(conta.classif)) lista.push_back(Topo(grupo));
+            lista.push_back(conta);
+        });
+        if (!completo) return;
+    }
+    if (std::ranges::all_of(listas, &TListaGrupo::empty)) return;
+
+    ImprimirGruposLadoALado(FPaginas, listas);
+    FLinhas.ImprimirEspacoFinal();
+    FPaginas.ImprimirTermoReconhecimento();
+}
+
+bool TBalancoEmpresa::Percorrer(TGrupo grupo, const std::function<void(const TLinhaBalanco&, bool)>& tratar) {
+    const auto& filtro = FDados.filtro;
+    for (TGrupo restantes = grupo; !restantes.empty(); restantes = restantes.subspan(1)) {
+        const TSaldo& saldo = restantes.front();
+        const TSaldo& anterior = FDados.anteriores.Conta(saldo.conta);
+        const bool zerada = FLinhas.Comparativo() ? filtro.Zerada(saldo, anterior) : filtro.Zerada(restantes);
+        tratar({.classif = saldo.classif,
+                .descricao = saldo.descricao + FDados.notas.Sufixo(saldo.conta),
+                .saldos = {saldo.saldoAtual, anterior.saldoAtual},
+                .titulo = saldo.Sintetica()},
+               !zerada && filtro.Seleciona(saldo));
+        if (FPaginas.Report().CSLShowProgress(++FRegistro, static_cast<int>(FDados.atuais.Linhas().size()))) return false;
+    }
+    return true;
+}
+
+TLinhaBalanco TBalancoEmpresa::Topo(TGrupo grupo) const {
+    const auto numero = PegarGrupoClassif(grupo.front().classif);
+    const auto& atual = FDados.atuais.Grupo(numero);
+    return {.classif = numero,
+            .descricao = atual.descricao,
+            .saldos = {atual.saldoAtual, FDados.anteriores.Grupo(numero).saldoAtual},
+            .titulo = true};
+}
+
+void TBalancoEmpresa::ImprimirCabecalho(const TLinhaBalanco& topo) {
+    if (!FDados.grupos.TemCabecalho(topo.classif)) return;
+    const auto texto = Trim(topo.descricao);
+    if (FModelo.TotaisEmBaixo())
+        FLinhas.AbrirGrupo(topo);
+    else
+        FPaginas.ImprimirCabecalhoGrupo(FPaginas.Grafico() ? texto : PorEspacosEntreLetras(texto));
+}
+
+void TBalancoEmpresa::ImprimirConta(const TLinhaBalanco& conta) {
+    const TRealce realce{.primeiroNivel = FModelo.TotaisEmBaixo() ? 1 : 2, .negrito = conta.titulo};
+    if (FModelo.TotaisEmBaixo() && conta.titulo)
+        FLinhas.AbrirTitulo(conta, realce);
+    else
+        FLinhas.ImprimirConta(conta, realce);
+}
+
+void TBalancoEmpresa::EncerrarGrupo(const TLinhaBalanco& topo, bool comLinhas) {
+    FLinhas.FecharTodosOsTitulos();
+    const auto lado = LadoDoPatrimonio(topo.classif);
+    const bool comPatrimonio = lado && FDados.patrimonio->ImprimirBlocoPatrimonio(FLinhas, FModelo, *lado, topo.saldos);
+    if (comLinhas && !comPatrimonio && !FModelo.TotaisEmBaixo()) ImprimirTotalDoGrupo(topo);
+
+    if (comLinhas || (comPatrimonio && !FDados.patrimonio->Vazio())) ImprimirTermo(topo.classif);
+    FPaginas.FinalizarPagina();
+}
+
+void TBalancoEmpresa::ImprimirTotalDoGrupo(const TLinhaBalanco& topo) {
+    const bool incluiPatrimonio = !FModelo.SeparaPatrimonio() && topo.classif == FDados.grupos.Passivo();
+    const auto nome = incluiPatrimonio ? "PASSIVO E PATRIMÔNIO LÍQUIDO" : topo.descricao;
+    const bool espacado = FModelo.SeparaPatrimonio() && FPaginas.Grafico();
+    const auto texto = espacado ? "T O T A L  D O  " + PorEspacosEntreLetras(nome) : "TOTAL DO " + AnsiUpperCase(nome);
+
+    FPaginas.ImprimirLinhaEmBranco();
+    FLinhas.ImprimirTotal(texto, topo.saldos, NegritoSe(FPaginas.Grafico()));
+}
+
+void TBalancoEmpresa::ImprimirTermo(std::string_view grupo) {
+    if (!LevaTermo(grupo)) return;
+    if (FModelo.termo == TModelo::TTermo::AposIdentificacao) ImprimirIdentificacao(FPaginas, FDados.empresa, FDados.endereco);
+    FPaginas.ImprimirTermoReconhecimento();
+}
+
+// Groups 1 and 2 are the two sides whenever they have those types, even in a chart with further groups of the same type.
+std::optional<TLadoBalanco> TBalancoEmpresa::LadoDoPatrimonio(std::string_view grupo) const {
+    if (!FDados.patrimonio) return std::nullopt;
+    const auto& grupos = FDados.grupos;
+    if (grupo == (grupos.Tipo("1") == tgAtivo ? "1" : grupos.Ativo())) return TLadoBalanco::Ativo;
+    if (grupo == (grupos.Tipo("2") == tgPassivo ? "2" : grupos.Passivo())) return TLadoBalanco::Passivo;
+    return std::nullopt;
+}
+
+bool TBalancoEmpresa::LevaTermo(std::string_view grupo) const {
+    if (FModelo.termo == TModelo::TTermo::Nunca) return false;
+    const int opcao = FPaginas.Report().GetParams().Inteiro("pImpAssAtivPass", apAposCadaGrupo);
+    if (opcao == apAposCadaGrupo) return true;
+    if (opcao != apAposPassivo && FModelo.termo == TModelo::TTermo::AposIdentificacao) return false;
+
+    // An equity that was the whole liability group has left nothing of it to end, so the side that took it is signed.
+    const auto& passivo = FDados.grupos.Passivo();
+    const bool resta = std::ranges::any_of(FDados.atuais.Linhas(), [&](const TSaldo& s) { return IniciaCom(passivo, s.classif); });
+    return resta ? grupo == passivo : LadoDoPatrimonio(grupo) == TLadoBalanco::Passivo;
+}

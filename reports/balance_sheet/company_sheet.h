@@ -1,0 +1,57 @@
+// The balance sheet of one company or branch, group by group: heading, accounts, closing lines, term and signatures.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "equity_block.h"
+
+/// All that is read for one company or branch before it prints.
+struct TDadosBalanco {
+    TEmpresa empresa;
+    TEnderecoEstab endereco;
+    TGruposBalanco grupos;
+    TFiltroBalanco filtro;
+    TIndiceNotas notas;
+    TSaldosBalanco atuais;
+    /// Empty without the comparative column.
+    TSaldosBalanco anteriores;
+    /// In the models that print it apart. The two sets above then lack its accounts.
+    std::optional<TBlocoPatrimonio> patrimonio;
+};
+
+class TBalancoEmpresa {
+public:
+    TBalancoEmpresa(TPaginasBalanco& paginas, const TModelo& modelo, bool comparativo, const TDadosBalanco& dados)
+        : FPaginas{paginas}, FModelo{modelo}, FDados{dados}, FLinhas{paginas, comparativo} {}
+
+    /// When the user cancels, it stops without totals or signatures.
+    void Imprimir();
+
+private:
+    using TGrupo = std::span<const TSaldo>;
+
+    void ImprimirEmSequencia();
+    void ImprimirLadoALado();
+
+    /// Hands over each row, with whether it prints. False when the user cancelled.
+    bool Percorrer(TGrupo grupo, const std::function<void(const TLinhaBalanco&, bool imprime)>& tratar);
+    /// The group's own first-level row.
+    TLinhaBalanco Topo(TGrupo grupo) const;
+
+    void ImprimirCabecalho(const TLinhaBalanco& topo);
+    void ImprimirConta(const TLinhaBalanco& conta);
+    void EncerrarGrupo(const TLinhaBalanco& topo, bool comLinhas);
+    void ImprimirTotalDoGrupo(const TLinhaBalanco& topo);
+    void ImprimirTermo(std::string_view grupo);
+
+    std::optional<TLadoBalanco> LadoDoPatrimonio(std::string_view grupo) const;
+    bool LevaTermo(std::string_view grupo) const;
+
+    TPaginasBalanco& FPaginas;
+    const TModelo FModelo;
+    const TDadosBalanco& FDados;
+    TLinhasBalanco FLinhas;
+    int FRegistro = 0;
+};

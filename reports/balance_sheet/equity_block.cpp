@@ -1,0 +1,136 @@
+#include "equity_block.h"
+
+#include <algorithm>
+
+#include "host/sql.h"
+
+namespace {
+
+/// The role of the equity account in DEFPLANOESPEC.
+constexpr int PapelPatrimonio = 7;
+
+struct TTextosBloco {
+    const char* titulo;
+    const char* subtotal;
+    const char* somaComGrupo;
+};
+constexpr TTextosBloco DescobertoNoAtivo{"PASSIVO A DESCOBERTO", "TOTAL DO PASSIVO A DESCOBERTO",
+                                         "TOTAL DO ATIVO + PASSIVO A DESCOBERTO"};
+constexpr TTextosBloco PatrimonioNoPassivo{"PATRIMÔNIO LÍQUIDO", "TOTAL DO PATRIMÔNIO LÍQUIDO",
+                                           "TOTAL DO PASSIVO + PATRIMÔNIO LÍQUIDO"};
+constexpr TTextosBloco DescobertoNoPassivo{"PASSIVO A DESCOBERTO", "TOTAL DO PASSIVO A DESCOBERTO",
+                                           "TOTAL DO PASSIVO + PASSIVO A DESCOBERTO"};
+
+/// Letter-spaced, with only two blanks between the words.
+std::string EspacarFecho(std::string_view texto) { return StringReplace(PorEspacosEntreLetras(texto), "   ", "  "); }
+
+void ImprimirFecho(TLinhasBalanco& linhas, std::string_view texto, TSaldosDatas saldos) {
+    const bool enfase = linhas.Paginas().Enfase();
+    linhas.ImprimirTotal(enfase ? EspacarFecho(texto) : std::string{texto}, saldos, NegritoSe(enfase));
+}
+
+}  // namespace
+
+std::optional<TCodigo> ContaDoPatrimonio(TCodigo empresa) {
+    const auto conta = PegarValorCampo("DEFPLANOESPEC", "CONTACTB", "CODIGOEMPRESA = :pCodigoEmpresa and TIPOCONTA = :pTipoConta",
+                                       {empresa, PapelPatrimonio});
+    return conta.IsNull() ? std::nullopt : std::optional{conta.AsInteger()};
+}
+
+TSaldosBalanco RetirarPatrimonio(TnClientDataSet& saldos, std::string_view classif) {
+    saldos.SetIndexFieldNames(OrdemDoPlano);
+    const TMapSaldo linha{saldos};
+    std::vector<TSaldo> retiradas;
+    for (saldos.First(); !saldos.Eof();) {
+        if (IniciaCom(classif, linha.CLASSIFCONTA.AsString())) {
+            retiradas.push_back(linha.Ler());
+            saldos.Delete();
+        } else {
+            saldos.Next();
+        }
+    }
+    TotalizacaoContasTitulo(saldos);
+    return TSaldosBalanco{std::move(retiradas)};
+}
+
+struct TBlocoPatrimonio::TVariante {
+    TTextosBloco textos;
+    /// For each column: 1 shows the balances, -1 inverts them, and 0 leaves them to the other side.
+    TSaldosDatas fatores;
+    bool comSubtotal = true;
+    bool todoEmNegrito = false;
+
+    TSaldosDatas Aplicar(TSaldosDatas saldos) const { return {saldos.atual * fatores.atual, saldos.anterior * fatores.anterior}; }
+};
+
+TBlocoPatrimonio::TBlocoPatrimonio(std::string_view classif, const TSaldosBalanco& atuais, const TSaldosBalanco& anteriores,
+                                   const TFiltroBalanco& filtro, const TIndiceNotas& notas) {
+    for (const auto& saldo : atuais.Linhas()) {
+        const TSaldosDatas saldos{saldo.saldoAtual, anteriores.Conta(saldo.conta).saldoAtual};
+        if (EhZero(saldos.atual) && EhZero(saldos.anterior)) continue;
+        const auto descricao = saldo.descricao + (EhZero(saldos.atual) ? "" : notas.Sufixo(saldo.conta));
+        FContas.push_back({{saldo.classif, descricao, saldos, saldo.Sintetica()}, filtro.SelecionaPeloNivelEEmissao(saldo)});
+    }
+
+    // Accounts may share their title's classification, and the title comes first.
+    const auto topo = std::ranges::find(atuais.Linhas(), classif, &TSaldo::classif);
+    if (topo != atuais.Linhas().end()) FTotal = {topo->saldoAtual, anteriores.Conta(topo->conta).saldoAtual};
+}
+
+bool TBlocoPatrimonio::ImprimirBlocoPatrimonio(TLinhasBalanco& linhas, const TModelo& modelo, TLadoBalanco lado,
+                                               TSaldosDatas totalGrupo) const {
+    const auto variante = EscolherVariante(modelo, lado, linhas.Comparativo());
+    if (!variante || (modelo.TotaisEmBaixo() && Vazio())) return false;
+    ImprimirContas(linhas, modelo, *variante);
+
+    const auto total = variante->Aplicar(FTotal);
+    if (modelo.TotaisEmBaixo()) {
+        linhas.FecharTodosOsTitulos();
+    } else {
+        linhas.Paginas().ImprimirLinhaEmBranco();
+        if (variante->comSubtotal) {
+            ImprimirFecho(linhas, variante->textos.subtotal, total);
+            linhas.Paginas().ImprimirLinhaEmBranco();
+        }
+    }
+    ImprimirFecho(linhas, variante->textos.somaComGrupo, totalGrupo + total);
+    return true;
+}
+
+std::optional<TBlocoPatrimonio::TVariante> TBlocoPatrimonio::EscolherVariante(const TModelo& modelo, TLadoBalanco lado,
+                                                                              bool comparativo) const {
+    const bool noAtivo = lado == TLadoBalanco::Ativo;
+    if (modelo.patrimonio == TModelo::TPatrimonio::NoPassivo) {
+        if (noAtivo) return std::nullopt;
+        return TVariante{.textos = DescobertoNoPassivo, .fatores = {1, 1}, .comSubtotal = !comparativo};
+    }
+    if (Vazio()) return std::nullopt;
+
+    // Each date's equity goes to the side on which it is positive. A zero, as before a first year, follows the other date.
+    const double sinalDoLado = noAtivo ? -1 : 1;
+    const auto fator = [&](double saldo, double outro) {
+        return EhPositivo(sinalDoLado * (EhZero(saldo) ? outro : saldo)) ? sinalDoLado : 0;
+    };
+    const auto [atual, anterior] = FContas.front().saldos;
+    const TSaldosDatas fatores{fator(atual, anterior), fator(anterior, atual)};
+    if (fatores.atual == 0 && fatores.anterior == 0) return std::nullopt;
+    return TVariante{.textos = noAtivo ? DescobertoNoAtivo : PatrimonioNoPassivo,
+                     .fatores = fatores,
+                     .todoEmNegrito = comparativo && fatores.atual < 0 && fatores.anterior < 0};
+}
+
+// With totals below only the titles print; their accounts show in the totals.
+void TBlocoPatrimonio::ImprimirContas(TLinhasBalanco& linhas, const TModelo& modelo, const TVariante& variante) const {
+    for (const auto& conta : FContas) {
+        if (conta.titulo) linhas.FecharTitulosAntesDe(conta.classif);
+        if (!conta.imprime) continue;
+
+        TLinhaBalanco linha = conta;
+        linha.saldos = variante.Aplicar(conta.saldos);
+        if (&conta == &FContas.front()) linha.descricao = variante.textos.titulo;
+        if (!modelo.TotaisEmBaixo())
+            linhas.ImprimirConta(linha, {.negrito = variante.todoEmNegrito});
+        else if (conta.titulo)
+            linhas.AbrirTitulo(linha, {});
+    }
+}

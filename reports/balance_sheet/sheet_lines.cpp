@@ -1,0 +1,64 @@
+#include "sheet_lines.h"
+
+namespace {
+
+constexpr int UltimoNivelEmEnfase = 2;
+
+}  // namespace
+
+void TLinhasBalanco::ImprimirConta(const TLinhaBalanco& conta, TRealce realce) {
+    if (conta.titulo) FPaginas.ImprimirLinhaEmBranco();
+    ImprimirRecuada(conta.classif, conta.descricao, conta.saldos, realce);
+}
+
+void TLinhasBalanco::ImprimirTotal(std::string_view texto, TSaldosDatas saldos, TFontStyle estilo) {
+    Imprimir(RecuoDoTotal + std::string{texto}, saldos, estilo);
+}
+
+void TLinhasBalanco::ImprimirEspacoFinal() {
+    if (FPaginas.Report().CanPrintSection(sbLinhaEmBranco, LinhasComFecho(LerTamanhoBanda(FParams))))
+        FPaginas.ImprimirLinhaEmBranco();
+}
+
+void TLinhasBalanco::AbrirGrupo(const TLinhaBalanco& grupo) {
+    FPaginas.ImprimirLinhaEmBranco();
+    Imprimir(" " + grupo.descricao, std::nullopt, NegritoSe(FPaginas.Enfase()));
+    FTotais.Guardar(grupo);
+}
+
+void TLinhasBalanco::AbrirTitulo(const TLinhaBalanco& titulo, TRealce realce) {
+    FPaginas.ImprimirLinhaEmBranco();
+    ImprimirRecuada(titulo.classif, titulo.descricao, std::nullopt, realce);
+    FTotais.Guardar(titulo);
+}
+
+void TLinhasBalanco::FecharTitulosAntesDe(std::string_view classif) {
+    FTotais.FecharEnquanto([&](const TLinhaBalanco& titulo) { return !EstaSob(classif, titulo.classif); },
+                           [&](const TLinhaBalanco& titulo, bool) { ImprimirTotalEmBaixo(titulo); });
+}
+
+void TLinhasBalanco::FecharTodosOsTitulos() {
+    FTotais.FecharTodos([&](const TLinhaBalanco& titulo, bool) { ImprimirTotalEmBaixo(titulo); });
+}
+
+void TLinhasBalanco::ImprimirTotalEmBaixo(const TLinhaBalanco& titulo) {
+    ImprimirRecuada(titulo.classif, "*** Total de " + titulo.descricao, titulo.saldos, {.primeiroNivel = 1});
+    ImprimirEspacoFinal();
+}
+
+void TLinhasBalanco::ImprimirRecuada(std::string_view classif, const std::string& texto, std::optional<TSaldosDatas> saldos,
+                                     TRealce realce) {
+    const int nivel = QtdNiveis(classif);
+    const bool enfase = FPaginas.Enfase() && nivel >= realce.primeiroNivel && nivel <= UltimoNivelEmEnfase;
+    Imprimir(RecuoDaConta(classif) + (enfase ? PorEspacosEntreLetras(texto) : texto), saldos,
+             NegritoSe(enfase || (realce.negrito && FPaginas.Grafico())));
+}
+
+void TLinhasBalanco::Imprimir(std::string_view texto, std::optional<TSaldosDatas> saldos, TFontStyle estilo) {
+    FTexto.SetValue(texto);
+    FEsquerda.Limpar();
+    FDireita.Limpar();
+    if (saldos && FComparativo) FEsquerda.Escrever(saldos->atual);
+    if (saldos) FDireita.Escrever(FComparativo ? saldos->anterior : saldos->atual);
+    FPaginas.ImprimirLinha(estilo);
+}

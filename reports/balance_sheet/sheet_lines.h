@@ -1,0 +1,67 @@
+// The kinds of line that the balance sheet prints across the page: accounts, totals below their titles, and closing totals.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "frame/amounts.h"
+#include "frame/position_pages.h"
+#include "frame/totals_below.h"
+
+/// At the final date and at that of the previous balance sheet.
+struct TSaldosDatas {
+    double atual = 0;
+    double anterior = 0;
+
+    TSaldosDatas operator+(TSaldosDatas outros) const { return {atual + outros.atual, anterior + outros.anterior}; }
+};
+
+struct TLinhaBalanco {
+    std::string classif;
+    std::string descricao;
+    TSaldosDatas saldos;
+    bool titulo = false;
+};
+
+/// Which lines stand out.
+struct TRealce {
+    /// From this level to the second, the emphasis style prints the text bold and letter-spaced.
+    int primeiroNivel = 2;
+    /// Bold in graphic mode, at any level.
+    bool negrito = false;
+};
+
+/// Made for each company.
+class TLinhasBalanco {
+public:
+    TLinhasBalanco(TPaginasBalanco& paginas, bool comparativo) : FPaginas{paginas}, FComparativo{comparativo} {}
+
+    TPaginasBalanco& Paginas() const { return FPaginas; }
+    bool Comparativo() const { return FComparativo; }
+
+    /// An account with its balances. A blank line comes before a title.
+    void ImprimirConta(const TLinhaBalanco& conta, TRealce realce);
+    void ImprimirTotal(std::string_view texto, TSaldosDatas saldos, TFontStyle estilo);
+    /// A blank line that would only start another page is left out.
+    void ImprimirEspacoFinal();
+
+    // Totals below. These two print a title alone and keep its balances for later.
+    void AbrirGrupo(const TLinhaBalanco& grupo);
+    void AbrirTitulo(const TLinhaBalanco& titulo, TRealce realce);
+    /// Prints the totals of the titles that this one does not lie under.
+    void FecharTitulosAntesDe(std::string_view classif);
+    void FecharTodosOsTitulos();
+
+private:
+    void ImprimirTotalEmBaixo(const TLinhaBalanco& titulo);
+    void ImprimirRecuada(std::string_view classif, const std::string& texto, std::optional<TSaldosDatas> saldos, TRealce realce);
+    void Imprimir(std::string_view texto, std::optional<TSaldosDatas> saldos, TFontStyle estilo);
+
+    TPaginasBalanco& FPaginas;
+    const bool FComparativo;
+    TnpqPowerParam& FParams = FPaginas.Report().GetParams();
+    TnpqParamItem& FTexto = FParams["R1"];
+    const TColunaValor FEsquerda{FParams, "R2", "pParEsq"};
+    const TColunaValor FDireita{FParams, "R3", "pParDir"};
+    TTotaisEmBaixo<TLinhaBalanco> FTotais;
+};

@@ -1,0 +1,53 @@
+#include "side_by_side.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The display parameters and the labels of one column.
+struct TLado {
+    const char* texto;
+    const char* valor;
+    const char* parentese;
+    const char* etiquetaTexto;
+    const char* etiquetaValor;
+};
+constexpr TLado Esquerda{"R1", "R2", "pParEsq", "Etiqueta13", "Etiqueta5"};
+constexpr TLado Direita{"R3", "R4", "pParDir", "Etiqueta7", "Etiqueta6"};
+
+int UltimoNivelEmNegrito(const TPaginasBalanco& paginas) {
+    if (paginas.Grafico()) return 4;
+    const auto& params = paginas.Report().GetParams();
+    return params.Flag("pInclLivroFol") || params.Flag("pIncluirLogo") ? 2 : 0;
+}
+
+void PreencherLado(const TPaginasBalanco& paginas, const TLado& lado, const TListaGrupo& grupo, std::size_t posicao) {
+    auto& params = paginas.Report().GetParams();
+    const TColunaValor coluna{params, lado.valor, lado.parentese};
+    if (posicao >= grupo.size()) {
+        params[lado.texto].Clear();
+        coluna.Limpar();
+        return;
+    }
+    const auto& linha = grupo[posicao];
+    params.SetValues(lado.texto, RecuoDaConta(linha.classif) + linha.descricao);
+    coluna.Escrever(linha.saldos.atual);
+    AplicarEstilo(paginas.Report(), {lado.etiquetaTexto, lado.etiquetaValor},
+                  NegritoSe(QtdNiveis(linha.classif) <= UltimoNivelEmNegrito(paginas)));
+}
+
+void ImprimirPar(TPaginasBalanco& paginas, const TListaGrupo& esquerda, const TListaGrupo& direita) {
+    for (std::size_t posicao = 0; posicao < std::max(esquerda.size(), direita.size()); ++posicao) {
+        PreencherLado(paginas, Esquerda, esquerda, posicao);
+        PreencherLado(paginas, Direita, direita, posicao);
+        paginas.Report().RepPrintSection(sbLadoALado);
+    }
+}
+
+}  // namespace
+
+void ImprimirGruposLadoALado(TPaginasBalanco& paginas, const std::vector<TListaGrupo>& grupos) {
+    const TListaGrupo semPar;
+    for (std::size_t i = 0; i < grupos.size(); i += 2)
+        ImprimirPar(paginas, grupos[i], i + 1 < grupos.size() ? grupos[i + 1] : semPar);
+}

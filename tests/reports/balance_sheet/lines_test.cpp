@@ -1,0 +1,144 @@
+// The balance sheet's lines and totals.
+#include <gmock/gmock.h>
+
+#include "sheet_books.h"
+
+namespace sheet {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+TEST(BalanceSheet, PrintsEachGroupOnItsOwnPageWithItsTotal) {
+    const auto printout = Print({.before = 2020});
+    EXPECT_THAT(Page(printout, 1),
+                ElementsAre("Ativo", "Circulante|700,50|100,00", "Caixa|700,50|100,00", "Imobilizado|550,00|0,00",
+                            "Veículos|600,00|0,00", "Depreciação|(50,00)|0,00", "TOTAL DO ATIVO|1.250,50|100,00"));
+    EXPECT_THAT(Page(printout, 2),
+                ElementsAre("Passivo", "Exigível|100,00|100,00", "Empréstimos|100,00|100,00", "Patrimônio|1.150,50|0,00",
+                            "Capital|1.000,00|0,00", "Quotas|1.000,00|0,00", "Resultados|150,50|0,00", "Lucros|150,50|0,00",
+                            "TOTAL DO PASSIVO E PATRIMÔNIO LÍQUIDO|1.250,50|100,00"));
+    EXPECT_EQ(printout.outcome.pages, 2);
+    EXPECT_EQ(printout.Find("Caixa").raw[0], "      Caixa");
+    EXPECT_TRUE(printout.Find("Circulante").bold);
+    EXPECT_FALSE(printout.Find("Caixa").bold);
+    EXPECT_THAT(printout.Messages(), IsEmpty());
+}
+
+TEST(BalanceSheet, SideBySidePairsTheGroupsAndHasNoComparison) {
+    const auto printout = Print({.model = 2, .year = 2023, .before = 2022, .params = {{"pImpNivel", "2"}}});
+    EXPECT_THAT(Page(printout, 1), ElementsAre("Ativo|1.250,50|Passivo|1.250,50", "Circulante|700,50|Exigível|1.600,00",
+                                               "Imobilizado|550,00|Patrimônio|(349,50)"));
+    EXPECT_EQ(Page(Print({.model = 2}), 1).back(), "Lucros|150,50");  // beside nothing
+    EXPECT_EQ(printout.Bands(1).back(), kClosingRule);
+}
+
+TEST(BalanceSheet, ATotalBelowWaitsForTheNextTitle) {
+    const auto printout =
+        Print({.model = 3, .before = 2021, .changes = "update PLANOESPEC set CLASSIFCONTA = '1.3' where CONTACTB = 15;"});
+    EXPECT_THAT(Page(printout, 1),
+                ElementsAre("Ativo", "Circulante", "Caixa|700,50|500,00", "*** Total de Circulante|700,50|500,00", "Imobilizado",
+                            "Veículos|600,00|600,00", "Depreciação|(50,00)|(50,00)", "*** Total de Imobilizado|600,00|600,00",
+                            "*** Total de Ativo|1.250,50|1.050,00"));
+    EXPECT_EQ(Page(printout, 2).back(), "*** Total de Passivo|1.250,50|1.050,00");
+}
+
+TEST(BalanceSheet, FiltersHideLinesAndLeaveTheTotalAlone) {
+    const std::string marks =
+        "update PLANOESPEC set EMITIRBALANCO = case CONTACTB when 10 then 0 when 6 then 9 when 44 then 10 else 1 end;";
+    const std::string customers =
+        "insert into GRUPESSOA (CODIGOGRUPESSOA, INTCONTACLIINI, INTCONTACLIFIM) values (1, 11, 11);"
+        "update CFGPLANOESPEC set CODIGOGRUPESSOA = 1;";
+    const std::pair<Sheet, Texts> cases[] = {
+        {{.params = {{"pClassifConta", "'1.1.01';1.2.02"}}}, {"Caixa", "Depreciação"}},
+        {{.params = {{"pClassifContaExc", "1.1;1.2.01"}}}, {"Imobilizado", "Depreciação"}},
+        {{.params = {{"pImpNivel", "2"}}}, {"Circulante", "Imobilizado"}},
+        {{.params = {{"pImpSintetica", "1"}}}, {"Circulante", "Imobilizado"}},
+        {{.params = {{"pClassifConta", "1.1"}, {"pListarContasZeradas", "1"}}}, {"Circulante", "Caixa", "Banco"}},
+        {{.params = {{"pClassifConta", "1.1"}, {"pDetalharCliFornec", "0"}}, .changes = customers}, {"Circulante"}},
+        {{.changes = marks}, {"Circulante", "Caixa", "Veículos", "Depreciação"}},
+        {{.params = {{"pEmitirBalanco", "1"}}, .changes = marks}, {"Caixa", "Veículos", "Depreciação"}},
+    };
+    for (const auto& [sheet, accounts] : cases) {
+        SCOPED_TRACE(testing::PrintToString(sheet.params));
+        Texts lines = Page(Print(sheet), 1);
+        EXPECT_EQ(lines.back(), "TOTAL DO ATIVO|1.250,50");
+        Texts names;
+        for (std::size_t line = 1; line + 1 < lines.size(); ++line) names.push_back(lines[line].substr(0, lines[line].find('|')));
+        EXPECT_THAT(names, ElementsAreArray(accounts));
+    }
+}
+
+TEST(BalanceSheet, AZeroPrintsOnlyWhereSomethingExplainsIt) {
+    EXPECT_TRUE(Print({.year = 2025}).Has("Patrimônio|0,00"));  // its accounts offset each other
+    EXPECT_TRUE(Print({.year = 2025, .before = 2024}).Has("Patrimônio|0,00|(449,50)"));
+    EXPECT_FALSE(Print({.year = 2025, .before = 2020}).Has("Patrimônio|"));
+    EXPECT_FALSE(Print({.year = 2021, .params = {{"pListarContasZeradas", "1"}}}).Has("Banco"));  // it has not moved yet
+}
+
+TEST(BalanceSheet, AFurtherGroupHasNoHeadingAndClosesWithItsOwnRow) {
+    const std::string memorandum = R"(
+        update CFGPLANOESPEC set TIPOGRUPO4 = 4, NATURGRUPO4 = 1;
+        insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) values
+            (1, 4, '4', 'Compensado', 1, 1), (1, 41, '4.1', 'Avais', 2, 1);
+        insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB)
+        values (1, 20, 1, '2021-06-01', 41, 31, 7), (1, 21, 1, '2022-06-01', 41, 31, 2);)";
+    for (const int model : {1, 5, 8}) {
+        EXPECT_THAT(Page(Print({.model = model, .before = 2021, .params = {{"pGrafico", "0"}}, .changes = memorandum}), 3),
+                    ElementsAre("Compensado|9,00|7,00", "Avais|9,00|7,00", "TOTAL DO COMPENSADO|9,00|7,00"));
+    }
+    EXPECT_EQ(Page(Print({.changes = memorandum + "delete from PLANOESPEC where CONTACTB = 4;"}), 3).back(), "TOTAL DO|0,00");
+    EXPECT_EQ(Page(Print({.model = 2, .changes = memorandum}), 1).back(), "Avais|9,00");  // a second pair, alone
+}
+
+TEST(BalanceSheet, NoteNumbersFollowTheDescription) {
+    const Sheet sheet{.model = 5, .params = {{"pIndiceNotaExplica", "1"}}, .changes = R"(
+        insert into RELACNOTAEXPLINDICEPLESPEC (CODIGOEMPRESA, SEQUENCIA, CONTACTB, SEQINDICE)
+        values (1, 1, 11, 7), (1, 1, 11, 3), (1, 2, 11, 9), (1, 1, 24, 4);)"};
+    const auto printout = Print(sheet);
+    EXPECT_TRUE(printout.Has("Caixa (3)(7)|700,50"));
+    EXPECT_TRUE(printout.Has("Quotas (4)|1.000,00"));
+}
+
+TEST(BalanceSheet, TheLogoBringsTheEmphasisStyleInGraphicModeOnly) {
+    const auto graphic = Print({.model = 5, .params = {{"pIncluirLogo", "1"}}});
+    EXPECT_TRUE(graphic.Find("C i r c u l a n t e|").bold);
+    EXPECT_TRUE(graphic.Find("T O T A L  D O  A t i v o|").bold);
+    EXPECT_TRUE(graphic.Find("T O T A L  D O  P A S S I V O  +  P A T R I M Ô N I O  L Í Q U I D O|1.250,50").bold);
+
+    const auto text = Print({.model = 5, .params = {{"pIncluirLogo", "1"}, {"pGrafico", "0"}}});
+    EXPECT_TRUE(text.Has("B A L A N Ç O"));
+    EXPECT_EQ(Page(text, 1).front(), "A t i v o");
+    EXPECT_FALSE(text.Find("Circulante|").bold);
+    EXPECT_FALSE(text.Find("TOTAL DO ATIVO|").bold);
+}
+
+/// "description|amount" of the sample's accounts in the given column of amounts, without zeros.
+Texts SampleLines(const std::string& report, const ParamValues& params, int band, std::size_t fromEnd = 0) {
+    Texts lines;
+    for (const auto& line : support::Print(support::Sample(), report, params).Lines({band})) {
+        const auto& description = line.cells[line.cells[0] == "S"];
+        const auto& amount = line.cells[line.cells.size() - 1 - fromEnd];
+        const bool wholeGroup = description.starts_with("TOTAL DO") || description == "ATIVO" || description == "PASSIVO";
+        if (!wholeGroup && amount != "0,00") lines.push_back(description + "|" + amount);
+    }
+    return lines;
+}
+
+TEST(BalanceSheet, BothColumnsAgreeWithTheTrialBalanceOfTheirDate) {
+    for (const char* company : {"1", "2", "3"}) {
+        const auto trial = [&](const char* date) {
+            const ParamValues params{{"pCodigoEmpresa", company}, {"pDataInicial", date},   {"pDataFinal", date},
+                                     {"pClassifConta", "1;2"},    {"pIncluiCodReduz", "0"}, {"pIncluiClassif", "0"}};
+            return SampleLines("rlTrialBalances-closing", params, 10);
+        };
+        const ParamValues params{{"pCodigoEmpresa", company}, {"pInclPeriodoAnt", "1"}, {"pIncluirLogo", "0"}};
+        ASSERT_FALSE(trial("31/12/2023").empty());
+        EXPECT_EQ(SampleLines("rlFinancialPosition", params, kLine, 1), trial("31/12/2024"));
+        EXPECT_EQ(SampleLines("rlFinancialPosition", params, kLine, 0), trial("31/12/2023"));
+    }
+}
+
+}  // namespace
+}  // namespace sheet

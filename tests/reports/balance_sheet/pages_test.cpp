@@ -1,0 +1,145 @@
+// The balance sheet's run: companies and branches, column titles, pages, term and signatures.
+#include <gmock/gmock.h>
+
+#include "sheet_books.h"
+
+namespace sheet {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<int> PagesOf(const Printout& printout, int band) {
+    std::vector<int> pages;
+    for (const auto& line : printout.Lines({band})) pages.push_back(line.page);
+    return pages;
+}
+
+Printout PrintSample(const ParamValues& params) { return support::Print(support::Sample(), "rlFinancialPosition", params); }
+
+TEST(BalanceSheetRun, RefusesAPreviousDateThatIsNotEarlier) {
+    for (const char* date : {"31/12/2022", ""}) {
+        const Sheet sheet{.before = 2021, .params = {{"pDataBalancoAnt", date}}};
+        EXPECT_THAT([&] { Print(sheet); }, testing::ThrowsMessage<EErro>(HasSubstr("deve ser inferior"))) << date;
+    }
+    EXPECT_EQ(Page(Print({.model = 4, .before = 2022}), 1).back(), "TOTAL DO ATIVO|1.250,50");  // it has no such column
+}
+
+TEST(BalanceSheetRun, PrintsNothingWithoutMovementOrWithoutLines) {
+    EXPECT_THAT(Print({.year = 2019}).pages, IsEmpty());
+    EXPECT_THAT(Print({.changes = "delete from CFGPLANOESPEC;"}).pages, IsEmpty());
+    for (const int model : {1, 2, 3}) EXPECT_THAT(Print({.model = model, .params = {{"pClassifConta", "9"}}}).pages, IsEmpty());
+}
+
+TEST(BalanceSheetRun, ARestatedYearWithARestatementInTheMonthIsTitledSo) {
+    const std::string years = R"(insert into STATUSEXERCSOCIALCTB (CODIGOEMPRESA, DATAINICIAL, DATAFINAL, SITUACAO)
+        values (1, '2021-01-01', '2021-12-31', 4), (1, '2022-01-01', '2022-12-31', 4), (1, '2023-01-01', null, 1);
+        update LCTOCTB set CODIGOORIGLCTOCTB = 'AA' where CHAVELCTOCTB in (4, 5, 9);)";
+    const auto titles = [&](int year, int before) {
+        Texts cells = Print({.year = year, .before = before, .changes = years}).Lines({kCaptions}).front().cells;
+        return Juntar(cells, " ");
+    };
+    EXPECT_EQ(titles(2021, 0), "Descrição Saldo em 31/12/2021 Reelaborado");
+    EXPECT_EQ(titles(2022, 0), "Descrição Saldo");  // its restatement was in March
+    EXPECT_EQ(titles(2023, 2021), "Descrição Saldo em 31/12/2023 Saldo em 31/12/2021 Reelaborado");
+}
+
+TEST(BalanceSheetRun, EachBranchHasItsOwnFiguresBookAndSheets) {
+    const auto books = support::Books(kBooks);
+    const Sheet sheet{.params = {{"pImpRelCadaFilial", "1"}, {"pInclLivroFol", "1"}, {"pNumeroLivro", "3"}}};
+    standin::Request request{"rlFinancialPosition", sheet.AllParams(), {{.company = 1, .branch = 2, .book = 8, .sheet = 40}}};
+    const auto both = support::Print(*books, request);
+    EXPECT_EQ(Page(both, 1).back(), "TOTAL DO ATIVO|1.050,00");
+    EXPECT_EQ(Page(both, 3).back(), "TOTAL DO ATIVO|200,50");
+    EXPECT_THAT(both.Find("Livro: 3").Text(), HasSubstr("Folha: 1"));
+    EXPECT_EQ(both.Find("Livro: 8").page, 3);
+    EXPECT_EQ(both.Find("Folha: 41").page, 4);
+
+    request.books.push_back({.company = 1, .branch = 1, .enabled = false});
+    EXPECT_EQ(Page(support::Print(*books, request), 1).back(), "TOTAL DO ATIVO|200,50");
+}
+
+TEST(BalanceSheetRun, TheTermFollowsTheGroupsThatTheUserChose) {
+    const auto signedPages = [](int model, const char* where, const char* only = "") {
+        const ParamValues params{{"pImpReconhecimento", "Exato."}, {"pImpAssAtivPass", where}, {"pClassifConta", only}};
+        return PagesOf(Print({.model = model, .params = params}), kTerm);
+    };
+    for (const int model : {1, 3, 4, 5, 6, 7, 8, 9}) {
+        EXPECT_THAT(signedPages(model, "1"), ElementsAre(2)) << model;
+        EXPECT_THAT(signedPages(model, "2"), ElementsAre(1, 2)) << model;
+    }
+    EXPECT_THAT(signedPages(2, "2"), ElementsAre(1));
+    EXPECT_THAT(signedPages(2, "2", "1"), ElementsAre(1));  // although the last group has no line
+}
+
+TEST(BalanceSheetRun, Model4IdentifiesEachCompanyByItsOwnKindOfNumber) {
+    const ParamValues params{{"pModeloBalanco", "4"}, {"pCodigoEmpresa", "2;3"}, {"pImpAssAtivPass", "1"}};
+    const auto books = support::SampleWith(R"(
+        update ESTAB set INSCRFEDERAL = '12345678909' where CODIGOEMPRESA = 2;
+        update ESTAB set INSCRFEDERAL = '11222333000181', TIPOINSCR = 9 where CODIGOEMPRESA = 3;)");
+    EXPECT_THAT(support::Print(*books, "rlFinancialPosition", params).Texts({kIdentification}),
+                ElementsAre(HasSubstr("0002 Anselmo Vieira Kuster|CPF: 123.456.789-09|"), HasSubstr("|CNPJ: 11.222.333/0001-81|")));
+}
+
+TEST(BalanceSheetRun, AddressesAreTheBranchsOnlyWhenItIsAlone) {
+    const std::string addresses = R"(
+        insert into MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC) values ('AL', 1, 'Maceió');
+        insert into TIPOLOGRADOURO (CODIGOTIPOLOGRAD, DESCRTIPOLOGRAD) values (1, 'Rua');
+        insert into CFGEMPRESAGEM (CODIGOEMPRESA, TIPOINFCABECALHO) values (1, 2);
+        update ESTAB set SIGLAESTADO = 'AL', CODIGOMUNIC = 1, CODIGOTIPOLOGRAD = 1, ENDERECOESTAB = 'Sol',
+                         NUMENDERESTAB = CODIGOESTAB * 10;)";
+    const auto print = [&](const char* branches) {
+        return Print({.model = 4, .params = {{"pCodigoEstab", branches}}, .changes = addresses});
+    };
+    EXPECT_TRUE(print("2").Has("Endereço: Rua Sol, 20|Município: Maceió - AL"));
+    EXPECT_TRUE(print("1..2").Has("Endereço: Rua Sol, 10|"));
+    constexpr int kHeaderWithAddress = 23;
+    EXPECT_THAT(print("").Texts({kHeaderWithAddress}), Contains(HasSubstr("Rua Sol, 10")).Times(2));
+}
+
+// The spacings move the end of each group all over the page.
+TEST(BalanceSheetRun, EveryPageHasTitlesAFrameAndWhenAskedItsTermAndSignatures) {
+    for (const char* model : {"1", "2", "4", "6"}) {
+        for (int spacing = 16; spacing <= 40; spacing += 3) {
+            SCOPED_TRACE(testing::Message{} << "model " << model << ", spacing " << spacing);
+            const auto printout = PrintSample({{"pModeloBalanco", model},
+                                               {"pTamanhoBanda", std::to_string(spacing)},
+                                               {"pImpReconhecimento", "Exato."},
+                                               {"pImpReconhecimentoTodasFolhas", "1"},
+                                               {"pAssinSocio", "1"},
+                                               {"pAssinCont", "1"}});
+            for (int page = 1; page <= printout.outcome.pages; ++page) {
+                for (const int band : {kCaptions, kTerm, kSignatures}) EXPECT_THAT(printout.Bands(page), Contains(band).Times(1));
+                EXPECT_EQ(printout.Bands(page).back(), kClosingRule);
+            }
+        }
+    }
+}
+
+TEST(BalanceSheetRun, ACompanyPrintsAfterAnotherAsItDoesAlone) {
+    for (const char* model : {"2", "5", "6"}) {
+        const auto lines = [&](const char* companies) {
+            return PrintSample({{"pCodigoEmpresa", companies},
+                                {"pModeloBalanco", model},
+                                {"pInclPeriodoAnt", "1"},
+                                {"pIndiceNotaExplica", "1"}})
+                .Texts({kHeading, kCaptions, kLine, kSideBySide});
+        };
+        Texts expected = lines("1");
+        for (const char* company : {"2", "3"})
+            for (const auto& line : lines(company)) expected.push_back(line);
+        EXPECT_EQ(lines("1..3"), expected) << model;
+    }
+}
+
+TEST(BalanceSheetRun, ACancelledSheetGetsNoTotalAndNoTerm) {
+    standin::Request request{"rlFinancialPosition", Sheet{.params = {{"pImpReconhecimento", "Exato."}}}.AllParams()};
+    request.progress = [](int row, int) { return row == 3; };
+    const auto printout = support::Print(*support::Books(kBooks), request);
+    EXPECT_THAT(printout.Texts({kLine, kTerm}), ElementsAre("Circulante|700,50", "Caixa|700,50"));
+}
+
+}  // namespace
+}  // namespace sheet
