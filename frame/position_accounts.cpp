@@ -23,7 +23,9 @@ std::vector<TSaldo> LerLinhas(TnClientDataSet& saldos, const TGruposBalanco& gru
 }
 
 TnStringArray LerClassificacoes(const TnpqPowerParam& params, std::string_view nome) {
-    return StrToStrArray(StringReplace(params.Texto(nome), "'", ""));
+    auto itens = StrToStrArray(StringReplace(params.Texto(nome), "'", ""));
+    for (auto& item : itens) item = Trim(item);
+    return itens;
 }
 
 bool Abrange(const TnStringArray& lista, std::string_view classif) {

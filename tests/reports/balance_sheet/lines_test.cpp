@@ -51,7 +51,7 @@ TEST(BalanceSheet, FiltersHideLinesAndLeaveTheTotalAlone) {
         "insert into GRUPESSOA (CODIGOGRUPESSOA, INTCONTACLIINI, INTCONTACLIFIM) values (1, 11, 11);"
         "update CFGPLANOESPEC set CODIGOGRUPESSOA = 1;";
     const std::pair<Sheet, Texts> cases[] = {
-        {{.params = {{"pClassifConta", "'1.1.01';1.2.02"}}}, {"Caixa", "Depreciação"}},
+        {{.params = {{"pClassifConta", "'1.1.01'; 1.2.02"}}}, {"Caixa", "Depreciação"}},
         {{.params = {{"pClassifContaExc", "1.1;1.2.01"}}}, {"Imobilizado", "Depreciação"}},
         {{.params = {{"pImpNivel", "2"}}}, {"Circulante", "Imobilizado"}},
         {{.params = {{"pImpSintetica", "1"}}}, {"Circulante", "Imobilizado"}},

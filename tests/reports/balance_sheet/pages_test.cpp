@@ -38,12 +38,11 @@ TEST(BalanceSheetRun, ARestatedYearWithARestatementInTheMonthIsTitledSo) {
         values (1, '2021-01-01', '2021-12-31', 4), (1, '2022-01-01', '2022-12-31', 4), (1, '2023-01-01', null, 1);
         update LCTOCTB set CODIGOORIGLCTOCTB = 'AA' where CHAVELCTOCTB in (4, 5, 9);)";
     const auto titles = [&](int year, int before) {
-        Texts cells = Print({.year = year, .before = before, .changes = years}).Lines({kCaptions}).front().cells;
-        return Juntar(cells, " ");
+        return Print({.year = year, .before = before, .changes = years}).Texts({kCaptions}).front();
     };
-    EXPECT_EQ(titles(2021, 0), "Descrição Saldo em 31/12/2021 Reelaborado");
-    EXPECT_EQ(titles(2022, 0), "Descrição Saldo");  // its restatement was in March
-    EXPECT_EQ(titles(2023, 2021), "Descrição Saldo em 31/12/2023 Saldo em 31/12/2021 Reelaborado");
+    EXPECT_EQ(titles(2021, 0), "Descrição|Saldo em 31/12/2021 Reelaborado");
+    EXPECT_EQ(titles(2022, 0), "Descrição|Saldo");  // its restatement was in March
+    EXPECT_EQ(titles(2023, 2021), "Descrição|Saldo em 31/12/2023|Saldo em 31/12/2021  Reelaborado");
 }
 
 TEST(BalanceSheetRun, EachBranchHasItsOwnFiguresBookAndSheets) {
