@@ -9,6 +9,11 @@ bool EhNegativo(double valor) { return RoundValor(valor) < 0; }
 
 std::string FormatarValor(double valor) { return FormatFloat("#,##0.00", valor); }
 
+int NaturezaDoGrupo(const std::array<int, 9>& naturezas, std::string_view classif) {
+    const bool temGrupo = !classif.empty() && classif.front() >= '1' && classif.front() <= '9';
+    return naturezas[temGrupo ? classif.front() - '1' : 0];
+}
+
 std::string_view MascaraNatureza(int natureza) { return natureza == ntDevedora ? "#,##0.00D;#,##0.00C" : "#,##0.00C;#,##0.00D"; }
 
 std::string FormatarValorNatureza(double valor, int natureza) {

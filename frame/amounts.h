@@ -1,6 +1,7 @@
 // How amounts print, and the display parameters that carry a line.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ inline bool EhPositivo(double valor) { return EhNegativo(-valor); }
 /// "1.234,56" or "-1.234,56"
 std::string FormatarValor(double valor);
 
+/// The nature of a classification's first-level group, out of CriarNaturezaGrupos. One that does not start with a digit from 1 to 9
+/// counts as group 1.
+int NaturezaDoGrupo(const std::array<int, 9>& naturezas, std::string_view classif);
 /// The mask of a balance with its side: a positive one takes D in a debit-nature group and C in any other.
 std::string_view MascaraNatureza(int natureza);
 /// "1.234,56D". A nature that is neither debit nor credit has no side.

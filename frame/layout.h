@@ -20,6 +20,9 @@ void MostrarObjetos(TnrwReport& report, TNomes objetos, bool visivel);
 void PosicionarObjetos(TnrwReport& report, TNomes objetos, int left, std::optional<int> width = {});
 void RepObjCaption(TnrwReport& report, std::string_view objeto, std::string_view texto);
 
+/// Letter paper, 8.5 by 11 inches, upright or lying.
+void DefinirPapelCarta(TnrwReport& report, bool paisagem);
+
 /// Gives the line bands the user's spacing (pTamanhoBanda) for the run, with a warning when it is tight.
 class TEntrelinhas {
 public:

@@ -55,6 +55,38 @@ auto Holding(const std::string& text) {
     return [&text](const Line& line) { return line.Text().find(text) != std::string::npos; };
 }
 
+Printout PrintFrom(standin::Catalog& catalog, standin::Database& books, const standin::Request& request,
+                   const standin::Settings& settings) {
+    const standin::Session session{books, settings};
+    PageCollector collector;
+    Printout printout;
+    standin::Run(catalog, request, collector, printout.outcome);
+    if (printout.outcome.handlersLeft) throw std::logic_error{request.report + " left a handler installed."};
+    printout.pages = std::move(collector.pages);
+    printout.lines = ReadLines(printout.pages);
+    return printout;
+}
+
+/// The built catalogue, in which every parameter of one report takes any text.
+class LenientCatalog : public standin::Catalog {
+public:
+    explicit LenientCatalog(const std::string& report) : definition_{support::Catalog().Find(report)} {
+        for (auto& param : definition_.params) {
+            param.kind = standin::ParamDefinition::Kind::Text;
+            param.hidden = false;
+        }
+    }
+
+    std::vector<std::string> Names() override { return support::Catalog().Names(); }
+    const standin::Definition& Find(const std::string& name) override {
+        return name == definition_.name ? definition_ : support::Catalog().Find(name);
+    }
+    standin::Plugin Load(const std::string& library) override { return support::Catalog().Load(library); }
+
+private:
+    standin::Definition definition_;
+};
+
 }  // namespace
 
 std::string Line::Text() const { return Juntar(cells, "|"); }
@@ -105,19 +137,17 @@ std::vector<std::string> Printout::Exported(std::initializer_list<const char*> c
 }
 
 Printout Print(standin::Database& books, const standin::Request& request, const standin::Settings& settings) {
-    const standin::Session session{books, settings};
-    PageCollector collector;
-    Printout printout;
-    standin::Run(Catalog(), request, collector, printout.outcome);
-    if (printout.outcome.handlersLeft) throw std::logic_error{request.report + " left a handler installed."};
-    printout.pages = std::move(collector.pages);
-    printout.lines = ReadLines(printout.pages);
-    return printout;
+    return PrintFrom(Catalog(), books, request, settings);
 }
 
 Printout Print(standin::Database& books, const std::string& report, const standin::ParamValues& params,
                const standin::Settings& settings) {
     return Print(books, standin::Request{.report = report, .params = params}, settings);
+}
+
+Printout PrintUnchecked(standin::Database& books, const std::string& report, const standin::ParamValues& params) {
+    LenientCatalog catalog{report};
+    return PrintFrom(catalog, books, {.report = report, .params = params}, {});
 }
 
 double Amount(const std::string& text) {

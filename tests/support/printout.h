@@ -47,6 +47,9 @@ struct Printout {
 Printout Print(standin::Database& books, const standin::Request& request, const standin::Settings& settings = {});
 Printout Print(standin::Database& books, const std::string& report, const standin::ParamValues& params = {},
                const standin::Settings& settings = {});
+/// The same with values that the definition does not offer, as another host might pass them: hidden parameters and unlisted
+/// choices.
+Printout PrintUnchecked(standin::Database& books, const std::string& report, const standin::ParamValues& params);
 
 /// The number in "1.234,56", "(1.234,56)" or "-1.234,56"; with a final letter, "D" is positive and "C" negative.
 double Amount(const std::string& text);
