@@ -44,6 +44,7 @@ TEncerramento::TEncerramento(TnrwReport& report, TnCabecalhoRelatorio& cabecalho
 void TEncerramento::IniciarEmpresa(const TEmpresa& empresa) {
     FEmpresa = empresa;
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, FOpcoes.assinaturas.dataFinal);
+    if (FImprimeRecTodasFolhas && ComAssinaturas()) FEspacoDosSignatarios = EspacoDosSignatarios();
 }
 
 void TEncerramento::Imprimir() {
@@ -54,7 +55,7 @@ void TEncerramento::Imprimir() {
 void TEncerramento::ImprimirTermo() {
     if (FImpReconhecimento.empty()) return;
     const TSinalizador imprimindo{FImprimindoReconhecimento};
-    if (!FOpcoes.espacoTermo.empty() && !FReport.CanPrintSection(EspacoTermo())) FinalizarPagina();
+    if (!FOpcoes.espacoTermo.empty() && !FReport.CanPrintSection(ComLinhasDoTermo(FOpcoes.espacoTermo))) FinalizarPagina();
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, FOpcoes.assinaturas.dataFinal, FOpcoes.termo);
 }
 
@@ -73,25 +74,41 @@ void TEncerramento::VerificarRodape(const std::function<void()>& antes) {
 void TEncerramento::ImprimirRodape(const std::function<void()>& antes) {
     const TSinalizador imprimindo{FImprimindoReconhecimento};
     if (antes) antes();
-    FCabecalho.ImprimeReconhecimento(FImpReconhecimento, FOpcoes.assinaturas.dataFinal, FOpcoes.termo);
-    ImprimeAssinaturas(FReport, FOpcoes.assinaturas, FEmpresa);
+    ImprimirNoEspacoReservado();
     FinalizarPagina();
 }
 
+void TEncerramento::ImprimirNoEspacoReservado() {
+    const TSinalizador imprimindo{FImprimindoReconhecimento};
+    FCabecalho.ImprimeReconhecimento(FImpReconhecimento, FOpcoes.assinaturas.dataFinal, FOpcoes.termo);
+    ImprimeAssinaturas(FReport, FOpcoes.assinaturas, FEmpresa);
+}
+
 bool TEncerramento::CabeRodape(const TEspaco& extra) const {
-    auto espaco = EspacoTermo();
+    auto espaco = ComLinhasDoTermo(FOpcoes.espacoTermoRodape.value_or(FOpcoes.espacoTermo));
     if (ComAssinaturas())
         espaco.insert(espaco.end(), FOpcoes.espacoAssinaturasRodape.begin(), FOpcoes.espacoAssinaturasRodape.end());
     espaco.insert(espaco.end(), extra.begin(), extra.end());
-    return FReport.CanPrintSection(espaco);
+    return FReport.CanPrintSection(espaco) && FReport.CanPrintSection(FEspacoDosSignatarios);
 }
 
 bool TEncerramento::ComAssinaturas() const { return Desejadas(FOpcoes.assinaturas); }
 
-TEspaco TEncerramento::EspacoTermo() const {
-    auto espaco = FOpcoes.espacoTermo;
+TEspaco TEncerramento::ComLinhasDoTermo(TEspaco espaco) const {
     espaco.push_back({FOpcoes.termo.memo, FCabecalho.LinhasReconhecimento()});
     return espaco;
+}
+
+/// The reports' own lists allow for two or four signers. Any more would spill from every sheet onto a page of their own.
+TEspaco TEncerramento::EspacoDosSignatarios() const {
+    const auto& assinaturas = FOpcoes.assinaturas;
+    const int sections = TnControleAssinaturas{FReport, assinaturas}.ContarSections(FEmpresa.codigo);
+    if (sections < 2) return {};
+    // Two of the spacers are the term's; the others stand for the line that is about to print.
+    return ComLinhasDoTermo({{FOpcoes.termo.espaco, 4},
+                             {FOpcoes.termo.data},
+                             {assinaturas.primeiraSection},
+                             {assinaturas.segundaSection, sections - 1}});
 }
 
 void TEncerramento::FinalizarPagina() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "frame/companies.h"
@@ -31,6 +32,8 @@ struct TOpcoesEncerramento {
     /// Besides the term's own lines.
     TEspaco espacoTermo;
     TEspaco espacoAssinaturas;
+    /// At the foot of every sheet, when it is not `espacoTermo`.
+    std::optional<TEspaco> espacoTermoRodape;
     /// What the signatures take at the foot of every sheet.
     TEspaco espacoAssinaturasRodape;
     /// How this report ends a page; by default with nothing more.
@@ -50,6 +53,8 @@ public:
     void Imprimir();
     void ImprimirTermo();
     void ImprimirAssinaturas();
+    /// Both, without asking for room: the foot of every sheet has kept it.
+    void ImprimirNoEspacoReservado();
 
     /// From the before-section event, with the term on every sheet: once the foot's room is reached, runs `antes`, prints the term
     /// and the signatures, and ends the page.
@@ -65,7 +70,8 @@ public:
     bool ComAssinaturas() const;
 
 private:
-    TEspaco EspacoTermo() const;
+    TEspaco ComLinhasDoTermo(TEspaco espaco) const;
+    TEspaco EspacoDosSignatarios() const;
     void FinalizarPagina();
 
     TnrwReport& FReport;
@@ -75,4 +81,5 @@ private:
     bool FImprimeRecTodasFolhas;
     bool FImprimindoReconhecimento = false;
     TEmpresa FEmpresa;
+    TEspaco FEspacoDosSignatarios;
 };

@@ -88,6 +88,8 @@ public:
     TnControleAssinaturas(TnrwReport& report, TRecParams params) : FReport{report}, FParams{std::move(params)} {}
 
     void ImprimirAssinaturas(TCodigo empresa);
+    /// How many bands that prints.
+    int ContarSections(TCodigo empresa) const;
     /// Which wanted signer was not found; empty when all went well.
     const std::string& Msg() const { return FMsg; }
 

@@ -88,6 +88,13 @@ private:
 
 }  // namespace
 
+int TnControleAssinaturas::ContarSections(TCodigo empresa) const {
+    Signers signers;
+    AddPartners(signers, empresa, FParams);
+    AddAccountant(signers, FParams);
+    return static_cast<int>(signers.size() + 1) / 2;
+}
+
 void TnControleAssinaturas::ImprimirAssinaturas(TCodigo empresa) {
     Signers signers;
     const std::string partnerProblem = AddPartners(signers, empresa, FParams);
