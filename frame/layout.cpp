@@ -39,7 +39,8 @@ int LerTamanhoBanda(const TnpqPowerParam& params) { return params.Inteiro("pTama
 
 TEntrelinhas::TEntrelinhas(TnrwReport& report, TOpcoes opcoes) : FReport{report}, FOpcoes{std::move(opcoes)} {
     const int altura = FOpcoes.aplicar ? LerTamanhoBanda(report.GetParams()) : AlturaLinha;
-    if (altura < AlturaLinha) {
+    const bool vazio = FOpcoes.aplicar && report.GetParams().Texto("pTamanhoBanda").empty();
+    if (altura < AlturaLinha || (vazio && FOpcoes.avisarSeVazio)) {
         report.MsgMensagem(
             TTipoMensagem::Aviso,
             "Para valores abaixo de 16 no espaçamento entrelinhas é possível surgirem problemas na impressão dos dados!");

@@ -31,6 +31,8 @@ public:
         /// False keeps the normal height: the host prints this output in fixed lines (ReportFor).
         bool aplicar = true;
         bool grafico = false;
+        /// An empty spacing gives the normal height, but with the warning.
+        bool avisarSeVazio = false;
     };
 
     TEntrelinhas(TnrwReport& report, TOpcoes opcoes);

@@ -14,3 +14,6 @@ TCodigo CodigoUsuarioLogado();
 
 /// The logged-in user's level of that right; '8' is full access.
 char PegarDireito(std::string_view direito);
+
+/// Where the user finds that action in the host's menus.
+std::string GetMenuAction(std::string_view acao);

@@ -1,6 +1,7 @@
 // The module behind the tables of account values that follow an explanatory note.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "host/modules.h"
@@ -8,6 +9,11 @@
 /// Made by CriarDMNovo("TnCtbDMPlanilha"). The report variables "ctbVSetParam" and "ctbVSetEmpresa" call its setters.
 class TnCtbDMPlanilha : public TnDM {
 public:
+    /// The text by which "ctbVSetParam" is told of this module.
+    virtual std::string Endereco() const = 0;
+    /// The living module with that address; raises when there is none.
+    static TnCtbDMPlanilha& NoEndereco(std::string_view endereco);
+
     virtual void SetCodigoEmpresa(TCodigo empresa) = 0;
     /// A selection; empty for all branches.
     virtual void SetCodigoEstab(std::string_view filiais) = 0;
@@ -18,6 +24,6 @@ public:
     /// The balances of the accounts that PLANILHACTB lists for the table: CONTACTB, CLASSIFCONTA, TIPOCONTA, DESCRCONTA and the
     /// five amounts, indexed by CONTACTB. An unknown table is empty. It is always the same object, filled anew by each call.
     virtual TnClientDataSet& PegarDS(TCodigo planilha, TCodigo sequencia) = 0;
-    /// A value column of that dataset: 1 opening balance, 2 movement, 3 debits, 4 credits, 5 closing balance. Any other raises.
+    /// A value column of that dataset: 1 opening balance, 2 movement, 3 debits, 4 credits, 5 closing balance. Any other is unbound.
     virtual TField ColunaValor(int numero) const = 0;
 };

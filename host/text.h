@@ -48,3 +48,11 @@ std::string TiraEspacosEntreLetras(std::string_view texto);
 std::string PorEspacosEntrePalavras(std::string_view texto);
 
 }  // namespace Nrwutilapp
+
+inline namespace Nutilrtf {
+
+/// The words of a rich text, with a line break for each paragraph. Plain text stays as it is, and malformed text gives what can be
+/// read.
+std::string RTFToTXT(std::string_view texto);
+
+}  // namespace Nutilrtf

@@ -2,6 +2,8 @@
 #include "host/spreadsheet.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "host/sql.h"
 #include "standin/accounting/provider.h"
@@ -13,8 +15,15 @@ namespace {
 /// In the order of TIPOSALDO.
 constexpr std::array valueColumns{"SALDOANTERIOR", "MOVIMENTO", "DEBITO", "CREDITO", "SALDOATUAL"};
 
+/// An address comes back as text, so it is looked up here rather than trusted.
+std::vector<TnCtbDMPlanilha*> living;
+
 class Spreadsheet : public TnCtbDMPlanilha {
 public:
+    Spreadsheet() { living.push_back(this); }
+    ~Spreadsheet() override { std::erase(living, this); }
+
+    std::string Endereco() const override { return std::to_string(reinterpret_cast<std::uintptr_t>(this)); }
     void SetCodigoEmpresa(TCodigo empresa) override { Inputs().SetValues("pCodigoEmpresa", empresa); }
     void SetCodigoEstab(std::string_view filiais) override { Inputs().SetValues("pCodigoEstab", filiais); }
     void SetFiltroOrigemLcto(std::string_view origens) override { Inputs().SetValues("pFiltroOrigemLcto", origens); }
@@ -39,8 +48,7 @@ public:
     }
 
     TField ColunaValor(int numero) const override {
-        if (numero < 1 || numero > std::ssize(valueColumns))
-            throw EErro{"A planilha não possui a coluna de valor " + std::to_string(numero) + "."};
+        if (numero < 1 || numero > std::ssize(valueColumns)) return {};
         return table_[valueColumns[numero - 1]];
     }
 
@@ -67,3 +75,9 @@ const ModuleRegistration registration{"TnCtbDMPlanilha", Make<Spreadsheet>};
 }  // namespace
 
 }  // namespace standin
+
+TnCtbDMPlanilha& TnCtbDMPlanilha::NoEndereco(std::string_view endereco) {
+    for (TnCtbDMPlanilha* module : standin::living)
+        if (module->Endereco() == endereco) return *module;
+    throw EErro{"Não há planilha no endereço \"" + std::string{endereco} + "\"."};
+}

@@ -25,3 +25,6 @@ char PegarDireito(std::string_view direito) {
     constexpr char kNoAccess = '0';
     return ValueOf(CurrentSettings().rights, direito, kNoAccess);
 }
+
+/// This host has no menus.
+std::string GetMenuAction(std::string_view acao) { return std::string{acao}; }

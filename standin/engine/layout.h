@@ -10,6 +10,7 @@
 #include "standin/core/names.h"
 #include "standin/engine/caption.h"
 #include "standin/engine/definition.h"
+#include "standin/engine/note_markers.h"
 
 namespace standin {
 
@@ -21,6 +22,8 @@ struct Element {
     bool hang = false;
     std::optional<ObjectDefinition::Condition> when;
     const TnpqParamItem* whenParam = nullptr;
+    /// Those of the note that this memo printed last.
+    NoteMarkers markers;
 
     bool IsDrawn() const { return object->visible && (!when || (whenParam->GetAsString() == when->value) == when->equal); }
 };

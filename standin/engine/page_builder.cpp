@@ -29,8 +29,12 @@ bool IsAmount(const TnpqText& label, std::string_view text) {
     return label.alignment == TAlignment::Direita && text.find_first_not_of("0123456789.,-()% DC") == text.npos;
 }
 
-/// The lines of a memo. Every memo's text passes here, so this is where rich text is to become plain.
-TnStringArray MemoLines(const TnpqText& memo, const std::string& text) { return Wrap(text, memo.font, memo.width); }
+TnStringArray MemoLines(Element& element, const std::string& shown) {
+    const auto& memo = static_cast<const TnpqText&>(*element.object);
+    std::string text = RTFToTXT(shown);
+    if (SameText(memo.name, kNoteMemo)) element.markers = TakeMarkers(text);
+    return Wrap(text, memo.font, memo.width);
+}
 
 template <class Item>
 int HighestTop(std::span<Item> items, int top) {
@@ -151,7 +155,7 @@ void PageBuilder::DrawTallLabel(const Element& element, int top) {
 void PageBuilder::DrawMemo(Element& element, int top, std::vector<MemoRow>& further) {
     const auto& memo = static_cast<const TnpqText&>(*element.object);
     element.caption.Show(memo.caption, sources_, shown_);
-    TnStringArray lines = MemoLines(memo, shown_);
+    TnStringArray lines = MemoLines(element, shown_);
     TRect box = OnPage(memo, top);
     box.height = std::min(memo.height, AlturaLinha);
     AddText(memo, lines.front(), box, element.hang);

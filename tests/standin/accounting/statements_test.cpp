@@ -171,7 +171,7 @@ TEST_F(Spreadsheet, GivesTheBalancesOfTheListedAccountsByCode) {
     ASSERT_TRUE(table.FindKey({12}));
     for (int column = 1; const double value : {8200, 1500, 1700, 200, 9700})
         EXPECT_EQ(module->ColunaValor(column++).AsFloat(), value);
-    EXPECT_THROW(module->ColunaValor(6), EErro);
+    EXPECT_FALSE(module->ColunaValor(6).Existe());
     EXPECT_THAT(Rows(module->PegarDS(1, 3), "CONTACTB"), IsEmpty());
 }
 
