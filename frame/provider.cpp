@@ -23,10 +23,10 @@ bool TProvedor::Processar(TEntradas entradas) {
     return !FModulo->Cancelado();
 }
 
-void TProvedor::AvisarMoeda(TnrwReport& report, const TEmpresa& empresa) const {
+void TProvedor::AvisarMoeda(TnrwReport& report, const TEmpresa& empresa, const std::string& prefixo) const {
     // The two texts bring their own separator.
     const auto avisar = [&](const char* saida, const char* texto) {
-        if (FModulo->Params().Flag(saida)) report.MsgMensagem(TTipoMensagem::Aviso, "Empresa: " + empresa.CodigoNome() + texto);
+        if (FModulo->Params().Flag(saida)) report.MsgMensagem(TTipoMensagem::Aviso, prefixo + empresa.CodigoNome() + texto);
     };
     avisar("pUsouValorCotacaoInvalida", nCtbSDPGerSaldoIndCotDesatualizada);
     avisar("pImplSaldoMoedaInvalida", nCtbSDPGerSaldoIndSemImpSaldo);

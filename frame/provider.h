@@ -13,6 +13,9 @@ inline constexpr char ProvedorSaldos[] = "TnCtbDPGerarSaldoCtbIndividual";
 inline constexpr char ProvedorSaldosGerenciais[] = "TnCtbDPGerarSaldoGerIndividual";
 inline constexpr char ProvedorDemonstrativo[] = "TnCtbDPGerarSaldoDRECtb";
 
+/// The values of pTipoAgruparData: a row for the whole period, for each day or for each month.
+enum TAgruparData : int { agPeriodo = 0, agPorDia = 1, agPorMes = 2 };
+
 class TProvedor {
 public:
     using TEntradas = std::initializer_list<std::pair<std::string_view, TValor>>;
@@ -31,7 +34,7 @@ public:
     TnClientDataSet& Resultado(std::string_view nome = "nClientDataSet") const { return FModulo->FindComponent(nome); }
     bool ExisteMovimento() const { return FModulo->GetPropertyValue("ExisteMovimento").AsBoolean(); }
     /// Posts the last run's warnings of a stale quotation and of a missing initial load.
-    void AvisarMoeda(TnrwReport& report, const TEmpresa& empresa) const;
+    void AvisarMoeda(TnrwReport& report, const TEmpresa& empresa, const std::string& prefixo = "Empresa: ") const;
 
     TnDMPowerParam& Modulo() const { return *FModulo; }
 
