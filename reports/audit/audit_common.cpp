@@ -1,0 +1,16 @@
+#include "audit_common.h"
+
+#include "host/sql.h"
+
+void ReiniciarPaginas(TnrwReport& report) {
+    report.SetCSLIsPageEnd();
+    report.SetPageNo(0);
+}
+
+std::string FiltrosDeLancamento(const TnpqPowerParam& params) {
+    return FilterInterval("L.CODIGOESTAB", params.Texto("pCodigoEstab")) +
+           FilterInterval("L.CODIGOHISTCTB", params.Texto("pCodigoHistCtb")) +
+           FilterInterval("L.CODIGOUSUARIO", params.Texto("pCodigoUsuario")) +
+           FilterInterval("L.CODIGOORIGLCTOCTB", params.Texto("pCodigoOrigLctoCtb"), TInclusao::Texto) +
+           FilterInterval("L.CODIGOLOTECTB", params.Texto("pCodigoLoteCtb"));
+}

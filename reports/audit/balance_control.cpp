@@ -1,0 +1,115 @@
+#include "balance_control.h"
+
+#include "frame/amounts.h"
+#include "host/accounting.h"
+#include "host/format.h"
+#include "host/sql.h"
+#include "inspection_bands.h"
+
+struct TControleSaldo::TFrequencia {
+    bool diaria;
+    int tipoAgruparData;
+    int sectionTitulos;
+    const char* legenda;
+    const char* mascaraData;
+};
+
+TControleSaldo::TControleSaldo(TnrwReport& report, TPeriodo periodo, int& sectionTitulos)
+    : FReport{report},
+      FSectionTitulos{sectionTitulos},
+      FProvedor{ProvedorSaldos, {{"pCodigoEstab", report.GetParams().Texto("pCodigoEstab")}}} {
+    FProvedor.DefinirPeriodo(periodo);
+}
+
+void TControleSaldo::Imprimir(TCodigo empresa) {
+    CarregarContas(empresa);
+    if (FContas.empty()) return;
+    FProvedor.Definir({{"pCodigoEmpresa", empresa}});
+
+    // Between the rules and the first part, a new page has no columns to name.
+    FSectionTitulos = SemSection;
+    FReport.RepPrintSection(scFimGrupo);
+    FReport.RepPrintSection(scEspaco);
+    ImprimirParte({.diaria = true,
+                   .tipoAgruparData = 1,
+                   .sectionTitulos = scTitulosDiario,
+                   .legenda = "Diário",
+                   .mascaraData = "dd/mm/yyyy"});
+    ImprimirParte(
+        {.diaria = false, .tipoAgruparData = 2, .sectionTitulos = scTitulosMensal, .legenda = "Mensal", .mascaraData = "mm/yyyy"});
+}
+
+void TControleSaldo::CarregarContas(TCodigo empresa) {
+    enum { controleDiario = 1, semControle = 3 };
+    const auto naturezas = CriarNaturezaGrupos(empresa);
+    auto contas = ExecutarSQL(R"(
+        select CONTACTB, CLASSIFCONTA, DESCRCONTA, NATURSALDO, CTRLSALDO
+        from PLANOESPEC
+        where CODIGOEMPRESA = :pCodigoEmpresa and CTRLSALDO <> :pSemControle)",
+                              {empresa, int{semControle}});
+    FContas.clear();
+    for (; !contas.Eof(); contas.Next()) {
+        const int naturezaGrupo = NaturezaDoGrupo(naturezas, contas["CLASSIFCONTA"].AsString());
+        FContas[contas["CONTACTB"].AsInteger()] = {.descricao = contas["DESCRCONTA"].AsString(),
+                                                   .naturezaGrupo = naturezaGrupo,
+                                                   .segueGrupo = contas["NATURSALDO"].AsInteger() == naturezaGrupo,
+                                                   .diaria = contas["CTRLSALDO"].AsInteger() == controleDiario};
+    }
+}
+
+void TControleSaldo::ImprimirParte(const TFrequencia& frequencia) {
+    TnStringArray codigos;
+    for (const auto& [codigo, conta] : FContas)
+        if (conta.diaria == frequencia.diaria) codigos.push_back(std::to_string(codigo));
+    if (codigos.empty()) return;
+
+    FProvedor.Processar({{"pContaCtb", Juntar(codigos, ";")}, {"pTipoAgruparData", frequencia.tipoAgruparData}});
+    auto& saldos = FProvedor.Resultado();
+    if (saldos.IsEmpty()) return;
+    saldos.SetIndexFieldNames("DATASALDO;CONTACTB");
+    ImprimirTitulos(frequencia.sectionTitulos);
+
+    bool listou = false;
+    const TMapSaldo linha{saldos};
+    for (saldos.First(); !saldos.Eof(); saldos.Next()) {
+        FReport.CSLShowProgress(saldos.RecNo(), saldos.RecordCount());
+        const auto conta = FContas.find(linha.CONTACTB.AsInteger());
+        if (conta == FContas.end() || !Invertido(conta->second, linha.Montantes())) continue;
+        ImprimirSaldo(frequencia, conta->second, linha);
+        listou = true;
+    }
+    if (listou) return;
+    FReport.RepPrintSection(scEspaco);
+    FReport.RepPrintSection(scSemInversao);
+}
+
+void TControleSaldo::ImprimirTitulos(int section) {
+    FSectionTitulos = section;
+    if (FReport.CanPrintSection({{scEspaco}, {section}})) {
+        FReport.RepPrintSection(scEspaco);
+        FReport.RepPrintSection(section);
+    } else {
+        FReport.SetCSLIsPageEnd();  // the next page starts with them
+    }
+}
+
+// The balance is signed by the group's nature. One that was only carried over from an earlier day or month is not listed again.
+bool TControleSaldo::Invertido(const TConta& conta, const TMontantes& saldo) {
+    if (EhZero(saldo.debito) && EhZero(saldo.credito)) return false;
+    return conta.segueGrupo ? EhNegativo(saldo.saldoAtual) : EhPositivo(saldo.saldoAtual);
+}
+
+void TControleSaldo::ImprimirSaldo(const TFrequencia& frequencia, const TConta& conta, const TMapSaldo& linha) {
+    auto& params = FReport.GetParams();
+    const TMontantes saldo = linha.Montantes();
+    const auto mascara = MascaraNatureza(conta.naturezaGrupo);
+    params.SetValues("pCtrlContaCtb", linha.CONTACTB.Value());
+    params.SetValues("pCtrlDescrContaCtb", conta.descricao);
+    params.SetValues("pCtrlTipo", frequencia.legenda);
+    params.SetValues("pCtrlData", FormatDateTime(frequencia.mascaraData, linha.DATASALDO.AsDate()));
+    params.SetValues("pCtrlSaldoAnterior", FormatFloat(mascara, saldo.saldoAnterior));
+    params.SetValues("pCtrlDebito", FormatarValor(saldo.debito));
+    params.SetValues("pCtrlCredito", FormatarValor(saldo.credito));
+    params.SetValues("pCtrlSaldoAtual", FormatFloat(mascara, saldo.saldoAtual));
+    FReport.RepPrintSection(scSaldoInvertido);
+}

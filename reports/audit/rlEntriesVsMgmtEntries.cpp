@@ -1,0 +1,184 @@
+// The accounting entries whose amount is not fully shared among the cost centres, on a side whose account takes them.
+#include <algorithm>
+#include <map>
+
+#include "audit_common.h"
+#include "frame/amounts.h"
+#include "frame/balances.h"
+#include "frame/captions.h"
+#include "frame/companies.h"
+#include "frame/layout.h"
+#include "frame/registration.h"
+#include "host/accounting.h"
+#include "host/currency.h"
+#include "host/format.h"
+#include "host/sql.h"
+
+namespace {
+
+constexpr int scLancamento = 8;
+
+/// A side of the entry, and the layout objects that show it.
+struct TLado {
+    int natureza;
+    const char* objetoRateado;
+    const char* objetoDiferenca;
+};
+constexpr TLado Debito{ntDevedora, "GerDeb", "DifDeb"};
+constexpr TLado Credito{ntCredora, "GerCred", "DifCred"};
+
+/// What is still to be shared goes between parentheses, and an excess does not.
+std::string FormatarDiferenca(double diferenca) {
+    return diferenca < 0 ? FormatarValor(-diferenca) : "(" + FormatarValor(diferenca) + ")";
+}
+
+TnClientDataSet AbrirLancamentos(const TEmpresa& empresa, TPeriodo periodo, bool moedaFuncional) {
+    std::string sql = std::string{"select "} + (moedaFuncional ? "L.VALORLCTOMOEDA" : "L.VALORLCTOCTB") + R"( VALORLCTOCTB,
+               L.CHAVELCTOCTB, L.DATALCTOCTB, L.CODIGOORIGLCTOCTB, PD.CLASSIFCONTA CLASSIFCONTADEB, PC.CLASSIFCONTA CLASSIFCONTACRED
+        from LCTOCTB L
+        left join PLANOESPEC PD on PD.CODIGOEMPRESA = L.CODIGOEMPRESA and PD.CONTACTB = L.CONTACTBDEB
+        left join PLANOESPEC PC on PC.CODIGOEMPRESA = L.CODIGOEMPRESA and PC.CONTACTB = L.CONTACTBCRED
+        where L.CODIGOEMPRESA = :pCodigoEmpresa and L.DATALCTOCTB between :pDataIncial and :pDataFinal)";
+    sql += FilterInterval("L.CODIGOESTAB", empresa.filiais) + " order by L.CHAVELCTOCTB";
+    return ExecutarSQL(sql, {empresa.codigo, periodo.inicial, periodo.final});
+}
+
+struct TMapLctoCtb {
+    const TnClientDataSet& cds;
+    TField CHAVELCTOCTB = cds["CHAVELCTOCTB"], DATALCTOCTB = cds["DATALCTOCTB"], VALORLCTOCTB = cds["VALORLCTOCTB"];
+    TField CLASSIFCONTADEB = cds["CLASSIFCONTADEB"], CLASSIFCONTACRED = cds["CLASSIFCONTACRED"];
+    TField CODIGOORIGLCTOCTB = cds["CODIGOORIGLCTOCTB"];
+};
+
+/// Which accounts of a company take cost centres, and what its managerial entries add up to.
+class TRateios {
+public:
+    TRateios(TCodigo empresa, TPeriodo periodo, bool moedaFuncional)
+        : curSumLctoGer{ExecutarSQL(std::string{"select CHAVELCTOCTB, NATURLCTOCTB, sum("} +
+                                        (moedaFuncional ? "VALORLCTOGERMOEDA" : "VALORLCTOGER") + R"() VALORLCTOGER
+              from LCTOGER
+              where CODIGOEMPRESA = :pCodigoEmpresa and DATALCTOCTB between :pDataInicial and :pDataFinal
+              group by CHAVELCTOCTB, NATURLCTOCTB
+              order by CHAVELCTOCTB, NATURLCTOCTB)",
+                                    {empresa, periodo.inicial, periodo.final})} {
+        auto contas = ExecutarSQL(R"(
+            select P.CLASSIFCONTA
+            from PLESPECCENCUS L
+            join PLANOESPEC P on P.CODIGOEMPRESA = L.CODIGOEMPRESA and P.CONTACTB = L.CONTACTB
+            where P.CODIGOEMPRESA = :pCodigoEmpresa)",
+                                  {empresa});
+        for (; !contas.Eof(); contas.Next()) FClassificacoes.push_back(contas["CLASSIFCONTA"].AsString());
+    }
+
+    bool ContaComCentroCusto(std::string_view classif) const {
+        return std::ranges::any_of(FClassificacoes, [&](const std::string& superior) { return IniciaCom(superior, classif); });
+    }
+
+    /// None for a side without managerial entries.
+    std::optional<double> Soma(TCodigo chave, int natureza) {
+        if (!curSumLctoGer.FindKey({chave, natureza})) return std::nullopt;
+        return RoundValor(VALORLCTOGER.AsFloat());
+    }
+
+private:
+    TnClientDataSet curSumLctoGer;
+    const TField VALORLCTOGER = curSumLctoGer["VALORLCTOGER"];
+    TnStringArray FClassificacoes;
+};
+
+class TConfrontoGerencial {
+public:
+    explicit TConfrontoGerencial(TnrwReport& report) : FReport{report} {
+        ExibirMoeda(FParams);
+        AvisarFiltrosAtivos(report, FPeriodo.final);
+        if (FiltroLctoCtbAtivo(FPeriodo.final)) FFiltroLctoCtb = CarregarFiltroLctoCtbAtivo();
+    }
+
+    void ImprimirEmpresa(const TEmpresa& empresa) {
+        FCabecalho.Executar(empresa.codigo);
+        const auto moedaFuncional = VerificarMoedaFuncional(FReport, empresa, FCodigoMoeda, FPeriodo);
+        if (!moedaFuncional) return;
+        FConverter = FCodigoMoeda != 0 && !*moedaFuncional;
+        VerificarDiferencasLcto(empresa.codigo, FReport);
+
+        TRateios rateios{empresa.codigo, FPeriodo, *moedaFuncional};
+        auto curLctoCtb = AbrirLancamentos(empresa, FPeriodo, *moedaFuncional);
+        for (const TMapLctoCtb lcto{curLctoCtb}; !curLctoCtb.Eof(); curLctoCtb.Next())
+            if (!Filtrado(lcto)) ConferirLancamento(lcto, rateios);
+    }
+
+private:
+    bool Filtrado(const TMapLctoCtb& lcto) const {
+        if (!FFiltroLctoCtb || !FFiltroLctoCtb->periodo.Contem(lcto.DATALCTOCTB.AsDate())) return false;
+        const std::string origem = AnsiUpperCase(lcto.CODIGOORIGLCTOCTB.AsString());
+        return !origem.empty() && FFiltroLctoCtb->origens.find(origem) != std::string::npos;
+    }
+
+    void ConferirLancamento(const TMapLctoCtb& lcto, TRateios& rateios) {
+        const TData data = lcto.DATALCTOCTB.AsDate();
+        const double valor = ConverterValorMoeda(lcto.VALORLCTOCTB.AsFloat(), data);
+
+        bool listar = false;
+        for (const auto& [lado, classif] : {std::pair{Credito, lcto.CLASSIFCONTACRED}, std::pair{Debito, lcto.CLASSIFCONTADEB}}) {
+            MostrarLado(lado, "", "");
+            if (!rateios.ContaComCentroCusto(classif.AsString())) continue;
+            auto rateado = rateios.Soma(lcto.CHAVELCTOCTB.AsInteger(), lado.natureza);
+            if (rateado) rateado = ConverterValorMoeda(*rateado, data);
+            const double diferenca = RoundValor(valor - rateado.value_or(0));
+            const bool confere = rateado && diferenca == 0;
+            MostrarLado(lado, rateado ? FormatarValor(*rateado) : "", confere ? "" : FormatarDiferenca(diferenca));
+            listar = listar || !confere || FListaLctoSemDif;
+        }
+        if (!listar) return;
+
+        FParams.SetValues("pChaveLctoCtb", lcto.CHAVELCTOCTB.Value());
+        FParams.SetValues("pValorLctoCtb", FormatarValor(valor));
+        FReport.RepPrintSection(scLancamento);
+    }
+
+    void MostrarLado(const TLado& lado, std::string_view rateado, std::string_view diferenca) {
+        RepObjCaption(FReport, lado.objetoRateado, rateado);
+        RepObjCaption(FReport, lado.objetoDiferenca, diferenca);
+    }
+
+    double ConverterValorMoeda(double valor, TData data) {
+        if (!FConverter) return valor;
+        const auto [cotacao, nova] = FCotacoes.try_emplace(data);
+        if (nova) cotacao->second = FMoeda.GetCotacao(data);
+        return cotacao->second.ConverterValorEmMoeda(valor);
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const bool FListaLctoSemDif = StrToInt(FParams.GetValues("pListaLctoDif")) == 1;
+    const TCodigo FCodigoMoeda = FParams.Codigo("pCodigoMoeda");
+    const TPeriodo FPeriodo = LerPeriodo(FParams);
+    const TnUtilMoeda FMoeda{FCodigoMoeda};
+    TnCabecalhoRelatorio FCabecalho{FReport, CabecalhoSimples(FParams.Texto("pCodigoEstab"))};
+    std::optional<TFiltroLctoCtb> FFiltroLctoCtb;
+    std::map<TData, TnUtilCotacao> FCotacoes;
+    /// The company's amounts are not kept in the report's currency.
+    bool FConverter = false;
+};
+
+class TrlEntriesVsMgmtEntries final : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+
+    std::string Versao() const override { return "[versao: 1.0.25.1]"; }
+
+    void ImprimirInterno() override {
+        const auto empresas = EmpresasDoRelatorio(Report());
+        if (empresas.empty()) return;
+        TConfrontoGerencial confronto{Report()};
+        int feitas = 0;
+        for (const auto& empresa : empresas) {
+            Report().CSLShowProgress(++feitas, static_cast<int>(empresas.size()));
+            confronto.ImprimirEmpresa(empresa);
+        }
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlEntriesVsMgmtEntries)

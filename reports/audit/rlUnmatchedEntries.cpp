@@ -1,0 +1,231 @@
+// The debit and credit legs that are not reconciled yet, account by account, between the account's opening and closing balances.
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "audit_common.h"
+#include "frame/amounts.h"
+#include "frame/balances.h"
+#include "frame/breaks.h"
+#include "frame/captions.h"
+#include "frame/layout.h"
+#include "frame/provider.h"
+#include "frame/registration.h"
+#include "host/accounting.h"
+#include "host/format.h"
+#include "host/sql.h"
+
+namespace {
+
+enum TSectionNaoConciliados : int { scConta = 8, scPartida = 9, scAntesConta = 10, scTotais = 11 };
+
+/// The values of pOrdem.
+enum TOrdem : int { orData = 1, orChave, orValor };
+
+struct TLado {
+    std::string letra;
+    std::string conta;
+    std::string contrapartida;
+    std::string conciliado;
+};
+const TLado Debito{"D", "L.CONTACTBDEB", "L.CONTACTBCRED", "L.LCTOCONCILDEB"};
+const TLado Credito{"C", "L.CONTACTBCRED", "L.CONTACTBDEB", "L.LCTOCONCILCRED"};
+
+std::string MontarSQLLado(const TnpqPowerParam& params, const TLado& lado, bool umaConta) {
+    std::string sql = "select '" + lado.letra + "' ORIGEM, " + lado.conta + " CONTACTB, " + lado.contrapartida + R"( CONTRAPARTIDA,
+               L.DATALCTOCTB, L.CHAVELCTOCTB, L.VALORLCTOCTB, H.DESCRHISTCTB, L.COMPLHIST, E.APELIDOESTAB
+        from LCTOCTB L
+        join ESTAB E on E.CODIGOEMPRESA = L.CODIGOEMPRESA and E.CODIGOESTAB = L.CODIGOESTAB
+        left join HISTORICOCTB H on H.CODIGOHISTCTB = L.CODIGOHISTCTB
+        where L.CODIGOEMPRESA = :pCodigoEmpresa and L.DATALCTOCTB between :pDataInicial and :pDataFinal)";
+    sql += " and " + lado.conta + (umaConta ? " = :pContaCtb" : " is not null");
+    sql += " and " + lado.conciliado + " = '0' ";
+    return sql + FilterInterval(lado.contrapartida, params.Texto("pContraPart")) + FiltrosDeLancamento(params);
+}
+
+/// Its values are the company, the two dates and, for one account, that account.
+std::string MontarSQLPartidas(const TnpqPowerParam& params, bool umaConta) {
+    const std::string sql = MontarSQLLado(params, Debito, umaConta) + " union all " + MontarSQLLado(params, Credito, umaConta);
+    switch (params.Inteiro("pOrdem")) {
+        case orData: return sql + " order by CONTACTB, DATALCTOCTB, CHAVELCTOCTB";
+        case orChave: return sql + " order by CONTACTB, CHAVELCTOCTB";
+        case orValor: return sql + " order by CONTACTB, VALORLCTOCTB, DATALCTOCTB, CHAVELCTOCTB";
+        default: return sql;
+    }
+}
+
+struct TMapPartida {
+    TnClientDataSet& cds;
+    TField ORIGEM = cds["ORIGEM"], CONTACTB = cds["CONTACTB"], CONTRAPARTIDA = cds["CONTRAPARTIDA"];
+    TField DATALCTOCTB = cds["DATALCTOCTB"], CHAVELCTOCTB = cds["CHAVELCTOCTB"], VALORLCTOCTB = cds["VALORLCTOCTB"];
+    TField DESCRHISTCTB = cds["DESCRHISTCTB"], COMPLHIST = cds["COMPLHIST"], APELIDOESTAB = cds["APELIDOESTAB"];
+};
+
+/// Accounts by code, without amounts.
+using TPlano = std::map<TCodigo, TSaldo>;
+
+TPlano LerPlano(TCodigo empresa, std::string_view selecao = {}) {
+    auto contas =
+        ExecutarSQL("select CONTACTB, TIPOCONTA, CLASSIFCONTA, DESCRCONTA from PLANOESPEC where CODIGOEMPRESA = :pCodigoEmpresa" +
+                        FilterInterval("CONTACTB", selecao),
+                    {empresa});
+    TPlano plano;
+    for (const TMapSaldo conta{contas}; !contas.Eof(); contas.Next()) plano.emplace(conta.CONTACTB.AsInteger(), conta.Ler());
+    return plano;
+}
+
+/// The selected accounts, each title standing for those whose classification begins with its own; in chart order.
+std::vector<TSaldo> ContasSelecionadas(const TPlano& plano, const TPlano& selecao) {
+    TnStringArray titulos;
+    for (const auto& [codigo, conta] : selecao)
+        if (conta.Sintetica()) titulos.push_back(conta.classif);
+
+    std::vector<TSaldo> contas;
+    for (const auto& [codigo, conta] : plano) {
+        const auto abrange = [&classif = conta.classif](const std::string& titulo) { return classif.starts_with(titulo); };
+        if (!conta.Sintetica() && (selecao.contains(codigo) || std::ranges::any_of(titulos, abrange))) contas.push_back(conta);
+    }
+    std::ranges::sort(contas, {}, [](const TSaldo& c) { return std::tie(c.classif, c.tipoConta, c.descricao, c.conta); });
+    return contas;
+}
+
+class TNaoConciliados {
+public:
+    explicit TNaoConciliados(TnrwReport& report) : FReport{report} {
+        FProvedor.DefinirPeriodo(FPeriodo);
+        FProvedor.Definir({{"pCodigoEstab", FParams.Texto("pCodigoEstab")},
+                           {"pTotalizarSintetica", false},
+                           {"pConsiderarFiltroLctoCtb", false},
+                           {"pListarContasMovimentoZero", true}});
+    }
+
+    void ImprimirEmpresa(TCodigo empresa) {
+        FEmpresa = empresa;
+        FPlano = LerPlano(empresa);
+        FNaturezas = CriarNaturezaGrupos(empresa);
+        if (FSelecao.empty())
+            ImprimirTodasAsContas();
+        else
+            ImprimirContasSelecionadas();
+    }
+
+private:
+    void ImprimirTodasAsContas() {
+        auto partidas = ExecutarSQL(FSQLPartidas, {FEmpresa, FPeriodo.inicial, FPeriodo.final});
+        for (const TMapPartida partida{partidas}; !partidas.Eof();) ImprimirConta(partida);
+    }
+
+    void ImprimirContasSelecionadas() {
+        const auto contas = ContasSelecionadas(FPlano, LerPlano(FEmpresa, FSelecao));
+        int feitas = 0;
+        for (const auto& conta : contas) {
+            FReport.CSLShowProgress(++feitas, static_cast<int>(contas.size()));
+            auto partidas = ExecutarSQL(FSQLPartidas, {FEmpresa, FPeriodo.inicial, FPeriodo.final, conta.conta});
+            if (!partidas.IsEmpty()) ImprimirConta({partidas});
+        }
+    }
+
+    /// From the current leg on, for as long as the account stays. One that the chart lacks has no heading.
+    void ImprimirConta(const TMapPartida& partida) {
+        const TCodigo codigo = partida.CONTACTB.AsInteger();
+        FCabecalho.Executar(FEmpresa);
+        FProvedor.Processar({{"pCodigoEmpresa", FEmpresa}, {"pContaCtb", codigo}});
+        const TMontantes saldos = TMapSaldo{FProvedor.Resultado()}.Montantes();
+
+        int natureza = ntDevedora;
+        if (const auto conta = FPlano.find(codigo); conta != FPlano.end()) {
+            if (NaturezaDoGrupo(FNaturezas, conta->second.classif) == ntCredora) natureza = ntCredora;
+            ImprimirTitulo(conta->second, FormatarValorNatureza(saldos.saldoAnterior, natureza));
+        }
+
+        TMontantes listados;
+        for (const TQuebra conta{partida.cds, {partida.CONTACTB}}; conta.Continua(); partida.cds.Next()) {
+            if (FSelecao.empty()) FReport.CSLShowProgress(partida.cds.RecNo(), partida.cds.RecordCount());
+            listados += ImprimirPartida(partida);
+        }
+
+        FParams.SetValues("pTotalDebito", FormatarValor(listados.debito));
+        FParams.SetValues("pTotalCredito", FormatarValor(listados.credito));
+        FParams.SetValues("pTotalSaldo", "Saldo: " + FormatarValorNatureza(saldos.saldoAtual, natureza));
+        FReport.RepPrintSection(scTotais);
+    }
+
+    void ImprimirTitulo(const TSaldo& conta, const std::string& saldoAnterior) {
+        FParams.SetValues("pContaCtb", conta.conta);
+        FParams.SetValues("pClassifConta", conta.classif);
+        FParams.SetValues("pDescrConta", conta.descricao);
+        FParams.SetValues("pSaldoAnterior", saldoAnterior);
+        FReport.RepPrintSection(scAntesConta);
+        FReport.RepPrintSection(scConta);
+    }
+
+    /// Answers what the leg adds to the totals.
+    TMontantes ImprimirPartida(const TMapPartida& partida) {
+        const bool debito = partida.ORIGEM.AsString() == Debito.letra;
+        const double valor = partida.VALORLCTOCTB.AsFloat();
+        FParams.SetValues("pData", partida.DATALCTOCTB.AsDate());
+        FParams.SetValues("pSeq", partida.CHAVELCTOCTB.Value());
+        FParams.SetValues("pContrapartida", partida.CONTRAPARTIDA.Value());
+        FParams.SetValues("pDebito", debito ? FormatarValor(valor) : "");
+        FParams.SetValues("pCredito", debito ? "" : FormatarValor(valor));
+        FParams.SetValues("pEstab", partida.APELIDOESTAB.Value());
+        FParams.SetValues("pHistorico", MontarHist(partida.DESCRHISTCTB.AsString(), partida.COMPLHIST.AsString()));
+        FReport.RepPrintSection(scPartida);
+        return debito ? TMontantes{.debito = valor} : TMontantes{.credito = valor};
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TPeriodo FPeriodo = LerPeriodo(FParams);
+    /// Read once, since each heading overwrites pContaCtb.
+    const std::string FSelecao = FParams.Texto("pContaCtb");
+    const std::string FSQLPartidas = MontarSQLPartidas(FParams, !FSelecao.empty());
+    TnCabecalhoRelatorio FCabecalho{FReport, CabecalhoSimples(FParams.Texto("pCodigoEstab"))};
+    TProvedor FProvedor{ProvedorSaldos};
+
+    TCodigo FEmpresa = 0;
+    TPlano FPlano;
+    std::array<int, 9> FNaturezas{};
+};
+
+void AjustarPaginaOrientacao(TnrwReport& report) {
+    static constexpr struct {
+        const char* objeto;
+        int paisagem;
+        int retrato;
+    } larguras[] = {{"etqDataENumPag", 396, 156},    {"etqPeriodo", 474, 234}, {"etqTitulo", 996, 756},
+                    {"etqLabelHistorico", 522, 282}, {"etqLinha", 996, 756},   {"etqContaClassDescSaldo", 996, 756},
+                    {"etqHistorico", 522, 282},      {"pTotalSaldo", 588, 312}};
+
+    const bool paisagem = report.GetParams().Flag("pOrientacao");
+    DefinirPapelCarta(report, paisagem);
+    for (const auto& largura : larguras)
+        if (auto* objeto = report.ObjectByName(largura.objeto)) objeto->width = paisagem ? largura.paisagem : largura.retrato;
+}
+
+class TrlUnmatchedEntries final : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+
+    std::string Versao() const override { return "[versao: 1.1.24.0]"; }
+
+    void DepoisConfigurar(TnForm& form) override {
+        TnrwBaseDll::DepoisConfigurar(form);
+        // The handler stays on the report, so it must not depend on this instance.
+        Report().OnBeforePrint = [&report = Report()] { AjustarPaginaOrientacao(report); };
+    }
+
+    void ImprimirInterno() override {
+        const auto empresas = EmpresasDoRelatorio(Report());
+        if (empresas.empty()) return;
+        TNaoConciliados listagem{Report()};
+        for (const auto& empresa : empresas) {
+            if (&empresa != &empresas.front()) ReiniciarPaginas(Report());
+            listagem.ImprimirEmpresa(empresa.codigo);
+        }
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlUnmatchedEntries)

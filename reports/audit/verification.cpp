@@ -1,0 +1,175 @@
+#include "verification.h"
+
+#include "audit_common.h"
+#include "frame/amounts.h"
+#include "frame/caller_data.h"
+#include "frame/companies.h"
+#include "host/format.h"
+#include "host/sql.h"
+#include "verification_sources.h"
+
+namespace {
+
+enum TSectionConferencia : int { scLancamento = 8, scTotais = 9, scRotulo = 10, scAposFilial = 11, scAntesRotulo = 12 };
+
+/// The value of CONTROLAFECHAM by which each branch closes its own books, and so has totals of its own.
+constexpr int FechamentoPorFilial = 2;
+
+/// The entries that have an account on one side.
+struct TLado {
+    int quantidade = 0;
+    double valor = 0;
+
+    void Somar(const TLado& outro) {
+        quantidade += outro.quantidade;
+        valor = RoundValor(valor + outro.valor);
+    }
+};
+
+struct TTotais {
+    int lancamentos = 0;
+    TLado debito;
+    TLado credito;
+
+    void Somar(const TTotais& outros) {
+        lancamentos += outros.lancamentos;
+        debito.Somar(outros.debito);
+        credito.Somar(outros.credito);
+    }
+};
+
+class TConferencia {
+public:
+    TConferencia(TnrwReport& report, const TTipoConferencia& tipo, TFonteLancamentos& fonte)
+        : FReport{report}, FTipo{tipo}, FFonte{fonte} {}
+
+    void Imprimir() {
+        FDados.First();
+        IrAoListado();
+        while (HaLancamento()) {
+            ImprimirEmpresa();
+            if (HaLancamento()) ReiniciarPaginas(FReport);
+        }
+    }
+
+private:
+    bool HaLancamento() const { return !FDados.Eof() && !FCancelado; }
+    bool HaLancamentoDe(TCodigo empresa) const { return HaLancamento() && FFonte.Empresa() == empresa; }
+
+    /// Rows that are left out take no part in the breaks.
+    void IrAoListado() {
+        for (; !FDados.Eof(); FDados.Next()) {
+            FCancelado = FReport.CSLShowProgress(++FLidos, FTotalRegistros);
+            if (FCancelado || FFonte.Listado()) return;
+        }
+    }
+
+    void ImprimirEmpresa() {
+        const TCodigo codigo = FFonte.Empresa();
+        const auto cadastro = [&](const char* tabela, const char* campo) {
+            return PegarValorCampo(tabela, campo, "CODIGOEMPRESA = :pCodigoEmpresa", {codigo});
+        };
+        const TEmpresa empresa{.codigo = codigo, .nome = cadastro("EMPRESA", "NOMEEMPRESA").AsString()};
+        const bool totalPorFilial = cadastro("CFGEMPRESACTB", "CONTROLAFECHAM").AsInteger() == FechamentoPorFilial;
+        FCabecalho.Executar(codigo);
+        FParams.SetValues("pControleCustoEmpresa", codigo);
+
+        TTotais daEmpresa;
+        while (HaLancamentoDe(codigo)) {
+            const std::string filial = DescreverFilial();
+            ImprimirRotulo("Filial: " + filial);
+            const TTotais daFilial = ImprimirLancamentosDaFilial();
+            if (FCancelado) return;
+            if (totalPorFilial) {
+                ImprimirTotais("Total da Filial: " + filial, daFilial);
+                FReport.RepPrintSection(scAposFilial);
+            }
+            daEmpresa.Somar(daFilial);
+        }
+        ImprimirTotais("Total da Empresa: " + empresa.CodigoNome(), daEmpresa);
+    }
+
+    std::string DescreverFilial() const {
+        const auto nome = PegarValorCampo("ESTAB", "NOMEESTAB", "CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab",
+                                          {FFonte.Empresa(), CODIGOESTAB.AsInteger()});
+        return FormatFloat("0000", CODIGOESTAB.AsFloat()) + " " + nome.AsString() + " - " + FFonte.ApelidoEstab();
+    }
+
+    TTotais ImprimirLancamentosDaFilial() {
+        const TCodigo empresa = FFonte.Empresa(), estab = CODIGOESTAB.AsInteger();
+        TTotais totais;
+        while (HaLancamentoDe(empresa) && CODIGOESTAB.AsInteger() == estab) {
+            const TLado lado{.quantidade = 1, .valor = VALOR.AsFloat()};
+            ++totais.lancamentos;
+            if (!CONTACTBDEB.IsNull()) totais.debito.Somar(lado);
+            if (!CONTACTBCRED.IsNull()) totais.credito.Somar(lado);
+            ImprimirLancamento();
+            FDados.Next();
+            IrAoListado();
+        }
+        return totais;
+    }
+
+    void ImprimirLancamento() {
+        auto variavel = FVariaveis.begin();
+        const auto escrever = [&](std::string_view texto) { (*variavel++)->SetValue(texto); };
+        escrever(CHAVELCTOCTB.AsString());
+        escrever(DateToStr(DATALCTOCTB.AsDate()));
+        if (FTipo.comCentroCusto) escrever(CODIGOCENTROCUSTO.AsString());
+        escrever(CONTACTBDEB.AsString());
+        escrever(CONTACTBCRED.AsString());
+        escrever(FormatarValor(VALOR.AsFloat()));
+        escrever(FFonte.Historico());
+        FReport.RepPrintSection(scLancamento);
+    }
+
+    void ImprimirRotulo(const std::string& texto) {
+        FParams.SetValues("R1", "  " + texto);
+        FReport.RepPrintSection(scAntesRotulo);
+        FReport.RepPrintSection(scRotulo);
+    }
+
+    void ImprimirTotais(const std::string& rotulo, const TTotais& totais) {
+        ImprimirRotulo(rotulo);
+        FParams.SetValues("R1", totais.lancamentos);
+        FParams.SetValues("R2", totais.debito.quantidade);
+        FParams.SetValues("R3", totais.credito.quantidade);
+        FParams.SetValues("R4", FormatarValor(totais.debito.valor));
+        FParams.SetValues("R5", FormatarValor(totais.credito.valor));
+        if (FTipo.comDiferenca) FParams.SetValues("R6", FormatarValor(totais.credito.valor - totais.debito.valor));
+        FReport.RepPrintSection(scTotais);
+    }
+
+    TnrwReport& FReport;
+    const TTipoConferencia& FTipo;
+    TFonteLancamentos& FFonte;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const std::array<TnpqParamItem*, 7> FVariaveis{&FParams["R1"], &FParams["R2"], &FParams["R3"], &FParams["R4"],
+                                                   &FParams["R5"], &FParams["R6"], &FParams["R7"]};
+    TnCabecalhoRelatorio FCabecalho{
+        FReport, {.impressaoIndividual = FParams.Flag("pImpressaoIndividual"), .codigoEstab = FParams.Texto("pCodigoEstab")}};
+
+    TnClientDataSet& FDados = FFonte.Dados();
+    const TField CODIGOESTAB = FDados["CODIGOESTAB"];
+    const TField CHAVELCTOCTB = FDados["CHAVELCTOCTB"];
+    const TField DATALCTOCTB = FDados["DATALCTOCTB"];
+    const TField CODIGOCENTROCUSTO = FTipo.comCentroCusto ? FDados["CODIGOCENTROCUSTO"] : TField{};
+    const TField CONTACTBDEB = FDados["CONTACTBDEB"];
+    const TField CONTACTBCRED = FDados["CONTACTBCRED"];
+    const TField VALOR = FDados[FTipo.colunaValor];
+
+    const int FTotalRegistros = FDados.RecordCount();
+    int FLidos = 0;
+    bool FCancelado = false;
+};
+
+}  // namespace
+
+void ImprimirConferencia(TnrwReport& report, const TTipoConferencia& tipo) {
+    const auto& params = report.GetParams();
+    auto* doChamador = DataSetDoChamador(report, "pClientRefer");
+    if (doChamador && doChamador->IsEmpty()) return;
+    const auto fonte =
+        doChamador ? LancamentosCliente(params, *doChamador, tipo.ordemCliente) : LancamentosSQL(params, tipo.montarSQL(params));
+    TConferencia{report, tipo, *fonte}.Imprimir();
+}
