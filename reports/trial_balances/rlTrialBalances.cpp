@@ -7,47 +7,29 @@
 #include "frame/registration.h"
 #include "host/format.h"
 #include "host/sql.h"
+#include "trial_amounts.h"
+#include "trial_layout.h"
 #include "trial_lines.h"
-#include "trial_types.h"
 
 namespace {
 
-/// An amount of the balance row, as a column of the page and of the export.
-struct TMontante {
-    const char* coluna;
-    double TMontantes::*valor;
-    /// Balances and movement go between parentheses when negative; debits and credits are gross.
-    bool comParenteses;
-};
-constexpr TMontante SaldoAnterior{"SALDOANTERIOR", &TMontantes::saldoAnterior, true};
-constexpr TMontante Debito{"DEBITO", &TMontantes::debito, false};
-constexpr TMontante Credito{"CREDITO", &TMontantes::credito, false};
-constexpr TMontante Movimento{"MOVIMENTO", &TMontantes::movimento, true};
-constexpr TMontante SaldoAtual{"SALDOATUAL", &TMontantes::saldoAtual, true};
-
-std::vector<TMontante> MontantesImpressos(int tipo) {
+TListaMontantes MontantesImpressos(int tipo) {
     switch (tipo) {
-        case tbVerificacao: return {SaldoAnterior, Debito, Credito, SaldoAtual};
+        case tbVerificacao: return MontantesVerificacao;
         case tbMovimento:
-        case tbMoeda: return {SaldoAnterior, Debito, Credito, Movimento, SaldoAtual};
+        case tbMoeda: return MontantesMovimento;
         case tbResumido:
-        case tbPercentual: return {SaldoAnterior, Movimento, SaldoAtual};
-        case tbSaldoAtual: return {SaldoAtual};
+        case tbPercentual: return MontantesResumo;
+        case tbSaldoAtual: return MontantesSaldoAtual;
         default: return {};
     }
-}
-
-/// A type that prints no amounts still exports those of the summary.
-std::vector<TMontante> MontantesExportados(int tipo) {
-    const auto impressos = MontantesImpressos(tipo);
-    return impressos.empty() ? MontantesImpressos(tbResumido) : impressos;
 }
 
 class TBalancete : TColunasBalancete {
 public:
     explicit TBalancete(TnrwReport& report) : FReport{report} {
         EscreverLegendas();
-        PosicionarColunas(report, FTipo);
+        PosicionarColunas(report, GeometriaDoTipo(FTipo));
         PrepararProvedor();
         AvisarFiltrosAtivos(report, FPeriodo.final, FParams.Texto("pFiltroOrigemLcto"));
     }
@@ -60,8 +42,8 @@ public:
         if (saldos.IsEmpty()) return;
 
         if (FTipo == tbMoeda) FProvedor.AvisarMoeda(FReport, empresa);
-        saldos.SetIndexFieldNames(std::string{OrdemDoPlano} + ";DATASALDO;CODIGOESTAB");
-        FLinhas.ImprimirEmpresa(empresa, saldos);
+        saldos.SetIndexFieldNames(OrdemDoBalancete);
+        FLinhas.ImprimirEmpresa(empresa, LerLinhas(saldos));
     }
 
 private:
@@ -95,16 +77,8 @@ private:
         FBasePercentual[PegarGrupoClassif(primeira.classif)] = primeira.saldoAtual;
     }
 
-    /// The amounts take R5 onwards, and their closing parentheses p1 onwards.
     void PreencherValoresLinha(const TSaldo& saldo) override {
-        int coluna = 5, parentese = 1;
-        for (const auto& montante : FImpressos) {
-            const auto variavel = "R" + std::to_string(coluna++);
-            if (montante.comParenteses)
-                TColunaValor{FParams, variavel, "p" + std::to_string(parentese++)}.Escrever(saldo.*montante.valor);
-            else
-                FParams.SetValues(variavel, FormatarValor(saldo.*montante.valor));
-        }
+        EscreverMontantes(FParams, FImpressos, saldo);
         if (FTipo == tbPercentual) FPercentual.SetValue(FormatFloat("##0.000", Percentual(saldo)));
     }
 
@@ -114,7 +88,7 @@ private:
     }
 
     std::optional<TData> UltimoMovimento(const TSaldo& saldo) override {
-        if (!EhPositivo(saldo.debito) && !EhPositivo(saldo.credito)) return std::nullopt;
+        if (!TemDebitoOuCredito(saldo)) return std::nullopt;
         return ImprimeDataUltimoMov(FEmpresa, saldo.conta, FPeriodo, FTipoSaldoEmpresa, FParams.Codigo("pCodigoMoeda"));
     }
 
@@ -124,7 +98,7 @@ private:
                           {"CLASSIFCONTA", TFieldType::Texto, 30},
                           {"DESCRCONTA", TFieldType::Texto, 50}};
         if (FUltMovim) campos.push_back({"ULTIMOMOVIMENTO", TFieldType::Texto, 10});
-        for (const auto& montante : FExportados) campos.push_back({montante.coluna, TFieldType::Real});
+        AcrescentarCampos(campos, FExportados);
         if (FTipo == tbPercentual) campos.push_back({"PERCENTUAL", TFieldType::Real});
         return campos;
     }
@@ -133,7 +107,7 @@ private:
     void GravarLinhaExportacao(const TSaldo& saldo) override {
         TValores linha{FEmpresa, saldo.conta, saldo.classif, saldo.descricao};
         if (FUltMovim) linha.emplace_back(FParams.GetValues("R4"));
-        for (const auto& montante : FExportados) linha.emplace_back(saldo.*montante.valor);
+        AcrescentarValores(linha, FExportados, saldo);
         if (FTipo == tbPercentual) linha.emplace_back(StrToFloat(LimparStrToAlphaNumeric(FPercentual.GetAsString(), "0")));
         FExportacao.Dados().AppendRecord(linha);
     }
@@ -144,12 +118,14 @@ private:
     const int FTipoSaldoCtb = FParams.Inteiro("pTipoSaldoCtb");
     const TPeriodo FPeriodo = LerPeriodo(FParams);
     const bool FUltMovim = FParams.Flag("pUltMovim");
-    const std::vector<TMontante> FImpressos = MontantesImpressos(FTipo);
-    const std::vector<TMontante> FExportados = MontantesExportados(FTipo);
+    const TListaMontantes FImpressos = MontantesImpressos(FTipo);
+    /// A type that prints no amounts still exports those of the summary.
+    const TListaMontantes FExportados = FImpressos.empty() ? MontantesResumo : FImpressos;
     TnpqParamItem& FPercentual = FParams["R8"];
 
-    TPaginasBalancete FPaginas{FReport, MontarParamsAssinaturas(FParams, SectionsAssinaturasBalancete)};
-    TLinhasBalancete FLinhas{FPaginas, *this, LerFiltro()};
+    TPaginasBalancete FPaginas{FReport,
+                               PaginasDoBalancete(FParams, MontarParamsAssinaturas(FParams, SectionsAssinaturasBalancete))};
+    TLinhasBalancete FLinhas{FPaginas, *this, {.filtro = LerFiltro()}};
     TProvedor FProvedor{ProvedorSaldos};
     TExportacao FExportacao{FReport, CamposExportacao()};
 

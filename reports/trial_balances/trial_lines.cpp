@@ -8,29 +8,34 @@ constexpr char AposClassificacao[] = "   ";
 
 }  // namespace
 
-TLinhasBalancete::TLinhasBalancete(TPaginasBalancete& paginas, TColunasBalancete& colunas, TOpcoesFiltroContas filtro)
-    : FPaginas{paginas}, FColunas{colunas}, FParams{paginas.Report().GetParams()}, FFiltro{std::move(filtro)} {}
+TLinhasBalancete::TLinhasBalancete(TPaginasBalancete& paginas, TColunasBalancete& colunas, TOpcoesLinhas opcoes)
+    : FPaginas{paginas}, FColunas{colunas}, FParams{paginas.Report().GetParams()}, FOpcoes{std::move(opcoes)} {}
 
-void TLinhasBalancete::ImprimirEmpresa(const TEmpresa& empresa, TnClientDataSet& saldos) {
-    const TFiltroContas filtro{FFiltro, empresa.codigo};
+void TLinhasBalancete::ImprimirEmpresa(const TEmpresa& empresa, std::span<const TSaldo> saldos) {
+    const TFiltroContas filtro{FOpcoes.filtro, empresa.codigo};
     VerificarDiferencasLcto(empresa.codigo, FPaginas.Report());
     FPaginas.IniciarEmpresa(empresa);
-    if (FFiltro.relacionarFiliais != rfNao) FApelidoEstab.Refresh(empresa.codigo);
+    if (FRelacionarFiliais != rfNao) FApelidoEstab.Refresh(empresa.codigo);
     FTotais.Descartar();
     FContaDetalhada.reset();
 
-    const TMapSaldo linha{saldos};
-    std::optional<std::string> grupoAnterior;
-    for (saldos.First(); !saldos.Eof(); saldos.Next()) {
-        FPaginas.Report().CSLShowProgress(saldos.RecNo(), saldos.RecordCount());
-        const auto saldo = linha.Ler();
+    std::optional<std::string> grupoAnterior, grupoImpresso;
+    int posicao = 0;
+    for (const auto& saldo : saldos) {
+        FPaginas.Report().CSLShowProgress(++posicao, static_cast<int>(saldos.size()));
         const auto grupo = PegarGrupoClassif(saldo.classif);
         if (grupo != grupoAnterior) FColunas.IniciarGrupo(saldo);
-        if (filtro.Imprime(saldo)) ImprimirConta(saldo, grupoAnterior && grupo != grupoAnterior);
+        if (filtro.Imprime(saldo)) {
+            const auto& antes = FOpcoes.quebrarPelasImpressas ? grupoImpresso : grupoAnterior;
+            ImprimirConta(saldo, antes && grupo != antes);
+            grupoImpresso = grupo;
+        }
         grupoAnterior = grupo;
     }
 
-    FTotais.FecharTodos([&](const TSaldo& total, bool primeiro) { ImprimirTotal(total, total.descricao, primeiro); });
+    FTotais.FecharTodos([&](const TSaldo& total, bool primeiro) {
+        ImprimirTotal(total, total.descricao, primeiro, FOpcoes.estiloTotaisRestantes);
+    });
     FPaginas.EncerrarEmpresa();
 }
 
@@ -45,7 +50,7 @@ void TLinhasBalancete::ImprimirConta(const TSaldo& saldo, bool abreGrupo) {
     if (outraConta || (totalizadora && FPularLinha)) FPaginas.ImprimirLinhaEmBranco();
 
     if (totalizadora || outraConta) FContaDetalhada.reset();
-    if (totalizadora && !saldo.Sintetica() && FFiltro.relacionarFiliais == rfTotalSeVarias) FContaDetalhada = saldo.conta;
+    if (totalizadora && !saldo.Sintetica() && FRelacionarFiliais == rfTotalSeVarias) FContaDetalhada = saldo.conta;
 
     FConta.SetAsInteger(saldo.conta);
     FMarcaTitulo.SetValue(totalizadora ? "S" : "");
@@ -53,7 +58,8 @@ void TLinhasBalancete::ImprimirConta(const TSaldo& saldo, bool abreGrupo) {
     if (FUltMovim && !totalizadora)
         if (const auto data = FColunas.UltimoMovimento(saldo)) FDataUltMovim.SetValue(FormatDateTime("dd/mm/yy", *data));
     if (!(FTotalEmBaixo && totalizadora)) FColunas.PreencherValoresLinha(saldo);
-    ImprimirLinha(saldo, NegritoSe(totalizadora));
+    FColunas.GravarLinhaExportacao(saldo);
+    ImprimirLinha(NegritoSe(totalizadora));
 }
 
 // An account's total closes before whatever follows its branches; a group's waits for the next title that is not inside it.
@@ -62,33 +68,39 @@ void TLinhasBalancete::FecharTotais(const TSaldo& saldo) {
         return !total.Sintetica() || (saldo.Sintetica() && !EstaAbaixo(saldo.classif, total.classif));
     };
     FTotais.FecharEnquanto(terminou, [&](const TSaldo& total, bool primeiro) {
-        const bool recuar = !total.Sintetica() && saldo.Sintetica() && FFiltro.relacionarFiliais == rfTotalEFiliais;
-        ImprimirTotal(total, total.Sintetica() ? total.descricao : AnsiUpperCase(total.descricao), primeiro, recuar ? 2 : 0);
+        const bool recuar = !total.Sintetica() && saldo.Sintetica() && FRelacionarFiliais == rfTotalEFiliais;
+        ImprimirTotal(total, total.Sintetica() ? total.descricao : AnsiUpperCase(total.descricao), primeiro, fsNegrito,
+                      recuar ? 2 : 0);
     });
 }
 
-void TLinhasBalancete::ImprimirTotal(const TSaldo& total, const std::string& descricao, bool primeiro, int recuoExtra) {
+void TLinhasBalancete::ImprimirTotal(const TSaldo& total, const std::string& descricao, bool primeiro, TFontStyle estilo,
+                                     int recuoExtra) {
     if (!primeiro) FPaginas.ImprimirLinhaEmBranco();
     const auto recuo = Espacos(Length(total.classif) + recuoExtra) + (FIncluiClassif ? AposClassificacao : "");
     FDescricao.SetValue(recuo + "*** Total " + descricao);
     FColunas.PreencherValoresLinha(total);
-    ImprimirLinha(total, fsNegrito);
+    if (FOpcoes.exportarTotais) FColunas.GravarLinhaExportacao(total);
+    ImprimirLinha(estilo);
 }
 
-void TLinhasBalancete::ImprimirLinha(const TSaldo& saldo, TFontStyle estilo) {
-    FColunas.GravarLinhaExportacao(saldo);
+void TLinhasBalancete::ImprimirLinha(TFontStyle estilo) {
     FPaginas.ImprimirLinha(estilo);
     FVariaveis.Limpar();
 }
 
+bool TLinhasBalancete::ComTotalDasFiliais() const {
+    return FRelacionarFiliais == rfTotalEFiliais || FRelacionarFiliais == rfTotalSeVarias;
+}
+
 // A line that sums those after it: a title, or the company row of an account whose branches are listed.
 bool TLinhasBalancete::Totalizadora(const TSaldo& saldo) const {
-    const bool comTotal = FFiltro.relacionarFiliais == rfTotalEFiliais || FFiltro.relacionarFiliais == rfTotalSeVarias;
-    return saldo.Sintetica() || (comTotal && saldo.DaEmpresa());
+    return saldo.Sintetica() || (ComTotalDasFiliais() && saldo.DaEmpresa());
 }
 
 std::string TLinhasBalancete::Descricao(const TSaldo& saldo) const {
-    if (FFiltro.relacionarFiliais == rfNao) return saldo.descricao;
-    if (Totalizadora(saldo) && !saldo.Sintetica()) return AnsiUpperCase(saldo.descricao);
+    if (FRelacionarFiliais == rfNao) return saldo.descricao;
+    const bool somaFiliais = saldo.DaEmpresa() && (FOpcoes.totalDasFiliaisEhTitulo ? saldo.Sintetica() : !saldo.Sintetica());
+    if (ComTotalDasFiliais() && somaFiliais) return AnsiUpperCase(saldo.descricao);
     return saldo.descricao + " " + FApelidoEstab.PegarApelidoEstab(saldo.estab);
 }

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "frame/account_filter.h"
 #include "frame/amounts.h"
 #include "frame/totals_below.h"
 #include "trial_pages.h"
+
+inline const std::string OrdemDoBalancete = std::string{OrdemDoPlano} + ";DATASALDO;CODIGOESTAB";
 
 /// What differs between the trial balances that print these lines.
 class TColunasBalancete {
@@ -25,26 +28,39 @@ public:
     virtual void GravarLinhaExportacao(const TSaldo& /*saldo*/) {}
 };
 
+struct TOpcoesLinhas {
+    TOpcoesFiltroContas filtro;
+    /// The rows that sum an account's branches come as titles, so it is the titles that print in upper case.
+    bool totalDasFiliaisEhTitulo = false;
+    /// A group gets its page break even when its first row does not print.
+    bool quebrarPelasImpressas = false;
+    /// The style of the totals that are still due at the end of a company.
+    TFontStyle estiloTotaisRestantes = fsNegrito;
+    bool exportarTotais = true;
+};
+
 class TLinhasBalancete {
 public:
-    TLinhasBalancete(TPaginasBalancete& paginas, TColunasBalancete& colunas, TOpcoesFiltroContas filtro);
+    TLinhasBalancete(TPaginasBalancete& paginas, TColunasBalancete& colunas, TOpcoesLinhas opcoes);
 
     /// One company's rows, in their order, from its header to its signatures. The user cannot cancel it.
-    void ImprimirEmpresa(const TEmpresa& empresa, TnClientDataSet& saldos);
+    void ImprimirEmpresa(const TEmpresa& empresa, std::span<const TSaldo> saldos);
 
 private:
     void ImprimirConta(const TSaldo& saldo, bool abreGrupo);
     void FecharTotais(const TSaldo& saldo);
-    void ImprimirTotal(const TSaldo& total, const std::string& descricao, bool primeiro, int recuoExtra = 0);
-    void ImprimirLinha(const TSaldo& saldo, TFontStyle estilo);
+    void ImprimirTotal(const TSaldo& total, const std::string& descricao, bool primeiro, TFontStyle estilo, int recuoExtra = 0);
+    void ImprimirLinha(TFontStyle estilo);
 
+    bool ComTotalDasFiliais() const;
     bool Totalizadora(const TSaldo& saldo) const;
     std::string Descricao(const TSaldo& saldo) const;
 
     TPaginasBalancete& FPaginas;
     TColunasBalancete& FColunas;
     TnpqPowerParam& FParams;
-    const TOpcoesFiltroContas FFiltro;
+    const TOpcoesLinhas FOpcoes;
+    const int FRelacionarFiliais = FOpcoes.filtro.relacionarFiliais;
     const bool FQuebraGrupo = FParams.Flag("pQuebraGrupo");
     const bool FPularLinha = FParams.Flag("pPularLinha");
     const bool FIncluiClassif = FParams.Flag("pIncluiClassif");

@@ -1,35 +1,19 @@
 #include "trial_pages.h"
 
-namespace {
+TPaginasBalancete::TPaginasBalancete(TnrwReport& report, TOpcoesPaginas opcoes) : FReport{report}, FOpcoes{std::move(opcoes)} {}
 
-TOpcoesPaginacao OpcoesPaginacao(const TnpqPowerParam& params, bool grafico) {
-    const TEspaco linha{{scLinha, LinhasComFecho(LerTamanhoBanda(params))}};
-    return {
-        .grafico = grafico,
-        .sectionFecho = scFecho,
-        .espaco = {{scLinha, linha}, {scLinhaEmBranco, linha}, {scTermo, {{scLinha, 4}}}, {scAssinaturas, {{scAssinaturas, 2}}}},
-        .espacoPadrao = {{scLinha, 2}},
-        .zebradas = {scLinha, scLinhaEmBranco},
-        .brancas = {scTermo, scDataTermo, scAssinaturas, scMaisAssinaturas},
-        .sectionEspaco = scLinhaEmBranco};
+TOpcoesEncerramento TPaginasBalancete::OpcoesEncerramento() {
+    auto opcoes = FOpcoes.encerramento;
+    if (!Grafico()) opcoes.espacoTermo = opcoes.espacoAssinaturas = {};
+    opcoes.finalizarPagina = [this] { FPaginacao.FinalizarPagina(); };
+    return opcoes;
 }
 
-}  // namespace
-
-TPaginasBalancete::TPaginasBalancete(TnrwReport& report, const TRecParams& assinaturas)
-    : FReport{report},
-      FGrafico{report.GetParams().Flag("pImprimirGrafico")},
-      FEntrelinhas{report,
-                   {.sections = {scLinha, scLinhaEmBranco}, .aplicar = report.GetParams().Flag("ReportFor"), .grafico = FGrafico}},
-      FCabecalho{report, LerOpcoesCabecalho(report.GetParams(), "pImpLogotipo", {scCabecalho, scCabecalho}, scTitulos)},
-      FPaginacao{report, OpcoesPaginacao(report.GetParams(), FGrafico)},
-      FEncerramento{report,
-                    FCabecalho,
-                    {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
-                     .assinaturas = assinaturas,
-                     .espacoAssinaturas = FGrafico ? TEspaco{{scAssinaturas}, {scMaisAssinaturas}} : TEspaco{},
-                     .finalizarPagina = [this] { FPaginacao.FinalizarPagina(); }}},
-      FEventos{report, FCabecalho, [this](int section) { FPaginacao.AntesDaSection(section); }} {}
+void TPaginasBalancete::DoAntesImprimirSection(int section) {
+    if (FOpcoes.zebrarAntesDaQuebra) FPaginacao.Zebrar(section);
+    FPaginacao.VerificarQuebraPagina(section);
+    if (!FOpcoes.zebrarAntesDaQuebra) FPaginacao.Zebrar(section);
+}
 
 void TPaginasBalancete::IniciarEmpresa(const TEmpresa& empresa) {
     FImprimeRec = false;
@@ -37,19 +21,27 @@ void TPaginasBalancete::IniciarEmpresa(const TEmpresa& empresa) {
     FEncerramento.IniciarEmpresa(empresa);
 }
 
-void TPaginasBalancete::ImprimirLinha(TFontStyle estilo) {
-    if (FGrafico) AplicarEstiloSection(FReport, scLinha, estilo);
+void TPaginasBalancete::ImprimirLinha(int section, TFontStyle estilo) {
+    if (Grafico()) AplicarEstiloSection(FReport, section, estilo);
     FImprimeRec = true;
-    FReport.RepPrintSection(scLinha);
+    FReport.RepPrintSection(section);
 }
 
 void TPaginasBalancete::QuebrarPagina() {
+    if (FOpcoes.quebraReiniciaZebra) return FPaginacao.FinalizarPagina();
     FPaginacao.FecharMoldura();
     FReport.SetCSLIsPageEnd();
 }
 
 void TPaginasBalancete::EncerrarEmpresa() {
     if (!FImprimeRec) return;
-    FEncerramento.Imprimir();
+    ImprimirEncerramento();
     FPaginacao.FecharMoldura();
+}
+
+void TPaginasBalancete::FecharPaginaGrafica() {
+    if (Grafico() && !FImprimeRec && FReport.CSLIsPageEnd()) FReport.RepPrintSection(FOpcoes.paginacao.sectionPreenchimento);
+    FPaginacao.PreencherFimPagina();
+    FReport.SetCSLIsPageEnd();
+    FImprimeRec = false;
 }

@@ -6,43 +6,57 @@
 #include "frame/layout.h"
 #include "frame/paging.h"
 
-/// The bands of the trial balance's layout.
-enum TSectionBalancete : int {
-    scCabecalho = 8,
-    scTitulos = 9,
-    scLinha = 10,
-    scLinhaEmBranco = 11,
-    scTermo = 12,
-    scDataTermo = 13,
-    scAssinaturas = 14,
-    scMaisAssinaturas = 15,
-    scFecho = 16,
+/// What a layout's bands are for, and the room that they need.
+struct TOpcoesPaginas {
+    int sectionLinha = SemSection;
+    TOpcoesCabecalho cabecalho;
+    TEntrelinhas::TOpcoes entrelinhas;
+    /// Its `sectionEspaco` is the blank line.
+    TOpcoesPaginacao paginacao;
+    /// The room that it asks for counts in graphic mode only.
+    TOpcoesEncerramento encerramento;
+    /// A line that starts a page takes the stripe that it would have had on the page before.
+    bool zebrarAntesDaQuebra = false;
+    /// The page after a group starts with a grey stripe.
+    bool quebraReiniciaZebra = false;
 };
 
 /// Sets the report up for one run, and takes everything back when it ends.
 class TPaginasBalancete {
 public:
-    TPaginasBalancete(TnrwReport& report, const TRecParams& assinaturas);
+    TPaginasBalancete(TnrwReport& report, TOpcoesPaginas opcoes);
 
     TnrwReport& Report() const { return FReport; }
+    bool Grafico() const { return FOpcoes.paginacao.grafico; }
 
     void IniciarEmpresa(const TEmpresa& empresa);
-    /// In graphic mode the line prints in that style.
-    void ImprimirLinha(TFontStyle estilo);
-    void ImprimirLinhaEmBranco() { FReport.RepPrintSection(scLinhaEmBranco); }
+    /// In graphic mode the band prints in that style.
+    void ImprimirLinha(int section, TFontStyle estilo);
+    void ImprimirLinha(TFontStyle estilo) { ImprimirLinha(FOpcoes.sectionLinha, estilo); }
+    void ImprimirLinhaEmBranco() { FReport.RepPrintSection(FOpcoes.paginacao.sectionEspaco); }
+    /// The next line continues the last one, on the same stripe.
+    void RepetirZebra() { FPaginacao.SetCorZebra(FReport.GetSections(FOpcoes.sectionLinha).color); }
+
+    /// Closes the frame and ends the page.
     void QuebrarPagina();
-    /// The term and the signatures, for a company that printed a line.
+    /// The term and the signatures.
+    void ImprimirEncerramento() { FEncerramento.Imprimir(); }
+    /// The same and the closing rule, for a company that printed a line.
     void EncerrarEmpresa();
+    /// Ends a company by extending the frame to the foot of the page. One without lines gets an empty frame.
+    void FecharPaginaGrafica();
+    bool ImprimiuLinha() const { return FImprimeRec; }
 
 private:
-    TnrwReport& FReport;
-    const bool FGrafico;
-    bool FImprimeRec = false;
-    TEntrelinhas FEntrelinhas;
-    TnCabecalhoRelatorio FCabecalho;
-    TPaginacao FPaginacao;
-    TEncerramento FEncerramento;
-    TEventos FEventos;
-};
+    TOpcoesEncerramento OpcoesEncerramento();
+    void DoAntesImprimirSection(int section);
 
-constexpr TSectionsAssinaturas SectionsAssinaturasBalancete{scAssinaturas, scMaisAssinaturas, scLinha};
+    TnrwReport& FReport;
+    const TOpcoesPaginas FOpcoes;
+    bool FImprimeRec = false;
+    TEntrelinhas FEntrelinhas{FReport, FOpcoes.entrelinhas};
+    TnCabecalhoRelatorio FCabecalho{FReport, FOpcoes.cabecalho};
+    TPaginacao FPaginacao{FReport, FOpcoes.paginacao};
+    TEncerramento FEncerramento{FReport, FCabecalho, OpcoesEncerramento()};
+    TEventos FEventos{FReport, FCabecalho, [this](int section) { DoAntesImprimirSection(section); }};
+};

@@ -38,7 +38,7 @@ struct Total {
 struct BalanceRow {
     TnClientDataSet& rows;
     TField account = rows["CONTACTB"], classification = rows["CLASSIFCONTA"], type = rows["TIPOCONTA"];
-    TField branch = rows.FindField("CODIGOESTAB").Existe() ? rows["CODIGOESTAB"] : rows.FindField("CODESTAB");
+    TField branch = rows.FindField("CODIGOESTAB");
     TField date = rows.FindField("DATASALDO"), unused = rows.FindField("SEMSALDOMOV");
     std::array<TField, 5> amounts{rows["SALDOANTERIOR"], rows["DEBITO"], rows["CREDITO"], rows["MOVIMENTO"], rows["SALDOATUAL"]};
 

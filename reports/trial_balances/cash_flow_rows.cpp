@@ -1,0 +1,141 @@
+#include "cash_flow_rows.h"
+
+#include <algorithm>
+
+#include "frame/account_filter.h"
+#include "frame/amounts.h"
+#include "host/sql.h"
+#include "trial_amounts.h"
+
+namespace {
+
+/// A table of entries.
+struct TFonte {
+    std::string tabela;
+    std::string data;
+    std::string valor;
+};
+
+TFonte Lancamentos(const TConsultaFluxoCaixa& consulta) {
+    return {"LCTOCTB", "DATALCTOCTB", consulta.moedaFuncional ? "VALORLCTOMOEDA" : "VALORLCTOCTB"};
+}
+
+const TFonte Zeramentos{"ZERAMENTOCTBMOEDA", "DATAZERAMENTO", "VALORZERAMENTO"};
+
+bool IncluirZeramento(const TConsultaFluxoCaixa& consulta) {
+    const auto zeramento = [](const std::string& origem) { return Trim(origem) == "ZZ"; };
+    return consulta.moedaFuncional && (consulta.origens.empty() || std::ranges::any_of(StrToStrArray(consulta.origens), zeramento));
+}
+
+/// The entries L of the company, period and branches that meet a cash account P. Every statement here has its placeholders in
+/// this order.
+std::string CondicaoCaixa(const TConsultaFluxoCaixa& consulta, const TFonte& fonte) {
+    return " where P.CODIGOEMPRESA = :pCodigoEmpresa and L." + fonte.data +
+           " between :pDataInicial and :pDataFinal and P.CLASSIFCONTA like :pClassifCaixa " +
+           FilterInterval("L.CODIGOESTAB", consulta.filiais);
+}
+
+TnClientDataSet Consultar(const TConsultaFluxoCaixa& consulta, const std::string& sql) {
+    return ExecutarSQL(sql, {consulta.empresa, consulta.periodo.inicial, consulta.periodo.final, consulta.classifCaixa + "%"});
+}
+
+/// One side of the entries that have a cash account on a given side.
+struct TParcela {
+    std::string conta;
+    std::string caixa;
+};
+const std::string Devedora = "L.CONTACTBDEB", Credora = "L.CONTACTBCRED";
+const TParcela Parcelas[] = {{Devedora, Devedora}, {Credora, Credora}, {Credora, Devedora}, {Devedora, Credora}};
+
+// A counterpart that is itself a cash account is left out, since it has been counted as one.
+std::string MontarSQLParcela(const TConsultaFluxoCaixa& consulta, const TFonte& fonte, const TParcela& parcela) {
+    const bool debito = parcela.conta == Devedora, contrapartida = parcela.conta != parcela.caixa;
+    const std::string soma = "sum(L." + fonte.valor + ")", zero = "cast(0 as numeric(14,2))";
+
+    std::string sql = "select " + parcela.conta + " CONTA, L.CODIGOESTAB, ";
+    sql += (debito ? soma : zero) + " VALORDEB, " + (debito ? zero : soma) + " VALORCRED from " + fonte.tabela + " L";
+    sql += " join PLANOESPEC P on P.CODIGOEMPRESA = L.CODIGOEMPRESA and P.CONTACTB = " + parcela.caixa;
+    if (contrapartida) sql += " join PLANOESPEC P2 on P2.CODIGOEMPRESA = L.CODIGOEMPRESA and P2.CONTACTB = " + parcela.conta;
+    sql += CondicaoCaixa(consulta, fonte) + FilterInterval("L.CODIGOORIGLCTOCTB", consulta.origens, TInclusao::Texto);
+    sql +=
+        contrapartida ? " and P2.CLASSIFCONTA not like :pClassifCaixa" : " and " + (debito ? Credora : Devedora) + " is not null";
+    return sql + " group by " + parcela.conta + ", L.CODIGOESTAB";
+}
+
+std::string MontarSQLMovimento(const TConsultaFluxoCaixa& consulta) {
+    TnStringArray parcelas;
+    for (const auto& parcela : Parcelas) {
+        parcelas.push_back(MontarSQLParcela(consulta, Lancamentos(consulta), parcela));
+        if (IncluirZeramento(consulta)) parcelas.push_back(MontarSQLParcela(consulta, Zeramentos, parcela));
+    }
+    const std::string chave = consulta.relacionarFiliais == rfNao ? "CONTA" : "CONTA, CODIGOESTAB";
+    return "select " + chave + ", sum(VALORDEB) DEBITO, sum(VALORCRED) CREDITO from (" + Juntar(parcelas, " union all ") +
+           ") M group by " + chave;
+}
+
+/// The cash accounts that moved in enough branches to get a total above them.
+std::string MontarSQLContasMultiEstab(const TConsultaFluxoCaixa& consulta) {
+    const auto movimentadas = [&](const TFonte& fonte) {
+        return "select distinct P.CONTACTB, L.CODIGOESTAB from " + fonte.tabela +
+               " L join PLANOESPEC P on P.CODIGOEMPRESA = L.CODIGOEMPRESA and P.CONTACTB in (L.CONTACTBDEB, L.CONTACTBCRED)" +
+               CondicaoCaixa(consulta, fonte);
+    };
+    const auto lancamentos = Lancamentos(consulta);
+    std::string pares = movimentadas(lancamentos) + " and L." + lancamentos.valor + " > 0";
+    if (consulta.moedaFuncional) pares += " union " + movimentadas(Zeramentos);
+    const int minimo = consulta.relacionarFiliais == rfTotalEFiliais ? 1 : 2;
+    return "select CONTACTB from (" + pares + ") C group by CONTACTB having count(*) >= " + std::to_string(minimo);
+}
+
+/// The chart's rows without amounts: titles for the company, and analytic accounts for the company or for each branch.
+std::string MontarSQLPlano(const TConsultaFluxoCaixa& consulta) {
+    const auto contas = [&](const std::string& tipo, const std::string& estab, const std::string& juncao) {
+        return "select P.CONTACTB, P.CLASSIFCONTA, coalesce(I.DESCRCONTA, P.DESCRCONTA) DESCRCONTA, " + tipo + " TIPOCONTA, " +
+               estab +
+               R"( CODIGOESTAB from PLANOESPEC P
+               left join PLANOESPECIDIOMA I on I.CODIGOEMPRESA = P.CODIGOEMPRESA and I.CONTACTB = P.CONTACTB and I.CODIGOIDIOMA = )" +
+               ValorParaSQL(consulta.idioma, TFieldType::Inteiro) + juncao + " where P.CODIGOEMPRESA = :pCodigoEmpresa ";
+    };
+    const auto daEmpresa = contas("P.TIPOCONTA", "0", "");
+    if (consulta.relacionarFiliais == rfNao) return daEmpresa + "and P.TIPOCONTA in (1, 2)";
+
+    std::string sql = daEmpresa + "and P.TIPOCONTA = 1 union all ";
+    if (consulta.relacionarFiliais != rfSoFiliais)
+        sql +=
+            contas("1", "0", "") + "and P.TIPOCONTA = 2 and P.CONTACTB in (" + MontarSQLContasMultiEstab(consulta) + ") union all ";
+    return sql + contas("P.TIPOCONTA", "E.CODIGOESTAB", " join ESTAB E on E.CODIGOEMPRESA = P.CODIGOEMPRESA") +
+           "and P.TIPOCONTA = 2" + FilterInterval("E.CODIGOESTAB", consulta.filiais);
+}
+
+TnClientDataSet CarregarPlanoContas(const TConsultaFluxoCaixa& consulta) {
+    auto plano = Consultar(consulta, MontarSQLPlano(consulta));
+    for (const auto& montante : MontantesMovimento) plano.AddField({montante.coluna, TFieldType::Real});
+    return plano;
+}
+
+void AtualizarDados(TnClientDataSet& plano, TnClientDataSet& movimento) {
+    const TMapSaldo conta{plano}, soma{movimento};
+    const auto CONTA = movimento["CONTA"];
+    plano.SetIndexFieldNames("CONTACTB;CODIGOESTAB");
+    for (; !movimento.Eof(); movimento.Next()) {
+        if (!plano.FindKey({CONTA.AsInteger(), soma.CODIGOESTAB.AsInteger()})) continue;
+        plano.Edit();
+        conta.DEBITO.Set(soma.DEBITO.AsCurrency());
+        conta.CREDITO.Set(soma.CREDITO.AsCurrency());
+        plano.Post();
+    }
+}
+
+}  // namespace
+
+std::vector<TSaldo> CarregarFluxoCaixa(const TConsultaFluxoCaixa& consulta) {
+    auto movimento = Consultar(consulta, MontarSQLMovimento(consulta));
+    auto plano = CarregarPlanoContas(consulta);
+    AtualizarDados(plano, movimento);
+    TotalizacaoContasTitulo(plano);
+
+    plano.SetIndexFieldNames("CLASSIFCONTA;TIPOCONTA;CONTACTB;CODIGOESTAB");
+    auto linhas = LerLinhas(plano);
+    for (auto& linha : linhas) linha.semSaldoMov = EhZero(linha.debito) && EhZero(linha.credito);
+    return linhas;
+}

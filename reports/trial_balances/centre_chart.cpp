@@ -1,0 +1,106 @@
+#include "centre_chart.h"
+
+#include <algorithm>
+#include <set>
+
+#include "host/accounting.h"
+#include "host/sql.h"
+#include "trial_amounts.h"
+
+namespace {
+
+/// Once a title is among the accounts that take centres, the chart shrinks to those accounts and what begins like those titles.
+class TFiltroContasCentro {
+public:
+    TFiltroContasCentro(TnClientDataSet& plano, const std::string& contas) {
+        if (contas.empty()) return;
+        plano.SetFilter(FilterInterval("CONTACTB", contas, TInclusao::Inteiro, TLigacao::Sozinha));
+        for (const auto& conta : LerLinhas(plano)) {
+            FListadas.insert(conta.conta);
+            if (conta.Sintetica()) FTitulos.push_back(conta.classif);
+        }
+        plano.SetFilter({});
+    }
+
+    bool Admite(const TSaldo& conta) const {
+        return FTitulos.empty() || FListadas.contains(conta.conta) ||
+               std::ranges::any_of(FTitulos, [&](const auto& titulo) { return IniciaCom(titulo, conta.classif); });
+    }
+
+private:
+    std::set<TCodigo> FListadas;
+    TnStringArray FTitulos;
+};
+
+}  // namespace
+
+std::string ListarContasCentroCusto(TCodigo empresa) {
+    auto contas = ExecutarSQL("select CONTACTB from PLESPECCENCUS where CODIGOEMPRESA = :pCodigoEmpresa", {empresa});
+    std::string lista;
+    for (const auto CONTACTB = contas["CONTACTB"]; !contas.Eof(); contas.Next()) lista += CONTACTB.AsString() + ";";
+    return lista;
+}
+
+TPlanoDosCentros::TPlanoDosCentros(TCodigo empresa, const std::string& contas, const std::string& condicao) {
+    auto plano = ExecutarSQL(R"(
+        select CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO
+        from PLANOESPEC
+        where CODIGOEMPRESA = :pCodigoEmpresa
+        order by CLASSIFCONTA, TIPOCONTA, CONTACTB)",
+                             {empresa});
+    for (const auto CLASSIFCONTA = plano["CLASSIFCONTA"], NATURSALDO = plano["NATURSALDO"]; !plano.Eof(); plano.Next())
+        if (QtdNiveis(CLASSIFCONTA.AsString()) == 1) FNaturezas.try_emplace(CLASSIFCONTA.AsString(), NATURSALDO.AsInteger());
+
+    const TFiltroContasCentro filtro{plano, contas};
+    plano.SetFilter(condicao);
+    for (const auto& conta : LerLinhas(plano)) {
+        if (!filtro.Admite(conta)) continue;
+        if (conta.Sintetica())
+            FTitulos.try_emplace(conta.classif, conta);
+        else
+            FContas.try_emplace(conta.conta, conta);
+    }
+}
+
+std::optional<TSaldo> TPlanoDosCentros::Linha(TCodigo conta, const TMontantes& montantes) const {
+    const auto achada = FContas.find(conta);
+    if (achada == FContas.end()) return std::nullopt;
+    TSaldo linha = achada->second;
+    linha += montantes;
+    return linha;
+}
+
+std::vector<TSaldo> TPlanoDosCentros::Totalizar(std::vector<TSaldo> contas) const {
+    std::map<std::string, TSaldo> titulos;
+    for (const auto& conta : contas)
+        for (auto acima = conta.classif; !acima.empty(); acima = RetirarUltimoNivelClassificacao(acima))
+            if (const auto titulo = FTitulos.find(acima); titulo != FTitulos.end()) titulos.insert(*titulo).first->second += conta;
+
+    // A title that shares its classification with an account has no line of its own.
+    for (const auto& conta : contas) titulos.erase(conta.classif);
+    for (auto& [classif, titulo] : titulos) {
+        Arredondar(titulo);
+        contas.push_back(std::move(titulo));
+    }
+    std::ranges::stable_sort(contas, {}, &TSaldo::classif);
+    return contas;
+}
+
+TMontantes TPlanoDosCentros::TotalizarCentroCusto(std::span<const TSaldo> contas, int naturezaCentro) const {
+    TMontantes total;
+    for (const auto& conta : contas) {
+        const int sinal = NaturezaGrupoConta(conta.classif) == naturezaCentro ? 1 : -1;
+        total += {.saldoAnterior = sinal * conta.saldoAnterior,
+                  .debito = conta.debito,
+                  .credito = conta.credito,
+                  .movimento = sinal * conta.movimento,
+                  .saldoAtual = sinal * conta.saldoAtual};
+    }
+    Arredondar(total);
+    return total;
+}
+
+int TPlanoDosCentros::NaturezaGrupoConta(const std::string& classif) const {
+    const auto grupo = FNaturezas.find(PegarGrupoClassif(classif));
+    return grupo == FNaturezas.end() ? ntDevedora : grupo->second;
+}

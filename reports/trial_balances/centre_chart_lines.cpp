@@ -1,0 +1,160 @@
+#include "centre_chart_lines.h"
+
+#include "frame/amounts.h"
+#include "host/format.h"
+
+namespace {
+
+enum TSectionPlanoPorCentro : int {
+    spLinha = 8,
+    spLinhaEmBranco = 9,
+    spCentro = 10,
+    spFimDoCentro = 11,
+    spTermo = 12,
+    spDataTermo = 13,
+    spAssinaturas = 14,
+    spMaisAssinaturas = 15,
+    spCabecalho = 16,
+    spTitulos = 17,
+    spFecho = 18,
+    spPreenchimento = 19,
+};
+
+/// The values of pQuebraCentro that break pages.
+enum TQuebraCentro : int { qcCadaCentro = 1, qcCadaGrupo = 2 };
+
+/// The amounts end in R5, however many they are.
+constexpr int UltimaColuna = 5;
+constexpr int LarguraCodigo = 10;
+
+}  // namespace
+
+TOpcoesPaginas PaginasDoPlanoPorCentro(const TnpqPowerParam& params) {
+    return {.sectionLinha = spLinha,
+            .cabecalho = LerOpcoesCabecalho(params, SemLogotipo, {spCabecalho, spCabecalho}, spTitulos),
+            .entrelinhas = {.aplicar = false},
+            .paginacao = {.grafico = params.Flag("pImprimirModoGrafico"),
+                          .sectionFecho = spFecho,
+                          .sectionPreenchimento = spPreenchimento,
+                          .espaco = {{spAssinaturas, {{spAssinaturas}, {spFecho, 3}}}},
+                          .espacoPadrao = {{spLinha, 2}},
+                          .zebradas = {spLinha, spLinhaEmBranco, spCentro},
+                          .brancas = {spTermo, spDataTermo, spAssinaturas, spMaisAssinaturas},
+                          .sectionEspaco = spLinhaEmBranco,
+                          .corInicial = clCinzaZebra},
+            .encerramento = {.termo = {.espaco = spLinhaEmBranco, .memo = spTermo, .data = spDataTermo},
+                             .assinaturas = LerAssinaturasCentros(params, {spAssinaturas, spMaisAssinaturas}),
+                             .espacoTermo = {{spLinhaEmBranco, 2}, {spTermo}, {spDataTermo, 2}},
+                             .espacoAssinaturas = {{spAssinaturas, 2}, {spMaisAssinaturas, 2}}},
+            .quebraReiniciaZebra = true};
+}
+
+TLinhasCentro::TLinhasCentro(TPaginasBalancete& paginas) : FPaginas{paginas} {
+    const bool debitoCredito = ListarDebitoCredito(FParams);
+    FParams.SetValues("T1", debitoCredito ? "Saldo Anterior" : "");
+    FParams.SetValues("T2", debitoCredito ? "Débito" : "Saldo Anterior");
+    FParams.SetValues("T3", debitoCredito ? "Crédito" : "Movimento");
+    FParams.SetValues("T4", "Saldo Atual");
+}
+
+void TLinhasCentro::IniciarEmpresa(TCodigo empresa) {
+    FEmpresa = empresa;
+    FUltimaQuebra.reset();
+}
+
+std::vector<TSaldo> TLinhasCentro::Filtrar(std::vector<TSaldo> linhas) const {
+    TFieldDefs campos{{"CLASSIFCONTA", TFieldType::Texto}};
+    AcrescentarCampos(campos, MontantesVerificacao);
+    TnClientDataSet copia{campos};
+    for (const auto& linha : linhas) {
+        TValores valores{linha.classif};
+        AcrescentarValores(valores, MontantesVerificacao, linha);
+        copia.AppendRecord(valores);
+    }
+
+    const int nivel = FParams.Inteiro("pImpNivel");
+    const bool zeradas = FParams.Flag("pImpSaldoZero"), soAnaliticas = FParams.Flag("pImpSomenteAnalitica");
+    std::erase_if(linhas, [&](const TSaldo& linha) {
+        return PassaDoNivel(linha, nivel) || (soAnaliticas && linha.Sintetica()) || !(zeradas || TemSaldoOuMovimento(linha, copia));
+    });
+    return linhas;
+}
+
+void TLinhasCentro::ImprimirCentroCusto(const TCentro& centro, const std::optional<TMontantes>& total,
+                                        std::span<const TSaldo> linhas) {
+    QuebrarPeloCentro(centro);
+    std::optional<std::string> grupoImpresso;
+    for (const auto& linha : linhas) {
+        const auto grupo = PegarGrupoClassif(linha.classif);
+        const bool outraPagina = FQuebraPlano && grupoImpresso && grupo != grupoImpresso;
+        if (outraPagina) FPaginas.QuebrarPagina();
+        if (outraPagina || !grupoImpresso)
+            ImprimirCabecalhoCentro(centro, total);
+        else if (FPularLinha && linha.Sintetica())
+            FPaginas.ImprimirLinhaEmBranco();
+        ImprimirLinha(centro, linha, Texto(linha), NegritoSe(linha.Sintetica()));
+        grupoImpresso = grupo;
+    }
+
+    if (!FQuebraPlano) return;
+    FPaginas.QuebrarPagina();
+    if (!FPaginas.Grafico()) FPaginas.Report().RepPrintSection(spFimDoCentro);
+}
+
+void TLinhasCentro::QuebrarPeloCentro(const TCentro& centro) {
+    if (FQuebraCentro != qcCadaCentro && FQuebraCentro != qcCadaGrupo) return;
+    const auto chave = FQuebraCentro == qcCadaCentro ? std::to_string(centro.codigo) : PegarGrupoClassif(centro.classif);
+    if (FUltimaQuebra && chave != FUltimaQuebra) FPaginas.QuebrarPagina();
+    FUltimaQuebra = chave;
+}
+
+void TLinhasCentro::ImprimirCabecalhoCentro(const TCentro& centro, const std::optional<TMontantes>& total) {
+    const auto codigo = FormatFloat("0000000000", static_cast<double>(centro.codigo));
+    const auto texto = "Centro de Custo: " + codigo + " - " + centro.classif + "   " + centro.descricao;
+    if (total) {
+        TSaldo linha{*total};
+        linha.classif = "TOTAL";
+        ImprimirLinha(centro, linha, texto, fsNegrito);
+    } else {
+        FParams.SetValues("R6", texto);
+        FPaginas.ImprimirLinha(spCentro, fsNegrito);
+    }
+    FPaginas.ImprimirLinhaEmBranco();
+}
+
+void TLinhasCentro::ImprimirLinha(const TCentro& centro, const TSaldo& saldo, const std::string& texto, TFontStyle estilo) {
+    FParams.SetValues("R1", texto);
+    int coluna = UltimaColuna - static_cast<int>(FColunas.size());
+    for (const auto& montante : FColunas) {
+        ++coluna;
+        FParams.SetValues("R" + std::to_string(coluna), FormatarValorColuna(saldo.*montante.valor, coluna));
+    }
+
+    TValores linha{FEmpresa, centro.codigo, saldo.conta, saldo.classif, saldo.descricao};
+    AcrescentarValores(linha, FColunas, saldo);
+    FExportacao.Dados().AppendRecord(linha);
+    FPaginas.ImprimirLinha(estilo);
+}
+
+std::string TLinhasCentro::Texto(const TSaldo& saldo) const {
+    const auto codigo = std::to_string(saldo.conta);
+    const auto inicio = FIncluiCodReduz ? Espacos(LarguraCodigo - Length(codigo)) + codigo + "  " : "";
+    return inicio + (FIncluiClassif ? saldo.classif : Espacos(Length(saldo.classif))) + "     " + saldo.descricao;
+}
+
+std::string TLinhasCentro::FormatarValorColuna(double valor, int coluna) {
+    const bool negativo = EhNegativo(valor);
+    FParams.SetValues("pParent" + std::to_string(coluna), negativo ? ")" : "");
+    if (!negativo) return FormatarValor(valor);
+    return (FPaginas.Grafico() ? "( " : "(") + FormatarValor(-valor);
+}
+
+TFieldDefs TLinhasCentro::CamposExportacao() const {
+    TFieldDefs campos{{"CODIGOEMPRESA", TFieldType::Inteiro},
+                      {"CENTROCUSTO", TFieldType::Inteiro},
+                      {"CONTACTB", TFieldType::Inteiro},
+                      {"CLASSIFCONTA", TFieldType::Texto, 30},
+                      {"DESCRCONTA", TFieldType::Texto, 50}};
+    AcrescentarCampos(campos, FColunas);
+    return campos;
+}

@@ -1,0 +1,53 @@
+// How one cost centre prints in the trial balance of the chart per centre: its heading or total, and then its accounts.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "centre_common.h"
+#include "frame/export.h"
+#include "trial_amounts.h"
+#include "trial_pages.h"
+
+struct TCentro {
+    TCodigo codigo = 0;
+    std::string classif;
+    std::string descricao;
+};
+
+TOpcoesPaginas PaginasDoPlanoPorCentro(const TnpqPowerParam& params);
+
+class TLinhasCentro {
+public:
+    /// Writes the column titles. The printed lines are left in the main dataset when it ends.
+    explicit TLinhasCentro(TPaginasBalancete& paginas);
+
+    void IniciarEmpresa(TCodigo empresa);
+    /// Leaves the lines that the user wants to see.
+    std::vector<TSaldo> Filtrar(std::vector<TSaldo> linhas) const;
+    /// With a total, the heading is a line that shows it.
+    void ImprimirCentroCusto(const TCentro& centro, const std::optional<TMontantes>& total, std::span<const TSaldo> linhas);
+
+private:
+    void QuebrarPeloCentro(const TCentro& centro);
+    void ImprimirCabecalhoCentro(const TCentro& centro, const std::optional<TMontantes>& total);
+    void ImprimirLinha(const TCentro& centro, const TSaldo& saldo, const std::string& texto, TFontStyle estilo);
+    std::string Texto(const TSaldo& saldo) const;
+    std::string FormatarValorColuna(double valor, int coluna);
+    TFieldDefs CamposExportacao() const;
+
+    TPaginasBalancete& FPaginas;
+    TnpqPowerParam& FParams = FPaginas.Report().GetParams();
+    const TListaMontantes FColunas = ListarDebitoCredito(FParams) ? TListaMontantes{MontantesVerificacao} : MontantesResumo;
+    const int FQuebraCentro = FParams.Inteiro("pQuebraCentro");
+    const bool FQuebraPlano = FParams.Flag("pQuebraPlano");
+    const bool FPularLinha = FParams.Flag("pPularLinha", true);
+    const bool FIncluiCodReduz = FParams.Flag("pIncluiCodReduz");
+    const bool FIncluiClassif = FParams.Flag("pIncluiClassif");
+    TExportacao FExportacao{FPaginas.Report(), CamposExportacao()};
+
+    TCodigo FEmpresa = 0;
+    /// The centre, or the group of centres, that last printed for this company.
+    std::optional<std::string> FUltimaQuebra;
+};

@@ -1,0 +1,33 @@
+#include "centre_common.h"
+
+#include "frame/captions.h"
+
+TProvedor CriarProvedorCentros(TnrwReport& report, TProvedor::TEntradas entradas) {
+    const auto& params = report.GetParams();
+    const auto origens = params.Texto("pFiltroOrigemLcto");
+    AvisarFiltrosAtivos(report, params.Data("pDataFinal"), origens);
+
+    TProvedor provedor{ProvedorSaldosGerenciais, entradas};
+    provedor.Repassar(params, {"pCodigoEstab", "pCodigoCentroCusto", "pDataInicial", "pDataFinal", "pCodigoMoeda", "pCodigoIdioma",
+                               "pFiltroOrigemLcto"});
+    if (SameText(origens, "ZZ") || SameText(origens, "'ZZ'")) provedor.Definir({{"pConsiderarZeramentoGer", false}});
+    return provedor;
+}
+
+TRecParams LerAssinaturasCentros(const TnpqPowerParam& params, TSectionsAssinaturas sections) {
+    auto assinaturas = LerAssinaturas(params, sections);
+    if (assinaturas.assinSocio != asTodos && assinaturas.assinSocio != asResponsaveis) assinaturas.assinSocio = asNenhum;
+    return assinaturas;
+}
+
+std::string CondicaoClassif(const TnpqPowerParam& params, std::string_view incluir, std::string_view excluir) {
+    TnStringArray condicoes{IncluiExcluiGruposClassif(params.Texto(incluir), TSelecaoGrupos::Incluir),
+                            IncluiExcluiGruposClassif(params.Texto(excluir), TSelecaoGrupos::Excluir)};
+    std::erase(condicoes, "");
+    return Juntar(condicoes, " and ");
+}
+
+bool TemSaldoOuMovimento(const TSaldo& saldo, TnClientDataSet& copia) {
+    const double valores[] = {saldo.saldoAnterior, saldo.debito, saldo.credito};
+    return AvaliarContaSaldoZero(saldo.tipoConta, saldo.classif, valores, {"SALDOANTERIOR", "DEBITO", "CREDITO"}, &copia);
+}

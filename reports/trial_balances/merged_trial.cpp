@@ -1,0 +1,145 @@
+#include "merged_trial.h"
+
+#include <utility>
+
+#include "frame/amounts.h"
+#include "host/accounting.h"
+#include "host/format.h"
+#include "host/sql.h"
+
+TOpcoesPaginas PaginasDoMesclado(const TnpqPowerParam& params, std::string_view paramGrafico) {
+    const bool grafico = params.Flag(paramGrafico);
+    return {.sectionLinha = smLinha,
+            .cabecalho = LerOpcoesCabecalho(params, SemLogotipo, {smCabecalho, smCabecalho}, smTitulos),
+            .entrelinhas = {.aplicar = params.Flag("ReportFor", true), .grafico = grafico},
+            .paginacao = {.grafico = grafico, .sectionFecho = smFecho, .sectionEspaco = smLinhaEmBranco},
+            .encerramento = {.termo = {.espaco = smLinhaEmBranco, .memo = smTermo, .data = smDataTermo},
+                             .assinaturas = LerAssinaturasCentros(params, {smAssinaturas, smMaisAssinaturas})},
+            .quebraReiniciaZebra = true};
+}
+
+std::vector<TnpqObject*> ObjetosDaColuna(TnrwReport& report, const TOpcoesPaginas& paginas, std::string_view nome) {
+    std::vector<TnpqObject*> objetos;
+    for (const int section : {paginas.cabecalho.sectionTitulos, paginas.sectionLinha})
+        for (auto* objeto : report.GetObjects(section))
+            if (SameText(objeto->name, nome)) objetos.push_back(objeto);
+    return objetos;
+}
+
+TBalanceteMesclado::TBalanceteMesclado(TnrwReport& report, TOrientacao orientacao)
+    : FReport{report}, FOrientacao{std::move(orientacao)} {
+    for (const auto& coluna : FColunas) FParams.SetValues(coluna.paramTitulo, coluna.titulo);
+    EscreverNomeMoeda();
+}
+
+std::vector<TBalanceteMesclado::TColuna> TBalanceteMesclado::Colunas() const {
+    if (!FDebitoCredito) {
+        return {{2, "T1", "Movimento", Movimento},
+                {3, "T2", "%", Movimento, "PERCENTUALMOVIMENTO"},
+                {4, "T3", "Saldo Atual", SaldoAtual},
+                {5, "T4", "%", SaldoAtual, "PERCENTUALSALDO"}};
+    }
+    std::vector<TColuna> colunas{
+        {2, "T1", "Saldo Anterior", SaldoAnterior}, {3, "T2", "Débito", Debito}, {4, "T3", "Crédito", Credito}};
+    if (FOrientacao.comMovimento) colunas.push_back({7, "T7", "Movimento", Movimento});
+    colunas.push_back({5, "T4", "Saldo Atual", SaldoAtual});
+    return colunas;
+}
+
+void TBalanceteMesclado::EscreverNomeMoeda() {
+    const auto moeda = FParams.Codigo("pCodigoMoeda");
+    const auto nome = moeda == 0 ? TValor{} : PegarValorCampo("MOEDA", "NOMEMOEDA", "CODIGOMOEDA = :pMoeda", {moeda});
+    FParams.SetValues("pNomeMoeda", nome.IsNull() ? " " : "em " + nome.AsString());
+}
+
+void TBalanceteMesclado::ImprimirEmpresa(const TEmpresa& empresa) {
+    FEmpresa = empresa.codigo;
+    VerificarDiferencasLcto(FEmpresa, FReport);
+    FProvedor.Processar({{"pCodigoEmpresa", FEmpresa}});
+    FProvedor.AvisarMoeda(FReport, empresa);
+
+    auto& saldos = FProvedor.Resultado();
+    IniciarEmpresa(saldos);
+    saldos.SetFilter(FOrientacao.condicao);
+    if (!saldos.IsEmpty()) {
+        if (!std::exchange(FPrimeiraEmpresa, false)) FReport.SetPageNo(0);
+        FPaginas.IniciarEmpresa(empresa);
+        ImprimirLinhas(saldos);
+        FPaginas.ImprimirEncerramento();
+    }
+    FecharEmpresa();
+}
+
+void TBalanceteMesclado::ImprimirLinhas(TnClientDataSet& saldos) {
+    const int nivel = FParams.Inteiro("pImpNivel");
+    const bool omitirZeradas = FParams.Texto("pImpSaldoZero") == "0", quebraGrupo = FParams.Flag("pQuebraGrupo");
+    auto copia = CloneCDS(saldos);
+    saldos.SetIndexFieldNames("ID");  // the provider numbers the lines of the merged tree
+    const TMapSaldo map{saldos};
+    const auto CODIGOCENTROCUSTO = saldos["CODIGOCENTROCUSTO"], LINHAEMBRANCO = saldos["LINHAEMBRANCO"];
+
+    FBases = {};
+    for (saldos.First(); !saldos.Eof();) {
+        if (FReport.CSLShowProgress(saldos.RecNo(), saldos.RecordCount())) return;
+        const TLinhaMesclada linha{map.Ler(), map.CONTACTB.Value(), CODIGOCENTROCUSTO.Value(),
+                                   static_cast<int>(LINHAEMBRANCO.AsInteger())};
+        if (!PassaDoNivel(linha, nivel) && (!omitirZeradas || TemSaldoOuMovimento(linha, copia))) {
+            PreencherLinha(linha);
+            IncluirLinhaExportacao(linha);
+            ImprimirLinha(linha);
+        }
+        saldos.Next();
+        if (quebraGrupo && PegarGrupoClassif(map.CLASSIFCONTA.AsString()) != PegarGrupoClassif(linha.classif)) QuebrarGrupo();
+    }
+}
+
+TMontantes TBalanceteMesclado::BasePercentual(const TLinhaMesclada& linha) {
+    if (const auto chave = Copy(linha.classif, 1, 1); chave != FBases.chaveGrupo) {
+        FBases.chaveGrupo = chave;
+        FBases.grupo = linha;
+    }
+    if (!linha.Externa()) return FBases.externa;
+    FBases.externa = linha;
+    return FBases.grupo;
+}
+
+void TBalanceteMesclado::PreencherLinha(const TLinhaMesclada& linha) {
+    FParams.SetValues("R0", linha.centro);
+    FParams.SetValues("R6", linha.contaCtb);
+    FParams.SetValues("R1", linha.classif + "   " + linha.descricao);
+
+    const auto bases = BasePercentual(linha);
+    for (const auto& coluna : FColunas) {
+        const double valor = linha.*coluna.montante.valor, base = bases.*coluna.montante.valor;
+        FParams.SetValues("R" + std::to_string(coluna.numero),
+                          coluna.percentual ? FormatFloat("#,##0.0000", EhZero(base) ? 0 : valor * 100 / base)
+                                            : FormatarValorColuna(valor, coluna.numero));
+    }
+}
+
+std::string TBalanceteMesclado::FormatarValorColuna(double valor, int coluna) {
+    FParams.SetValues("P" + std::to_string(coluna), valor < 0 ? ")" : FOrientacao.semParentese);
+    return valor < 0 ? "(" + FormatarValor(-valor) : FormatarValor(valor);
+}
+
+TFieldDefs TBalanceteMesclado::CamposExportacao() const {
+    TFieldDefs campos{{"CODIGOEMPRESA", TFieldType::Inteiro}, {"CENTROCUSTO", TFieldType::Inteiro}};
+    if (FOrientacao.exportarConta) campos.push_back({"CONTACONTABIL", TFieldType::Real});
+    campos.push_back({"CLASSIFCENTRO", TFieldType::Texto, 30});
+    campos.push_back({"DESCRCENTRO", TFieldType::Texto, 50});
+    for (const auto& coluna : FColunas)
+        campos.push_back({coluna.percentual ? coluna.percentual : coluna.montante.coluna, TFieldType::Texto, 30});
+    return campos;
+}
+
+// The amounts are exported as they print.
+void TBalanceteMesclado::IncluirLinhaExportacao(const TLinhaMesclada& linha) {
+    TValores valores{FEmpresa, linha.centro};
+    if (FOrientacao.exportarConta) valores.push_back(linha.contaCtb);
+    valores.insert(valores.end(), {linha.classif, linha.descricao});
+    for (const auto& coluna : FColunas) {
+        const auto numero = std::to_string(coluna.numero);
+        valores.emplace_back(FParams.GetValues("R" + numero) + FParams.GetValues("P" + numero));
+    }
+    FExportacao.Dados().AppendRecord(valores);
+}

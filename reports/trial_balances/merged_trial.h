@@ -1,0 +1,111 @@
+// The trial balance of accounts merged with cost centres, in either orientation: one tree prints, and beneath each of its
+// analytic lines the lines of the other. It adds nothing up; every figure is the provider's.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "centre_common.h"
+#include "frame/export.h"
+#include "trial_amounts.h"
+#include "trial_pages.h"
+
+/// The bands that both orientations number alike.
+enum TSectionMesclado : int {
+    smLinha = 8,
+    smLinhaEmBranco = 9,
+    smTermo = 10,
+    smDataTermo = 11,
+    smAssinaturas = 12,
+    smMaisAssinaturas = 13,
+    smCabecalho = 14,
+    smTitulos = 15,
+    smFecho = 16,
+};
+
+/// Those bands, without the room that they need.
+TOpcoesPaginas PaginasDoMesclado(const TnpqPowerParam& params, std::string_view paramGrafico);
+/// The caption and the cell of a column, which go by one name.
+std::vector<TnpqObject*> ObjetosDaColuna(TnrwReport& report, const TOpcoesPaginas& paginas, std::string_view nome);
+
+struct TLinhaMesclada : TSaldo {
+    // A line of the outer tree has only its own code; a line beneath it has both.
+    TValor contaCtb;
+    TValor centro;
+    int linhaEmBranco = 0;
+
+    bool Externa() const { return contaCtb.IsNull() || centro.IsNull(); }
+};
+
+struct TOrientacao {
+    TMesclarPlano mesclar = mpContasComCentros;
+    TOpcoesPaginas paginas;
+    /// The filter on the merged classification.
+    std::string condicao;
+    bool comMovimento = false;
+    bool exportarConta = false;
+    /// What stands in place of the closing parenthesis of an amount that is not negative.
+    std::string semParentese;
+};
+
+/// The run. Each orientation says how its lines stand out and how its pages end.
+class TBalanceteMesclado {
+public:
+    TBalanceteMesclado(TnrwReport& report, TOrientacao orientacao);
+    virtual ~TBalanceteMesclado() = default;
+
+    void ImprimirEmpresa(const TEmpresa& empresa);
+
+protected:
+    /// Sees the company's rows before the user's filter does.
+    virtual void IniciarEmpresa(TnClientDataSet& /*saldos*/) {}
+    /// The line's display parameters are filled.
+    virtual void ImprimirLinha(const TLinhaMesclada& linha) = 0;
+    virtual void QuebrarGrupo() = 0;
+    /// Also for a company without rows.
+    virtual void FecharEmpresa() = 0;
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TOrientacao FOrientacao;
+    const bool FDebitoCredito = ListarDebitoCredito(FParams);
+    const bool FPularLinha = FParams.Flag("pPularLinha");
+    TPaginasBalancete FPaginas{FReport, FOrientacao.paginas};
+    TProvedor FProvedor = CriarProvedorCentros(FReport, {{"pTipoMesclarPlano", int{FOrientacao.mesclar}}});
+
+private:
+    struct TColuna {
+        /// Of its display parameters R and P.
+        int numero;
+        const char* paramTitulo;
+        const char* titulo;
+        TMontante montante;
+        /// The export's name for a column that shows the amount as a percentage.
+        const char* percentual = nullptr;
+    };
+
+    std::vector<TColuna> Colunas() const;
+    TFieldDefs CamposExportacao() const;
+    void EscreverNomeMoeda();
+
+    void ImprimirLinhas(TnClientDataSet& saldos);
+    TMontantes BasePercentual(const TLinhaMesclada& linha);
+    void PreencherLinha(const TLinhaMesclada& linha);
+    std::string FormatarValorColuna(double valor, int coluna);
+    void IncluirLinhaExportacao(const TLinhaMesclada& linha);
+
+    const std::vector<TColuna> FColunas = Colunas();
+    TExportacao FExportacao{FReport, CamposExportacao()};
+    bool FPrimeiraEmpresa = true;
+
+    /// What the percentages of one company are taken of.
+    struct TBases {
+        std::string chaveGrupo;
+        /// The group's first printed line, for the lines of the outer tree.
+        TMontantes grupo;
+        /// The last of those, for the lines beneath it.
+        TMontantes externa;
+    };
+    TBases FBases;
+    TCodigo FEmpresa = 0;
+};

@@ -1,0 +1,138 @@
+#include "pre_closing.h"
+
+#include "frame/captions.h"
+#include "frame/export.h"
+#include "frame/provider.h"
+#include "host/format.h"
+#include "simulated_closing.h"
+#include "trial_amounts.h"
+#include "trial_layout.h"
+#include "trial_lines.h"
+
+namespace {
+
+constexpr TGeometria GeometriaSimulado{.inicio = 40, .inicioComCodigo = 94, .fim = 400, .fimComUltMovim = 334};
+
+TOpcoesPaginas PaginasDoSimulado(const TnpqPowerParam& params, TEncerrar modo) {
+    auto paginas = PaginasDoBalancete(params, LerAssinaturas(params, SectionsAssinaturasBalancete));
+    paginas.paginacao.espaco.erase(scTermo);
+    paginas.encerramento.espacoAssinaturas = {{scAssinaturas, 2}};
+    paginas.quebraReiniciaZebra = true;
+    paginas.zebrarAntesDaQuebra = modo == TEncerrar::Periodo;
+    if (modo == TEncerrar::Acumulado) paginas.entrelinhas.sections = {scLinha};
+    return paginas;
+}
+
+TOpcoesLinhas LinhasDoSimulado(const TnpqPowerParam& params) {
+    auto filtro = LerFiltroContas(params);
+    filtro.relacionarFiliais = rfNao;
+    return {.filtro = filtro, .quebrarPelasImpressas = true, .estiloTotaisRestantes = fsNormal, .exportarTotais = false};
+}
+
+class TBalanceteSimulado : TColunasBalancete {
+public:
+    TBalanceteSimulado(TnrwReport& report, TEncerrar modo) : FReport{report}, FModo{modo} {
+        ExibirMoeda(FParams);
+        ExibirUsuario(FParams);
+        PosicionarColunas(report, GeometriaSimulado);
+        FProvedor.DefinirPeriodo(FPeriodo);
+        FProvedor.Repassar(FParams, {"pCodigoEstab", "pFiltroOrigemLcto", "pCodigoIdioma", "pCodigoMoeda"});
+        AvisarFiltrosAtivos(report, FPeriodo.final, FParams.Texto("pFiltroOrigemLcto"));
+        if (modo == TEncerrar::Periodo) FExportacao.emplace(report, CamposExportacao());
+    }
+
+    void ImprimirEmpresa(const TEmpresa& empresa) {
+        FEmpresa = empresa.codigo;
+        const auto contas = LerContasLucroPrejuizo(FEmpresa);
+        if (!contas) {
+            AvisarEmpresa(FReport, empresa, "Falta definição das contas Balancete Simulado Lucro e Prejuízo!", TTipoMensagem::Erro);
+            return;
+        }
+        FProvedor.Processar({{"pCodigoEmpresa", FEmpresa}});
+        if (FProvedor.Resultado().IsEmpty()) return;
+
+        auto linhas = Encerrar(*contas, FProvedor.Resultado());
+        ManterClassificacoes(linhas);
+        FLinhas.ImprimirEmpresa(empresa, linhas);
+    }
+
+private:
+    std::vector<TSaldo> Encerrar(TContasLucroPrejuizo contas, TnClientDataSet& saldos) {
+        FEncerramento.emplace(FEmpresa, contas, saldos);
+        if (FModo == TEncerrar::Periodo)
+            FEncerramento->EncerrarResultadoPeriodo();
+        else
+            FEncerramento->EncerrarResultadoAcumulado();
+
+        saldos.SetIndexFieldNames(OrdemDoBalancete);
+        auto linhas = LerLinhas(saldos);
+        for (auto& linha : linhas)
+            if (ImprimeEncerrada(linha)) FEncerramento->EncerrarContaResultado(linha);
+        return linhas;
+    }
+
+    bool ImprimeEncerrada(const TSaldo& saldo) const {
+        return FModo == TEncerrar::Periodo && FEncerramento->EhContaResultado(saldo);
+    }
+
+    /// The selection waits until now, since the closing needs every account.
+    void ManterClassificacoes(std::vector<TSaldo>& linhas) const {
+        const auto classificacoes = FParams.Texto("pClassifConta");
+        if (classificacoes.empty()) return;
+        auto incluidas = OmitirGruposClassif(FEmpresa, classificacoes);
+        std::erase_if(linhas, [&](const TSaldo& linha) { return !incluidas.FindKey({linha.conta}); });
+    }
+
+    void PreencherValoresLinha(const TSaldo& saldo) override {
+        if (!ImprimeEncerrada(saldo)) return EscreverMontantes(FParams, MontantesVerificacao, saldo);
+        FParams.SetValues("R5", FormatValorCtb(saldo.saldoAnterior));
+        FParams.SetValues("R6", FormatValorCtb(saldo.debito));
+        FParams.SetValues("R7", FormatValorCtb(saldo.credito));
+        FParams.SetValues("R8", FormatarValor(saldo.saldoAtual));
+    }
+
+    std::optional<TData> UltimoMovimento(const TSaldo& saldo) override {
+        if (!TemDebitoOuCredito(saldo)) return std::nullopt;
+        return ImprimeDataUltimoMov(FEmpresa, saldo.conta, FPeriodo, tsSocietario, FParams.Codigo("pCodigoMoeda"));
+    }
+
+    TFieldDefs CamposExportacao() const {
+        TFieldDefs campos{
+            {"CODIGOEMPRESA", TFieldType::Inteiro}, {"CONTACTB", TFieldType::Inteiro}, {"CLASSIFCONTA", TFieldType::Texto, 30}};
+        if (FUltMovim) campos.push_back({"ULTIMOMOVIMENTO", TFieldType::Texto, 10});
+        AcrescentarCampos(campos, MontantesVerificacao);
+        return campos;
+    }
+
+    void GravarLinhaExportacao(const TSaldo& saldo) override {
+        if (!FExportacao) return;
+        TValores linha{FEmpresa, saldo.conta, saldo.classif};
+        if (FUltMovim) linha.emplace_back(FParams.GetValues("R4"));
+        AcrescentarValores(linha, MontantesVerificacao, saldo);
+        FExportacao->Dados().AppendRecord(linha);
+    }
+
+    TnrwReport& FReport;
+    const TEncerrar FModo;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TPeriodo FPeriodo = LerPeriodo(FParams);
+    const bool FUltMovim = FParams.Flag("pUltMovim");
+
+    TPaginasBalancete FPaginas{FReport, PaginasDoSimulado(FParams, FModo)};
+    TLinhasBalancete FLinhas{FPaginas, *this, LinhasDoSimulado(FParams)};
+    /// It lists the unmoved accounts too, since the result often goes to one.
+    TProvedor FProvedor{ProvedorSaldos, {{"pListarContasMovimentoZero", true}}};
+    std::optional<TExportacao> FExportacao;
+
+    TCodigo FEmpresa = 0;
+    std::optional<TEncerramentoSimulado> FEncerramento;
+};
+
+}  // namespace
+
+void ImprimirBalanceteSimulado(TnrwReport& report, TEncerrar modo) {
+    const auto empresas = EmpresasDoRelatorio(report);
+    if (empresas.empty()) return;
+    TBalanceteSimulado balancete{report, modo};
+    for (const auto& empresa : empresas) balancete.ImprimirEmpresa(empresa);
+}

@@ -1,0 +1,94 @@
+// The cash flow as a trial balance: the debits and credits of the cash accounts, and those of the accounts that the money came
+// from or went to.
+#include "cash_flow_rows.h"
+#include "frame/captions.h"
+#include "frame/form.h"
+#include "frame/registration.h"
+#include "host/currency.h"
+#include "host/errors.h"
+#include "trial_amounts.h"
+#include "trial_layout.h"
+#include "trial_lines.h"
+
+namespace {
+
+constexpr TMontante MontantesFluxo[] = {Debito, Credito};
+
+TOpcoesPaginas PaginasDoFluxo(const TnpqPowerParam& params) {
+    auto paginas = PaginasDoBalancete(params, LerAssinaturas(params, SectionsAssinaturasBalancete));
+    paginas.entrelinhas.aplicar = params.Inteiro("ReportFor") != 0;
+    return paginas;
+}
+
+class TBalanceteFluxoCaixa : TColunasBalancete {
+public:
+    explicit TBalanceteFluxoCaixa(TnrwReport& report) : FReport{report} {
+        ExibirMoeda(FParams);
+        ExibirUsuario(FParams);
+        PosicionarColunas(report, GeometriaDoTipo(tbVerificacao));
+        AvisarFiltrosAtivos(report, FConsulta.periodo.final, FConsulta.origens);
+    }
+
+    void ImprimirEmpresa(const TEmpresa& empresa) {
+        FConsulta.empresa = empresa.codigo;
+        VerificarMoedaFuncional();
+        const auto linhas = CarregarFluxoCaixa(FConsulta);
+        if (!linhas.empty()) FLinhas.ImprimirEmpresa(empresa, linhas);
+    }
+
+private:
+    /// A company that keeps its books in the report's currency has the amounts already; any other's are converted.
+    void VerificarMoedaFuncional() {
+        FConsulta.moedaFuncional = TemFilialComOpcaoValida(FConsulta.empresa, FCodigoMoeda, FConsulta.filiais, FConsulta.periodo);
+        const bool converter = FCodigoMoeda > 0 && !FConsulta.moedaFuncional;
+        FCotacao = converter ? TnUtilMoeda{FCodigoMoeda}.GetCotacao(FConsulta.periodo.final) : TnUtilCotacao{};
+    }
+
+    void PreencherValoresLinha(const TSaldo& saldo) override {
+        EscreverMontantes(
+            FParams, MontantesFluxo,
+            {.debito = FCotacao.ConverterValorEmMoeda(saldo.debito), .credito = FCotacao.ConverterValorEmMoeda(saldo.credito)});
+    }
+
+    std::optional<TData> UltimoMovimento(const TSaldo& saldo) override {
+        return saldo.semSaldoMov ? std::nullopt : ImprimeDataUltimoMov(FConsulta.empresa, saldo.conta, FConsulta.periodo);
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TCodigo FCodigoMoeda = FParams.Codigo("pCodigoMoeda");
+    TConsultaFluxoCaixa FConsulta{.periodo = LerPeriodo(FParams),
+                                  .classifCaixa = FParams.Texto("pClassifConta"),
+                                  .filiais = FParams.Texto("pCodigoEstab"),
+                                  .origens = FParams.Texto("pFiltroOrigemLcto"),
+                                  .idioma = FParams.Texto("pCodigoIdioma"),
+                                  .relacionarFiliais = FParams.Inteiro("pRelacionarFiliais")};
+    TnUtilCotacao FCotacao;
+
+    TPaginasBalancete FPaginas{FReport, PaginasDoFluxo(FParams)};
+    TLinhasBalancete FLinhas{FPaginas, *this, {.filtro = LerFiltroContas(FParams), .totalDasFiliaisEhTitulo = true}};
+};
+
+class TrlTrialBalanceCashFlow final : public TRelatorioEmpresaAtiva<> {
+public:
+    using TRelatorioEmpresaAtiva::TRelatorioEmpresaAtiva;
+
+    std::string Versao() const override { return "[versao: 1.1.0.0]"; }
+
+    void ImprimirInterno() override {
+        const auto empresas = EmpresasDoRelatorio(Report());
+        if (empresas.empty()) return;
+        TBalanceteFluxoCaixa balancete{Report()};
+        for (const auto& empresa : empresas) {
+            try {
+                balancete.ImprimirEmpresa(empresa);
+            } catch (const EErro& erro) {  // the other companies still print
+                Report().MsgMensagem(TTipoMensagem::Erro, erro.what());
+            }
+        }
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlTrialBalanceCashFlow)

@@ -1,0 +1,81 @@
+// The trial balance by cost centre and account: the tree of centres, each centre followed by its accounts. The printed lines are
+// also left in the main dataset.
+#include "frame/form.h"
+#include "frame/registration.h"
+#include "merged_trial.h"
+
+namespace {
+
+constexpr int smPreenchimento = 17;
+
+TOpcoesPaginas Paginas(const TnpqPowerParam& params) {
+    auto paginas = PaginasDoMesclado(params, "pImprimirModoGrafico");
+    paginas.entrelinhas.sections = {smLinha, smLinhaEmBranco};
+    paginas.entrelinhas.avisarSeVazio = true;
+
+    auto& paginacao = paginas.paginacao;
+    const TEspaco linha{{smLinha, LerTamanhoBanda(params) / AlturaLinha + 1}};
+    paginacao.sectionPreenchimento = smPreenchimento;
+    paginacao.espaco = {{smLinha, linha}, {smLinhaEmBranco, linha}, {smAssinaturas, {{smAssinaturas}, {smFecho, 3}}}};
+    paginacao.espacoPadrao = {{smLinha, 2}};
+    paginacao.zebradas = {smLinha, smLinhaEmBranco};
+    paginacao.brancas = {smTermo, smDataTermo, smAssinaturas, smMaisAssinaturas};
+    paginacao.corInicial = clCinzaZebra;
+
+    paginas.encerramento.espacoTermo = {{smLinhaEmBranco, 2}, {smTermo}, {smDataTermo, 2}};
+    paginas.encerramento.espacoAssinaturas = {{smAssinaturas, 2}, {smMaisAssinaturas, 2}};
+    return paginas;
+}
+
+class TBalanceteCentroConta final : public TBalanceteMesclado {
+public:
+    TBalanceteCentroConta(TnrwReport& report, const TnpqPowerParam& params)
+        : TBalanceteMesclado{report,
+                             {.mesclar = mpCentrosComContas,
+                              .paginas = Paginas(params),
+                              .condicao = CondicaoClassif(params, "pClassifCentroInc", "pClassifCentroExc"),
+                              .semParentese = " "}} {
+        FProvedor.Definir({{"pListarContasMovimentoZero", true}});
+        PosicionarColunas();
+    }
+
+private:
+    void PosicionarColunas() {
+        const bool comCodigo = FParams.Flag("pImpCodigoCCusto");
+        const TRect emTexto = comCodigo ? TRect{.left = 90, .width = 288} : TRect{.left = 30, .width = 348};
+        const TRect naMoldura = comCodigo ? TRect{.left = 94, .width = 294} : TRect{.left = 39, .width = 348};
+        const TRect& descricao = FPaginas.Grafico() ? naMoldura : emTexto;
+        for (auto* objeto : ObjetosDaColuna(FReport, FOrientacao.paginas, "Dados0")) objeto->visible = comCodigo;
+        for (auto* objeto : ObjetosDaColuna(FReport, FOrientacao.paginas, "Dados1")) {
+            objeto->left = descricao.left;
+            objeto->width = descricao.width;
+        }
+    }
+
+    void ImprimirLinha(const TLinhaMesclada& linha) override {
+        if (FPularLinha && linha.Externa()) FPaginas.ImprimirLinhaEmBranco();
+        FPaginas.ImprimirLinha(NegritoSe(linha.Externa()));
+    }
+
+    /// Without the closing rule.
+    void QuebrarGrupo() override { FReport.SetCSLIsPageEnd(); }
+    void FecharEmpresa() override { FPaginas.FecharPaginaGrafica(); }
+};
+
+class TrlTrialCostCenterAccountMgmt final : public TRelatorioEmpresaAtiva<> {
+public:
+    using TRelatorioEmpresaAtiva::TRelatorioEmpresaAtiva;
+
+    std::string Versao() const override { return "[versao: 1.1.21.0]"; }
+
+    void ImprimirInterno() override {
+        const auto empresas = EmpresasDoRelatorio(Report());
+        if (empresas.empty()) return;
+        TBalanceteCentroConta balancete{Report(), Params()};
+        for (const auto& empresa : empresas) balancete.ImprimirEmpresa(empresa);
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlTrialCostCenterAccountMgmt)

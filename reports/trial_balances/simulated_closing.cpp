@@ -1,0 +1,101 @@
+#include "simulated_closing.h"
+
+#include <cmath>
+
+#include "frame/amounts.h"
+#include "host/format.h"
+#include "host/sql.h"
+#include "trial_amounts.h"
+
+namespace {
+
+/// The values of DEFPLANOESPEC.TIPOCONTA.
+enum TPapelConta : int { pcLucro = 1, pcPrejuizo = 2 };
+
+TCodigo ContaDoPapel(TCodigo empresa, TPapelConta papel) {
+    return PegarValorCampo("DEFPLANOESPEC", "CONTACTB", "TIPOCONTA = :pTipoConta and CODIGOEMPRESA = :pCodigoEmpresa",
+                           {int{papel}, empresa})
+        .AsInteger();
+}
+
+bool SemSaldoMov(const TSaldo& saldo) { return EhZero(saldo.saldoAnterior) && EhZero(saldo.debito) && EhZero(saldo.credito); }
+
+}  // namespace
+
+std::optional<TContasLucroPrejuizo> LerContasLucroPrejuizo(TCodigo empresa) {
+    const TContasLucroPrejuizo contas{ContaDoPapel(empresa, pcLucro), ContaDoPapel(empresa, pcPrejuizo)};
+    if (contas.lucro == 0 || contas.prejuizo == 0) return std::nullopt;
+    return contas;
+}
+
+TEncerramentoSimulado::TEncerramentoSimulado(TCodigo empresa, TContasLucroPrejuizo contas, TnClientDataSet& saldos)
+    : FEmpresa{empresa}, FContas{contas}, FSaldos{saldos} {
+    SomarGruposResultado();
+    FSaldos.SetIndexFieldNames("CONTACTB");
+}
+
+// From the analytic accounts, since one of them may share the classification of its group's title.
+void TEncerramentoSimulado::SomarGruposResultado() {
+    for (const auto& saldo : LerLinhas(FSaldos))
+        if (saldo.Analitica() && EhContaResultado(saldo)) (Natureza(saldo) == ntDevedora ? FDevedores : FCredores) += saldo;
+    Arredondar(FDevedores);
+    Arredondar(FCredores);
+}
+
+void TEncerramentoSimulado::EncerrarResultadoPeriodo() {
+    LancarSaldoAnterior();
+    LancarResultado(FDevedores.movimento, FCredores.movimento);
+    TotalizacaoContasTitulo(FSaldos);
+}
+
+void TEncerramentoSimulado::EncerrarResultadoAcumulado() {
+    LancarResultado(FDevedores.saldoAtual, FCredores.saldoAtual);
+    TotalizacaoContasTitulo(FSaldos);
+}
+
+void TEncerramentoSimulado::LancarSaldoAnterior() {
+    auto destino = Destino(&TMontantes::saldoAnterior);
+    if (!destino) return;
+    destino->saldoAnterior += Natureza(*destino) * (FDevedores.saldoAnterior - FCredores.saldoAnterior);
+    Gravar(*destino);
+}
+
+void TEncerramentoSimulado::LancarResultado(double debito, double credito) {
+    auto destino = Destino(&TMontantes::saldoAtual);
+    if (!destino) return;
+    debito += destino->debito;
+    credito += destino->credito;
+    // A negative amount that faces an empty column moves there.
+    const bool trocar = (EhZero(debito) && EhNegativo(credito)) || (EhZero(credito) && EhNegativo(debito));
+    destino->debito = trocar ? -credito : debito;
+    destino->credito = trocar ? -debito : credito;
+    Gravar(*destino);
+}
+
+std::optional<TSaldo> TEncerramentoSimulado::Destino(double TMontantes::*saldo) {
+    const bool prejuizo = EhNegativo(FCredores.*saldo - FDevedores.*saldo);
+    if (!FSaldos.FindKey({prejuizo ? FContas.prejuizo : FContas.lucro})) return std::nullopt;
+    return FLinha.Ler();
+}
+
+void TEncerramentoSimulado::Gravar(TSaldo destino) {
+    Arredondar(destino);
+    destino.saldoAtual = SaldoFinal(destino);
+    FSaldos.Edit();
+    for (const auto& montante : MontantesVerificacao) FSaldos[montante.coluna].Set(destino.*montante.valor);
+    FLinha.SEMSALDOMOV.Set(SemSaldoMov(destino));
+    FSaldos.Post();
+}
+
+void TEncerramentoSimulado::EncerrarContaResultado(TSaldo& saldo) const {
+    const bool movimentoDevedor = EhPositivo(Natureza(saldo) * saldo.movimento);
+    (movimentoDevedor ? saldo.credito : saldo.debito) += std::abs(saldo.movimento);
+    saldo.saldoAnterior = 0;
+    Arredondar(saldo);
+    saldo.saldoAtual = SaldoFinal(saldo);
+    saldo.semSaldoMov = SemSaldoMov(saldo);
+}
+
+double TEncerramentoSimulado::SaldoFinal(const TSaldo& saldo) const {
+    return RoundValor(saldo.saldoAnterior + Natureza(saldo) * (saldo.debito - saldo.credito));
+}

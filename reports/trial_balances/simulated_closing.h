@@ -1,0 +1,48 @@
+// The simulated closing: carries a company's result into its profit or loss account, in the balance rows only.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "frame/position_accounts.h"
+
+struct TContasLucroPrejuizo {
+    TCodigo lucro = 0;
+    TCodigo prejuizo = 0;
+};
+
+/// None unless the company defines both.
+std::optional<TContasLucroPrejuizo> LerContasLucroPrejuizo(TCodigo empresa);
+
+class TEncerramentoSimulado {
+public:
+    /// The rows are those of every account, moved or not, with the titles totalled.
+    TEncerramentoSimulado(TCodigo empresa, TContasLucroPrejuizo contas, TnClientDataSet& saldos);
+
+    /// The earlier result enters the opening balance, and the period's enters debits and credits.
+    void EncerrarResultadoPeriodo();
+    /// The whole result enters debits and credits.
+    void EncerrarResultadoAcumulado();
+
+    bool EhContaResultado(const TSaldo& saldo) const { return FGrupos.Tipo(saldo.classif) == tgResultado; }
+    /// Shows a result account without its opening balance, and with the entry that cancels its movement.
+    void EncerrarContaResultado(TSaldo& saldo) const;
+
+private:
+    void SomarGruposResultado();
+    void LancarSaldoAnterior();
+    void LancarResultado(double debito, double credito);
+    /// Goes to the profit or the loss account's row, by the sign of that balance of the result; none when the chart lacks it.
+    std::optional<TSaldo> Destino(double TMontantes::*saldo);
+    void Gravar(TSaldo destino);
+    int Natureza(const TSaldo& saldo) const { return BuscarNaturezaGrupoCtb(FEmpresa, saldo.classif); }
+    double SaldoFinal(const TSaldo& saldo) const;
+
+    const TCodigo FEmpresa;
+    const TContasLucroPrejuizo FContas;
+    const TGruposBalanco FGrupos{FEmpresa};
+    TnClientDataSet& FSaldos;
+    const TMapSaldo FLinha{FSaldos};
+    /// The sums of the result groups, by their nature.
+    TMontantes FDevedores, FCredores;
+};

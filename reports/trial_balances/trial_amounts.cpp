@@ -1,0 +1,36 @@
+#include "trial_amounts.h"
+
+#include "frame/amounts.h"
+#include "host/format.h"
+
+void EscreverMontantes(TnpqPowerParam& params, TListaMontantes colunas, const TMontantes& valores) {
+    int coluna = 5, parentese = 1;
+    for (const auto& montante : colunas) {
+        const auto variavel = "R" + std::to_string(coluna++);
+        if (montante.comParenteses)
+            TColunaValor{params, variavel, "p" + std::to_string(parentese++)}.Escrever(valores.*montante.valor);
+        else
+            params.SetValues(variavel, FormatarValor(valores.*montante.valor));
+    }
+}
+
+void AcrescentarCampos(TFieldDefs& campos, TListaMontantes colunas) {
+    for (const auto& montante : colunas) campos.push_back({montante.coluna, TFieldType::Real});
+}
+
+void AcrescentarValores(TValores& linha, TListaMontantes colunas, const TMontantes& valores) {
+    for (const auto& montante : colunas) linha.emplace_back(valores.*montante.valor);
+}
+
+void Arredondar(TMontantes& soma) {
+    for (const auto& montante : MontantesMovimento) soma.*montante.valor = RoundValor(soma.*montante.valor);
+}
+
+bool TemDebitoOuCredito(const TMontantes& valores) { return EhPositivo(valores.debito) || EhPositivo(valores.credito); }
+
+std::vector<TSaldo> LerLinhas(TnClientDataSet& saldos) {
+    std::vector<TSaldo> linhas;
+    const TMapSaldo linha{saldos};
+    for (saldos.First(); !saldos.Eof(); saldos.Next()) linhas.push_back(linha.Ler());
+    return linhas;
+}

@@ -1,0 +1,41 @@
+// The amounts of a balance row as columns of a page and of an export.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "frame/balances.h"
+#include "host/params.h"
+
+struct TMontante {
+    const char* coluna;
+    double TMontantes::*valor;
+    /// Balances and movement go between parentheses when negative; debits and credits are gross.
+    bool comParenteses;
+};
+constexpr TMontante SaldoAnterior{"SALDOANTERIOR", &TMontantes::saldoAnterior, true};
+constexpr TMontante Debito{"DEBITO", &TMontantes::debito, false};
+constexpr TMontante Credito{"CREDITO", &TMontantes::credito, false};
+constexpr TMontante Movimento{"MOVIMENTO", &TMontantes::movimento, true};
+constexpr TMontante SaldoAtual{"SALDOATUAL", &TMontantes::saldoAtual, true};
+
+constexpr TMontante MontantesVerificacao[] = {SaldoAnterior, Debito, Credito, SaldoAtual};
+constexpr TMontante MontantesMovimento[] = {SaldoAnterior, Debito, Credito, Movimento, SaldoAtual};
+constexpr TMontante MontantesResumo[] = {SaldoAnterior, Movimento, SaldoAtual};
+constexpr TMontante MontantesSaldoAtual[] = {SaldoAtual};
+
+using TListaMontantes = std::span<const TMontante>;
+
+/// The amounts take R5 onwards, and their closing parentheses p1 onwards.
+void EscreverMontantes(TnpqPowerParam& params, TListaMontantes colunas, const TMontantes& valores);
+
+/// Appends them to the columns of an export, or to one of its rows.
+void AcrescentarCampos(TFieldDefs& campos, TListaMontantes colunas);
+void AcrescentarValores(TValores& linha, TListaMontantes colunas, const TMontantes& valores);
+
+/// Rounds a sum to cents.
+void Arredondar(TMontantes& soma);
+bool TemDebitoOuCredito(const TMontantes& valores);
+
+/// Every row, in the dataset's order.
+std::vector<TSaldo> LerLinhas(TnClientDataSet& saldos);

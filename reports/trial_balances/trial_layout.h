@@ -1,0 +1,44 @@
+// The layout of the trial balances by account: their bands, and where each type's amounts leave the text columns.
+#pragma once
+
+#include "trial_pages.h"
+
+enum TSectionBalancete : int {
+    scCabecalho = 8,
+    scTitulos = 9,
+    scLinha = 10,
+    scLinhaEmBranco = 11,
+    scTermo = 12,
+    scDataTermo = 13,
+    scAssinaturas = 14,
+    scMaisAssinaturas = 15,
+    scFecho = 16,
+};
+
+constexpr TSectionsAssinaturas SectionsAssinaturasBalancete{scAssinaturas, scMaisAssinaturas, scLinha};
+
+TOpcoesPaginas PaginasDoBalancete(const TnpqPowerParam& params, const TRecParams& assinaturas);
+
+/// The values of pTipoBalancete.
+enum TTipoBalancete : int {
+    tbVerificacao = 1,
+    tbMovimento = 2,
+    tbResumido = 5,
+    tbMoeda = 6,
+    tbPercentual = 7,
+    tbSaldoAtual = 8,
+};
+
+/// Where the title mark starts and where the description ends, in text mode.
+struct TGeometria {
+    int inicio;
+    int inicioComCodigo;
+    int fim;
+    int fimComUltMovim;
+};
+
+/// None for a type whose columns stay where the layout has them.
+std::optional<TGeometria> GeometriaDoTipo(int tipoBalancete);
+
+/// Shows the code and last-movement columns when they are wanted, and gives the description the room that is left.
+void PosicionarColunas(TnrwReport& report, const std::optional<TGeometria>& geometria);
