@@ -17,11 +17,15 @@ struct Case {
     int megabytes = 0;
     std::string from = "01/01/2024";
     std::string to = "31/12/2024";
+    /// Of a report's output file.
+    std::string extension = ".pdf";
 };
 
 inline const std::vector<Case> reports{
     {"Trial balance, the year", "rlTrialBalances", {}, 1.5, 100},
     {"Trial balance, December", "rlTrialBalances", {}, 1.5, 100, "01/12/2024"},
+    {.title = "Entry verification, as text", .name = "rlEntryVerification", .scans = 20, .megabytes = 1024, .extension = ".txt"},
+    {"Debit and credit differences", "rlEntryImbalance", {"pTipoDetalhe=1"}, 5},
 };
 
 inline const std::vector<Case> providers{

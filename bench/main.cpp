@@ -103,7 +103,7 @@ std::vector<std::string> ParamsOf(const Case& measured) {
 
 void Print(const Case& report, const fs::path& books) {
     std::vector<std::string> words{
-        COMMAND, "print", report.name, "--db", books, "-o", books.parent_path() / (report.name + ".pdf")};
+        COMMAND, "print", report.name, "--db", books, "-o", books.parent_path() / (report.name + report.extension)};
     for (const auto& param : ParamsOf(report)) words.insert(words.end(), {"-p", param});
     std::vector<char*> arguments;
     for (auto& word : words) arguments.push_back(word.data());

@@ -109,6 +109,26 @@ TEST_F(Command, ListsReportsAndParametersEvenBesideABrokenDefinition) {
     EXPECT_THAT(params.err, HasSubstr("database/sample/some.csv"));
 }
 
+TEST_F(Command, PrintsACallersRowsAndNamesTheLineAndColumnOfABadOne) {
+    const std::string print = "relatorio print rlSupplierMatching --db books.db ";
+    const Result sample = Shell(print + "--rows \"$(relatorio params rlSupplierMatching 2>&1 | sed -n 's/.* A sample is //p')\"");
+    EXPECT_EQ(sample.status, 0) << sample.err;
+    EXPECT_THAT(sample.out, AllOf(HasSubstr("Conciliação de Fornecedores"), HasSubstr("9.653,66C")));
+    EXPECT_EQ(Shell(print).status, 2);
+
+    const std::string header = "CLIENTEFORNEC,SEQ,CONTACTB,DATA,CHAVELCTO,HISTORICO,DEBITO,CREDITO";
+    const std::pair<std::string, std::string> cases[] = {
+        {header + "\n", "rows.csv, line 1: column SALDO"},
+        {header + ",SALDO\n1,1,7,,,Conta,,,\n1,2,7,31/01/2025,9,Venda,1,0,1D\n", "rows.csv, line 3: column DATA"},
+    };
+    for (const auto& [rows, named] : cases) {
+        folder_.Write("rows.csv", rows);
+        const Result result = Shell(print + "--rows rows.csv");
+        EXPECT_EQ(result.status, 1);
+        EXPECT_THAT(result.err, HasSubstr(named));
+    }
+}
+
 TEST_F(Command, BadInputGivesOneSentenceAndHarmsNoFile) {
     Define("rlBroken", "\ntitel = 1");
     DefineReportWithRows();
