@@ -40,10 +40,11 @@ select CODIGOEMPRESA, CODIGOESTAB, book, 0 from ESTAB cross join (select 12 as b
 insert into CFGEMPRESAGEM (CODIGOEMPRESA, TIPOINFCABECALHO, DESCRFOLHALIVRO, USALINHAASSINATURA) values
     (1, 1, 'folhas', 1), (2, 1, 'folhas', 1), (3, 1, 'páginas', 1);
 
+-- Company 3's first statements under IFRS are those of 2024, so its date of transition is 01/01/2024.
 insert into CFGEMPRESACTB (CODIGOEMPRESA, CONSOLIDACONTACAIXA, NUMERODCTO, CONTROLAFECHAM, DATAINICIALEXERC, DATAOPCAOIFRS) values
     (1, 0, 1, 2, '2025-01-01', null),
     (2, 0, 1, 1, '2025-01-01', null),
-    (3, 0, 1, 1, '2025-01-01', '2024-01-01');
+    (3, 0, 1, 1, '2025-01-01', '2024-12-31');
 
 -- Situation 4 marks company 3's year 2024 as restated.
 insert into STATUSEXERCSOCIALCTB (CODIGOEMPRESA, DATAINICIAL, DATAFINAL, SITUACAO) values

@@ -1,0 +1,47 @@
+#include "comparison.h"
+
+#include "frame/captions.h"
+#include "host/format.h"
+
+namespace {
+
+TPeriodo LerDatas(const TnpqPowerParam& params, std::string_view inicial, std::string_view final) {
+    return {StrToDate(params.GetValues(inicial)), StrToDate(params.GetValues(final))};
+}
+
+TPeriodo PeriodoAtual(const TnpqPowerParam& params) { return LerDatas(params, "pDataInicial", "pDataFinal"); }
+
+}  // namespace
+
+TComparativo::TComparativo(TnrwReport& report, const TOpcoes& opcoes)
+    : FReport{report}, FProvedor{report.GetParams(), opcoes.tipo, PeriodoAtual(report.GetParams()), opcoes.filtroOrigem} {
+    if (!opcoes.comAnterior) return;
+    const auto& params = report.GetParams();
+    const auto anterior = LerDatas(params, "pDataInicialPerAnt", "pDataFinalPerAnt");
+    ValidarPeriodoAnterior(anterior, PeriodoAtual(params), "O período Anteior deve ser inferior ao período Inicial e Final!");
+    FProvedorAnterior.emplace(params, opcoes.tipo, anterior, opcoes.filtroOrigem);
+}
+
+bool TComparativo::Gerar(const TEmpresa& empresa, int tipoSaldoCtb) {
+    FLinhas = FProvedor.Gerar(empresa, tipoSaldoCtb);
+    FAnteriores.clear();
+    if (FProvedorAnterior)
+        for (const auto& linha : FProvedorAnterior->Gerar(empresa, tipoSaldoCtb))
+            FAnteriores.try_emplace({linha.tipo, linha.codigo}, linha);
+    return !FLinhas.empty();
+}
+
+void TComparativo::Imprimir(const TPassos& passos) const {
+    const bool soGrupos = StrToInt(FReport.GetParams().GetValues("pImpSintetica")) == 1;
+    for (int registro = 0; const auto& linha : FLinhas) {
+        if (FReport.CSLShowProgress(++registro, static_cast<int>(FLinhas.size()))) return;
+        if (soGrupos && linha.Conta()) continue;
+
+        TLinhaComparada comparada{linha};
+        if (passos.admiteAtual(linha.imprimir, linha)) comparada.atual = &linha;
+        const auto anterior = FAnteriores.find({linha.tipo, linha.codigo});
+        if (anterior != FAnteriores.end() && passos.admiteAnterior(linha.imprimir, anterior->second))
+            comparada.anterior = &anterior->second;
+        if (comparada.atual || comparada.anterior) passos.imprimir(comparada);
+    }
+}

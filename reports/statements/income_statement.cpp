@@ -1,0 +1,228 @@
+#include "income_statement.h"
+
+#include <algorithm>
+#include <map>
+
+#include "frame/amounts.h"
+#include "frame/captions.h"
+#include "frame/layout.h"
+#include "host/format.h"
+#include "statement_lines.h"
+#include "statement_pages.h"
+
+namespace {
+
+enum TSectionResultado : int {
+    scCabecalho = 8,
+    scCabecalhoComLogo = 9,
+    scTitulos = 10,
+    scLinha = 11,
+    scTermo = 12,
+    scDataTermo = 13,
+    scAssinaturas = 14,
+    scMaisAssinaturas = 15,
+    scLinhaEmBranco = 16,
+    scFecho = 17,
+    scPreenchimento = 18,
+};
+
+/// `saldo` is the cumulative value.
+struct TLinhaResultado : TLinhaDemonstrativo {
+    double saldoTrimestre = 0;
+};
+
+/// A line that only one of the two runs has is 0 in the other.
+std::vector<TLinhaResultado> Mesclar(const TLinhasDemonstrativo& acumulado, const TLinhasDemonstrativo& trimestre) {
+    std::vector<TLinhaResultado> linhas;
+    for (const auto& linha : acumulado) linhas.push_back({linha});
+    for (const auto& linha : trimestre) {
+        auto lugar = std::lower_bound(linhas.begin(), linhas.end(), linha, VemAntes);
+        if (lugar == linhas.end() || VemAntes(linha, *lugar)) {
+            lugar = linhas.insert(lugar, {linha});
+            lugar->saldo = 0;
+        }
+        lugar->saldoTrimestre = linha.saldo;
+    }
+    return linhas;
+}
+
+/// The group lines that have printed and whose total is still due.
+class TGruposPendentes {
+public:
+    using TGrupos = std::vector<TLinhaResultado>;
+
+    void Imprimiu(const TLinhaResultado& linha) {
+        FUltimaClassif = linha.classif;
+        if (linha.Grupo()) FGrupos.emplace(linha.classif, linha);
+    }
+
+    /// Those that end before this line, innermost first. Only the groups above the last printed line end here.
+    TGrupos RetirarAntesDe(const TLinhaResultado& linha) {
+        TGrupos encerrados;
+        const int nivel = std::max(QtdNiveis(linha.classif), 1);
+        for (auto classif = FUltimaClassif; QtdNiveis(classif) >= nivel; classif = RetirarUltimoNivelClassificacao(classif))
+            if (auto grupo = FGrupos.extract(classif)) encerrados.push_back(std::move(grupo.mapped()));
+        return encerrados;
+    }
+
+    TGrupos Restantes() const {
+        TGrupos restantes;
+        for (auto grupo = FGrupos.rbegin(); grupo != FGrupos.rend(); ++grupo) restantes.push_back(grupo->second);
+        return restantes;
+    }
+
+private:
+    std::multimap<std::string, TLinhaResultado> FGrupos;
+    std::string FUltimaClassif;
+};
+
+class TDemonstracaoResultado {
+public:
+    TDemonstracaoResultado(TnrwReport& report, TModeloResultado modelo)
+        : FReport{report}, FTrimestral{modelo == TModeloResultado::Trimestral} {
+        ExibirUsuario(FParams);
+        ExibirMoeda(FParams);
+        ExibirMeses("pDataInicial", "pDataFinal", FPeriodo);
+        if (FTrimestral) {
+            const auto trimestre = LerMeses("pDataInicialPer", "pDataFinalPer");
+            ExibirMeses("pDataInicialPer", "pDataFinalPer", trimestre);
+            FProvedorTrimestre.emplace(FParams, tdDRE, trimestre, FFiltroOrigem);
+        }
+        AvisarFiltrosAtivos(report, FPeriodo.final, FFiltroOrigem);
+    }
+
+    void ImprimirEmpresa(const TEmpresa& empresa) {
+        FPaginas.IniciarEmpresa(empresa);
+        const auto acumulado = FProvedor.Gerar(empresa);
+        const auto linhas = Mesclar(acumulado, FProvedorTrimestre ? FProvedorTrimestre->Gerar(empresa) : TLinhasDemonstrativo{});
+        const TRegrasImpressao regras{empresa.codigo, FPeriodo.inicial};
+        const TIndiceNotas notas{empresa.codigo, FParams.Texto("pIndiceNotaExplica")};
+
+        TGruposPendentes pendentes;
+        for (const auto& linha : linhas) {
+            if (FImpSintetica && linha.Conta()) continue;
+            if (regras.Admite(linha.imprimir, linha)) {
+                if (linha.Grupo()) ImprimirTotais(pendentes.RetirarAntesDe(linha));
+                ImprimirLinha(linha, notas);
+                pendentes.Imprimiu(linha);
+            } else if (FTrimestral) {
+                ImprimirTotais(pendentes.RetirarAntesDe(linha));
+            }
+        }
+        if (!FPaginas.Imprimiu()) return;
+        ImprimirTotais(pendentes.Restantes());
+        FPaginas.Encerrar();
+        FPaginas.PreencherFimPagina();
+    }
+
+private:
+    TPeriodo LerMeses(std::string_view inicial, std::string_view final) const {
+        return {FParams.Data(inicial).InicioDoMes(), FParams.Data(final).FimDoMes()};
+    }
+
+    void ExibirMeses(std::string_view inicial, std::string_view final, TPeriodo periodo) {
+        const auto* mascara = FTrimestral ? "mm/yyyy" : R"(mmmm "/" yyyy)";
+        FParams.SetValues(inicial, CapitalizeCaption(FormatDateTime(mascara, periodo.inicial)));
+        FParams.SetValues(final, CapitalizeCaption(FormatDateTime(mascara, periodo.final)));
+    }
+
+    TOpcoesPaginas OpcoesPaginas() const {
+        auto cabecalho = LerOpcoesCabecalho(FParams, "pIncluirLogo",
+                                            {scCabecalho, scCabecalho, scCabecalhoComLogo, scCabecalhoComLogo}, scTitulos);
+        cabecalho.numeroFolha = FParams.Inteiro("pNumeroFolha", FolhaAposTermoAbertura);
+        return {.cabecalho = cabecalho,
+                .paginacao = {.grafico = FGrafico,
+                              .sectionFecho = scFecho,
+                              .sectionPreenchimento = scPreenchimento,
+                              .espacoPadrao = EspacoDaLinha(),
+                              .zebradas = {scLinha, scLinhaEmBranco},
+                              .corInicial = clCinzaZebra},
+                .encerramento = OpcoesEncerramento()};
+    }
+
+    TEspaco EspacoDaLinha() const {
+        const int altura = LerTamanhoBanda(FParams);
+        const int linhas = altura / AlturaLinha + 1;
+        if (!FTrimestral) return {{scLinha, linhas}};
+        return altura == AlturaLinha ? TEspaco{{scLinha, 3}} : TEspaco{{scLinha, linhas}, {scLinhaEmBranco, linhas}};
+    }
+
+    TOpcoesEncerramento OpcoesEncerramento() const {
+        TOpcoesEncerramento opcoes{.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+                                   .assinaturas = LerAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas}),
+                                   .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}},
+                                   .espacoAssinaturas = {{scAssinaturas}, {scMaisAssinaturas, 2}},
+                                   .espacoAssinaturasRodape = {{scAssinaturas}, {scMaisAssinaturas}}};
+        if (FTrimestral) {
+            opcoes.assinaturas = MontarParamsAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas, scFecho});
+            opcoes.espacoTermoRodape = TEspaco{{scLinhaEmBranco, 4}, {scDataTermo}, {scFecho}};
+            opcoes.espacoAssinaturasRodape = {{scAssinaturas}};
+        }
+        opcoes.assinaturas.dataFinal = FPeriodo.final;
+        return opcoes;
+    }
+
+    void ImprimirLinha(const TLinhaResultado& linha, const TIndiceNotas& notas) {
+        FTexto.SetValue(linha.Texto(FLivroFolha, notas));
+        if (linha.Conta()) EscreverValores(linha, FPrimeiraColuna);
+        if (linha.Grupo() && FPularLinha) FReport.RepPrintSection(scLinhaEmBranco);
+        ImprimirSection(FEnfase && linha.PrimeiroNivel());
+    }
+
+    void ImprimirTotais(const TGruposPendentes::TGrupos& grupos) {
+        for (const auto& grupo : grupos) {
+            if (&grupo != &grupos.front()) FReport.RepPrintSection(scLinhaEmBranco);
+            FTexto.SetValue(grupo.Recuo() + "*** Total " +
+                            (FLivroFolha ? " " + PorEspacosEntreLetras(grupo.descricao) : grupo.descricao));
+            EscreverValores(grupo, FSegundaColuna);
+            ImprimirSection(FEnfase);
+        }
+    }
+
+    /// A statement of one period writes only the given column.
+    void EscreverValores(const TLinhaResultado& linha, const TColunaValor& colunaUnica) {
+        if (FTrimestral) FPrimeiraColuna.Escrever(ValorPelaNatureza(linha.saldoTrimestre, linha.natureza));
+        (FTrimestral ? FSegundaColuna : colunaUnica).Escrever(ValorPelaNatureza(linha.saldo, linha.natureza));
+    }
+
+    void ImprimirSection(bool negrito) {
+        AplicarEstiloSection(FReport, scLinha, NegritoSe(negrito));
+        FReport.RepPrintSection(scLinha);
+        FVariaveis.Limpar();
+    }
+
+    TnrwReport& FReport;
+    const bool FTrimestral;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TPeriodo FPeriodo = LerMeses("pDataInicial", "pDataFinal");
+    const std::string FFiltroOrigem = FParams.Texto("pFiltroOrigemLcto");
+    const bool FImpSintetica = FParams.Flag("pImpSintetica");
+    const bool FPularLinha = FParams.Flag("pPularLinha", true);
+    const bool FGrafico = FParams.Flag("pImprimirModoGrafico");
+    const bool FLivroFolha = FParams.Flag("pInclLivroFol");
+    const bool FEnfase = FLivroFolha || FGrafico;
+
+    TnpqParamItem& FTexto = FParams["R1"];
+    const TColunaValor FPrimeiraColuna{FParams, "R2", "p1"};
+    const TColunaValor FSegundaColuna{FParams, "R3", "p2"};
+    const TVariaveisLinha FVariaveis{FParams, {{"R", 12}, {"p", 2}}};
+
+    TTituloMaiusculo FTitulo{FParams["pTituloRelDRE"]};
+    TEntrelinhas FEntrelinhas{
+        FReport, {.sections = {scLinha, scLinhaEmBranco}, .aplicar = FParams.Flag("pReportFor", true), .grafico = FGrafico}};
+    TPaginasDemonstrativo FPaginas{FReport, OpcoesPaginas()};
+    TProvedorDemonstrativo FProvedor{FParams, tdDRE, FPeriodo, FFiltroOrigem};
+    std::optional<TProvedorDemonstrativo> FProvedorTrimestre;
+};
+
+}  // namespace
+
+void ImprimirResultado(TnrwReport& report, const TConfiguracaoLivroFolha& livroFolha, TModeloResultado modelo) {
+    const auto empresas = EmpresasOuFiliais(report, livroFolha);
+    if (empresas.empty()) return;
+    TDemonstracaoResultado demonstracao{report, modelo};
+    for (int atual = 0; const auto& empresa : empresas) {
+        report.CSLShowProgress(++atual, static_cast<int>(empresas.size()));
+        demonstracao.ImprimirEmpresa(empresa);
+    }
+}

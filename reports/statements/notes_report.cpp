@@ -1,0 +1,45 @@
+#include "notes_report.h"
+
+#include "frame/captions.h"
+
+namespace {
+
+TOpcoesPaginas OpcoesPaginas(const TnpqPowerParam& params) {
+    constexpr int LimiteCorpoPagina = 256;
+    return {.cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo",
+                                            {snCabecalho, snCabecalho, snCabecalhoComLogo, snCabecalhoComLogo}, snTitulos),
+            .encerramento = {.termo = {.espaco = snSeparador, .memo = snTermo, .data = snDataTermo},
+                             .assinaturas = LerAssinaturasComData(params, {snAssinaturas, snMaisAssinaturas, snFimAssinaturas}),
+                             // The signatures' band stands in for the term's spacers and date.
+                             .espacoTermoRodape = TEspaco{{snAssinaturas}, {snTexto}},
+                             .espacoAssinaturasRodape = {{snAssinaturas}}},
+            .limiteCorpoPagina = LimiteCorpoPagina};
+}
+
+}  // namespace
+
+TRelatorioNotas::TRelatorioNotas(TnrwReport& report)
+    : FReport{report},
+      FModoRich{report.ModoRich},
+      FPaginas{report, OpcoesPaginas(report.GetParams())},
+      // Unlike the statements, the notes keep the normal height when ReportFor is 1.
+      FEntrelinhas{report,
+                   {.sections = {snTexto, snSeparador}, .aplicar = !report.GetParams().Flag("ReportFor"), .avisarSeVazio = true}},
+      FImpressora{report} {
+    AvisarFiltrosAtivos(report, report.GetParams().Data("pDataFinal"));
+}
+
+void TRelatorioNotas::ImprimirEmpresas(const TConfiguracaoLivroFolha& livroFolha, const std::function<bool(TCodigo)>& imprimir) {
+    const auto empresas = EmpresasOuFiliais(FReport, livroFolha);
+    for (int atual = 0; const auto& empresa : empresas) {
+        FPaginas.IniciarEmpresa(empresa);
+        if (imprimir(empresa.codigo)) FPaginas.Encerrar();
+        FReport.CSLShowProgress(++atual, static_cast<int>(empresas.size()));
+    }
+}
+
+TnStringArray LerCorpos(TnClientDataSet& notas) {
+    TnStringArray corpos;
+    for (notas.First(); !notas.Eof(); notas.Next()) corpos.push_back(notas.Fields(0).AsString());
+    return corpos;
+}

@@ -1,0 +1,155 @@
+// One accounting statement of the kind that the definition names, per company or branch, perhaps beside an earlier period. Its
+// group lines carry their own values, so it prints no totals.
+#include "comparison.h"
+#include "frame/amounts.h"
+#include "frame/captions.h"
+#include "frame/form.h"
+#include "frame/layout.h"
+#include "frame/registration.h"
+#include "host/format.h"
+#include "statement_pages.h"
+
+namespace {
+
+enum TSectionDemonstrativo : int {
+    scLinha = 8,
+    scLinhaEmBranco = 9,
+    scAssinaturas = 10,
+    scCabecalho = 11,
+    scCabecalhoComLogo = 12,
+    scTermo = 13,
+    scTitulosComparativos = 14,
+    scDataTermo = 15,
+    scEspacoAssinaturas = 16,  ///< only measured
+    scFecho = 17,
+    scMaisAssinaturas = 18,
+};
+
+int PegarTipoDemonstrativo(TnrwReport& report) {
+    constexpr std::pair<const char*, int> Siglas[] = {{"DRE", tdDRE},   {"DVA", tdDVA},   {"DFCD", tdDFCD},
+                                                      {"DFCI", tdDFCI}, {"DLPA", tdDLPA}, {"DRA", tdDRA}};
+    for (const auto& [sigla, tipo] : Siglas)
+        if (report.Identificacao().find(sigla) != std::string::npos) return tipo;
+    return static_cast<int>(StrToInt(report.GetParams().GetValues("pTipoProcesso")));
+}
+
+double ValorExibido(const TLinhaDemonstrativo* linha) { return linha ? ValorPelaNatureza(linha->saldo, linha->natureza) : 0; }
+
+class TDemonstrativo {
+public:
+    explicit TDemonstrativo(TnrwReport& report) : FReport{report} {
+        ExibirMoeda(FParams);
+        ExibirUsuario(FParams);
+        PosicionarColunas();
+        AvisarFiltrosAtivos(report, FParams.Data("pDataFinal"), FFiltroOrigem);
+    }
+
+    void ImprimirEmpresa(const TEmpresa& empresa) {
+        FPaginas.IniciarEmpresa(empresa);
+        if (!FComparativo.Gerar(empresa, PegarTipoSaldoCtbEmpresa(empresa.codigo, FParams.Inteiro("pTipoSaldoCtb")))) return;
+
+        const TIndiceNotas notas{empresa.codigo, FParams.Texto("pIndiceNotaExplica")};
+        FComparativo.Imprimir({.admiteAtual = RegrasEm(empresa, "pDataInicial"),
+                               .admiteAnterior = RegrasEm(empresa, "pDataInicialPerAnt"),
+                               .imprimir = [&](const TLinhaComparada& comparada) { ImprimirLinha(comparada, notas); }});
+        if (FPaginas.Imprimiu()) FPaginas.Encerrar();
+        if (FGrafico) FReport.RepPrintSection(scFecho);
+    }
+
+private:
+    /// Each period has the rules of the tax regime in which it starts.
+    TComparativo::TAdmite RegrasEm(const TEmpresa& empresa, std::string_view data) const {
+        return std::bind_front(&TRegrasImpressao::Admite, TRegrasImpressao{empresa.codigo, FParams.Data(data)});
+    }
+
+    TOpcoesPaginas OpcoesPaginas() const {
+        auto cabecalho =
+            LerOpcoesCabecalho(FParams, "pIncluirLogo", {scCabecalho, scCabecalho, scCabecalhoComLogo, scCabecalhoComLogo},
+                               FInclPerAnt ? scTitulosComparativos : SemSection);
+        cabecalho.logotipo = StrToInt(FParams.GetValues("pIncluirLogo")) == 1;
+        cabecalho.livroFolha = FLivroFolha;
+        const int altura = LerTamanhoBanda(FParams);
+        return {.cabecalho = cabecalho,
+                .paginacao = {.grafico = FGrafico,
+                              .sectionFecho = scFecho,
+                              .espacoPadrao = altura > AlturaLinha ? TEspaco{{scLinha, LinhasComFecho(altura)}}
+                                                                   : TEspaco{{scLinha, 2}, {scLinhaEmBranco, 2}},
+                              .zebradas = {scLinha, scLinhaEmBranco},
+                              .corInicial = clCinzaZebra},
+                .encerramento = {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+                                 .assinaturas = LerAssinaturasComData(FParams, {scAssinaturas, scMaisAssinaturas, scFecho}),
+                                 .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}},
+                                 .espacoAssinaturas = {{scAssinaturas}, {scEspacoAssinaturas, 2}},
+                                 .espacoAssinaturasRodape = {{scAssinaturas}, {scEspacoAssinaturas}}}};
+    }
+
+    /// Without an earlier period, the right-hand column shows the period's value.
+    void PosicionarColunas() {
+        constexpr int MargemModoTexto = 30, LarguraComDuasColunas = 474, LarguraComUmaColuna = 636;
+        if (auto* descricao = FReport.ObjectByName("pDescriContaDem")) {
+            descricao->width = FInclPerAnt ? LarguraComDuasColunas : LarguraComUmaColuna;
+            if (!FGrafico) descricao->left = MargemModoTexto;
+        }
+        RepObjCaption(FReport, "pSaldoContaDEMAnt", FInclPerAnt ? "[pSaldoContaDEMAnt]" : "[pSaldoContaDEM]");
+        RepObjCaption(FReport, "pP2", FInclPerAnt ? "[pP2]" : "[pP1]");
+        MostrarObjetos(FReport, {"pSaldoContaDEM", "pP1"}, FInclPerAnt);
+        MostrarObjetos(FReport, {"pPeriodo", "pPeriodoLogo"}, !FInclPerAnt);
+        if (!FGrafico) MostrarObjetos(FReport, {"Etiqueta10", "Etiqueta12"}, !FInclPerAnt);
+    }
+
+    void ImprimirLinha(const TLinhaComparada& comparada, const TIndiceNotas& notas) {
+        const auto& [linha, atual, anterior] = comparada;
+        FDescricao.SetValue(linha.Texto(FEspacarTitulos, notas));
+        if (TnUtilDemonstContabil::SomenteTitulo(linha.imprimir)) {
+            FSaldo.Limpar();
+            FSaldoAnterior.Limpar();
+        } else {
+            FSaldo.Escrever(ValorExibido(atual));
+            FSaldoAnterior.Escrever(ValorExibido(anterior));
+        }
+        if (FPularLinha && linha.Grupo()) FReport.RepPrintSection(scLinhaEmBranco);
+        AplicarEstiloSection(FReport, scLinha, NegritoSe((FLivroFolha || FGrafico) && linha.PrimeiroNivel()));
+        FReport.RepPrintSection(scLinha);
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const std::string FFiltroOrigem = FParams.Texto("pFiltroOrigemLcto");
+    const bool FGrafico = FParams.Flag("pGrafico");
+    const bool FInclPerAnt = FParams.Flag("pInclPeriodoAnt", true);
+    const bool FLivroFolha = FParams.Flag("pInclLivroFol", true);
+    const bool FEspacarTitulos = FLivroFolha && FParams.Flag("ReportFor");
+    const bool FPularLinha = FParams.Flag("pPularLinha");
+
+    TnpqParamItem& FDescricao = FParams["pDescriContaDem"];
+    const TColunaValor FSaldo{FParams, "pSaldoContaDem", "pP1"};
+    const TColunaValor FSaldoAnterior{FParams, "pSaldoContaDemAnt", "pP2"};
+
+    TTituloMaiusculo FTitulo{FParams["pTituloRelDem"]};
+    TComparativo FComparativo{FReport,
+                              {.tipo = PegarTipoDemonstrativo(FReport), .comAnterior = FInclPerAnt, .filtroOrigem = FFiltroOrigem}};
+    TEntrelinhas FEntrelinhas{
+        FReport, {.sections = {scLinha, scLinhaEmBranco}, .aplicar = FGrafico || FParams.Flag("ReportFor"), .grafico = FGrafico}};
+    TPaginasDemonstrativo FPaginas{FReport, OpcoesPaginas()};
+};
+
+class TrlFinancialStatement final : public TRelatorioAssinado<TRelatorioLivroFolha<>> {
+public:
+    using TRelatorioAssinado::TRelatorioAssinado;
+
+    std::string Versao() const override { return "[versao: 1.1.111.0]"; }
+
+    void ImprimirInterno() override {
+        const auto empresas = EmpresasOuFiliais(Report(), FLivroFolha);
+        if (empresas.empty()) return;
+        TDemonstrativo demonstrativo{Report()};
+        for (int atual = 0; const auto& empresa : empresas) {
+            if (Report().CSLShowProgress(++atual, static_cast<int>(empresas.size()))) return;
+            demonstrativo.ImprimirEmpresa(empresa);
+        }
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlFinancialStatement)

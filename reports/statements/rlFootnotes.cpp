@@ -1,0 +1,151 @@
+// Each company's explanatory notes: the general ones and those dated within the period, or else those that its indexes list, each
+// index on a page before its notes.
+#include "frame/breaks.h"
+#include "frame/captions.h"
+#include "frame/registration.h"
+#include "host/accounting.h"
+#include "host/format.h"
+#include "host/sql.h"
+#include "notes_report.h"
+
+namespace {
+
+constexpr char SQLNotasGerais[] = R"(
+    select DETALHNOTAEXPLICA, CODIGONOTAEXPLICA
+    from NOTAEXPLICA
+    where CODIGOEMPRESA = :pCodigoEmpresa and SITUACNOTAEXPLICA = 1
+    order by CODIGONOTAEXPLICA)";
+
+/// The date only settles ties.
+constexpr char SQLNotasPeriodo[] = R"(
+    select DETALHNOTAEXPLICA, DATANOTAEXPLICA, SEQNOTAEXPLICA
+    from NOTAEXPLICAPERIODO
+    where CODIGOEMPRESA = :pCodigoEmpresa and DATANOTAEXPLICA between :pDataInicial and :pDataFinal
+    order by SEQNOTAEXPLICA, DATANOTAEXPLICA)";
+
+constexpr char SQLIndices[] = R"(
+    select NI.SEQUENCIA, NI.SEQINDICE, NI.CODIGONOTAEXPLGERAL, N.DESCRNOTAEXPLICA DESCRNOTAEXPLICAGER, NI.DATANOTAEXPLICA,
+           NI.CODIGONOTAEXPLPERIODO, NP.DESCRNOTAEXPLICA DESCRNOTAEXPLICAPER
+    from NOTAEXPLICAINDICEDET NI
+    join NOTAEXPLICAINDICE I on I.CODIGOEMPRESA = NI.CODIGOEMPRESA and I.SEQUENCIA = NI.SEQUENCIA
+    left join NOTAEXPLICA N on N.CODIGOEMPRESA = NI.CODIGOEMPRESA and N.CODIGONOTAEXPLICA = NI.CODIGONOTAEXPLGERAL
+    left join NOTAEXPLICAPERIODO NP on NP.CODIGOEMPRESA = NI.CODIGOEMPRESA and NP.DATANOTAEXPLICA = NI.DATANOTAEXPLICA
+                                   and NP.SEQNOTAEXPLICA = NI.CODIGONOTAEXPLPERIODO
+    where NI.ATIVO = '1' and NI.CODIGOEMPRESA = :pCodigoEmpresa)";
+
+/// The notes that a company may print.
+struct TNotasEmpresa {
+    TCodigo empresa;
+    TnClientDataSet gerais;
+    TnClientDataSet doPeriodo;
+};
+
+struct TnCabIndiceNota {
+    std::string tituloNota;
+    /// None for a note that is inactive or outside the period.
+    TnStringArray corpo;
+};
+using TIndice = std::vector<TnCabIndiceNota>;
+
+struct TnMapIndiceNotaExplica {
+    const TnClientDataSet& cds;
+    TField SEQUENCIA = cds["SEQUENCIA"], SEQINDICE = cds["SEQINDICE"];
+    TField CODIGONOTAEXPLGERAL = cds["CODIGONOTAEXPLGERAL"], DESCRNOTAEXPLICAGER = cds["DESCRNOTAEXPLICAGER"];
+    TField DATANOTAEXPLICA = cds["DATANOTAEXPLICA"], CODIGONOTAEXPLPERIODO = cds["CODIGONOTAEXPLPERIODO"];
+    TField DESCRNOTAEXPLICAPER = cds["DESCRNOTAEXPLICAPER"];
+
+    TnCabIndiceNota Ler(TNotasEmpresa& notas) const {
+        constexpr int LarguraNumero = 10;
+        const auto numero = SEQINDICE.AsString();
+        const bool geral = !CODIGONOTAEXPLGERAL.IsNull();
+        TnCabIndiceNota entrada{numero + "." + Espacos(LarguraNumero - Length(numero)) +
+                                (geral ? DESCRNOTAEXPLICAGER : DESCRNOTAEXPLICAPER).AsString()};
+
+        auto& origem = geral ? notas.gerais : notas.doPeriodo;
+        const bool achou =
+            geral ? origem.Locate("CODIGONOTAEXPLICA", {CODIGONOTAEXPLGERAL.Value()})
+                  : origem.Locate("DATANOTAEXPLICA;SEQNOTAEXPLICA", {DATANOTAEXPLICA.Value(), CODIGONOTAEXPLPERIODO.Value()});
+        if (achou) entrada.corpo = {origem["DETALHNOTAEXPLICA"].AsString()};
+        return entrada;
+    }
+};
+
+std::vector<TIndice> CarregarIndiceNotas(TNotasEmpresa& notas, std::string_view selecao) {
+    auto linhas =
+        ExecutarSQL(SQLIndices + FilterInterval("NI.SEQUENCIA", selecao) + " order by NI.SEQUENCIA, NI.SEQINDICE", {notas.empresa});
+    const TnMapIndiceNotaExplica linha{linhas};
+    std::vector<TIndice> indices;
+    while (!linhas.Eof()) {
+        auto& indice = indices.emplace_back();
+        for (const TQuebra sequencia{linhas, {linha.SEQUENCIA}}; sequencia.Continua(); linhas.Next())
+            indice.push_back(linha.Ler(notas));
+    }
+    return indices;
+}
+
+class TrlFootnotes final : public TRelatorioAssinado<TRelatorioLivroFolha<>> {
+public:
+    using TRelatorioAssinado::TRelatorioAssinado;
+
+    std::string Versao() const override { return "[versao: 1.1.111.0]"; }
+
+    /// Notes under IFRS must have an index.
+    void DoParamChange(TnpqParamItem& param) override {
+        TRelatorioAssinado::DoParamChange(param);
+        if (!param.Is("pDataInicial")) return;
+        const TnUtilOpcaoIFRS opcao{StrToIntDef(Report().EdFindFieldControl("pCodigoEmpresa").GetAsString(), 0)};
+        const auto inicio = StrToDateDef(Report().EdFindFieldControl("pDataInicial").GetAsString());
+        Report().EdFindFieldControl("pIndiceNotaExplica").Required =
+            opcao.GetEhOptanteIFRS() && !inicio.IsZero() && inicio >= opcao.GetDATAOPCAO();
+    }
+
+    void ImprimirInterno() override {
+        TRelatorioNotas relatorio{Report()};
+        relatorio.ImprimirEmpresas(FLivroFolha, [&](TCodigo empresa) { return ImprimirEmpresa(relatorio, empresa); });
+    }
+
+private:
+    bool ImprimirEmpresa(TRelatorioNotas& relatorio, TCodigo empresa) {
+        const auto periodo = LerPeriodo(Params());
+        TNotasEmpresa notas{empresa, ExecutarSQL(SQLNotasGerais, {empresa}),
+                            ExecutarSQL(SQLNotasPeriodo, {empresa, periodo.inicial, periodo.final})};
+        if (notas.gerais.IsEmpty() && notas.doPeriodo.IsEmpty()) return false;
+
+        const auto selecao = Params().Texto("pIndiceNotaExplica");
+        if (selecao.empty()) {
+            relatorio.ImprimirNotas(empresa, LerCorpos(notas.gerais));
+            relatorio.ImprimirNotas(empresa, LerCorpos(notas.doPeriodo));
+            return true;
+        }
+        const auto indices = CarregarIndiceNotas(notas, selecao);
+        for (const auto& indice : indices) {
+            if (&indice != &indices.front()) relatorio.QuebrarPagina();
+            ImprimirIndice(indice);
+            relatorio.QuebrarPagina();
+            for (const auto& [titulo, corpo] : indice) {
+                Report().RepPrintSection(snSeparador);
+                ImprimirTitulo(titulo);
+                relatorio.ImprimirNotas(empresa, corpo);
+            }
+        }
+        return true;
+    }
+
+    /// Its title borrows the label of the term's date.
+    void ImprimirIndice(const TIndice& indice) {
+        RepObjCaption(Report(), "DataRec", "ÍNDICE");
+        Report().RepPrintSection(snSeparador);
+        Report().RepPrintSection(snDataTermo);
+        RepObjCaption(Report(), "DataRec", "DataRec");
+        for (const auto& entrada : indice) ImprimirTitulo(entrada.tituloNota);
+    }
+
+    void ImprimirTitulo(std::string_view titulo) {
+        RepObjCaption(Report(), "Memo", titulo);
+        Report().RepPrintSection(snTexto);
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlFootnotes)

@@ -1,0 +1,143 @@
+// The statement of sources and uses of funds of each company in the main dataset, perhaps beside an earlier period.
+#include "comparison.h"
+#include "frame/amounts.h"
+#include "frame/captions.h"
+#include "frame/form.h"
+#include "frame/layout.h"
+#include "frame/registration.h"
+#include "host/format.h"
+#include "statement_pages.h"
+
+namespace {
+
+enum TSectionDOAR : int {
+    scLinha = 8,
+    scLinhaEmBranco = 9,
+    scCabecalho = 11,
+    scCabecalhoComLogo = 12,
+    scAssinaturas = 13,
+    scTermo = 14,
+    scTitulosComparativos = 15,
+    scDataTermo = 16,
+    scMaisAssinaturas = 18,
+    scFimAssinaturas = 19,
+};
+
+/// The values of IMPRIMIRCONTADRE that this statement knows. It does not go by the host's rules, nor by the tax regime.
+enum TImprimirConta : int { icSempre = 1, icNaoZero, icPositivo, icNaoNegativo, icNegativo, icNaoPositivo };
+
+bool Admite(int imprimir, const TLinhaDemonstrativo& linha) {
+    switch (imprimir) {
+        case icSempre: return true;
+        case icNaoZero: return !EhZero(linha.saldo);
+        case icPositivo: return EhPositivo(linha.saldo);
+        case icNaoNegativo: return !EhNegativo(linha.saldo);
+        case icNegativo: return EhNegativo(linha.saldo);
+        case icNaoPositivo: return !EhPositivo(linha.saldo);
+        default: return false;
+    }
+}
+
+class TOrigensAplicacoes {
+public:
+    explicit TOrigensAplicacoes(TnrwReport& report) : FReport{report} {
+        PosicionarColunas();
+        ExibirMoeda(FParams);
+        AvisarFiltrosAtivos(report, FParams.Data("pDataFinal"));
+    }
+
+    /// False when the company has no such statement.
+    bool ImprimirEmpresa(const TEmpresa& empresa) {
+        VerificarDiferencasLcto(empresa.codigo, FReport);
+        if (!FComparativo.Gerar(empresa)) return false;
+        FCabecalho.Executar(empresa.codigo);
+        FEncerramento.IniciarEmpresa(empresa);
+        FComparativo.Imprimir({Admite, Admite, [this](const TLinhaComparada& comparada) { ImprimirLinha(comparada); }});
+        return true;
+    }
+
+    void EncerrarEmpresa() { FEncerramento.Imprimir(); }
+
+private:
+    TOpcoesCabecalho OpcoesCabecalho() const {
+        auto opcoes =
+            LerOpcoesCabecalho(FParams, "pIncluirLogo", {scCabecalho, scCabecalho, scCabecalhoComLogo, scCabecalhoComLogo});
+        opcoes.numeroFolha = FParams.Inteiro("pNumeroFolha", FolhaAposTermoAbertura);
+        opcoes.porFilial = false;
+        return opcoes;
+    }
+
+    /// The earlier period takes the right-hand column, and pushes the period's to the left.
+    void PosicionarColunas() {
+        constexpr int Descricao = 30, LarguraDescricao = 606, Valor = 642, Parentese = 780, LarguraColuna = 150;
+        const int recuo = FInclPerAnt ? LarguraColuna : 0;
+        PosicionarObjetos(FReport, {"pDescriContaDOAR"}, Descricao, LarguraDescricao - recuo);
+        PosicionarObjetos(FReport, {"pSaldoContaDOAR"}, Valor - recuo);
+        PosicionarObjetos(FReport, {"pP1"}, Parentese - recuo);
+        MostrarObjetos(FReport, {"pSaldoContaDOARAnt", "pP2"}, FInclPerAnt);
+        MostrarObjetos(FReport, {"pPeriodoAtual", "pPeriodoLogoAtual", "Etiqueta11", "Etiqueta12"}, !FInclPerAnt);
+    }
+
+    /// The sign alone decides the parentheses, whatever the line's nature.
+    void ImprimirLinha(const TLinhaComparada& comparada) {
+        const auto& [linha, atual, anterior] = comparada;
+        FDescricao.SetValue(linha.Texto(FEnfase));
+        FSaldo.Escrever(atual ? atual->saldo : 0);
+        FSaldoAnterior.Escrever(anterior ? anterior->saldo : 0);
+        if (FPularLinha && linha.Grupo()) FReport.RepPrintSection(scLinhaEmBranco);
+        AplicarEstiloSection(FReport, scLinha, NegritoSe(FEnfase && linha.PrimeiroNivel()));
+        FReport.RepPrintSection(scLinha);
+    }
+
+    void DoAntesImprimirSection(int section) {
+        if (section != SectionCabecalhoPagina) return;
+        FCabecalho.ImpressaoCabecalho();
+        if (FInclPerAnt) FReport.RepPrintSection(scTitulosComparativos);
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const bool FInclPerAnt = FParams.Flag("pInclPeriodoAnt");
+    const bool FEnfase = FParams.Flag("pInclLivroFol");
+    const bool FPularLinha = FParams.Flag("pPularLinha");
+
+    TnpqParamItem& FDescricao = FParams["pDescriContaDOAR"];
+    const TColunaValor FSaldo{FParams, "pSaldoContaDOAR", "pP1"};
+    const TColunaValor FSaldoAnterior{FParams, "pSaldoContaDOARAnt", "pP2"};
+
+    TComparativo FComparativo{FReport, {.tipo = tdDOAR, .comAnterior = FInclPerAnt}};
+    TEntrelinhas FEntrelinhas{FReport, {.sections = {scLinha, scLinhaEmBranco}, .aplicar = FParams.Flag("ReportFor")}};
+    TnCabecalhoRelatorio FCabecalho{FReport, OpcoesCabecalho()};
+    TEncerramento FEncerramento{
+        FReport,
+        FCabecalho,
+        {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+         .assinaturas = LerAssinaturasComData(FParams, {scAssinaturas, scMaisAssinaturas, scFimAssinaturas})}};
+    TEventos FEventos{FReport, {.antesSection = [this](int section) { DoAntesImprimirSection(section); }}};
+};
+
+class TrlFundsSourcesUses final : public TRelatorioAssinado<> {
+public:
+    using TRelatorioAssinado::TRelatorioAssinado;
+
+    std::string Versao() const override { return "[versao: 1.1.19.0]"; }
+
+    void ImprimirInterno() override {
+        const auto empresas = EmpresasDoRelatorio(Report());
+        if (empresas.empty()) return;
+        // These have no default, so a text that is no number raises.
+        for (const auto* opcao : {"pAssinCont", "pIncluirLogo", "pInclLivroFol", "pFrenteVerso"})
+            StrToInt(Params().GetValues(opcao));
+
+        TOrigensAplicacoes demonstracao{Report()};
+        const int total = static_cast<int>(empresas.size());
+        for (int i = 0; i < total && !Report().CSLShowProgress(i + 1, total); ++i) {
+            const bool ultimaDaEmpresa = i + 1 == total || empresas[i + 1].codigo != empresas[i].codigo;
+            if (demonstracao.ImprimirEmpresa(empresas[i]) && ultimaDaEmpresa) demonstracao.EncerrarEmpresa();
+        }
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlFundsSourcesUses)

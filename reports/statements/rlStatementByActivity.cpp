@@ -1,0 +1,121 @@
+// Each account's movement in a period, split over the company's activities: a column for each, and their total.
+#include "activity_columns.h"
+#include "frame/breaks.h"
+#include "frame/captions.h"
+#include "frame/closing.h"
+#include "frame/events.h"
+#include "frame/form.h"
+#include "frame/layout.h"
+#include "frame/provider.h"
+#include "frame/registration.h"
+#include "host/classification.h"
+
+namespace {
+
+enum TSectionAtividades : int {
+    scCabecalho = 8,
+    scCabecalhoComLogo = 9,
+    scTitulos = 10,
+    scLinha = 11,
+    scLinhaEmBranco = 12,
+    scTermo = 13,
+    scDataTermo = 14,
+    scAssinaturas = 15,
+    scMaisAssinaturas = 16,
+};
+
+struct TMapSaldoAtividade {
+    const TnClientDataSet& cds;
+    TField TipoConta = cds["TipoConta"], ContaCtb = cds["ContaCtb"], DescrConta = cds["DescrConta"];
+    TField CodigoAtividade = cds["CodigoAtividade"], Saldo = cds["Saldo"];
+};
+
+class TDemonstracaoAtividades {
+public:
+    explicit TDemonstracaoAtividades(TnrwBaseDll& relatorio)
+        : FReport{relatorio.Report()},
+          FEventos{FReport, FCabecalho, std::bind_front(&TnrwBaseDll::DoZebradoBeforeSection, &relatorio)} {
+        FProvedor.DefinirPeriodo(FPeriodo);
+        FProvedor.Repassar(FParams, {"pFiltroOrigemLcto", "pCodigoIdioma", "pCodigoMoeda"});
+    }
+
+    void ImprimirEmpresa(const TEmpresa& empresa) {
+        // This ends the page before the columns are laid out anew, so that it keeps its own footnote.
+        FCabecalho.Executar(empresa.codigo);
+        FCabecalho.SetCodigoEstab(empresa.estab != 0 ? empresa.filiais : "");
+        const TColunasAtividades colunas{FReport, empresa, FPeriodo};
+
+        FProvedor.Processar({{"pCodigoEmpresa", empresa.codigo}, {"pCodigoEstab", empresa.filiais}});
+        if (FParams.Flag("pImpSintetica")) FSaldos.SetFilter("TipoConta = " + std::to_string(tcSintetica));
+        if (FSaldos.IsEmpty()) return;
+        while (!FSaldos.Eof()) ImprimirConta(colunas);
+        FEncerramento.IniciarEmpresa(empresa);
+        FEncerramento.Imprimir();
+    }
+
+private:
+    /// Moves past the account's rows, one for each activity.
+    void ImprimirConta(const TColunasAtividades& colunas) {
+        const bool sintetica = FSaldo.TipoConta.AsInteger() == tcSintetica;
+        FParams.SetValues("pDescricaoConta", FSaldo.DescrConta.AsString());
+        colunas.Limpar();
+        double total = 0;
+        for (const TQuebra conta{FSaldos, {FSaldo.ContaCtb}}; conta.Continua(); FSaldos.Next())
+            if (colunas.Escrever(FSaldo.CodigoAtividade.AsInteger(), FSaldo.Saldo.AsFloat())) total += FSaldo.Saldo.AsFloat();
+        colunas.EscreverTotal(total);
+
+        AplicarEstiloSection(FReport, scLinha, NegritoSe(sintetica));
+        if (sintetica && FPularLinha) FReport.RepPrintSection(scLinhaEmBranco);
+        FReport.RepPrintSection(scLinha);
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TPeriodo FPeriodo = LerPeriodo(FParams);
+    const bool FPularLinha = FParams.Flag("pPularLinha");
+
+    TProvedor FProvedor{"TnCtbDPGerarSaldoCtbAtividade", {{"pListarContasMovimentoZero", false}}};
+    TnClientDataSet& FSaldos = FProvedor.Resultado();
+    const TMapSaldoAtividade FSaldo{FSaldos};
+
+    TnCabecalhoRelatorio FCabecalho{
+        FReport,
+        LerOpcoesCabecalho(FParams, "pIncluirLogo", {scCabecalho, scCabecalho, scCabecalhoComLogo, scCabecalhoComLogo}, scTitulos)};
+    TEncerramento FEncerramento{FReport,
+                                FCabecalho,
+                                {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+                                 .assinaturas = LerAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas}),
+                                 .espacoAssinaturas = {{scAssinaturas}, {scMaisAssinaturas}}}};
+    TEventos FEventos;
+};
+
+class TrlStatementByActivity final : public TRelatorioLivroFolha<> {
+public:
+    using TRelatorioLivroFolha::TRelatorioLivroFolha;
+
+    std::string Versao() const override { return "[versao: 1.1.101.0]"; }
+    std::vector<int> CriarListaSectionsParaZebrar() const override { return {scLinha}; }
+    std::vector<int> CriarListaSectionsTrocaCor() const override { return {scLinha}; }
+
+    void DoParamChange(TnpqParamItem& param) override {
+        TRelatorioLivroFolha::DoParamChange(param);
+        if (!param.Is("pInclPeriodoAnt")) return;
+        const bool comAnterior = Report().EdFindFieldControl("pInclPeriodoAnt").GetAsString() == "1";
+        for (const auto* data : {"pDataInicialPerAnt", "pDataFinalPerAnt"}) {
+            auto& controle = Report().EdFindFieldControl(data);
+            controle.Enabled = controle.Required = comAnterior;
+        }
+    }
+
+    /// The dialog's rows give it the branches, but it heeds neither their numbers nor their switch.
+    void ImprimirInterno() override {
+        const bool porFilial = Params().Flag("pImpRelCadaFilial");
+        const auto empresas = ListarEmpresas(Report(), {.porFilial = porFilial, .livroFolha = &FLivroFolha, .comDesligadas = true});
+        TDemonstracaoAtividades demonstracao{*this};
+        for (const auto& empresa : empresas) demonstracao.ImprimirEmpresa(empresa);
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlStatementByActivity)

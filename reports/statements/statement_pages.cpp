@@ -1,0 +1,50 @@
+#include "statement_pages.h"
+
+#include "host/format.h"
+
+TPaginasDemonstrativo::TPaginasDemonstrativo(TnrwReport& report, TOpcoesPaginas opcoes)
+    : FReport{report}, FOpcoes{std::move(opcoes)} {}
+
+TOpcoesEncerramento TPaginasDemonstrativo::OpcoesEncerramento() {
+    auto opcoes = FOpcoes.encerramento;
+    opcoes.finalizarPagina = [this] { FPaginacao.FinalizarPagina(); };
+    return opcoes;
+}
+
+void TPaginasDemonstrativo::IniciarEmpresa(const TEmpresa& empresa) {
+    PosicionarCabecalho(FCabecalho, FOpcoes.cabecalho, empresa);
+    FEncerramento.IniciarEmpresa(empresa);
+    if (FEmpresaVerificada != empresa.codigo) VerificarEmpresa(FReport, empresa.codigo);
+    FEmpresaVerificada = empresa.codigo;
+}
+
+void TPaginasDemonstrativo::Encerrar() {
+    // The fit tests ask for more than the foot keeps, and would leave this sheet without its term or its signatures.
+    if (FEncerramento.TodasFolhas())
+        FEncerramento.ImprimirNoEspacoReservado();
+    else
+        FEncerramento.Imprimir();
+}
+
+void TPaginasDemonstrativo::QuebrarPagina() {
+    if (FEncerramento.TodasFolhas()) Encerrar();
+    FPaginacao.FinalizarPagina();
+}
+
+void TPaginasDemonstrativo::DoAntesImprimirSection(int section) {
+    if (section == SectionCabecalhoPagina && FOpcoes.limiteCorpoPagina) FReport.LimiteCorpoPagina = *FOpcoes.limiteCorpoPagina;
+    const bool daMoldura = section == FOpcoes.paginacao.sectionFecho || section == FOpcoes.paginacao.sectionPreenchimento;
+    if (daMoldura || FEncerramento.Imprimindo()) return;
+    FPaginacao.AntesDaSection(section);
+    FEncerramento.VerificarRodape();
+}
+
+TRecParams LerAssinaturasComData(const TnpqPowerParam& params, TSectionsAssinaturas sections) {
+    auto assinaturas = MontarParamsAssinaturas(params, sections);
+    assinaturas.dataFinal = StrToDate(params.GetValues("pDataFinal"));
+    return assinaturas;
+}
+
+TEmpresas EmpresasOuFiliais(TnrwReport& report, const TConfiguracaoLivroFolha& livroFolha) {
+    return ListarEmpresas(report, {.porFilial = report.GetParams().Flag("pImpRelCadaFilial"), .livroFolha = &livroFolha});
+}

@@ -1,0 +1,55 @@
+// The pages of the income statements, the statement by kind and the notes: header, stripes and frame, term and signatures.
+#pragma once
+
+#include <optional>
+
+#include "frame/closing.h"
+#include "frame/events.h"
+#include "frame/paging.h"
+
+/// Where the statements that are bound into a book start by default.
+constexpr int FolhaAposTermoAbertura = 2;
+
+struct TOpcoesPaginas {
+    TOpcoesCabecalho cabecalho;
+    /// By default the text mode.
+    TOpcoesPaginacao paginacao;
+    TOpcoesEncerramento encerramento;
+    /// Told to the host before each page header.
+    std::optional<int> limiteCorpoPagina;
+};
+
+/// Sets the report up for one run, and takes everything back when it ends.
+class TPaginasDemonstrativo {
+public:
+    TPaginasDemonstrativo(TnrwReport& report, TOpcoesPaginas opcoes);
+
+    /// Publishes the company or branch for the header and the term, and checks the company's entries once. Prints nothing.
+    void IniciarEmpresa(const TEmpresa& empresa);
+    /// Whether anything has printed since.
+    bool Imprimiu() const { return FCabecalho.SituacaoCabecalho() != 0; }
+
+    /// The term, then the signatures.
+    void Encerrar();
+    /// Ends the page, with the term and the signatures when they go on every sheet.
+    void QuebrarPagina();
+    void PreencherFimPagina() { FPaginacao.PreencherFimPagina(); }
+
+private:
+    TOpcoesEncerramento OpcoesEncerramento();
+    void DoAntesImprimirSection(int section);
+
+    TnrwReport& FReport;
+    const TOpcoesPaginas FOpcoes;
+    std::optional<TCodigo> FEmpresaVerificada;
+    TnCabecalhoRelatorio FCabecalho{FReport, FOpcoes.cabecalho};
+    TPaginacao FPaginacao{FReport, FOpcoes.paginacao};
+    TEncerramento FEncerramento{FReport, FCabecalho, OpcoesEncerramento()};
+    TEventos FEventos{FReport, FCabecalho, [this](int section) { DoAntesImprimirSection(section); }};
+};
+
+/// As MontarParamsAssinaturas, and a pDataFinal that is no date raises too.
+TRecParams LerAssinaturasComData(const TnpqPowerParam& params, TSectionsAssinaturas sections);
+
+/// The selected companies or, with pImpRelCadaFilial, their branches.
+TEmpresas EmpresasOuFiliais(TnrwReport& report, const TConfiguracaoLivroFolha& livroFolha);
