@@ -25,5 +25,5 @@ public:
     /// five amounts, indexed by CONTACTB. An unknown table is empty. It is always the same object, filled anew by each call.
     virtual TnClientDataSet& PegarDS(TCodigo planilha, TCodigo sequencia) = 0;
     /// A value column of that dataset: 1 opening balance, 2 movement, 3 debits, 4 credits, 5 closing balance. Any other is unbound.
-    virtual TField ColunaValor(int numero) const = 0;
+    virtual TField ColunaValor(std::int64_t numero) const = 0;
 };

@@ -47,7 +47,7 @@ public:
         return table_;
     }
 
-    TField ColunaValor(int numero) const override {
+    TField ColunaValor(std::int64_t numero) const override {
         if (numero < 1 || numero > std::ssize(valueColumns)) return {};
         return table_[valueColumns[numero - 1]];
     }
