@@ -73,42 +73,44 @@ std::string MontarSQLMovimento(const TConsultaFluxoCaixa& consulta) {
            ") M group by " + chave;
 }
 
-/// The cash accounts that moved in enough branches to get a total above them.
+/// A title row for each cash account that moved in enough branches to get a total above them.
 std::string MontarSQLContasMultiEstab(const TConsultaFluxoCaixa& consulta) {
     const auto movimentadas = [&](const TFonte& fonte) {
         return "select distinct P.CONTACTB, L.CODIGOESTAB from " + fonte.tabela +
                " L join PLANOESPEC P on P.CODIGOEMPRESA = L.CODIGOEMPRESA and P.CONTACTB in (L.CONTACTBDEB, L.CONTACTBCRED)" +
-               CondicaoCaixa(consulta, fonte);
+               CondicaoCaixa(consulta, fonte) + " and P.TIPOCONTA = 2";
     };
     const auto lancamentos = Lancamentos(consulta);
     std::string pares = movimentadas(lancamentos) + " and L." + lancamentos.valor + " > 0";
     if (consulta.moedaFuncional) pares += " union " + movimentadas(Zeramentos);
     const int minimo = consulta.relacionarFiliais == rfTotalEFiliais ? 1 : 2;
-    return "select CONTACTB from (" + pares + ") C group by CONTACTB having count(*) >= " + std::to_string(minimo);
+    return "select CONTACTB, 1, 0 from (" + pares + ") C group by CONTACTB having count(*) >= " + std::to_string(minimo);
 }
 
-/// The chart's rows without amounts: titles for the company, and analytic accounts for the company or for each branch.
-std::string MontarSQLPlano(const TConsultaFluxoCaixa& consulta) {
-    const auto contas = [&](const std::string& tipo, const std::string& estab, const std::string& juncao) {
-        return "select P.CONTACTB, P.CLASSIFCONTA, coalesce(I.DESCRCONTA, P.DESCRCONTA) DESCRCONTA, " + tipo + " TIPOCONTA, " +
-               estab +
-               R"( CODIGOESTAB from PLANOESPEC P
-               left join PLANOESPECIDIOMA I on I.CODIGOEMPRESA = P.CODIGOEMPRESA and I.CONTACTB = P.CONTACTB and I.CODIGOIDIOMA = )" +
-               ValorParaSQL(consulta.idioma, TFieldType::Inteiro) + juncao + " where P.CODIGOEMPRESA = :pCodigoEmpresa ";
-    };
-    const auto daEmpresa = contas("P.TIPOCONTA", "0", "");
-    if (consulta.relacionarFiliais == rfNao) return daEmpresa + "and P.TIPOCONTA in (1, 2)";
+/// The account, type and branch of each row: titles for the company, and analytic accounts for the company or for each branch.
+std::string MontarSQLLinhas(const TConsultaFluxoCaixa& consulta) {
+    const std::string daEmpresa = "select CONTACTB, TIPOCONTA, 0 CODIGOESTAB from PLANOESPEC where CODIGOEMPRESA = :pCodigoEmpresa";
+    if (consulta.relacionarFiliais == rfNao) return daEmpresa;
 
-    std::string sql = daEmpresa + "and P.TIPOCONTA = 1 union all ";
-    if (consulta.relacionarFiliais != rfSoFiliais)
-        sql +=
-            contas("1", "0", "") + "and P.TIPOCONTA = 2 and P.CONTACTB in (" + MontarSQLContasMultiEstab(consulta) + ") union all ";
-    return sql + contas("P.TIPOCONTA", "E.CODIGOESTAB", " join ESTAB E on E.CODIGOEMPRESA = P.CODIGOEMPRESA") +
-           "and P.TIPOCONTA = 2" + FilterInterval("E.CODIGOESTAB", consulta.filiais);
+    const std::string dasFiliais = R"(
+        select P.CONTACTB, P.TIPOCONTA, E.CODIGOESTAB
+        from PLANOESPEC P
+        join ESTAB E on E.CODIGOEMPRESA = P.CODIGOEMPRESA
+        where P.CODIGOEMPRESA = :pCodigoEmpresa and P.TIPOCONTA = 2)";
+    TnStringArray partes{daEmpresa + " and TIPOCONTA = 1", dasFiliais + FilterInterval("E.CODIGOESTAB", consulta.filiais)};
+    if (consulta.relacionarFiliais != rfSoFiliais) partes.push_back(MontarSQLContasMultiEstab(consulta));
+    return Juntar(partes, " union all ");
 }
 
+/// Those rows with their texts, and without amounts yet.
 TnClientDataSet CarregarPlanoContas(const TConsultaFluxoCaixa& consulta) {
-    auto plano = Consultar(consulta, MontarSQLPlano(consulta));
+    const auto sql = R"(
+        select P.CONTACTB, P.CLASSIFCONTA, coalesce(I.DESCRCONTA, P.DESCRCONTA) DESCRCONTA, K.TIPOCONTA, K.CODIGOESTAB
+        from ()" + MontarSQLLinhas(consulta) +
+                     R"() K
+        join PLANOESPEC P on P.CODIGOEMPRESA = :pCodigoEmpresa and P.CONTACTB = K.CONTACTB
+        left join PLANOESPECIDIOMA I on I.CODIGOEMPRESA = P.CODIGOEMPRESA and I.CONTACTB = P.CONTACTB)";
+    auto plano = Consultar(consulta, sql + " and I.CODIGOIDIOMA = " + ValorParaSQL(consulta.idioma, TFieldType::Inteiro));
     for (const auto& montante : MontantesMovimento) plano.AddField({montante.coluna, TFieldType::Real});
     return plano;
 }
