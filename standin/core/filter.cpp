@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "host/text.h"
 #include "standin/core/conversions.h"
 #include "standin/core/defect.h"
 #include "standin/core/tokens.h"
@@ -45,18 +46,34 @@ constexpr Comparison kComparisons[] = {
     {">=", [](std::partial_ordering order) { return order >= 0; }},
 };
 
+/// In bytes.
+std::size_t FirstCharacter(std::string_view text) { return Copy(text, 1, 1).size(); }
+
+/// The bytes that a piece of a pattern, in which "_" is any one character, takes from the start of the text.
+std::optional<std::size_t> MatchStart(std::string_view text, std::string_view piece) {
+    std::size_t taken = 0;
+    for (const char wanted : piece) {
+        if (taken == text.size() || (wanted != '_' && wanted != text[taken])) return std::nullopt;
+        taken += wanted == '_' ? FirstCharacter(text.substr(taken)) : 1;
+    }
+    return taken;
+}
+
+/// The pieces between the "%" match in order, each as early as it can; the first starts the text and the last ends it.
 bool Like(std::string_view text, std::string_view pattern) {
-    std::size_t wildcard = pattern.find('%');
-    if (wildcard == pattern.npos) return text == pattern;
-    if (!text.starts_with(pattern.substr(0, wildcard))) return false;
-    text.remove_prefix(wildcard);
-    for (;;) {
+    for (bool first = true;; first = false) {
+        const std::size_t wildcard = pattern.find('%');
+        const bool last = wildcard == pattern.npos;
+        for (;; text.remove_prefix(FirstCharacter(text))) {
+            const auto taken = MatchStart(text, pattern.substr(0, wildcard));
+            if (taken && (!last || *taken == text.size())) {
+                text.remove_prefix(*taken);
+                break;
+            }
+            if (first || text.empty()) return false;
+        }
+        if (last) return true;
         pattern.remove_prefix(wildcard + 1);
-        wildcard = pattern.find('%');
-        if (wildcard == pattern.npos) return text.ends_with(pattern);
-        const std::size_t found = text.find(pattern.substr(0, wildcard));
-        if (found == text.npos) return false;
-        text.remove_prefix(found + wildcard);
     }
 }
 

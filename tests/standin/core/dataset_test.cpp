@@ -73,6 +73,7 @@ TEST(Dataset, Filters) {
         {"ANY < CODE", "abd"},
         {"DAY >= '2024-01-31' AND '01/02/2024' > DAY", "a"},
         {"CLASSIF like '1.1.%' or CLASSIF = 'd''água'", "cd"},
+        {"CLASSIF like 'd__gua' or CLASSIF like '_._.%_'", "cd"},
         {"CLASSIF like '1%1%1'", "d"},
     };
     auto cds = Accounts();
