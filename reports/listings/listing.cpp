@@ -1,0 +1,47 @@
+#include "listing.h"
+
+#include "frame/formula.h"
+#include "host/format.h"
+
+bool FlagEstrito(const TnpqPowerParam& params, std::string_view nome) { return StrToInt(params.GetValues(nome)) == 1; }
+
+bool InformarProgresso(TnrwReport& report, const TnClientDataSet& linhas) {
+    return report.CSLShowProgress(linhas.RecNo(), linhas.RecordCount());
+}
+
+void ImprimirSeCouber(TnrwReport& report, int section) {
+    if (report.CanPrintSection(section)) report.RepPrintSection(section);
+}
+
+std::string_view Legenda(const TField& codigo, std::initializer_list<std::pair<int, std::string_view>> legendas) {
+    for (const auto& [valor, texto] : legendas)
+        if (valor == codigo.AsInteger()) return texto;
+    return {};
+}
+
+std::string_view DescricaoOperacao(const TField& operacao) {
+    return Legenda(operacao, {{opSomar, "Somar"}, {opSubtrair, "Diminuir"}});
+}
+
+TOpcoesCabecalho LerCabecalhoDoPlano(const TnpqPowerParam& params, int sectionCabecalho, int sectionTitulos) {
+    return {.livroFolha = FlagEstrito(params, "pInclLivroFol"),
+            .impressaoIndividual = params.Flag("pImpressaoIndividual", true),
+            .frenteVerso = FlagEstrito(params, "pFrenteVerso"),
+            .folhaInicial = params.Flag("pImpFolhaInicial", true),
+            .sections = {sectionCabecalho, sectionCabecalho, sectionCabecalho},
+            .sectionTitulos = sectionTitulos,
+            .numeroFolha = params.Inteiro("pNumeroFolha", 2),
+            .numeroLivro = params.Inteiro("pNumeroLivro", 1)};
+}
+
+TPaginasListagem::TPaginasListagem(TnrwReport& report, TDono dono, TNumeracao numeracao) : FReport{report}, FNumeracao{numeracao} {
+    if (dono == TDono::Empresa) FCabecalho.emplace(report, TOpcoesCabecalho{.impressaoIndividual = true});
+}
+
+void TPaginasListagem::Entrar(TCodigo dono) {
+    if (FDono.Mudou(dono) && FNumeracao == TNumeracao::Reinicia) {
+        FReport.SetCSLIsPageEnd();
+        FReport.SetPageNo(0);
+    }
+    if (FCabecalho) FCabecalho->Executar(dono);
+}

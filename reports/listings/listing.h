@@ -1,0 +1,60 @@
+// What most listings do: read strict options, notice that a key changed, and give each company or chart pages of its own.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "host/header_block.h"
+#include "host/report.h"
+
+/// On when the parameter is 1. Raises when it is no whole number, empty text included.
+bool FlagEstrito(const TnpqPowerParam& params, std::string_view nome);
+
+/// Shows how far the walk through the rows is. True once the user has cancelled.
+bool InformarProgresso(TnrwReport& report, const TnClientDataSet& linhas);
+
+/// For a band that only sets others apart: at the foot of a page it is left out, rather than starting the next one.
+void ImprimirSeCouber(TnrwReport& report, int section);
+
+/// The text of a code; empty for one that the table lacks.
+std::string_view Legenda(const TField& codigo, std::initializer_list<std::pair<int, std::string_view>> legendas);
+/// Of an OPERACAO.
+std::string_view DescricaoOperacao(const TField& operacao);
+
+/// The header options of a chart of accounts, which may be bound as a book.
+TOpcoesCabecalho LerCabecalhoDoPlano(const TnpqPowerParam& params, int sectionCabecalho, int sectionTitulos);
+
+/// Follows a key from row to row.
+class TMudanca {
+public:
+    /// Whether it differs from the last one given. The first is no change.
+    bool Mudou(const TValor& chave) { return std::exchange(FAnterior, chave).value_or(chave) != chave; }
+
+private:
+    std::optional<TValor> FAnterior;
+};
+
+/// Whom the rows of a register belong to.
+enum class TDono { Empresa, PlanoPadrao };
+
+constexpr const char* ColunaDoDono(TDono dono) { return dono == TDono::Empresa ? "CODIGOEMPRESA" : "CODIGOPADRAO"; }
+
+/// The pages of a listing whose header is band 1. For companies, a header block without bands fills it in.
+class TPaginasListagem {
+public:
+    enum class TNumeracao { Reinicia, Continua };
+
+    explicit TPaginasListagem(TnrwReport& report, TDono dono = TDono::Empresa, TNumeracao numeracao = TNumeracao::Reinicia);
+
+    /// Told the company or chart of what prints next. Another one starts on a new page 1, unless the numbering goes on.
+    void Entrar(TCodigo dono);
+
+private:
+    TnrwReport& FReport;
+    TNumeracao FNumeracao;
+    TMudanca FDono;
+    std::optional<TnCabecalhoRelatorio> FCabecalho;
+};

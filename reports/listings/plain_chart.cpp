@@ -1,0 +1,57 @@
+#include "plain_chart.h"
+
+#include "host/classification.h"
+#include "host/format.h"
+#include "host/sql.h"
+#include "listing.h"
+
+namespace {
+
+enum TSection : int { scLinha = 8, scLinhaEmBranco = 9 };
+
+const char* DescricaoSimNao(std::string_view texto) { return StrToIntDef(texto, 0) == 1 ? "Sim" : "Não"; }
+
+}  // namespace
+
+void FiltrarArvore(TnrwReport& report, const TArvore& arvore) {
+    const auto& params = report.GetParams();
+    TnStringArray condicoes;
+    if (const auto prefixo = params.Texto(arvore.paramPrefixo); !prefixo.empty())
+        condicoes.push_back(std::string{"("} + arvore.colunaClassif + " like " + ValorParaFiltro(prefixo + "%") + ")");
+    if (FlagEstrito(params, "pImpSintetica"))
+        condicoes.push_back(std::string{"("} + arvore.colunaTipo + " = " + ValorParaFiltro(int{tcSintetica}) + ")");
+    report.MainDataSet().SetFilter(Juntar(condicoes, " and "));
+}
+
+void ImprimirArvore(TnrwReport& report, const TArvore& arvore, const std::function<void()>& prepararLinha) {
+    auto& params = report.GetParams();
+    const bool quebraGrupo = FlagEstrito(params, "pQuebraGrupo");
+    const bool pularLinha = FlagEstrito(params, "pPularLinha");
+    auto& dados = report.MainDataSet();
+    const auto classif = dados[arvore.colunaClassif], tipo = dados[arvore.colunaTipo];
+
+    TMudanca grupo;
+    for (dados.First(); !dados.Eof(); dados.Next()) {
+        if (quebraGrupo && grupo.Mudou(Trim(PegarGrupoClassif(classif.AsString())))) report.SetCSLIsPageEnd();
+        prepararLinha();
+        const bool sintetica = tipo.AsInteger() == tcSintetica;
+        params.SetValues("R1", sintetica ? "S" : "");
+        if (sintetica && pularLinha) report.RepPrintSection(scLinhaEmBranco);
+        report.RepPrintSection(scLinha);
+        if (InformarProgresso(report, dados)) return;
+    }
+}
+
+void ImprimirContas(TnrwReport& report, const std::function<void()>& prepararLinha) {
+    auto& params = report.GetParams();
+    const bool emitirBalanco = FlagEstrito(params, "pEmitirBalanco");
+    params.SetValues("C1", emitirBalanco ? "Entra no Balanço" : "");
+
+    const auto& dados = report.MainDataSet();
+    const auto CLASSIFCONTA = dados["CLASSIFCONTA"], DESCRCONTA = dados["DESCRCONTA"], EMITIRBALANCO = dados["EMITIRBALANCO"];
+    ImprimirArvore(report, ArvoreDeContas, [&] {
+        if (prepararLinha) prepararLinha();
+        params.SetValues("R2", CLASSIFCONTA.AsString() + "     " + DESCRCONTA.AsString());
+        params.SetValues("R3", emitirBalanco ? DescricaoSimNao(EMITIRBALANCO.AsString()) : "");
+    });
+}

@@ -1,0 +1,51 @@
+// The allocation tables: each account's percentages by cost centre, closed by their total.
+#include "frame/amounts.h"
+#include "frame/breaks.h"
+#include "frame/registration.h"
+#include "host/format.h"
+#include "listing.h"
+
+namespace {
+
+enum TSection : int { scConta = 8, scRateio = 9, scTotal = 10 };
+
+struct TMapRateio {
+    const TnClientDataSet& cds;
+    TField CODIGOEMPRESA = cds["CODIGOEMPRESA"], CONTACTB = cds["CONTACTB"], PERCRATEIO = cds["PERCRATEIO"];
+};
+
+class TrlAllocationTables final : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+
+    std::string Versao() const override { return "[versao: 1.0.18.0]"; }
+
+    void ImprimirInterno() override {
+        const TMapRateio linha{Dados()};
+        TPaginasListagem paginas{Report()};
+        for (Dados().First(); !Dados().Eof();) {
+            paginas.Entrar(linha.CODIGOEMPRESA.AsInteger());
+            if (!ImprimirConta(linha)) return;
+        }
+    }
+
+private:
+    /// False when the user has cancelled, which leaves the account without its total.
+    bool ImprimirConta(const TMapRateio& linha) {
+        Report().RepPrintSection(scConta);
+        double total = 0;
+        for (const TQuebra conta{Dados(), {linha.CODIGOEMPRESA, linha.CONTACTB}}; conta.Continua(); Dados().Next()) {
+            Params().SetValues("pPercent", FormatFloat("#,##0.00######", linha.PERCRATEIO.AsFloat()));
+            Report().RepPrintSection(scRateio);
+            total += linha.PERCRATEIO.AsFloat();
+            if (InformarProgresso(Report(), Dados())) return false;
+        }
+        Params().SetValues("pTotalPercent", FormatarValor(total));
+        Report().RepPrintSection(scTotal);
+        return true;
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlAllocationTables)

@@ -1,0 +1,93 @@
+// The groups of customers and suppliers: as one list, or each on pages of its own with its persons and their accounts.
+#include "frame/registration.h"
+#include "host/sql.h"
+#include "listing.h"
+#include "persons.h"
+
+namespace {
+
+enum TSection : int {
+    scTitulosGrupos = 8,
+    scTituloGrupo = 9,
+    scAposTitulo = 10,
+    scTitulosPessoas = 11,
+    scPessoa = 12,
+    scLinhaGrupo = 13,
+};
+
+/// The value of pListaClienteFornec; any other lists the groups alone.
+constexpr char ListarPessoas[] = "0";
+/// The values of pOrdenarLista.
+enum TOrdem : int { orCodigo = 1, orNome, orInscricao, orContaCliente, orContaFornecedor };
+
+constexpr TVariaveisPessoa Variaveis{
+    .codigo = "R21", .nome = "R22", .inscricao = "R23", .contaFornecedor = "R24", .contaCliente = "R25"};
+
+constexpr char SQLPessoas[] = R"(
+    select P.CODIGOPESSOA, P.NOMEPESSOA, P.INSCRFEDERAL, GPC.CONTACTBCLI, GPC.CONTACTBFOR
+    from PESSOA P
+    join GRUPESSOACONTACTB GPC on GPC.CODIGOPESSOA = P.CODIGOPESSOA
+    join GRUPESSOA GP on GP.CODIGOGRUPESSOA = GPC.CODIGOGRUPESSOA
+    where GP.CODIGOGRUPESSOA = :pCodigoGruPessoa
+    order by )";
+
+/// An unknown choice orders by code.
+std::string OrdemDasPessoas(int escolha) {
+    switch (escolha) {
+        case orNome: return "P.NOMEPESSOA nulls first, P.CODIGOPESSOA";
+        case orInscricao: return "P.INSCRFEDERAL nulls first, P.CODIGOPESSOA";
+        case orContaCliente: return "GPC.CONTACTBCLI nulls first, P.CODIGOPESSOA";
+        case orContaFornecedor: return "GPC.CONTACTBFOR nulls first, P.CODIGOPESSOA";
+        default: return "P.CODIGOPESSOA";
+    }
+}
+
+class TrlPartnerGroups final : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+
+    std::string Versao() const override { return "[versao: 1.0.0.0]"; }
+
+    void ImprimirInterno() override {
+        const bool comPessoas = Params().Texto("pListaClienteFornec") == ListarPessoas;
+        if (!comPessoas) ImprimirSections({scTitulosGrupos, scAposTitulo});
+        for (Dados().First(); !Dados().Eof(); Dados().Next()) {
+            if (comPessoas)
+                ImprimirPessoas(Dados()["CODIGOGRUPESSOA"].AsInteger());
+            else
+                Report().RepPrintSection(scLinhaGrupo);
+            InformarProgresso(Report(), Dados());
+        }
+    }
+
+    void DoParamChange(TnpqParamItem& param) override {
+        if (!param.Is("pListaClienteFornec")) return;
+        auto& ordem = Report().EdFindFieldControl("pOrdenarLista");
+        ordem.Enabled = ordem.Required = Report().EdFindFieldControl("pListaClienteFornec").GetAsString() == ListarPessoas;
+    }
+
+private:
+    void ImprimirPessoas(TCodigo grupo) {
+        ImprimirTitulosDoGrupo();
+        auto pessoas = ExecutarSQL(SQLPessoas + OrdemDasPessoas(Params().Inteiro("pOrdenarLista")), {grupo});
+        for (const TMapPessoa pessoa{pessoas}; !pessoas.Eof(); pessoas.Next()) {
+            if (!Report().CanPrintSection(scTituloGrupo, 2)) {
+                Report().SetCSLIsPageEnd();
+                ImprimirTitulosDoGrupo();
+            }
+            pessoa.Escrever(Params(), Variaveis);
+            Report().RepPrintSection(scPessoa);
+        }
+        Report().SetCSLIsPageEnd();
+    }
+
+    void ImprimirTitulosDoGrupo() { ImprimirSections({scTituloGrupo, scAposTitulo, scTitulosPessoas}); }
+
+    void ImprimirSections(std::initializer_list<int> sections) {
+        for (const int section : sections) Report().RepPrintSection(section);
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlPartnerGroups)

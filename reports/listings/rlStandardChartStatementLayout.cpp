@@ -1,0 +1,18 @@
+// The layout of one of a standard chart's other statements: value added, cash flow, retained earnings, comprehensive income.
+#include "frame/registration.h"
+#include "statement_layout.h"
+
+namespace {
+
+class TrlStandardChartStatementLayout final : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+
+    std::string Versao() const override { return "[versao: 1.0.26.0]"; }
+
+    void ImprimirInterno() override { ImprimirModelo(Report(), TDono::PlanoPadrao); }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlStandardChartStatementLayout)

@@ -1,0 +1,69 @@
+// What the tests of the listings share: the small books with a second company, and ways to read a listing's pages.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "tests/support/books.h"
+#include "tests/support/fixture.h"
+#include "tests/support/printout.h"
+
+namespace listings {
+
+using standin::ParamValues;
+using support::Printout;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Texts = std::vector<std::string>;
+
+inline const std::string kSecondCompany = R"(
+    insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (2, 'Beta');
+    insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB) values (2, 1);
+    insert into CFGPLANOESPEC (CODIGOEMPRESA) values (2);
+    insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) values
+        (2, 1, '1', 'BENS', 1, 1), (2, 11, '1.1', 'Cofre', 2, 1);
+)";
+
+inline const ParamValues::value_type kBothCompanies{"pCodigoEmpresa", "1;2"};
+
+inline Printout Print(const std::string& report, const ParamValues& params = {}, const std::string& changes = {}) {
+    return support::Print(*support::SmallBooks(kSecondCompany + changes), report, params);
+}
+
+/// The user cancels when the report shows its progress for that time, counted from 1.
+inline Printout PrintAndCancel(int time, const std::string& report, const ParamValues& params, const std::string& changes = {}) {
+    const auto progress = [&time](int, int) { return --time <= 0; };
+    return support::Print(*support::SmallBooks(kSecondCompany + changes),
+                          {.report = report, .params = params, .progress = progress});
+}
+
+inline Printout PrintUnchecked(const std::string& report, const ParamValues& params, const std::string& changes = {}) {
+    return support::PrintUnchecked(*support::SmallBooks(kSecondCompany + changes), report, params);
+}
+
+/// As the pages show them.
+inline std::vector<int> PageNumbers(const Printout& printout) {
+    std::vector<int> numbers;
+    for (const auto& page : printout.pages) numbers.push_back(page.number);
+    return numbers;
+}
+
+/// One cell of each such band; negative counts from its end.
+inline Texts Column(const Printout& printout, int band, int cell) {
+    Texts texts;
+    for (const auto& line : printout.Lines({band})) texts.push_back(line.cells.at(cell < 0 ? line.cells.size() + cell : cell));
+    return texts;
+}
+
+/// All that those bands of one page show.
+inline std::string OnPage(const Printout& printout, int page, std::initializer_list<int> bands) {
+    std::string text;
+    for (const auto& line : printout.Lines(bands))
+        if (line.page == page) text += line.Text() + "\n";
+    return text;
+}
+
+}  // namespace listings
