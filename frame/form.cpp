@@ -50,8 +50,11 @@ void TConfiguracaoLivroFolha::CriarBotao(TnForm& form) {
 }
 
 void TConfiguracaoLivroFolha::AtualizarBotao(const TnpqParamItem& alterado) {
-    if (FAction && (alterado.Is("pInclLivroFol") || alterado.Is("pImpRelCadaFilial")))
-        FAction->enabled = PodeConfigurarLivroFolha();
+    if (alterado.Is("pInclLivroFol") || alterado.Is("pImpRelCadaFilial")) HabilitarBotao(PodeConfigurarLivroFolha());
+}
+
+void TConfiguracaoLivroFolha::HabilitarBotao(bool habilitado) {
+    if (FAction) FAction->enabled = habilitado;
 }
 
 bool TConfiguracaoLivroFolha::PodeConfigurarLivroFolha() const {

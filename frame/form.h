@@ -29,6 +29,8 @@ public:
     /// Lets the button follow the two options that it depends on, when one of them changed.
     void AtualizarBotao(const TnpqParamItem& alterado);
     bool PodeConfigurarLivroFolha() const;
+    /// For a report with a rule of its own.
+    void HabilitarBotao(bool habilitado);
 
     /// The rows edited for exactly the selections that the parameters hold now; none otherwise.
     std::optional<TnClientDataSet> Linhas() const;

@@ -56,6 +56,7 @@ TEST(Narratives, TheCompanyHeadsThePageWithItsLogoOrItsBook) {
         const auto printout =
             support::Print(support::Sample(), "rlEntryNarratives", {{"pIncluirLogo", logo}, {"pInclLivroFol", book}});
         EXPECT_EQ(printout.Find("Serra Clara").band, band);
+        EXPECT_EQ(printout.Find("Serra Clara").cells.back(), "Descrição") << "under headings there is no column of groups";
         EXPECT_THAT(printout.pages.at(0).images, SizeIs(std::stoi(logo)));
     }
 }
@@ -101,6 +102,42 @@ TEST(Origins, OnlyANumberedOneIsTheUsers) {
         {"1", {"01|Usuário"}}, {"2", {"2A|Padrão", "AA|Padrão"}}, {"3", {"01|Usuário", "2A|Padrão", "AA|Padrão"}}};
     for (const auto& [kind, lines] : cases) EXPECT_EQ(Print("rlEntryOrigins", {{"pTipo", kind}}, origins).Texts({8}), lines);
 }
+
+namespace shortcodes {
+
+constexpr int kBookHeader = 10, kSignatures = 14, kTerm = 16, kLine = 19;
+
+const std::string kShortcodes = "insert into ABREVIACAOCTB (ABREVIACAO, DESCRICAO) values ('NF', 'Nota'), ('DP', 'Duplicata');";
+
+TEST(Shortcodes, EachCompanyGetsTheListWithItsTermAndSignatures) {
+    const auto printout =
+        Print("rlAccountShortcodes", {{"pCodigoEmpresa", ""}, {"pImpReconhecimento", "Confere."}, {"pAssinSocio", "1"}},
+              kShortcodes + "insert into SOCIO (CODIGOEMPRESA, CODIGOSOCIO, NOMESOCIO) values (1, 1, 'Ana')");
+    for (const int page : {1, 2}) EXPECT_EQ(OnPage(printout, page, {kLine, kTerm}), "DP|Duplicata\nNF|Nota\nConfere.\n");
+    EXPECT_THAT(printout.Texts({kSignatures}), ElementsAre(HasSubstr("Ana")));
+    EXPECT_THAT(printout.Messages(), ElementsAre(testing::StartsWith("Empresa: 0002 Beta - ")));
+    EXPECT_THAT(Print("rlAccountShortcodes", {{"pAbreviacao", "NF;XX"}}, kShortcodes).Texts({kLine}), ElementsAre("NF|Nota"));
+}
+
+TEST(Shortcodes, WithoutAnyItStillChecksTheEntries) {
+    const auto printout =
+        Print("rlAccountShortcodes", {{"pImpReconhecimento", "Confere."}}, "delete from LCTOCTB where CHAVELCTOCTB = 9");
+    EXPECT_THAT(printout.pages, IsEmpty());
+    EXPECT_THAT(printout.Messages(), SizeIs(1));
+}
+
+TEST(Shortcodes, TheBookDialogFollowsTheNumberingButItsRowsAreNotRead) {
+    const auto print = [](const char* numbered) {
+        return support::Print(*support::SmallBooks(kShortcodes),
+                              {.report = "rlAccountShortcodes",
+                               .params = {{"pInclLivroFol", numbered}, {"pIncluirLogo", "0"}, {"pNumeroLivro", "77"}},
+                               .books = {{.company = 1, .branch = 1, .book = 99}}});
+    };
+    EXPECT_THAT(print("1").Texts({kBookHeader}), ElementsAre(HasSubstr("77")));
+    EXPECT_THROW(print("0"), standin::UsageError);
+}
+
+}  // namespace shortcodes
 
 namespace persons {
 
