@@ -37,13 +37,6 @@ std::string PrefixoDaSelecao(TnClientDataSet& tabela, const std::string& selecao
 
 }  // namespace
 
-std::unique_ptr<TnCtbDMPlanilha> CriarPlanilha(TnrwReport& report, TnStringArray argumentos) {
-    auto planilha = CriarDMNovo<TnCtbDMPlanilha>("TnCtbDMPlanilha");
-    argumentos.insert(argumentos.begin(), planilha->Endereco());
-    report.RepVar("ctbVSetParam", argumentos);
-    return planilha;
-}
-
 TImpressoraNotas::TImpressoraNotas(TnrwReport& report) : FReport{report}, FPeriodo{LerPeriodo(report.GetParams())} {
     TnStringArray argumentos;
     for (const auto* nome : {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial", "pDataFinal", "pFiltroOrigemLcto"})

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
+#include "frame/spreadsheet.h"
 #include "host/report.h"
-#include "host/spreadsheet.h"
 
 /// The bands of the notes' layout.
 enum TSectionNotas : int {
@@ -24,10 +24,6 @@ enum TSectionNotas : int {
     snLancamento = 19,
     snFimAssinaturas = 20,
 };
-
-/// The module of the notes' tables, which "ctbVSetParam" hands to the template with these further arguments: companies, branches,
-/// first and last day, and perhaps the origins to leave out.
-std::unique_ptr<TnCtbDMPlanilha> CriarPlanilha(TnrwReport& report, TnStringArray argumentos);
 
 class TImpressoraNotas {
 public:
