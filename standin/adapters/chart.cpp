@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "host/text.h"
 #include "standin/adapters/printable.h"
@@ -48,6 +49,13 @@ std::vector<std::string> Categories(const std::vector<TSerie>& series) {
     return labels;
 }
 
+/// Bars that each have a label of their own stand apart, over it, rather than in one group over the first label.
+bool StandApart(const std::vector<TSerie>& series) {
+    std::set<std::string> labels;
+    return std::ranges::all_of(
+        series, [&](const TSerie& one) { return one.pontos.size() == 1 && labels.insert(one.pontos[0].rotulo).second; });
+}
+
 class ChartPainter {
 public:
     ChartPainter(PdfCanvas& canvas, const PageChart& chart) : canvas_{canvas}, chart_{chart} {
@@ -56,7 +64,9 @@ public:
                              [](const TSerie& one) { return !one.pontos.empty() || !one.titulo.empty(); });
         for (std::size_t i = 0; i < series_.size(); ++i)
             if (series_[i].cor == 0) series_[i].cor = kPalette[i % kPalette.size()];
-        categories_ = Categories(series_);
+        apart_ = chart.kind == TnpqGrafico::TTipo::Barras && StandApart(series_);
+        if (!apart_) categories_ = Categories(series_);
+        for (std::size_t i = 0; apart_ && i < series_.size(); ++i) categories_.push_back(series_[i].pontos[0].rotulo);
     }
 
     void Draw() {
@@ -216,11 +226,12 @@ private:
 
     void DrawBars(std::size_t index, const ValueScale& scale) {
         const TSerie& one = series_[index];
-        const auto count = static_cast<double>(series_.size());
+        const auto count = static_cast<double>(apart_ ? 1 : series_.size());
         const double width = std::min(kWidestBar, CategoryWidth() * kBarsShare / count);
         for (std::size_t i = 0; i < one.pontos.size(); ++i) {
             if (!std::isfinite(one.pontos[i].valor)) continue;
-            const double left = CategoryX(i) + (static_cast<double>(index) - count / 2) * width;
+            const double left =
+                apart_ ? CategoryX(index) - width / 2 : CategoryX(i) + (static_cast<double>(index) - count / 2) * width;
             canvas_.Fill({left, scale.Y(one.pontos[i].valor, room_), left + width, scale.Y(0, room_)}, one.cor);
         }
     }
@@ -237,6 +248,7 @@ private:
     const PageChart& chart_;
     std::vector<TSerie> series_;
     std::vector<std::string> categories_;
+    bool apart_ = false;
     /// What is left of the box; in the end, the plot.
     Area room_ = Area::Of(chart_.box);
 };
