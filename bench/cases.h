@@ -26,6 +26,7 @@ inline const std::vector<Case> reports{
     {"Trial balance, December", "rlTrialBalances", {}, 1.5, 100, "01/12/2024"},
     {.title = "Entry verification, as text", .name = "rlEntryVerification", .scans = 20, .megabytes = 1024, .extension = ".txt"},
     {"Debit and credit differences", "rlEntryImbalance", {"pTipoDetalhe=1"}, 5},
+    {"Monthly follow-up, twelve months", "rlMonthlyTracking", {}, 3, 200},
 };
 
 inline const std::vector<Case> providers{

@@ -1,0 +1,15 @@
+// The user's choice of accounts, as a filter on a provider's result.
+#pragma once
+
+#include <string>
+
+#include "host/dataset.h"
+#include "host/params.h"
+
+/// The accounts whose own code is in pContaCtb: unlike the providers, it takes a title without the accounts under it.
+std::string FiltroDeCodigos(const TnpqPowerParam& params);
+/// The same, within the groups of pClassifContaInc and outside those of pClassifContaExc.
+std::string MontarFiltroContas(const TnpqPowerParam& params);
+
+/// Narrows the filter that the dataset has. An empty condition changes nothing.
+void AplicarFiltroContas(TnClientDataSet& saldos, const std::string& condicao);

@@ -1,0 +1,128 @@
+#include "balance_listing.h"
+
+#include "frame/amounts.h"
+#include "frame/caller_data.h"
+#include "frame/captions.h"
+#include "frame/layout.h"
+#include "host/format.h"
+#include "host/sql.h"
+
+namespace {
+
+constexpr int SectionTitulo = 8;
+constexpr int SectionValores = 9;
+/// It never prints: its height is the room that a heading needs.
+constexpr int SectionEspacoDoTitulo = 13;
+
+TPeriodo LerPeriodoValido(const TnpqPowerParam& params) {
+    const auto periodo = LerPeriodo(params);
+    if (periodo.inicial.IsZero()) throw EErro{"Data inicial incorreta!"};
+    if (periodo.final.IsZero()) throw EErro{"Data final incorreta!"};
+    return periodo;
+}
+
+/// The balance map reads a missing column as zero, which must not pass for a figure.
+void ExigirMontantes(const TnClientDataSet& saldos) {
+    for (const auto* coluna : {"SALDOANTERIOR", "DEBITO", "CREDITO", "MOVIMENTO", "SALDOATUAL"}) saldos.FieldByName(coluna);
+}
+
+}  // namespace
+
+TListagemSaldos::TListagemSaldos(TnrwReport& report, TOpcoesListagem opcoes)
+    : FReport{report},
+      FOpcoes{std::move(opcoes)},
+      FPeriodo{LerPeriodoValido(FParams)},
+      FDoChamador{DataSetDoChamador(report, "pClientRefer")},
+      FCabecalho{report,
+                 {.impressaoIndividual = FParams.Flag("pImpressaoIndividual", true),
+                  .sections = {FOpcoes.sectionCabecalho, FOpcoes.sectionCabecalho},
+                  .sectionTitulos = FOpcoes.sectionTitulos,
+                  .codigoEstab = FParams.Texto("pCodigoEstab")}} {
+    if (FDoChamador) ExigirMontantes(*FDoChamador);
+    MostrarObjetos(report, {"EtqFilial"}, FRelacionarFiliais);
+    EscreverTitulo();
+    AvisarFiltrosAtivos(report, FPeriodo.final);
+}
+
+void TListagemSaldos::EscreverTitulo() {
+    const TCodigo moeda = FParams.Codigo("pCodigoMoeda");
+    const auto nome = moeda == 0 ? "" : PegarValorCampo("MOEDA", "NOMEMOEDA", "CODIGOMOEDA = :pMoeda", {moeda}).AsString();
+    FParams.SetValues(FOpcoes.paramTitulo, FOpcoes.titulo + (nome.empty() ? "" : " em " + nome));
+}
+
+void TListagemSaldos::ImprimirEmpresa(const TEmpresa& empresa) {
+    auto& saldos = CarregarSaldos(empresa);
+    Filtrar(saldos);
+    if (saldos.IsEmpty()) return;
+
+    CarregarNaturezas(empresa.codigo);
+    VerificarDiferencasLcto(empresa.codigo, FReport);
+    FCabecalho.Executar(empresa.codigo);
+    if (FRelacionarFiliais) FApelidoEstab.Refresh(empresa.codigo);
+    saldos.SetIndexFieldNames(FOpcoes.ordem + (FRelacionarFiliais ? ";CODIGOESTAB" : "") + ";DATASALDO");
+    IniciarEmpresa(saldos);
+
+    const TMapSaldo linha{saldos};
+    for (saldos.First(); !saldos.Eof(); saldos.Next()) {
+        FReport.CSLShowProgress(saldos.RecNo(), saldos.RecordCount());
+        const auto saldo = linha.Ler();
+        const TData data = linha.DATASALDO.AsDate();
+        if ((FRelacionarFiliais && saldo.DaEmpresa()) || !Imprime(saldo, data)) continue;
+        AntesDaLinha(saldo);
+        ImprimirValores(DateToStr(FTipoCons == agPorMes ? data.FimDoMes() : data), saldo,
+                        FApelidoEstab.PegarApelidoEstab(saldo.estab));
+    }
+    EncerrarEmpresa();
+}
+
+// The caller's rows print for every company, and keep the order and the filter that they are given here.
+TnClientDataSet& TListagemSaldos::CarregarSaldos(const TEmpresa& empresa) {
+    if (FDoChamador) return *FDoChamador;
+    if (!FProvedor) {
+        FProvedor.emplace(FOpcoes.provedor);
+        FProvedor->DefinirPeriodo(FPeriodo);
+        FProvedor->Definir({{"pRelacionarEstab", FRelacionarFiliais}, {"pTipoAgruparData", FTipoCons}});
+        FProvedor->Repassar(FParams, {"pCodigoEstab", "pContaCtb", "pCodigoMoeda"});
+        PrepararProvedor(*FProvedor);
+    }
+    FProvedor->Processar({{"pCodigoEmpresa", empresa.codigo}});
+    FProvedor->AvisarMoeda(FReport, empresa, /*prefixo=*/"");
+    return FProvedor->Resultado();
+}
+
+void TListagemSaldos::CarregarNaturezas(TCodigo empresa) {
+    FNaturezas = PegarValorCampos(
+        FOpcoes.naturezas,
+        "NATURGRUPO1, NATURGRUPO2, NATURGRUPO3, NATURGRUPO4, NATURGRUPO5, NATURGRUPO6, NATURGRUPO7, NATURGRUPO8, NATURGRUPO9",
+        "CODIGOEMPRESA = :pCodigoEmpresa", {empresa});
+}
+
+// Debit, unless the group is known to be of credit nature.
+int TListagemSaldos::Natureza(const std::string& classif) const {
+    const auto grupo = StrToIntDef(Copy(classif, 1, 1), 0);
+    return grupo > 0 && FNaturezas[grupo - 1].AsInteger() == ntCredora ? ntCredora : ntDevedora;
+}
+
+void TListagemSaldos::ImprimirTitulo(const std::string& codigo, const TSaldo& saldo) {
+    FParams.SetValues("R1", codigo);
+    FParams.SetValues("R2", saldo.Sintetica() ? "S" : "");
+    FParams.SetValues("R3", saldo.classif + "   " + saldo.descricao);
+    ImprimirComEspaco(SectionTitulo, SectionEspacoDoTitulo);
+}
+
+void TListagemSaldos::ImprimirComEspaco(int section, int espaco) {
+    if (!FReport.CanPrintSection(espaco)) FReport.SetCSLIsPageEnd();
+    FReport.RepPrintSection(section);
+}
+
+void TListagemSaldos::ImprimirValores(const std::string& data, const TSaldo& saldo, const std::string& filial) {
+    const int natureza = Natureza(saldo.classif);
+    FParams.SetValues("R1", data);
+    FParams.SetValues("R2", FormatarValorNatureza(saldo.saldoAnterior, natureza));
+    FParams.SetValues("R3", FormatarValor(saldo.debito));
+    FParams.SetValues("R4", FormatarValor(saldo.credito));
+    FParams.SetValues("R5", FormatarValorNatureza(saldo.movimento, natureza));
+    FParams.SetValues("R6", FormatarValorNatureza(saldo.saldoAtual, natureza));
+    FParams.SetValues("R7", filial);
+    FReport.RepPrintSection(SectionValores);
+}

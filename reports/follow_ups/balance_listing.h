@@ -1,0 +1,74 @@
+// The routine of the two balance listings: under each heading, a line of the five amounts for every date and branch.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "frame/balances.h"
+#include "frame/events.h"
+#include "frame/provider.h"
+#include "host/accounting.h"
+
+struct TOpcoesListagem {
+    const char* provedor;
+    const char* paramTitulo;
+    /// The currency's name follows it.
+    const char* titulo;
+    /// The table with the natures of the first-level groups.
+    const char* naturezas;
+    /// Of the headings; branch and date follow it.
+    std::string ordem;
+    int sectionCabecalho = SemSection;
+    int sectionTitulos = SemSection;
+};
+
+/// Prints the provider's rows or, with pClientRefer, the caller's. A listing says which rows it wants and prints their headings.
+class TListagemSaldos {
+public:
+    virtual ~TListagemSaldos() = default;
+
+    /// The user cannot cancel it.
+    void ImprimirEmpresa(const TEmpresa& empresa);
+
+protected:
+    TListagemSaldos(TnrwReport& report, TOpcoesListagem opcoes);
+
+    /// Gives a new provider the inputs that only this listing has.
+    virtual void PrepararProvedor(TProvedor& provedor) = 0;
+    /// May narrow the rows. A company that is left without any prints nothing.
+    virtual void Filtrar(TnClientDataSet& /*saldos*/) {}
+    virtual void IniciarEmpresa(TnClientDataSet& saldos) = 0;
+    virtual bool Imprime(const TSaldo& saldo, TData data) = 0;
+    /// The row's line of values is about to print.
+    virtual void AntesDaLinha(const TSaldo& saldo) = 0;
+    virtual void EncerrarEmpresa() {}
+
+    /// "Conta: 103", then the title mark, classification and description.
+    void ImprimirTitulo(const std::string& codigo, const TSaldo& saldo);
+    /// Starts a new page unless the band `espaco` still fits.
+    void ImprimirComEspaco(int section, int espaco);
+    /// The balances take D or C by the nature of the classification's group.
+    void ImprimirValores(const std::string& data, const TSaldo& saldo, const std::string& filial);
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const int FTipoCons = FParams.Inteiro("pTipoCons");
+    const bool FImpSaldoZero = FParams.Flag("pImpSaldoZero", true);
+    const bool FRelacionarFiliais = FParams.Flag("pRelacionarFiliais");
+
+private:
+    void EscreverTitulo();
+    TnClientDataSet& CarregarSaldos(const TEmpresa& empresa);
+    void CarregarNaturezas(TCodigo empresa);
+    int Natureza(const std::string& classif) const;
+
+    const TOpcoesListagem FOpcoes;
+    const TPeriodo FPeriodo;
+    /// When it is null, the provider gives the rows.
+    TnClientDataSet* const FDoChamador;
+    std::optional<TProvedor> FProvedor;
+    TValores FNaturezas;
+    TnApelidoEstab FApelidoEstab;
+    TnCabecalhoRelatorio FCabecalho;
+    TEventos FEventos{FReport, FCabecalho};
+};

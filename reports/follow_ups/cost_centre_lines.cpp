@@ -1,0 +1,91 @@
+#include "cost_centre_lines.h"
+
+#include <numeric>
+
+#include "frame/breaks.h"
+
+namespace {
+
+constexpr int ColunasPorLinha = 4;
+
+/// The parameters of the value columns are numbered from 4.
+std::string NomeDaColuna(std::string_view prefixo, int coluna) { return Numerado(prefixo, coluna + 3); }
+
+TFieldDefs CamposExportacao(const TValorListado& valor) {
+    return {{"CODIGOEMPRESA", TFieldType::Inteiro},
+            {"CENTROCUSTO", TFieldType::Inteiro},
+            {"CONTACTB", TFieldType::Inteiro},
+            {"CLASSIFCONTA", TFieldType::Texto, 30},
+            {"DESCRCONTA", TFieldType::Texto, 50},
+            {valor.montante == &TMontantes::saldoAtual ? "SALDO" : valor.coluna, TFieldType::Real}};
+}
+
+}  // namespace
+
+std::vector<TSerieMensal> LerSeriesMensais(TnClientDataSet& saldos, const std::string& ordem, const std::string& campoCodigo) {
+    saldos.SetIndexFieldNames(ordem + ";" + campoCodigo + ";DATASALDO");
+    const TMapSaldo linha{saldos};
+    const auto codigo = saldos[campoCodigo], CODIGOCENTROCUSTO = saldos["CODIGOCENTROCUSTO"];
+
+    std::vector<TSerieMensal> series;
+    for (saldos.First(); !saldos.Eof();) {
+        auto& serie = series.emplace_back(TSerieMensal{.centro = CODIGOCENTROCUSTO.AsInteger(), .linha = linha.Ler()});
+        for (const TQuebra mesma{saldos, {codigo}}; mesma.Continua(); saldos.Next())
+            serie.meses[linha.DATASALDO.AsDate()] = linha.Montantes();
+    }
+    return series;
+}
+
+TLinhasCentros::TLinhasCentros(TnrwReport& report, std::vector<TData> meses, TValorListado valor)
+    : FReport{report},
+      FMeses{std::move(meses)},
+      FValor{valor},
+      FTitulos{TitulosDosMeses(FMeses)},
+      FExportacao{report, CamposExportacao(valor)} {
+    if (FImprimirTotalPeriodo) FTitulos.push_back("Total Saldo");
+    FBlocos = DividirEmBlocos(static_cast<int>(FTitulos.size()), ColunasPorLinha);
+}
+
+void TLinhasCentros::ImprimirTitulosColunas() {
+    FReport.RepPrintSection(sccAbertura);
+    for (const auto& bloco : FBlocos) {
+        FParams.SetValues("C1", bloco.Primeiro() ? "Conta Contábil" : "");
+        for (int coluna = 1; coluna <= ColunasPorLinha; ++coluna)
+            FParams.SetValues(NomeDaColuna("C", coluna), coluna <= bloco.colunas ? FTitulos[bloco.Periodo(coluna)] : "");
+        FReport.RepPrintSection(sccTitulos);
+    }
+    FReport.RepPrintSection(sccFecho);
+}
+
+void TLinhasCentros::Imprimir(TCodigo empresa, const TSerieMensal& serie, const std::string& texto) {
+    Exportar(empresa, serie);
+    if (serie.linha.Sintetica()) FReport.RepPrintSection(sccAbertura);
+
+    const auto valores = Valores(serie);
+    for (const auto& bloco : FBlocos) {
+        FParams.SetValues("R3", bloco.Primeiro() ? texto : "");
+        for (int coluna = 1; coluna <= ColunasPorLinha; ++coluna) {
+            const TColunaValor celula{FParams, NomeDaColuna("R", coluna), NomeDaColuna("pParent", coluna)};
+            if (coluna <= bloco.colunas)
+                celula.Escrever(valores[bloco.Periodo(coluna)]);
+            else
+                celula.Limpar();
+        }
+        FReport.RepPrintSection(sccValores);
+    }
+}
+
+// The total is a plain sum, also of balances.
+std::vector<double> TLinhasCentros::Valores(const TSerieMensal& serie) const {
+    std::vector<double> valores;
+    for (const TData mes : FMeses) valores.push_back(serie.meses.contains(mes) ? FValor.De(serie.meses.at(mes)) : 0);
+    if (FImprimirTotalPeriodo) valores.push_back(std::accumulate(valores.begin(), valores.end(), 0.0));
+    return valores;
+}
+
+void TLinhasCentros::Exportar(TCodigo empresa, const TSerieMensal& serie) {
+    const auto& linha = serie.linha;
+    const auto conta = linha.conta == 0 ? TValor{} : TValor{linha.conta};
+    for (const auto& [mes, montantes] : serie.meses)
+        FExportacao.Dados().AppendRecord({empresa, serie.centro, conta, linha.classif, linha.descricao, FValor.De(montantes)});
+}

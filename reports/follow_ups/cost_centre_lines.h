@@ -1,0 +1,54 @@
+// The lines of the follow-up by cost centre: an account's or a centre's months, four to a line, and their export.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frame/amounts.h"
+#include "frame/export.h"
+#include "listed_value.h"
+#include "periods.h"
+
+/// The bands of its layout.
+enum TSectionCentros : int {
+    sccCentro = 8,
+    sccValores = 9,
+    sccAbertura = 10,  ///< before the titles, and before a synthetic account or centre
+    sccFecho = 11,     ///< after the titles, and after a centre's accounts
+    sccTitulos = 12,
+};
+
+/// The rows that the provider gave for one account, or for one centre of the tree.
+struct TSerieMensal {
+    TCodigo centro = 0;
+    /// Of its first month. A centre's has no account code.
+    TSaldo linha;
+    std::map<TData, TMontantes> meses;
+};
+
+/// The rows within the dataset's filter, by classification. `campoCodigo` tells apart those that share one.
+std::vector<TSerieMensal> LerSeriesMensais(TnClientDataSet& saldos, const std::string& ordem, const std::string& campoCodigo);
+
+class TLinhasCentros {
+public:
+    TLinhasCentros(TnrwReport& report, std::vector<TData> meses, TValorListado valor);
+
+    /// For the page event.
+    void ImprimirTitulosColunas();
+    /// A month without a row prints 0, and is not exported.
+    void Imprimir(TCodigo empresa, const TSerieMensal& serie, const std::string& texto);
+
+private:
+    std::vector<double> Valores(const TSerieMensal& serie) const;
+    void Exportar(TCodigo empresa, const TSerieMensal& serie);
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const std::vector<TData> FMeses;
+    const TValorListado FValor;
+    const bool FImprimirTotalPeriodo = FParams.Flag("pTotalizarPeriodos");
+    TnStringArray FTitulos;
+    std::vector<TBloco> FBlocos;
+    TExportacao FExportacao;
+};

@@ -1,0 +1,60 @@
+#include "cost_centres.h"
+
+#include <map>
+
+#include "host/classification.h"
+#include "host/format.h"
+#include "host/sql.h"
+
+namespace {
+
+constexpr char SQLCentros[] = R"(
+    select CODIGOCENTROCUSTO, TIPOCENTROCUSTO, CLASSIFCENTROCUSTO, DESCRCENTROCUSTO
+    from CENTROCUSTO
+    where CODIGOEMPRESA = :pCodigoEmpresa )";
+
+struct TMapCentro {
+    TnClientDataSet& cds;
+    TField CODIGOCENTROCUSTO = cds["CODIGOCENTROCUSTO"];
+    TField TIPOCENTROCUSTO = cds["TIPOCENTROCUSTO"];
+    TField CLASSIFCENTROCUSTO = cds["CLASSIFCENTROCUSTO"];
+    TField DESCRCENTROCUSTO = cds["DESCRCENTROCUSTO"];
+
+    TCentroCusto Ler() const { return {CODIGOCENTROCUSTO.AsInteger(), CLASSIFCENTROCUSTO.AsString(), DESCRCENTROCUSTO.AsString()}; }
+};
+
+void IncluirAnaliticos(std::map<TCodigo, TCentroCusto>& centros, TCodigo empresa, TnClientDataSet linhas) {
+    const TMapCentro linha{linhas};
+    for (; !linhas.Eof(); linhas.Next()) {
+        const auto centro = linha.Ler();
+        if (linha.TIPOCENTROCUSTO.AsInteger() == tcAnalitica) {
+            centros.emplace(centro.codigo, centro);
+        } else if (linha.TIPOCENTROCUSTO.AsInteger() == tcSintetica) {
+            const auto abaixo =
+                std::string{SQLCentros} + "and CLASSIFCENTROCUSTO like (:pClassifCentroCusto) and TIPOCENTROCUSTO = 2";
+            IncluirAnaliticos(centros, empresa, ExecutarSQL(abaixo, {empresa, centro.classif + "%"}));
+        }
+    }
+}
+
+}  // namespace
+
+std::string TCentroCusto::Titulo() const {
+    return "Centro de Custo: " + FormatFloat("0000000000", static_cast<double>(codigo)) + " - " + classif + "   " + descricao;
+}
+
+std::vector<TCentroCusto> ListarCentrosAnaliticos(TCodigo empresa, std::string_view selecao) {
+    std::map<TCodigo, TCentroCusto> porCodigo;
+    IncluirAnaliticos(porCodigo, empresa, ExecutarSQL(SQLCentros + FilterInterval("CODIGOCENTROCUSTO", selecao), {empresa}));
+    std::vector<TCentroCusto> centros;
+    for (auto& [codigo, centro] : porCodigo) centros.push_back(std::move(centro));
+    return centros;
+}
+
+std::string ContasComCentroCusto(TCodigo empresa) {
+    auto contas = ExecutarSQL("select CONTACTB from PLESPECCENCUS where CODIGOEMPRESA = :pCodigoEmpresa", {empresa});
+    const auto CONTACTB = contas["CONTACTB"];
+    std::string selecao;
+    for (; !contas.Eof(); contas.Next()) selecao += CONTACTB.AsString() + ";";
+    return selecao;
+}

@@ -1,0 +1,92 @@
+#include "follow_up_lines.h"
+
+#include <utility>
+
+TLinhasAcompanhamento::TLinhasAcompanhamento(TnrwReport& report, TColunasAcompanhamento& colunas, TOpcoesLinhas opcoes)
+    : FReport{report}, FColunas{colunas}, FOpcoes{std::move(opcoes)} {}
+
+void TLinhasAcompanhamento::IniciarPagina(TnCabecalhoRelatorio& cabecalho) {
+    cabecalho.ImpressaoCabecalho();
+    for (const auto& bloco : FBlocos) {
+        const auto daConta = [&](const char* titulo) { return bloco.Primeiro() ? titulo : ""; };
+        FParams.SetValues("pCabContaCtb", daConta("Conta"));
+        FParams.SetValues("pCabTipoConta", daConta("S"));
+        FParams.SetValues("pCabDescrConta", daConta(FImpClassif ? "Classificação" : "Descrição"));
+        for (int coluna = 1; coluna <= FMax_Col; ++coluna)
+            FParams.SetValues(Numerado("C", coluna), coluna <= bloco.colunas ? FOpcoes.titulos[bloco.Periodo(coluna)] : "");
+        FColunas.CompletarTitulos(bloco);
+        FReport.RepPrintSection(FOpcoes.sectionTitulos);
+    }
+    FReport.RepPrintSection(FOpcoes.sectionFimTitulos);
+}
+
+void TLinhasAcompanhamento::Imprimir(std::span<const TLinhaPivo> linhas) {
+    const int quantidade = static_cast<int>(linhas.size());
+    std::string anterior;
+    for (int indice = 0; indice < quantidade; ++indice) {
+        FReport.CSLShowProgress(indice + 1, quantidade);
+        const auto& linha = linhas[indice];
+        if (indice > 0) PassarPara(linha, anterior);
+        const bool oculta = FNivel > 0 && QtdNiveis(linha.classif) > FNivel;
+        if (!oculta) ImprimirConta(linha);
+        if (!oculta || FOpcoes.contarOcultas) anterior = linha.classif;
+    }
+
+    for (auto total = FTotais.rbegin(); total != FTotais.rend(); ++total) ImprimirTotal(*total->second, total == FTotais.rbegin());
+    FTotais.clear();
+}
+
+void TLinhasAcompanhamento::ImprimirConta(const TLinhaPivo& conta) {
+    if (conta.Sintetica() && FPularLinha) FReport.RepPrintSection(SectionLinhaEmBranco);
+    FConta.SetAsInteger(conta.conta);
+    FTipoConta.SetValue(conta.Sintetica() ? "S" : "");
+    FDescrConta.SetValue((FImpClassif ? conta.classif + "   " : Espacos(Length(conta.classif))) + conta.descricao);
+
+    if (conta.Sintetica() && FTotalEmBaixo) {
+        FTotais.emplace(conta.classif, &conta);
+        return ImprimirLinha();
+    }
+    for (const auto& bloco : FBlocos) {
+        EscreverValores(conta, bloco);
+        FColunas.CompletarLinha(conta, bloco);
+        ImprimirLinha();
+    }
+}
+
+// Only a title closes totals, and only those over the row before it. Any other total waits for the company's end.
+void TLinhasAcompanhamento::PassarPara(const TLinhaPivo& proxima, const std::string& anterior) {
+    if (proxima.Sintetica() && QtdNiveis(anterior) >= QtdNiveis(proxima.classif))
+        FecharTotais(anterior, RetirarUltimoNivelClassificacao(proxima.classif));
+    if (FQuebraGrupo && Trim(PegarGrupoClassif(anterior)) != Trim(PegarGrupoClassif(proxima.classif))) FReport.SetCSLIsPageEnd();
+}
+
+// Upwards from one classification to the level of another, whose own total stays open.
+void TLinhasAcompanhamento::FecharTotais(const std::string& de, const std::string& ate) {
+    bool primeiro = true;
+    for (auto classif = de; classif != ate && QtdNiveis(classif) >= QtdNiveis(ate);
+         classif = RetirarUltimoNivelClassificacao(classif)) {
+        const auto total = FTotais.lower_bound(classif);
+        if (total == FTotais.end() || total->first != classif) continue;
+        ImprimirTotal(*total->second, std::exchange(primeiro, false));
+        FTotais.erase(total);
+    }
+}
+
+void TLinhasAcompanhamento::ImprimirTotal(const TLinhaPivo& titulo, bool primeiro) {
+    if (!primeiro) FReport.RepPrintSection(SectionLinhaEmBranco);
+    FDescrConta.SetValue(Espacos(Length(titulo.classif)) + "* Total de " + titulo.descricao);
+    for (const auto& bloco : FBlocos) {
+        EscreverValores(titulo, bloco);
+        ImprimirLinha();
+    }
+}
+
+void TLinhasAcompanhamento::EscreverValores(const TLinhaPivo& linha, const TBloco& bloco) {
+    for (int coluna = 1; coluna <= bloco.colunas; ++coluna) FColunas.EscreverValor(coluna, linha.valores[bloco.Periodo(coluna)]);
+}
+
+void TLinhasAcompanhamento::ImprimirLinha() {
+    FReport.RepPrintSection(SectionLinha);
+    for (auto* item : {&FConta, &FTipoConta, &FDescrConta}) item->Clear();
+    FColunas.LimparValores();
+}

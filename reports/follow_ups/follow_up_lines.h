@@ -1,0 +1,77 @@
+// The lines of the monthly and yearly follow-ups: column titles, accounts, totals below their groups and the break between
+// groups. Periods that do not fit on one line continue on the next.
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "follow_up_layout.h"
+#include "follow_up_pages.h"
+#include "periods.h"
+#include "pivot.h"
+
+// The bands that both layouts number alike.
+constexpr int SectionLinha = 8;
+constexpr int SectionLinhaEmBranco = 9;
+constexpr TSectionsAcompanhamento SectionsDoQuadro{.cabecalho = 14, .assinaturas = {12, 13}};
+
+/// What differs between the follow-ups that print these lines.
+class TColunasAcompanhamento {
+public:
+    virtual ~TColunasAcompanhamento() = default;
+
+    /// Columns count from 1.
+    virtual void EscreverValor(int coluna, double valor) = 0;
+    /// Adds further columns to one line of an account. A total below has none.
+    virtual void CompletarLinha(const TLinhaPivo& /*conta*/, const TBloco& /*bloco*/) {}
+    /// Empties what those two wrote.
+    virtual void LimparValores() = 0;
+    /// Adds their titles to one title line.
+    virtual void CompletarTitulos(const TBloco& /*bloco*/) {}
+};
+
+struct TOpcoesLinhas {
+    /// One for each period.
+    TnStringArray titulos;
+    int sectionTitulos = SemSection;
+    int sectionFimTitulos = SemSection;
+    /// Whether a row below pImpNivel counts as the one before the next, when totals close and groups break.
+    bool contarOcultas = false;
+};
+
+class TLinhasAcompanhamento {
+public:
+    TLinhasAcompanhamento(TnrwReport& report, TColunasAcompanhamento& colunas, TOpcoesLinhas opcoes);
+
+    /// For the page event: the header, then the column titles.
+    void IniciarPagina(TnCabecalhoRelatorio& cabecalho);
+    /// One company's rows, in chart order. The user cannot cancel it.
+    void Imprimir(std::span<const TLinhaPivo> linhas);
+
+private:
+    void ImprimirConta(const TLinhaPivo& conta);
+    void PassarPara(const TLinhaPivo& proxima, const std::string& anterior);
+    void FecharTotais(const std::string& de, const std::string& ate);
+    void ImprimirTotal(const TLinhaPivo& titulo, bool primeiro);
+    void EscreverValores(const TLinhaPivo& linha, const TBloco& bloco);
+    void ImprimirLinha();
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    TColunasAcompanhamento& FColunas;
+    const TOpcoesLinhas FOpcoes;
+    const int FMax_Col = LerMaxColunas(FParams);
+    const std::vector<TBloco> FBlocos = DividirEmBlocos(static_cast<int>(FOpcoes.titulos.size()), FMax_Col);
+    const int FNivel = FParams.Inteiro("pImpNivel");
+    const bool FQuebraGrupo = FParams.Flag("pQuebraGrupo");
+    const bool FPularLinha = FParams.Flag("pPularLinha");
+    const bool FImpClassif = FParams.Flag("pIncluiClassif");
+    const bool FTotalEmBaixo = FParams.Flag("pTotalEmBaixo");
+
+    TnpqParamItem& FConta = FParams["pConta"];
+    TnpqParamItem& FTipoConta = FParams["pTipoConta"];
+    TnpqParamItem& FDescrConta = FParams["pDescrConta"];
+
+    /// The titles whose totals are still due, by classification.
+    std::multimap<std::string, const TLinhaPivo*> FTotais;
+};

@@ -1,0 +1,42 @@
+#include "follow_up_pages.h"
+
+#include "frame/captions.h"
+#include "host/accounting.h"
+
+namespace {
+
+/// Closes a page on which the signatures do not fit.
+constexpr int SectionFecho = 16;
+
+}  // namespace
+
+TPaginasAcompanhamento::TPaginasAcompanhamento(TnrwReport& report, TSectionsAcompanhamento sections, TData dataFinal)
+    : FReport{report},
+      FCabecalho{report, LerOpcoesCabecalho(report.GetParams(), {}, {sections.cabecalho, sections.cabecalho})},
+      FEncerramento{report, FCabecalho, OpcoesEncerramento(sections.assinaturas)} {
+    FEncerramento.SetDataFinal(dataFinal);
+    ExibirUsuario(report.GetParams());
+    AvisarFiltrosAtivos(report, dataFinal, report.GetParams().Texto("pCodigoOrigLctoCtb"));
+}
+
+TOpcoesEncerramento TPaginasAcompanhamento::OpcoesEncerramento(TSectionsAssinaturas sections) {
+    const auto finalizarPagina = [this] {
+        if (!FReport.CSLIsPageEnd()) FReport.RepPrintSection(SectionFecho);
+        FReport.SetCSLIsPageEnd();
+    };
+    return {.assinaturas = LerAssinaturas(FReport.GetParams(), sections),
+            .espacoAssinaturas = {{sections.primeira}, {sections.segunda}},
+            .finalizarPagina = finalizarPagina};
+}
+
+void TPaginasAcompanhamento::IniciarEmpresa(const TEmpresa& empresa) {
+    if (FEmpresaVerificada != empresa.codigo) VerificarDiferencasLcto(empresa.codigo, FReport);
+    FEmpresaVerificada = empresa.codigo;
+    FCabecalho.Executar(empresa.codigo);
+    FEncerramento.IniciarEmpresa(empresa);
+}
+
+void TPaginasAcompanhamento::EncerrarEmpresa() {
+    FEncerramento.ImprimirAssinaturas();
+    FReport.SetCSLIsPageEnd();
+}

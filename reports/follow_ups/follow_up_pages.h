@@ -1,0 +1,32 @@
+// What surrounds a company's figures in the monthly, yearly and charted follow-ups: header, checks and signatures.
+#pragma once
+
+#include <optional>
+
+#include "frame/closing.h"
+
+struct TSectionsAcompanhamento {
+    int cabecalho = SemSection;
+    TSectionsAssinaturas assinaturas;
+};
+
+/// Setting it up also shows the user's name and warns of active entry filters.
+class TPaginasAcompanhamento {
+public:
+    TPaginasAcompanhamento(TnrwReport& report, TSectionsAcompanhamento sections, TData dataFinal);
+
+    /// Checks the company's entries and publishes it for the header. Prints nothing.
+    void IniciarEmpresa(const TEmpresa& empresa);
+    /// For the page event.
+    TnCabecalhoRelatorio& Cabecalho() { return FCabecalho; }
+    /// Prints the signatures, and ends the page.
+    void EncerrarEmpresa();
+
+private:
+    TOpcoesEncerramento OpcoesEncerramento(TSectionsAssinaturas sections);
+
+    TnrwReport& FReport;
+    TnCabecalhoRelatorio FCabecalho;
+    TEncerramento FEncerramento;
+    std::optional<TCodigo> FEmpresaVerificada;
+};

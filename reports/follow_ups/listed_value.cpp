@@ -1,0 +1,26 @@
+#include "listed_value.h"
+
+#include <array>
+
+#include "host/errors.h"
+
+namespace {
+
+constexpr TValorListado Saldo{"SALDOATUAL", "Saldo", &TMontantes::saldoAtual};
+constexpr TValorListado Debito{"DEBITO", "Débito", &TMontantes::debito};
+constexpr TValorListado Credito{"CREDITO", "Crédito", &TMontantes::credito};
+constexpr TValorListado Movimento{"MOVIMENTO", "Movimento", &TMontantes::movimento};
+
+}  // namespace
+
+TValorListado LerValorListado(const TnpqPowerParam& params, TOrdemListar ordem) {
+    const auto valores = ordem == TOrdemListar::SaldoPrimeiro ? std::array{Saldo, Debito, Credito, Movimento}
+                                                              : std::array{Debito, Credito, Movimento, Saldo};
+    const int numero = params.Inteiro("pListar", 1);
+    if (numero < 1 || numero > std::ssize(valores)) throw EErro{"Valor a listar inválido: " + std::to_string(numero) + "."};
+    return valores[numero - 1];
+}
+
+bool TemValor(const TSaldo& saldo, const TValorListado& valor, TnClientDataSet& referencia) {
+    return AvaliarContaSaldoZero(saldo.tipoConta, saldo.classif, std::array{valor.De(saldo)}, {valor.coluna}, &referencia);
+}

@@ -1,0 +1,31 @@
+// The periods that a follow-up sets side by side, and how they are spread over lines.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/date.h"
+#include "host/text.h"
+
+/// The first day of each month that the period touches; none when it ends in a month before its start.
+std::vector<TData> MesesDoPeriodo(TPeriodo periodo);
+/// "01/2025" for each.
+TnStringArray TitulosDosMeses(std::span<const TData> meses);
+
+/// The periods that share one printed line.
+struct TBloco {
+    /// Of its first period, counting from 0.
+    int inicio = 0;
+    int colunas = 0;
+    bool ultimo = false;
+
+    bool Primeiro() const { return inicio == 0; }
+    /// Columns count from 1.
+    int Periodo(int coluna) const { return inicio + coluna - 1; }
+};
+std::vector<TBloco> DividirEmBlocos(int periodos, int porLinha);
+
+/// The name of a column's parameter or label: "D3".
+inline std::string Numerado(std::string_view prefixo, int coluna) { return std::string{prefixo} + std::to_string(coluna); }

@@ -1,0 +1,87 @@
+// The account balances: under each account its balances and movement for the period, each day or each month, if asked by branch
+// and with the account's total.
+#include <optional>
+
+#include "account_selection.h"
+#include "balance_listing.h"
+#include "frame/amounts.h"
+#include "frame/layout.h"
+#include "frame/registration.h"
+
+namespace {
+
+class TSaldosContabeis final : public TListagemSaldos {
+public:
+    explicit TSaldosContabeis(TnrwReport& report)
+        : TListagemSaldos{report,
+                          {.provedor = ProvedorSaldos,
+                           .paramTitulo = "pTituloSaldoCtb",
+                           .titulo = "Saldos Contábeis",
+                           .naturezas = "CFGPLANOESPEC",
+                           .ordem = OrdemDoPlano,
+                           .sectionCabecalho = 10,
+                           .sectionTitulos = 11}} {
+        FParams.SetValues("pFilial", FRelacionarFiliais ? "Filial" : "");
+    }
+
+private:
+    void PrepararProvedor(TProvedor& provedor) override {
+        provedor.Definir({{"pListarContasMovimentoZero", FParams.Texto("pImpSaldoZero")}});
+    }
+
+    /// The provider brings the accounts under a selected title as well.
+    void Filtrar(TnClientDataSet& saldos) override {
+        if (!FParams.Flag("pImpCtaAnalitica", true)) AplicarFiltroContas(saldos, FiltroDeCodigos(FParams));
+    }
+
+    void IniciarEmpresa(TnClientDataSet&) override { FTotal.reset(); }
+
+    /// Of the days without entries only an account's first prints, to show its balance.
+    bool Imprime(const TSaldo& saldo, TData) override {
+        if (FImpSaldoZero) return true;
+        const bool diaParado = FTipoCons == agPorDia && EhZero(saldo.debito) && EhZero(saldo.credito);
+        return !saldo.semSaldoMov && !(diaParado && MesmaConta(saldo));
+    }
+
+    void AntesDaLinha(const TSaldo& saldo) override {
+        if (MesmaConta(saldo)) {
+            *FTotal += saldo;
+            return;
+        }
+        ImprimirTotal();
+        ImprimirTitulo("Conta: " + std::to_string(saldo.conta), saldo);
+        FTotal = saldo;
+    }
+
+    void EncerrarEmpresa() override { ImprimirTotal(); }
+
+    bool MesmaConta(const TSaldo& saldo) const { return FTotal && FTotal->conta == saldo.conta; }
+
+    void ImprimirTotal() {
+        if (!FRelacionarFiliais || !FTotal) return;
+        AplicarEstilo(FReport, {"R7"}, fsNegrito);
+        ImprimirValores("", *FTotal, "Total");
+        AplicarEstilo(FReport, {"R7"}, fsNormal);
+    }
+
+    /// The account being printed, with the plain sum of its lines so far: of all branches and all dates.
+    std::optional<TSaldo> FTotal;
+};
+
+class TrlAccountBalances final : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+
+    std::string Versao() const override { return "[versao: 1.1.25.0]"; }
+
+    void ImprimirInterno() override {
+        const auto empresas = EmpresasDoRelatorio(Report());
+        if (empresas.empty()) return;
+        TSaldosContabeis listagem{Report()};
+        for (const auto& empresa : empresas) listagem.ImprimirEmpresa(empresa);
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlAccountBalances)

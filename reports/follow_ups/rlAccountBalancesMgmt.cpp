@@ -1,0 +1,123 @@
+// The managerial balances: cost centres with their accounts beneath, or the reverse, each with its balances and movement for the
+// period, each day or each month, if asked by branch.
+#include <array>
+#include <map>
+
+#include "balance_listing.h"
+#include "cost_centres.h"
+#include "frame/registration.h"
+
+namespace {
+
+constexpr int SectionSubtitulo = 10;
+constexpr int SectionCabecalho = 11;
+constexpr int SectionTitulos = 12;
+
+/// One of the two levels of headings.
+struct TNivel {
+    const char* legenda;
+    const char* coluna;
+};
+constexpr TNivel Centros{"Centro: ", "CODIGOCENTROCUSTO"};
+constexpr TNivel Contas{"Conta: ", "CONTACTB"};
+
+struct TNiveis {
+    TNivel primeiro;
+    TNivel segundo;
+    /// Every row is signed by the groups of the first level.
+    const char* naturezas;
+};
+
+TNiveis NiveisDa(int estrutura) {
+    return estrutura == esContaPrimeiro ? TNiveis{Contas, Centros, "CFGPLANOESPEC"} : TNiveis{Centros, Contas, "CFGCENTROCUSTO"};
+}
+
+TOpcoesListagem OpcoesListagem(const TNiveis& niveis) {
+    return {.provedor = ProvedorSaldosGerenciais,
+            .paramTitulo = "pTituloSaldoGer",
+            .titulo = "Saldos Gerenciais",
+            .naturezas = niveis.naturezas,
+            .ordem = std::string{"ID;CLASSIFCONTA;TIPOCONTA;DESCRCONTA;"} + niveis.primeiro.coluna + ";" + niveis.segundo.coluna,
+            .sectionCabecalho = SectionCabecalho,
+            .sectionTitulos = SectionTitulos};
+}
+
+class TSaldosGerenciais final : public TListagemSaldos {
+public:
+    TSaldosGerenciais(TnrwReport& report, int estrutura)
+        : TListagemSaldos{report, OpcoesListagem(NiveisDa(estrutura))}, FEstrutura{estrutura} {}
+
+private:
+    using TFilialEData = std::pair<TCodigo, TData>;
+
+    void PrepararProvedor(TProvedor& provedor) override {
+        provedor.Definir({{"pTipoMesclarPlano", FEstrutura}});
+        provedor.Repassar(FParams, {"pCodigoCentroCusto", "pTipoSaldoCtb"});
+    }
+
+    void IniciarEmpresa(TnClientDataSet& saldos) override {
+        FPrimeiro = saldos[FNiveis.primeiro.coluna];
+        FSegundo = saldos[FNiveis.segundo.coluna];
+        FUltimoPrimeiro = FUltimoSegundo = "";
+        if (!FImpSaldoZero) CopiarReferencias(saldos);
+    }
+
+    /// A row without values is judged by the rows of its own branch and date. A copy for each of those is searched much faster
+    /// than one copy filtered anew for each.
+    void CopiarReferencias(TnClientDataSet& saldos) {
+        FReferencias.clear();
+        const TMapSaldo linha{saldos};
+        for (saldos.First(); !saldos.Eof(); saldos.Next()) {
+            const auto chave = FilialEData(linha.CODIGOESTAB.AsInteger(), linha.DATASALDO.AsDate());
+            FReferencias.try_emplace(chave, saldos.FieldDefs()).first->second.AppendFrom(saldos);
+        }
+    }
+
+    TFilialEData FilialEData(TCodigo estab, TData data) const {
+        return {FRelacionarFiliais ? estab : 0, FTipoCons == agPeriodo ? TData{} : data};
+    }
+
+    bool Imprime(const TSaldo& saldo, TData data) override {
+        if (FEstrutura != esCentroPrimeiro && FEstrutura != esContaPrimeiro) return false;
+        return FImpSaldoZero ||
+               AvaliarContaSaldoZero(saldo.tipoConta, saldo.classif, std::array{saldo.saldoAnterior, saldo.debito, saldo.credito},
+                                     {"SaldoAnterior", "Debito", "Credito"}, &FReferencias.at(FilialEData(saldo.estab, data)));
+    }
+
+    void AntesDaLinha(const TSaldo& saldo) override {
+        const auto primeiro = FPrimeiro.AsString(), segundo = FSegundo.AsString();
+        const bool outroPrimeiro = primeiro != FUltimoPrimeiro;
+        if (outroPrimeiro) ImprimirTitulo(FNiveis.primeiro.legenda + primeiro, saldo);
+        if (!FSegundo.IsNull() && (outroPrimeiro || segundo != FUltimoSegundo)) {
+            FParams.SetValues("R1", FNiveis.segundo.legenda + segundo + "     " + saldo.classif + "   " + saldo.descricao);
+            ImprimirComEspaco(SectionSubtitulo, SectionCabecalho);
+        }
+        FUltimoPrimeiro = primeiro;
+        FUltimoSegundo = segundo;
+    }
+
+    const int FEstrutura;
+    const TNiveis FNiveis = NiveisDa(FEstrutura);
+    // The codes of the two levels: in the current row, and in the last one printed.
+    TField FPrimeiro, FSegundo;
+    std::string FUltimoPrimeiro, FUltimoSegundo;
+    std::map<TFilialEData, TnClientDataSet> FReferencias;
+};
+
+class TrlAccountBalancesMgmt final : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+
+    std::string Versao() const override { return "[versao: 1.1.25.0]"; }
+
+    void ImprimirInterno() override {
+        const auto empresas = EmpresasDoRelatorio(Report());
+        if (empresas.empty()) return;
+        TSaldosGerenciais listagem{Report(), Params().Inteiro("pEstrutura", esCentroPrimeiro)};
+        for (const auto& empresa : empresas) listagem.ImprimirEmpresa(empresa);
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlAccountBalancesMgmt)

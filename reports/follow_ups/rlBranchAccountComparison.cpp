@@ -1,0 +1,112 @@
+// The comparison across branches: a chart per account, with a bar for each branch's balance, debits, credits or movement.
+#include "account_selection.h"
+#include "frame/captions.h"
+#include "frame/chart.h"
+#include "frame/provider.h"
+#include "frame/registration.h"
+#include "host/accounting.h"
+#include "host/format.h"
+#include "host/sql.h"
+#include "listed_value.h"
+
+namespace {
+
+constexpr int SectionGrafico = 8;
+
+struct TFilial {
+    std::string codigo;
+    std::string nome;
+    /// Keyed by account.
+    TnClientDataSet saldos;
+};
+
+class TComparativoFiliais {
+public:
+    explicit TComparativoFiliais(TnrwReport& report) : FReport{report} {
+        FParams.SetValues("C1", FValor.legenda);
+        ExibirUsuario(FParams);
+        FProvedor.DefinirPeriodo(FPeriodo);
+        AvisarFiltrosAtivos(report, FPeriodo.final);
+    }
+
+    /// False when the user stopped the provider.
+    bool ImprimirEmpresa(const TEmpresa& empresa) {
+        VerificarDiferencasLcto(empresa.codigo, FReport);
+        FCabecalho.Executar(empresa.codigo);
+        FProvedor.Definir({{"pCodigoEmpresa", empresa.codigo}});
+        if (!CarregarFiliais(empresa) || !FProvedor.Processar({{"pCodigoEstab", empresa.filiais}})) return false;
+
+        auto& contas = FProvedor.Resultado();
+        AplicarFiltroContas(contas, FContasCtb);
+        const TMapSaldo linha{contas};
+        for (contas.First(); !contas.Eof(); contas.Next()) ImprimirConta(linha.Ler());
+        FReport.SetCSLIsPageEnd();
+        FReport.SetPageNo(0);
+        return true;
+    }
+
+private:
+    bool CarregarFiliais(const TEmpresa& empresa) {
+        FFiliais.clear();
+        auto filiais = ExecutarSQL("select CodigoEstab, NomeEstab from ESTAB where CodigoEmpresa = :pCodigoEmpresa " +
+                                       FilterInterval("CodigoEstab", empresa.filiais) + " order by 1",
+                                   {empresa.codigo});
+        const auto CodigoEstab = filiais["CodigoEstab"], NomeEstab = filiais["NomeEstab"];
+        for (; !filiais.Eof(); filiais.Next()) {
+            if (!FProvedor.Processar({{"pCodigoEstab", CodigoEstab.Value()}})) return false;
+            FFiliais.push_back({CodigoEstab.AsString(), NomeEstab.AsString(), CloneCDS(FProvedor.Resultado())});
+            FFiliais.back().saldos.SetIndexFieldNames("CONTACTB");
+        }
+        return true;
+    }
+
+    /// The chart prints even when no branch has a bar in it.
+    void ImprimirConta(const TSaldo& conta) {
+        FSeries.Limpar();
+        for (auto& filial : FFiliais) {
+            if (!filial.saldos.FindKey({conta.conta})) continue;
+            const auto saldo = TMapSaldo{filial.saldos}.Ler();
+            if (FImpSaldoZero || TemValor(saldo, FValor, filial.saldos))
+                FSeries.Adicionar(filial.codigo + " " + filial.nome, {{FValor.De(saldo), filial.codigo}});
+        }
+        FSeries.Grafico().titulo =
+            std::to_string(conta.conta) + "   " + (FIncluiClassif ? conta.classif : "") + "   " + conta.descricao;
+        FReport.RepPrintSection(SectionGrafico);
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TPeriodo FPeriodo{StrToDate(FParams.GetValues("pDataInicial")), StrToDate(FParams.GetValues("pDataFinal"))};
+    const TValorListado FValor = LerValorListado(FParams, TOrdemListar::SaldoPrimeiro);
+    const bool FIncluiClassif = FParams.Flag("pIncluiClassif", true);
+    const bool FImpSaldoZero = FParams.Inteiro("pImpSaldoZero") != 0;
+    const std::string FContasCtb = FiltroDeCodigos(FParams);
+
+    TSeriesGrafico FSeries{FReport};
+    /// It only publishes the company: band 1 is the header.
+    TnCabecalhoRelatorio FCabecalho{FReport, {.impressaoIndividual = true, .codigoEstab = FParams.Texto("pCodigoEstab")}};
+    TProvedor FProvedor{ProvedorSaldos};
+    std::vector<TFilial> FFiliais;
+};
+
+class TrlBranchAccountComparison final : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+
+    std::string Versao() const override { return "[versao: 1.1.21.0]"; }
+
+    void ImprimirInterno() override {
+        const auto empresas = EmpresasDoRelatorio(Report());
+        if (empresas.empty()) return;
+        TComparativoFiliais comparativo{Report()};
+        int feitas = 0;
+        for (const auto& empresa : empresas) {
+            if (!comparativo.ImprimirEmpresa(empresa)) return;
+            Report().CSLShowProgress(++feitas, static_cast<int>(empresas.size()));
+        }
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlBranchAccountComparison)

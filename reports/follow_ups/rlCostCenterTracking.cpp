@@ -1,0 +1,160 @@
+// The follow-up by cost centre: for each analytic centre, its accounts month by month, if asked beneath the tree of centres with
+// its own totals. The rows behind the lines are left in the main dataset.
+#include <algorithm>
+#include <utility>
+
+#include "account_selection.h"
+#include "cost_centre_lines.h"
+#include "cost_centres.h"
+#include "frame/captions.h"
+#include "frame/events.h"
+#include "frame/provider.h"
+#include "frame/registration.h"
+#include "host/accounting.h"
+
+namespace {
+
+constexpr int LarguraCodigo = 10;
+
+class TAcompanhamentoCentros {
+public:
+    TAcompanhamentoCentros(TnrwReport& report, TPeriodo periodo) : FReport{report}, FPeriodo{periodo} {
+        FParams.SetValues("pTipoMovim", FValor.legenda);
+        FProvedor.DefinirPeriodo(periodo);
+        FProvedor.Repassar(FParams, {"pCodigoEstab", "pCodigoMoeda", "pCodigoIdioma"});
+        ReiniciarPaginas();
+        AvisarFiltrosAtivos(report, periodo.final);
+    }
+
+    /// Cancelling ends only this company.
+    void ImprimirEmpresa(const TEmpresa& empresa) {
+        FEmpresa = empresa.codigo;
+        VerificarDiferencasLcto(FEmpresa, FReport);
+        FCabecalho.Executar(FEmpresa);
+        FProvedor.Definir({{"pCodigoEmpresa", FEmpresa}, {"pContaCtb", ContasComCentroCusto(FEmpresa)}});
+
+        if (FImprimirTotalCentroCusto)
+            ImprimirArvore();
+        else
+            ImprimirCentros();
+
+        FReport.SetCSLIsPageEnd();
+        FReport.SetPageNo(0);
+        FReinicioPendente = true;
+    }
+
+private:
+    void ImprimirCentros() {
+        const auto centros = ListarCentrosAnaliticos(FEmpresa, FCodigoCentroCusto);
+        int feitos = 0;
+        for (const auto& centro : centros) {
+            ImprimirContas(centro);
+            if (FReport.CSLShowProgress(++feitos, static_cast<int>(centros.size()))) return;
+        }
+    }
+
+    void ImprimirArvore() {
+        FProvedor.Processar({{"pCodigoCentroCusto", FCodigoCentroCusto},
+                             {"pTipoMesclarPlano", int{esCentroPrimeiro}},
+                             {"pListaCentroTitulo", true},
+                             {"pListarCentroSint", true}});
+        AplicarFiltroContas(FProvedor.Resultado(), "CONTACTB = null");
+        const auto arvore = LerSeriesMensais(FProvedor.Resultado(), "CLASSIFCONTA", "CODIGOCENTROCUSTO");
+
+        int feitos = 0;
+        for (const auto& serie : arvore) {
+            ++feitos;
+            const TCentroCusto centro{serie.centro, serie.linha.classif, serie.linha.descricao};
+            FLinhas.Imprimir(FEmpresa, serie, centro.Titulo());
+            if (serie.linha.Sintetica()) continue;
+            ImprimirContas(centro);
+            if (FReport.CSLShowProgress(feitos, static_cast<int>(arvore.size()))) return;
+        }
+    }
+
+    void ImprimirContas(const TCentroCusto& centro) {
+        FProvedor.Processar({{"pCodigoCentroCusto", centro.codigo},
+                             {"pTipoMesclarPlano", int{esContaPrimeiro}},
+                             {"pListaCentroTitulo", false},
+                             {"pListarCentroSint", false}});
+        auto& saldos = FProvedor.Resultado();
+        const bool reiniciar = std::exchange(FReinicioPendente, false);
+        if (saldos.IsEmpty()) return;
+        if (reiniciar) ReiniciarPaginas();
+
+        if (!FImprimirTotalCentroCusto) {
+            FParams.SetValues("R1", centro.Titulo());
+            FReport.RepPrintSection(sccCentro);
+        }
+        AplicarFiltroContas(saldos, "CODIGOCENTROCUSTO = null");
+        for (auto& conta : LerSeriesMensais(saldos, "CLASSIFCONTA;TIPOCONTA;DESCRCONTA", "CONTACTB")) {
+            conta.centro = centro.codigo;
+            if (!FImprimirContaSaldoZero) OmitirMesesZerados(conta);
+            if (!conta.meses.empty()) FLinhas.Imprimir(FEmpresa, conta, TextoDaConta(conta.linha));
+        }
+        FReport.RepPrintSection(sccFecho);
+    }
+
+    /// An account that never has a balance loses all its months; any other keeps each one that has a balance or the value.
+    void OmitirMesesZerados(TSerieMensal& conta) const {
+        const auto semSaldo = [](const auto& mes) { return EhZero(mes.second.saldoAtual); };
+        if (std::ranges::all_of(conta.meses, semSaldo)) conta.meses.clear();
+        std::erase_if(conta.meses, [&](const auto& mes) { return semSaldo(mes) && EhZero(FValor.De(mes.second)); });
+    }
+
+    std::string TextoDaConta(const TSaldo& conta) const {
+        const auto codigo = std::to_string(conta.conta);
+        return (FImprimeCodRed ? Espacos(LarguraCodigo - Length(codigo)) + codigo + "  " : "") +
+               (FImprimeClassif ? conta.classif : Espacos(Length(conta.classif))) + "     " + conta.descricao;
+    }
+
+    /// The next page is page 1, after an empty initial sheet if that is wanted.
+    void ReiniciarPaginas() {
+        FReport.SetCSLIsPageEnd();
+        FReport.SetPageNo(0);
+        if (!FImpFolhaInicial) return;
+        FReport.BeginPage();
+        FReport.FinishPage();
+        FReport.SetPageNo(0);
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TPeriodo FPeriodo;
+    const TValorListado FValor = LerValorListado(FParams, TOrdemListar::SaldoPorUltimo);
+    const std::string FCodigoCentroCusto = FParams.Texto("pCodigoCentroCusto");
+    const bool FImprimirTotalCentroCusto = FParams.Flag("pTotalizaCentroCusto");
+    const bool FImprimirContaSaldoZero = FParams.Flag("pImprimirSaldoZero");
+    const bool FImprimeCodRed = FParams.Flag("pIncluiCodReduz");
+    const bool FImprimeClassif = FParams.Flag("pIncluirClassif");
+    const bool FImpFolhaInicial = FParams.Flag("pImpFolhaInicial") && FParams.Flag("pImpressaoIndividual");
+
+    /// It only publishes the company: band 1 is the header.
+    TnCabecalhoRelatorio FCabecalho{FReport, {.impressaoIndividual = true, .codigoEstab = FParams.Texto("pCodigoEstab")}};
+    TProvedor FProvedor{ProvedorSaldosGerenciais, {{"pTipoAgruparData", int{agPorMes}}}};
+    TLinhasCentros FLinhas{FReport, MesesDoPeriodo(FPeriodo), FValor};
+    TEventos FEventos{FReport, {.inicioPagina = [this] { FLinhas.ImprimirTitulosColunas(); }}};
+
+    TCodigo FEmpresa = 0;
+    /// A later company's pages restart at its first analytic centre, and not at all when that one has no accounts.
+    bool FReinicioPendente = false;
+};
+
+class TrlCostCenterTracking final : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+
+    std::string Versao() const override { return "[versao: 1.1.14.0]"; }
+
+    void ImprimirInterno() override {
+        const auto empresas = EmpresasDoRelatorio(Report());
+        const auto periodo = LerPeriodo(Params());
+        if (empresas.empty() || MesesDoPeriodo(periodo).empty()) return;
+        TAcompanhamentoCentros acompanhamento{Report(), periodo};
+        for (const auto& empresa : empresas) acompanhamento.ImprimirEmpresa(empresa);
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlCostCenterTracking)

@@ -1,0 +1,194 @@
+// The monthly follow-up: each account's balance, debits, credits or movement month by month, with its total and its share of its
+// group. The six-column layout may add each month's variation from the average, and leaves its lines in the main dataset.
+#include <numeric>
+#include <optional>
+
+#include "follow_up_lines.h"
+#include "frame/amounts.h"
+#include "frame/captions.h"
+#include "frame/events.h"
+#include "frame/form.h"
+#include "frame/registration.h"
+#include "host/format.h"
+#include "monthly_export.h"
+
+namespace {
+
+constexpr int SectionFimTitulos = 10;
+constexpr int SectionTitulos = 11;
+constexpr TColor clVermelho = 0x0000FF;
+constexpr TColor clAzul = 0xFF0000;
+
+int LerTipoRel(const TnpqPowerParam& params) { return params.Inteiro("pTipoRel", trSeisColunas); }
+
+bool ComVariacao(const TnpqPowerParam& params) {
+    return LerTipoRel(params) == trSeisColunas && StrToInt(params.GetValues("pGerarPercentualVariacao")) == 1;
+}
+
+bool LerBooleano(const TnpqPowerParam& params, std::string_view nome) {
+    return params.Inteiro(nome) != 0 || SameText(params.Texto(nome), "True");
+}
+
+/// These options have no default: one that is no number raises.
+void ValidarOpcoes(const TnpqPowerParam& params) {
+    for (const auto* nome : {"pQuebraGrupo", "pImpSintetica", "pPularLinha", "pImpSaldoZero", "pIncluiCodReduz", "pIncluiClassif",
+                             "pImpressaoIndividual", "pListar"})
+        StrToInt(params.GetValues(nome));
+}
+
+class TAcompanhamentoMensal : TColunasAcompanhamento {
+public:
+    TAcompanhamentoMensal(TnrwReport& report, TPeriodo periodo) : FReport{report}, FPeriodo{periodo} {
+        FParams.SetValues("pTipoMovim", FValor.legenda);
+        if (FImpTotal) FParams.SetValues(Numerado("C", ColunaTotal), "Total");
+        if (FImpPercent) FParams.SetValues(Numerado("C", ColunaPercentual), "Perc.");
+        AjustarLayout(report, {.tipoRel = FTipoRel, .periodos = FIntervalo, .comTotal = FImpTotal, .comPercentual = FImpPercent});
+        if (FTipoRel == trSeisColunas) {
+            AjustarLayoutVariacao(report, FGerarPercVariacao);
+            FExportacao.emplace(report, std::min(FIntervalo, FMax_Col), FGerarPercVariacao);
+        }
+        FProvedor.DefinirPeriodo(periodo);
+        FProvedor.Definir({{"pTipoAgruparData", int{agPorMes}}});
+    }
+
+    void ImprimirEmpresa(const TEmpresa& empresa) {
+        FPaginas.IniciarEmpresa(empresa);
+        if (FExportacao) FExportacao->SetEmpresa(empresa.codigo);
+        FProvedor.Processar({{"pCodigoEmpresa", empresa.codigo}});
+        FPivo.Limpar();
+        FPivo.Incluir(FProvedor.Resultado(), [&](TData mes) { return MonthsBetween(FPeriodo.inicial, mes) - 1; });
+
+        const auto linhas = FPivo.NaOrdemDoPlano();
+        CalcularPercentuais(linhas);
+        FLinhas.Imprimir(linhas);
+        FPaginas.EncerrarEmpresa();
+    }
+
+private:
+    /// When no column shows the sum of the months, the percentages are those of the last month.
+    double Total(const TLinhaPivo& conta) const {
+        if (!FImpTotal && !FGerarPercVariacao) return conta.valores.back();
+        return RoundValor(std::accumulate(conta.valores.begin(), conta.valores.end(), 0.0));
+    }
+
+    /// Of the group's first-level title. Where that is not listed, each row is its own base.
+    void CalcularPercentuais(std::span<const TLinhaPivo> linhas) {
+        FPercentuais.clear();
+        const TLinhaPivo* base = nullptr;
+        for (const auto& linha : linhas) {
+            if (!base || PegarGrupoClassif(linha.classif) != base->classif) base = &linha;
+            FPercentuais[linha.conta] = EhZero(Total(*base)) ? 0 : Total(linha) / Total(*base) * 100;
+        }
+    }
+
+    void EscreverValor(int coluna, double valor) override { FParams.SetValues(Numerado("D", coluna), FormatValorCtb(valor)); }
+
+    void CompletarLinha(const TLinhaPivo& conta, const TBloco& bloco) override {
+        if (FGerarPercVariacao && conta.Analitica()) EscreverVariacoes(conta, bloco);
+        if (!bloco.ultimo) return;
+        if (FImpTotal) EscreverValor(ColunaTotal, Total(conta));
+        if (FImpPercent)
+            FParams.SetValues(Numerado("D", ColunaPercentual), FormatFloat("#,##0.00%;(#,##0.00)%", FPercentuais.at(conta.conta)));
+    }
+
+    void EscreverVariacoes(const TLinhaPivo& conta, const TBloco& bloco) {
+        const double total = Total(conta);
+        const double media = total / FIntervalo;
+        if (bloco.Primeiro()) FMedia.SetValue(FormatValorCtb(media));
+        for (int coluna = 1; coluna <= bloco.colunas; ++coluna) {
+            const double valor = conta.valores[bloco.Periodo(coluna)];
+            const double variacao = EhZero(valor) || EhZero(total) ? 0 : RoundValor((valor - media) / media * 100);
+            const auto nome = Numerado("PercD", coluna);
+            FParams.SetValues(nome, FormatValorCtb(variacao));
+            if (auto* etiqueta = FReport.TextByName(nome)) etiqueta->font.color = CorVariacao(variacao);
+        }
+    }
+
+    TColor CorVariacao(double variacao) const {
+        if (variacao < 0 && variacao < -FPercVariacao) return clVermelho;
+        return variacao > 0 && variacao > FPercVariacao ? clAzul : clPreto;
+    }
+
+    void LimparValores() override {
+        FValores.Limpar();
+        FMedia.Clear();
+    }
+
+    void CompletarTitulos(const TBloco& bloco) override {
+        if (!FGerarPercVariacao) return;
+        FParams.SetValues("CReceitaTotalMedia", bloco.Primeiro() ? "Rec.Tot.Média" : "");
+        for (int coluna = 1; coluna <= FMax_Col; ++coluna)
+            FParams.SetValues(Numerado("PercC", coluna), bloco.Primeiro() && coluna <= bloco.colunas ? "%" : "");
+    }
+
+    void Exportar(int section) {
+        if (!FExportacao) return;
+        switch (section) {
+            case SectionTitulos: return FExportacao->IncluirCabecalhoDados();
+            case SectionFimTitulos: return FExportacao->FecharCabecalho();
+            case SectionLinha: return FExportacao->IncluirLinhaDados();
+            case SectionLinhaEmBranco: return FExportacao->IncluirLinhaEmBranco();
+        }
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TPeriodo FPeriodo;
+    const int FIntervalo = MonthsBetween(FPeriodo.inicial, FPeriodo.final);
+    const TValorListado FValor = LerValorListado(FParams, TOrdemListar::SaldoPrimeiro);
+    const int FTipoRel = LerTipoRel(FParams);
+    const int FMax_Col = LerMaxColunas(FParams);
+    const bool FImpTotal = LerBooleano(FParams, "pIncluirTotais");
+    const bool FImpPercent = LerBooleano(FParams, "pIncluirPercent");
+    const bool FGerarPercVariacao = ComVariacao(FParams);
+    const double FPercVariacao = RoundValor(StrToFloatDef(FParams.GetValues("pPercentualVariacao"), 0));
+    const TVariaveisLinha FValores{FParams, {{"D", ColunaPercentual}, {"PercD", FMax_Col}}};
+    TnpqParamItem& FMedia = FParams["DReceitaTotalMedia"];
+
+    TPivo FPivo{FParams, {.periodos = FIntervalo, .valor = FValor, .referencia = TOpcoesPivo::TReferencia::TodasAsContas}};
+    std::map<TCodigo, double> FPercentuais;
+    TProvedor FProvedor = CriarProvedorSaldos(FParams);
+    TPaginasAcompanhamento FPaginas{FReport, SectionsDoQuadro, FPeriodo.final};
+    TLinhasAcompanhamento FLinhas{FReport,
+                                  *this,
+                                  {.titulos = TitulosDosMeses(MesesDoPeriodo(FPeriodo)),
+                                   .sectionTitulos = SectionTitulos,
+                                   .sectionFimTitulos = SectionFimTitulos,
+                                   .contarOcultas = true}};
+    std::optional<TExportacaoMensal> FExportacao;
+    TEventos FEventos{FReport,
+                      {.inicioPagina = [this] { FLinhas.IniciarPagina(FPaginas.Cabecalho()); },
+                       .antesSection = [this](int section) { Exportar(section); }}};
+};
+
+void ConfigurarPagina(TnrwReport& report) {
+    if (LerTipoRel(report.GetParams()) == trSeisColunas) report.PageSetup() = PaginaDeSeisColunas(ComVariacao(report.GetParams()));
+}
+
+class TrlMonthlyTracking final : public TRelatorioEmpresaAtiva<> {
+public:
+    using TRelatorioEmpresaAtiva::TRelatorioEmpresaAtiva;
+
+    std::string Versao() const override { return "[versao: 1.1.138.0]"; }
+
+    void DepoisConfigurar(TnForm& form) override {
+        TRelatorioEmpresaAtiva::DepoisConfigurar(form);
+        // The handler stays on the report, so it must not need this instance.
+        Report().OnBeforePrint = [&report = Report()] { ConfigurarPagina(report); };
+    }
+
+    void ImprimirInterno() override {
+        const auto empresas = EmpresasDoRelatorio(Report());
+        if (empresas.empty()) return;
+        ValidarOpcoes(Params());
+        const auto periodo = LerPeriodo(Params());
+        if (periodo.inicial.IsZero() || periodo.final.IsZero() || periodo.inicial > periodo.final) return;
+
+        TAcompanhamentoMensal acompanhamento{Report(), periodo};
+        for (const auto& empresa : empresas) acompanhamento.ImprimirEmpresa(empresa);
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlMonthlyTracking)

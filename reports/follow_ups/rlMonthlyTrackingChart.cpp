@@ -1,0 +1,128 @@
+// The monthly follow-up as charts: a line per account with a point per month, and a page for every few accounts.
+#include <algorithm>
+
+#include "follow_up_pages.h"
+#include "frame/chart.h"
+#include "frame/events.h"
+#include "frame/form.h"
+#include "frame/registration.h"
+#include "host/format.h"
+#include "periods.h"
+#include "pivot.h"
+
+namespace {
+
+constexpr TSectionsAcompanhamento Sections{.cabecalho = 8, .assinaturas = {10, 11}};
+constexpr int SectionGrafico = 9;
+constexpr int SeriesPorPaginaPadrao = 10;
+
+/// The values of pLegenda; any other shows both.
+enum TLegenda : int { lgCodigo = 1, lgDescricao = 2 };
+
+class TGraficoMensal {
+public:
+    explicit TGraficoMensal(TnrwReport& report) : FReport{report} {
+        FParams.SetValues("C1", FValor.legenda);
+        PrepararGrafico();
+    }
+
+    /// False when the user stopped the provider.
+    bool ImprimirEmpresa(const TEmpresa& empresa) {
+        FPaginas.IniciarEmpresa(empresa);
+        if (!CarregarContas(empresa.codigo)) return false;
+
+        for (const auto& conta : FPivo.Linhas()) {
+            if (FSeries.Quantidade() == FQtdSeriesPag) {
+                ImprimirGrafico();
+                FReport.SetCSLIsPageEnd();
+            }
+            FSeries.Adicionar(Legenda(conta), Pontos(conta));
+        }
+        ImprimirGrafico();
+        FPaginas.EncerrarEmpresa();
+        FReport.SetPageNo(0);
+        return true;
+    }
+
+private:
+    void PrepararGrafico() {
+        constexpr int AcrescimoBanda = 100, Topo = 6, Altura = 676;
+        FReport.GetSections(SectionGrafico).height += AcrescimoBanda;
+        FSeries.Grafico().top = Topo;
+        FSeries.Grafico().height = Altura;
+    }
+
+    /// Each month counts whole, wherever in it the period starts or ends.
+    bool CarregarContas(TCodigo empresa) {
+        FPivo.Limpar();
+        for (int mes = 0; mes < std::ssize(FMeses); ++mes) {
+            FProvedor.DefinirPeriodo({FMeses[mes], FMeses[mes].FimDoMes()});
+            if (!FProvedor.Processar({{"pCodigoEmpresa", empresa}})) return false;
+            if (FProvedor.ExisteMovimento()) FPivo.Incluir(FProvedor.Resultado(), mes);
+        }
+        return true;
+    }
+
+    std::string Legenda(const TLinhaPivo& conta) const {
+        if (FDadoNaLegenda == lgDescricao) return conta.descricao;
+        return std::to_string(conta.conta) + (FDadoNaLegenda == lgCodigo ? "" : " " + conta.descricao);
+    }
+
+    std::vector<TSerie::TPonto> Pontos(const TLinhaPivo& conta) const {
+        std::vector<TSerie::TPonto> pontos;
+        for (std::size_t mes = 0; mes < FRotulos.size(); ++mes) pontos.push_back({conta.valores[mes], FRotulos[mes]});
+        return pontos;
+    }
+
+    void ImprimirGrafico() {
+        FReport.RepPrintSection(SectionGrafico);
+        FSeries.Limpar();
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TPeriodo FPeriodo{StrToDate(FParams.GetValues("pDataInicial")), StrToDate(FParams.GetValues("pDataFinal"))};
+    const std::vector<TData> FMeses = MesesDoPeriodo(FPeriodo);
+    const TnStringArray FRotulos = TitulosDosMeses(FMeses);
+    const TValorListado FValor = LerValorListado(FParams, TOrdemListar::SaldoPorUltimo);
+    const int FQtdSeriesPag = std::max(FParams.Inteiro("pQtdSeriesPag", SeriesPorPaginaPadrao), 1);
+    const int FDadoNaLegenda = FParams.Inteiro("pLegenda", lgCodigo);
+
+    TPivo FPivo{FParams, {.periodos = static_cast<int>(FMeses.size()), .valor = FValor}};
+    TProvedor FProvedor = CriarProvedorSaldos(FParams);
+    TSeriesGrafico FSeries{FReport};
+    TPaginasAcompanhamento FPaginas{FReport, Sections, FPeriodo.final};
+    TEventos FEventos{FReport, FPaginas.Cabecalho()};
+};
+
+class TrlMonthlyTrackingChart final : public TRelatorioEmpresaAtiva<> {
+public:
+    using TRelatorioEmpresaAtiva::TRelatorioEmpresaAtiva;
+
+    std::string Versao() const override { return "[versao: 1.1.112.0]"; }
+
+    void DoParamChange(TnpqParamItem& param) override {
+        TRelatorioEmpresaAtiva::DoParamChange(param);
+        if (!param.Is("pInclLivroFol")) return;
+        const bool numerar = Report().EdFindFieldControl("pInclLivroFol").GetAsString() == "1";
+        for (const auto* nome : {"pNumeroLivro", "pNumeroFolha", "pFrenteVerso"}) {
+            auto& controle = Report().EdFindFieldControl(nome);
+            controle.Enabled = controle.Required = numerar;
+        }
+    }
+
+    void ImprimirInterno() override {
+        const auto empresas = EmpresasDoRelatorio(Report());
+        if (empresas.empty()) return;
+        TGraficoMensal grafico{Report()};
+        int feitas = 0;
+        for (const auto& empresa : empresas) {
+            if (!grafico.ImprimirEmpresa(empresa)) return;
+            Report().CSLShowProgress(++feitas, static_cast<int>(empresas.size()));
+        }
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlMonthlyTrackingChart)
