@@ -96,6 +96,7 @@ public:
     virtual std::span<TnpqObject* const> GetObjects(int section) = 0;
     /// Null when there is none.
     virtual TnpqObject* ObjectByName(std::string_view nome) = 0;
+    /// When it is right-aligned, the ")" that ends an amount hangs outside it.
     virtual TnpqLabel& AddLabel(int section, std::string nome, std::string caption, TRect posicao) = 0;
     virtual TnpqShape& AddLine(int section, std::string nome, TRect posicao) = 0;
     virtual void RemoveObject(TnpqObject& objeto) = 0;

@@ -52,6 +52,7 @@ class AccountBalances : public BalanceProvider {
                 if (!EntersBalanceSheet(chart[index])) counted[index] = false;
 
         EntrySelection entries = SelectEntries();
+        entries.loadsOpen = Flag("pImplantacaoNoSaldoAnterior");
         entries.accounts = chart.AnalyticCodes(counted);
         if (const auto share = Text("pPercentualCotas"); !share.empty()) entries.currency.share = StrToFloat(share);
         return entries;

@@ -91,7 +91,8 @@ TnpqObject* Report::ObjectByName(std::string_view name) {
 }
 
 TnpqLabel& Report::AddLabel(int band, std::string name, std::string caption, TRect box) {
-    return static_cast<TnpqLabel&>(layout_.Add(band, {.name = std::move(name), .text = std::move(caption), .box = box}));
+    return static_cast<TnpqLabel&>(
+        layout_.Add(band, {.name = std::move(name), .text = std::move(caption), .box = box, .hang = true}));
 }
 
 TnpqShape& Report::AddLine(int band, std::string name, TRect box) {

@@ -1,0 +1,174 @@
+#include "equity_changes.h"
+
+#include <utility>
+
+#include "frame/captions.h"
+#include "frame/closing.h"
+#include "frame/events.h"
+#include "frame/layout.h"
+#include "frame/provider.h"
+#include "host/accounting.h"
+#include "host/format.h"
+#include "matrix.h"
+
+namespace {
+
+enum TSectionDMPL : int {
+    sdObservacoes = 9,
+    sdAssinaturas = 14,
+    sdTermo = 15,
+    sdDataTermo = 16,
+    sdEspaco = 17,
+    sdMaisAssinaturas = 18,
+    sdCabecalhoComLogo = 19,
+    sdFimAssinaturas = 20,
+};
+
+struct TPeriodosDMPL {
+    TPeriodo atual;
+    std::optional<TPeriodo> anterior;
+};
+
+/// Raises when they are out of order.
+TPeriodosDMPL LerPeriodos(const TnpqPowerParam& params) {
+    const auto atual = LerPeriodo(params);
+    if (atual.inicial > atual.final) throw EErro{"A data inicial deve ser menor que a data final!"};
+    if (!params.Flag("pInclPeriodoAnt")) return {atual};
+
+    const TPeriodo anterior{params.Data("pDataInicialPerAnt"), params.Data("pDataFinalPerAnt")};
+    if (anterior.inicial > anterior.final)
+        throw EErro{"A data Inicial Período Anterior deve ser menor que a Data Final Período Anterior!"};
+    ValidarPeriodoAnterior(anterior, atual, "O período Anteior deve ser inferior ao período Inicial e Final!");
+    return {atual, anterior};
+}
+
+/// The text, the visible accounts under their kinds, and the total.
+TPlanoMatriz LerPlano(TnClientDataSet& colunas) {
+    const TField visivel = colunas["visivel"], grupo = colunas["DESCRICAOTIPOCONTA"], caption = colunas["DESCRICAOITEM"],
+                 campo = colunas["ORDEM"];
+    TPlanoMatriz plano{"Histórico", "Historico"};
+    for (colunas.First(); !colunas.Eof(); colunas.Next())
+        if (visivel.AsInteger() == 1)
+            plano.ContinuarGrupo(grupo.AsString()).colunas.push_back({caption.AsString(), campo.AsString()});
+    plano.grupos.emplace_back().colunas.push_back({.caption = "Total", .campo = "Total", .captionEmNegrito = true});
+    return plano;
+}
+
+class TDemonstrativoDMPL {
+public:
+    TDemonstrativoDMPL(TnrwReport& report, TFormatoDMPL formato, TPeriodosDMPL periodos)
+        : FReport{report}, FFormato{formato}, FPeriodos{periodos} {
+        EscreverLegendas();
+        PrepararProvedor();
+        AvisarFiltrosAtivos(report, periodos.anterior.value_or(periodos.atual).final);
+    }
+
+    void Imprimir(const TEmpresas& empresas) {
+        int impressas = 0;
+        for (const auto& empresa : empresas) {
+            if (!VerificarMoedaFuncional(FReport, empresa, FParams.Codigo("pCodigoMoeda"), FPeriodos.atual).has_value()) continue;
+            IniciarEmpresa(empresa);
+            ImprimirMatriz(empresa);
+            if (!FParams.Texto("pObservacoes").empty()) FReport.RepPrintSection(sdObservacoes);
+            if (FReport.CSLShowProgress(++impressas, static_cast<int>(empresas.size()))) return;
+            if (FEncerramento.ComAssinaturas()) FEncerramento.Imprimir();
+        }
+    }
+
+private:
+    void EscreverLegendas() {
+        ExibirMoeda(FParams);
+        ExibirUsuario(FParams);
+        if (FTipoSaldo == tsSocietario) FParams.SetValues("pTipoSaldoCtb", "DMPL - Societária");
+        if (FTipoSaldo == tsFiscal) FParams.SetValues("pTipoSaldoCtb", "DMPL - Fiscal");
+        FParams.SetValues("pDataInicial", FPeriodos.atual.inicial);
+        FParams.SetValues("pDataFinal", FPeriodos.atual.final);
+
+        std::string titulo = "DEMONSTRAÇÃO DAS MUTAÇÕES DO PATRIMÔNIO LÍQUIDO";
+        if (FPeriodos.anterior) titulo += " - " + DateToStr(FPeriodos.anterior->inicial) + " a " + DateToStr(FPeriodos.atual.final);
+        const TNomes titulos{"Etiqueta5", "Etiqueta56"};
+        for (const auto nome : titulos) RepObjCaption(FReport, nome, titulo);
+        AplicarEstilo(FReport, titulos, fsNormal);
+        MostrarObjetos(FReport, {"pPeriodo", "pPeriodoLogo"}, !FPeriodos.anterior);
+    }
+
+    void PrepararProvedor() {
+        FProvedor.DefinirPeriodo(FPeriodos.atual);
+        FProvedor.Repassar(FParams, {"pCodigoMoeda"});
+        if (const auto& anterior = FPeriodos.anterior)
+            FProvedor.Definir(
+                {{"pIncluirPeriodoAnterior", true}, {"pDataInicialAnt", anterior->inicial}, {"pDataFinalAnt", anterior->final}});
+    }
+
+    /// Also for a company without a matrix, whose observations and signatures need its header.
+    void IniciarEmpresa(const TEmpresa& empresa) {
+        PosicionarCabecalho(FCabecalho, FOpcoesCabecalho, empresa);
+        FEncerramento.IniciarEmpresa(empresa);
+        if (FEncerramento.TodasFolhas()) ReservarRodape();
+        if (std::exchange(FUltimaEmpresa, empresa.codigo) != empresa.codigo) VerificarEmpresa(FReport, empresa.codigo);
+    }
+
+    /// The page footer shows the term of every sheet, and takes room only then.
+    void ReservarRodape() {
+        auto* termo = FReport.LabelByName("TermoRodape");
+        if (!termo) return;
+        termo->visible = true;
+        termo->height = FCabecalho.LinhasReconhecimento() * AlturaLinha;
+        FReport.GetSections(SectionRodapePagina).height = termo->top + termo->height;
+    }
+
+    void ImprimirMatriz(const TEmpresa& empresa) {
+        FProvedor.Processar({{"pCodigoEmpresa", empresa.codigo},
+                             {"pCodigoEstab", empresa.filiais},
+                             {"pTipoSaldo", PegarTipoSaldoCtbEmpresa(empresa.codigo, FTipoSaldo)}});
+        auto& colunas = FProvedor.Resultado("DatasetPlano");
+        auto& dados = FProvedor.Resultado("DatasetDados");
+        if (colunas.IsEmpty() && dados.IsEmpty()) return;
+
+        auto plano = LerPlano(colunas);
+        AjustarLarguras(plano, empresa);
+        TGerenteDemonstrativo gerente{FReport, plano, dados, {.quebrarAcimaDe = FFormato.quebrarAcimaDe, .destacarSaldos = true}};
+        gerente.ImprimirCabecalho();
+        for (dados.First(); !dados.Eof(); dados.Next()) gerente.ImprimirItem();
+    }
+
+    /// All alike; the total takes up what the rounding leaves.
+    void AjustarLarguras(TPlanoMatriz& plano, const TEmpresa& empresa) {
+        const int largura = RepartirLargura(FReport, empresa, FFormato.largura, plano.QtdColunas());
+        for (auto& grupo : plano.grupos) grupo.SetLarguraColunas(largura);
+        plano.grupos.back().SetLarguraColunas(largura + FFormato.largura - plano.Largura());
+    }
+
+    TnrwReport& FReport;
+    const TFormatoDMPL FFormato;
+    const TPeriodosDMPL FPeriodos;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const int FTipoSaldo = FParams.Inteiro("pTipoSaldoCtb");
+    const TOpcoesCabecalho FOpcoesCabecalho =
+        LerOpcoesCabecalho(FParams, "pIncluirLogo", {smCabecalho, smCabecalho, sdCabecalhoComLogo, sdCabecalhoComLogo});
+    std::optional<TCodigo> FUltimaEmpresa;
+
+    TnCabecalhoRelatorio FCabecalho{FReport, FOpcoesCabecalho};
+    TEncerramento FEncerramento{
+        FReport,
+        FCabecalho,
+        {.termo = {.espaco = sdEspaco, .memo = sdTermo, .data = sdDataTermo},
+         .assinaturas = MontarParamsAssinaturas(FParams, {sdAssinaturas, sdMaisAssinaturas, sdFimAssinaturas})}};
+    TProvedor FProvedor{"TnCtbDPConsultaDMPL", {{"pEhRelatorio", true}}};
+    TEventos FEventos{FReport, FCabecalho, LimitarCorpoDaMatriz(FReport)};
+};
+
+}  // namespace
+
+void TRelatorioDMPL::DoParamChange(TnpqParamItem& param) {
+    TRelatorioEmpresaAtiva::DoParamChange(param);
+    // Unlike in the books, the button does not follow a change of pInclLivroFol.
+    if (param.Is("pImpRelCadaFilial")) FLivroFolha.AtualizarBotao(param);
+    ConfigurarAssinaturas(Report());
+}
+
+void TRelatorioDMPL::ImprimirInterno() {
+    const auto periodos = LerPeriodos(Params());
+    const auto empresas = ListarEmpresas(Report(), {.porFilial = Params().Flag("pImpRelCadaFilial"), .livroFolha = &FLivroFolha});
+    if (!empresas.empty()) TDemonstrativoDMPL{Report(), FFormato, periodos}.Imprimir(empresas);
+}

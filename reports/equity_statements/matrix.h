@@ -1,0 +1,72 @@
+// Prints a statement whose columns are known only when its data arrive, by adding labels and rules to three empty bands.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "matrix_plan.h"
+
+/// The bands that the layouts of the matrices have in common.
+enum TSectionMatriz : int { smCabecalho = 10, smLinha = 11, smGrupos = 12, smColunas = 13 };
+
+/// The before-section event of those layouts.
+std::function<void(int section)> LimitarCorpoDaMatriz(TnrwReport& report);
+
+struct TOpcoesMatriz {
+    /// A row's text is fitted to its column only when it has more characters than this, each line end counting as two.
+    int quebrarAcimaDe = 0;
+    /// Rows with "Saldo" in their text are bold.
+    bool destacarSaldos = false;
+};
+
+/// Made for each statement. It leaves the layout as it found it.
+class TGerenteDemonstrativo {
+public:
+    /// Raises when `dados` lacks a column of the plan.
+    TGerenteDemonstrativo(TnrwReport& report, const TPlanoMatriz& plano, const TnClientDataSet& dados, TOpcoesMatriz opcoes = {});
+    ~TGerenteDemonstrativo();
+
+    /// The captions of the groups and of the columns.
+    void ImprimirCabecalho();
+    /// The current row of the data. When it opens a page, the captions are repeated above it.
+    void ImprimirItem();
+
+private:
+    struct TRemover {
+        TnrwReport* report;
+        void operator()(TnpqObject* objeto) const { report->RemoveObject(*objeto); }
+    };
+
+    /// A label of the row band, and the parameter that it shows.
+    struct TCelula {
+        TnpqLabel* label;
+        TnpqParamItem* param;
+    };
+
+    void CriarGrupo(const TGrupoMatriz& grupo, const std::string& nome, int left);
+    void CriarColuna(const TColunaMatriz& coluna, const TField& campo, int left);
+    void CriarMoldura(const TPlanoMatriz& plano);
+    void CriarCaption(int section, const std::string& nome, const std::string& caption, TFontStyle estilo, int left, int largura);
+    TCelula CriarCelula(const std::string& nome, TAlignment alinhamento, TRect posicao);
+    TnpqLabel& CriarLabel(int section, const std::string& nome, const std::string& caption, TRect posicao);
+    void CriarVertical(int section, const std::string& nome, int left);
+    TnpqShape& CriarTraco(int section, const std::string& nome, TRect posicao);
+
+    TnStringArray QuebrarHistorico(const std::string& texto) const;
+    void EscreverHistorico(const std::string& texto, const TnStringArray& linhas);
+    void AjustarAltura(int altura);
+    int Altura(int section) const { return FReport.GetSections(section).height; }
+
+    TnrwReport& FReport;
+    const TOpcoesMatriz FOpcoes;
+    const int FAlturaOriginal;
+    std::vector<std::unique_ptr<TnpqObject, TRemover>> FObjetos;
+
+    TField FHistorico;
+    /// One for each of the text's first lines.
+    std::vector<TCelula> FLinhasHistorico;
+    std::vector<std::pair<TField, TCelula>> FValores;
+    std::vector<TnpqShape*> FVerticaisDaLinha;
+    TnpqShape* FBaseDaLinha = nullptr;
+};

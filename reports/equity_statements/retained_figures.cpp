@@ -1,0 +1,233 @@
+#include "retained_figures.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "frame/amounts.h"
+#include "frame/balances.h"
+#include "host/accounting.h"
+#include "host/currency.h"
+#include "host/format.h"
+#include "host/sql.h"
+
+namespace {
+
+/// The values of DEFPLANOESPEC.TIPOCONTA.
+enum TPapelConta : int { pcLucrosAcumulados = 4, pcPrejuizosAcumulados = 5 };
+
+struct TContasResultado {
+    TCodigo lucro = 0;
+    TCodigo prejuizo = 0;
+
+    bool Contem(TCodigo conta) const { return conta == lucro || conta == prejuizo; }
+};
+
+/// Posts an error for each one that is missing. Of several in one role, the last counts.
+std::optional<TContasResultado> BuscarContasResultado(TnrwReport& report, const TEmpresa& empresa) {
+    const auto buscar = [&](TPapelConta papel, const std::string& nome) {
+        const auto conta = PegarValorCampo("DEFPLANOESPEC", "max(CONTACTB)",
+                                           "CODIGOEMPRESA = :pCodigoEmpresa and TIPOCONTA = :pTipo", {empresa.codigo, int{papel}});
+        if (conta.IsNull()) AvisarEmpresa(report, empresa, "Falta configurar Conta Contábil " + nome + "!", TTipoMensagem::Erro);
+        return conta;
+    };
+    const auto lucro = buscar(pcLucrosAcumulados, "Lucro");
+    const auto prejuizo = buscar(pcPrejuizosAcumulados, "Prejuízo");
+    if (lucro.IsNull() || prejuizo.IsNull()) return std::nullopt;
+    return TContasResultado{lucro.AsInteger(), prejuizo.AsInteger()};
+}
+
+/// A table of entries, and what it calls their columns.
+struct TFonteLancamentos {
+    const char *tabela, *chave, *data, *valor;
+    bool zeramento = false;
+};
+constexpr TFonteLancamentos EmMoedaPropria{"LCTOCTB", "CHAVELCTOCTB", "DATALCTOCTB", "VALORLCTOCTB"};
+constexpr TFonteLancamentos EmMoedaFuncional{"LCTOCTB", "CHAVELCTOCTB", "DATALCTOCTB", "VALORLCTOMOEDA"};
+constexpr TFonteLancamentos ZeramentosEmMoedaFuncional{"ZERAMENTOCTBMOEDA", "CHAVEZERAMENTO", "DATAZERAMENTO", "VALORZERAMENTO",
+                                                       true};
+
+/// The entries that have the account on one side.
+std::string MontarSQLLado(const TFonteLancamentos& fonte, TNatureza lado, const std::string& filiais) {
+    const std::pair<const char*, std::string> trocas[] = {{"{tabela}", fonte.tabela},
+                                                          {"{chave}", fonte.chave},
+                                                          {"{data}", fonte.data},
+                                                          {"{valor}", fonte.valor},
+                                                          {"{zeramento}", fonte.zeramento ? "1" : "0"},
+                                                          {"{lado}", std::to_string(lado)},
+                                                          {"{conta}", lado == ntDevedora ? "CONTACTBDEB" : "CONTACTBCRED"},
+                                                          {"{outra}", lado == ntDevedora ? "CONTACTBCRED" : "CONTACTBDEB"}};
+    std::string sql = R"(
+        select {lado} LADO, {zeramento} ZERAMENTO, {chave} CHAVE, {data} DATALCTOCTB, {valor} VALORLCTOCTB, {outra} CONTACTB,
+               CODIGOEMPRESA, CODIGOHISTCTB, COMPLHIST
+        from {tabela}
+        where CODIGOEMPRESA = :pCodigoEmpresa and {conta} = :pContaCtb and {data} between :pDataInicial and :pDataFinal )";
+    for (const auto& [marca, texto] : trocas) sql = StringReplace(sql, marca, texto);
+    return sql + FilterInterval("CODIGOESTAB", filiais);
+}
+
+/// An account's entries in a period, by date, each with its counterpart's place in the chart.
+std::string MontarSQLLctoLucPrej(bool moedaFuncional, const std::string& filiais) {
+    TnStringArray lados;
+    for (const auto& fonte :
+         moedaFuncional ? std::vector{EmMoedaFuncional, ZeramentosEmMoedaFuncional} : std::vector{EmMoedaPropria})
+        for (const auto lado : {ntDevedora, ntCredora}) lados.push_back(MontarSQLLado(fonte, lado, filiais));
+    return R"(
+        select L.LADO, L.ZERAMENTO, L.DATALCTOCTB, L.VALORLCTOCTB, H.DESCRHISTCTB, L.COMPLHIST,
+               L.CONTACTB, P.TIPOCONTA, P.CLASSIFCONTA, coalesce(I.DESCRCONTA, P.DESCRCONTA) DESCRCONTA
+        from ()" +
+           Juntar(lados, " union all ") + R"() L
+        left join HISTORICOCTB H on H.CODIGOHISTCTB = L.CODIGOHISTCTB
+        left join PLANOESPEC P on P.CODIGOEMPRESA = L.CODIGOEMPRESA and P.CONTACTB = L.CONTACTB
+        left join PLANOESPECIDIOMA I on I.CODIGOEMPRESA = P.CODIGOEMPRESA and I.CONTACTB = P.CONTACTB
+                                    and I.CODIGOIDIOMA = :pCodigoIdioma
+        order by L.DATALCTOCTB, L.ZERAMENTO, L.CHAVE, L.LADO desc)";
+}
+
+constexpr char SQLContasSinteticas[] = R"(
+    select P.CONTACTB, P.TIPOCONTA, P.CLASSIFCONTA, coalesce(I.DESCRCONTA, P.DESCRCONTA) DESCRCONTA
+    from PLANOESPEC P
+    left join PLANOESPECIDIOMA I on I.CODIGOEMPRESA = P.CODIGOEMPRESA and I.CONTACTB = P.CONTACTB
+                                and I.CODIGOIDIOMA = :pCodigoIdioma
+    where P.CODIGOEMPRESA = :pCodigoEmpresa and P.TIPOCONTA = 1
+    order by P.CLASSIFCONTA, P.CONTACTB)";
+
+struct TMapLancamento {
+    const TnClientDataSet& cds;
+    TField LADO = cds["LADO"], ZERAMENTO = cds["ZERAMENTO"], DATALCTOCTB = cds["DATALCTOCTB"], VALORLCTOCTB = cds["VALORLCTOCTB"];
+    TField DESCRHISTCTB = cds["DESCRHISTCTB"], COMPLHIST = cds["COMPLHIST"];
+    TMapSaldo contrapartida{cds};
+};
+
+TLinhaDLPA NovaLinha(const TSaldo& conta, int natureza = 0) {
+    return {.conta = conta.conta,
+            .tipoConta = conta.tipoConta,
+            .classif = conta.classif,
+            .descricao = conta.descricao,
+            .natureza = natureza};
+}
+
+}  // namespace
+
+/// Collects one company's lines.
+class TApuracaoDLPA::TApuracaoEmpresa {
+public:
+    TApuracaoEmpresa(const TnpqPowerParam& params, const TEmpresa& empresa, TContasResultado contas, bool moedaFuncional)
+        : FEmpresa{empresa.codigo},
+          FIdioma{params.Codigo("pCodigoIdioma")},
+          FContas{contas},
+          FSQLLancamentos{MontarSQLLctoLucPrej(moedaFuncional, params.Texto("pCodigoEstab"))} {
+        if (const auto moeda = params.Codigo("pCodigoMoeda"); moeda != 0 && !moedaFuncional) FConverterPara.emplace(moeda);
+    }
+
+    void SomarColuna(const TColuna& coluna) {
+        auto& saldos = coluna.saldos.Resultado();
+        const TMapSaldo linha{saldos};
+        for (saldos.First(); !saldos.Eof(); saldos.Next()) {
+            if (!FContas.Contem(linha.CONTACTB.AsInteger())) continue;
+            const auto saldo = linha.Ler();
+            FDemonstrativo.saldoInicial.*coluna.valor += saldo.saldoAnterior;
+            if (!EhZero(saldo.saldoAnterior) || !EhZero(saldo.debito) || !EhZero(saldo.credito)) SomarLancamentos(coluna, saldo);
+        }
+    }
+
+    void OcultarLucroPrejuizo() {
+        for (auto& [conta, linha] : FLinhas) linha.imprime = !FContas.Contem(conta);
+    }
+
+    /// Only the level just above each line that prints.
+    void IncluirSinteticas() {
+        std::set<std::string> superiores;
+        for (const auto& [conta, linha] : FLinhas)
+            if (linha.imprime) superiores.insert(RetirarUltimoNivelClassificacao(linha.classif));
+        auto titulos = ExecutarSQL(SQLContasSinteticas, {FIdioma, FEmpresa});
+        for (const TMapSaldo linha{titulos}; !titulos.Eof(); titulos.Next()) {
+            const auto titulo = linha.Ler();
+            if (superiores.erase(titulo.classif) > 0) FLinhas.try_emplace(titulo.conta, NovaLinha(titulo));
+        }
+    }
+
+    TDemonstrativoDLPA Concluir() && {
+        for (auto& [conta, linha] : FLinhas) {
+            std::ranges::stable_partition(linha.lancamentos,
+                                          [&](const auto& lancamento) { return lancamento.conta == FContas.lucro; });
+            FDemonstrativo.linhas.push_back(std::move(linha));
+        }
+        std::ranges::sort(FDemonstrativo.linhas, {}, [](const TLinhaDLPA& linha) {
+            return std::tie(linha.classif, linha.tipoConta, linha.descricao, linha.conta);
+        });
+        return std::move(FDemonstrativo);
+    }
+
+private:
+    void SomarLancamentos(const TColuna& coluna, const TSaldo& resultado) {
+        const int natureza = BuscarNaturezaGrupoCtb(FEmpresa, resultado.classif) == ntDevedora ? ntDevedora : ntCredora;
+        auto lancamentos =
+            ExecutarSQL(FSQLLancamentos, {FEmpresa, resultado.conta, coluna.periodo.inicial, coluna.periodo.final, FIdioma});
+        std::map<int, double> semContrapartida;  // by side
+        for (const TMapLancamento lcto{lancamentos}; !lancamentos.Eof(); lancamentos.Next()) {
+            const int lado = static_cast<int>(lcto.LADO.AsInteger());
+            const double valor = lcto.VALORLCTOCTB.AsFloat();
+            if (lcto.contrapartida.CONTACTB.IsNull()) {
+                semContrapartida[lado] += valor;
+                continue;
+            }
+            // An entry that does not count still gives its counterpart a line.
+            const auto outra = lcto.contrapartida.Ler();
+            auto& linha = FLinhas.try_emplace(outra.conta, NovaLinha(outra, natureza)).first->second;
+            if (!EhPositivo(valor) && lcto.ZERAMENTO.AsInteger() == 0) continue;
+
+            const auto data = lcto.DATALCTOCTB.AsDate();
+            const double debito = lado * ConverterValorMoeda(valor, data);
+            linha.movimento.*coluna.valor = RoundValor(linha.movimento.*coluna.valor + natureza * debito);
+            if (coluna.valor == &TValoresDLPA::atual)
+                linha.lancamentos.push_back(
+                    {resultado.conta, data, MontarHist(lcto.DESCRHISTCTB.AsString(), lcto.COMPLHIST.AsString()), debito});
+        }
+        for (const auto& [lado, valor] : semContrapartida)
+            FDemonstrativo.semContrapartida[resultado.conta].*coluna.valor += ConverterValorMoeda(valor, coluna.periodo.final);
+    }
+
+    double ConverterValorMoeda(double valor, TData data) const {
+        return FConverterPara ? FConverterPara->GetCotacao(data).ConverterValorEmMoeda(valor) : valor;
+    }
+
+    const TCodigo FEmpresa;
+    const TCodigo FIdioma;
+    const TContasResultado FContas;
+    const std::string FSQLLancamentos;
+    /// None when the entries are in the report's currency already.
+    std::optional<TnUtilMoeda> FConverterPara;
+    std::map<TCodigo, TLinhaDLPA> FLinhas;
+    TDemonstrativoDLPA FDemonstrativo;
+};
+
+TApuracaoDLPA::TApuracaoDLPA(TnrwReport& report, const TOpcoesDLPA& opcoes) : FReport{report}, FOpcoes{opcoes} {
+    AdicionarColuna(opcoes.periodo, &TValoresDLPA::atual);
+    if (opcoes.periodoAnterior) AdicionarColuna(*opcoes.periodoAnterior, &TValoresDLPA::anterior);
+}
+
+void TApuracaoDLPA::AdicionarColuna(TPeriodo periodo, double TValoresDLPA::*valor) {
+    // The lines come from entries, so an initial load within the period must be in the opening balance to reach the closing one.
+    TProvedor saldos{ProvedorSaldos, {{"pListarContasMovimentoZero", false}, {"pImplantacaoNoSaldoAnterior", true}}};
+    saldos.DefinirPeriodo(periodo);
+    saldos.Repassar(FReport.GetParams(), {"pCodigoEstab", "pCodigoIdioma", "pCodigoMoeda"});
+    FColunas.push_back({periodo, valor, std::move(saldos)});
+}
+
+std::optional<TDemonstrativoDLPA> TApuracaoDLPA::Apurar(const TEmpresa& empresa) {
+    const auto& params = FReport.GetParams();
+    const auto contas = BuscarContasResultado(FReport, empresa);
+    if (!contas) return std::nullopt;
+    const auto moedaFuncional = VerificarMoedaFuncional(FReport, empresa, params.Codigo("pCodigoMoeda"), FOpcoes.periodo);
+    if (!moedaFuncional.has_value()) return std::nullopt;
+
+    for (auto& coluna : FColunas) coluna.saldos.Processar({{"pCodigoEmpresa", empresa.codigo}});
+    if (std::ranges::none_of(FColunas, &TProvedor::ExisteMovimento, &TColuna::saldos)) return std::nullopt;
+
+    TApuracaoEmpresa apuracao{params, empresa, *contas, *moedaFuncional};
+    for (const auto& coluna : FColunas) apuracao.SomarColuna(coluna);
+    if (!FOpcoes.comLucroPrejuizo) apuracao.OcultarLucroPrejuizo();
+    if (FOpcoes.comSinteticas) apuracao.IncluirSinteticas();
+    return std::move(apuracao).Concluir();
+}

@@ -1,0 +1,163 @@
+// The statement of retained earnings: each company's opening balance, a line for each account that moved it, and the closing
+// balance. The detailed model lists the entries under each line; the summary may compare with an earlier period.
+#include "frame/amounts.h"
+#include "frame/captions.h"
+#include "frame/form.h"
+#include "frame/registration.h"
+#include "host/accounting.h"
+#include "host/format.h"
+#include "retained_figures.h"
+#include "retained_pages.h"
+
+namespace {
+
+/// The values of pModeloDLPA.
+enum TModeloDLPA : int { mdDetalhado = 1, mdResumido = 2 };
+
+/// The blanks that set a line in from the one it belongs to, and the width of each on paper.
+constexpr int Recuo = 3;
+constexpr int LarguraEspaco = 3;
+
+/// Raises when the earlier period is not earlier.
+TOpcoesDLPA LerOpcoes(const TnpqPowerParam& params, int modelo) {
+    TOpcoesDLPA opcoes{.periodo = LerPeriodo(params),
+                       .comSinteticas = params.Flag("pImpContaSint"),
+                       .comLucroPrejuizo = params.Flag("pImpLctoLucPrej")};
+    if (modelo == mdResumido && params.Flag("pInclPeriodoAnt", true)) {
+        opcoes.periodoAnterior = {params.Data("pDataInicialPerAnt"), params.Data("pDataFinalPerAnt")};
+        ValidarPeriodoAnterior(*opcoes.periodoAnterior, opcoes.periodo, "O período Anterior deve ser inferior à Data Inicial!");
+    }
+    return opcoes;
+}
+
+class TImpressaoDLPA {
+public:
+    explicit TImpressaoDLPA(TnrwReport& report) : FReport{report} {
+        ExibirMoeda(FParams);
+        ExibirUsuario(FParams);
+        AvisarFiltrosAtivos(report, FOpcoes.periodo.final);
+    }
+
+    void ImprimirEmpresa(const TEmpresa& empresa) {
+        VerificarDiferencasLcto(empresa.codigo, FReport);
+        const auto demonstrativo = FApuracao.Apurar(empresa);
+        if (!demonstrativo) return;
+
+        FPaginas.IniciarEmpresa(empresa);
+        if (!demonstrativo->linhas.empty()) ImprimirDemonstrativo(*demonstrativo);
+        for (const auto& [conta, valores] : demonstrativo->semContrapartida) {
+            AvisarSemContrapartida(empresa, "O período", conta, valores.atual);
+            AvisarSemContrapartida(empresa, "O período anterior", conta, valores.anterior);
+        }
+        FPaginas.EncerrarEmpresa();
+    }
+
+private:
+    void ImprimirDemonstrativo(const TDemonstrativoDLPA& demonstrativo) {
+        auto saldo = demonstrativo.saldoInicial;
+        ImprimirSaldoInicial(saldo);
+        for (const auto& linha : demonstrativo.linhas) {
+            if (linha.imprime) ImprimirConta(linha);
+            saldo.atual += linha.movimento.atual;
+            saldo.anterior += linha.movimento.anterior;
+        }
+        PreencherLinha(TextoDoSaldo("SALDO FINAL", FOpcoes.periodo.final), saldo);
+        FPaginas.ImprimirLinha(fsNegrito);
+    }
+
+    /// A balance of 0 shows no amount.
+    void ImprimirSaldoInicial(TValoresDLPA saldo) {
+        PreencherLinha(TextoDoSaldo("SALDO INICIAL", FOpcoes.periodo.inicial), saldo);
+        if (EhZero(saldo.atual)) FAtual.Limpar();
+        if (EhZero(saldo.anterior)) FAnterior.Limpar();
+        FPaginas.ImprimirLinha(fsNegrito);
+        FPaginas.ImprimirLinhaEmBranco();
+    }
+
+    std::string TextoDoSaldo(const std::string& texto, TData data) const {
+        return FOpcoes.periodoAnterior ? texto : texto + " EM " + DateToStr(data);
+    }
+
+    void ImprimirConta(const TLinhaDLPA& linha) {
+        if (linha.tipoConta == tcSintetica) {
+            PreencherLinha(linha.descricao);
+            FPaginas.ImprimirLinha(fsNegrito);
+            return;
+        }
+        PreencherLinha(Espacos(FRecuoConta) + linha.descricao, linha.movimento);
+        FPaginas.ImprimirLinha();
+        if (FModelo == mdDetalhado)
+            for (const auto& lancamento : linha.lancamentos) ImprimirLancamento(lancamento, linha.natureza);
+        if (FModelo == mdDetalhado || FModelo == mdResumido) FPaginas.ImprimirLinhaEmBranco();
+    }
+
+    /// The amount stands on the narrative's last line. Every line is set in, so that none reads as an account's.
+    void ImprimirLancamento(const TLancamentoDLPA& lancamento, int natureza) {
+        const int recuo = FRecuoConta + Recuo;
+        const auto linhas = QuebrarDescricao(DateToStr(lancamento.data) + Espacos(Recuo) + lancamento.historico, recuo);
+        for (const auto& linha : linhas) {
+            PreencherLinha(Espacos(recuo) + linha);
+            if (&linha == &linhas.back()) FAtual.Escrever(natureza * lancamento.debito);
+            FPaginas.ImprimirLinha();
+        }
+    }
+
+    TnStringArray QuebrarDescricao(const std::string& texto, int recuo) const {
+        const auto* descricao = FReport.LabelByName("pDescrConta");
+        if (!descricao) return {texto};
+        auto espacoLivre = *descricao;
+        espacoLivre.width -= recuo * LarguraEspaco;
+        return FReport.WrapText(texto, espacoLivre);
+    }
+
+    void PreencherLinha(const std::string& descricao, std::optional<TValoresDLPA> valores = {}) {
+        FDescricao.SetValue(descricao);
+        FAtual.Limpar();
+        FAnterior.Limpar();
+        if (valores) FAtual.Escrever(valores->atual);
+        if (valores && FOpcoes.periodoAnterior) FAnterior.Escrever(valores->anterior);
+    }
+
+    void AvisarSemContrapartida(const TEmpresa& empresa, const std::string& periodo, TCodigo conta, double valor) const {
+        if (EhZero(valor)) return;
+        AvisarEmpresa(FReport, empresa,
+                      periodo + " apresenta R$ " + FormatarValor(valor) + " correspondentes a lançamentos para a conta " +
+                          std::to_string(conta) + " sem contrapartida!",
+                      TTipoMensagem::Erro);
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const int FModelo = FParams.Inteiro("pModeloDLPA", mdResumido);
+    const TOpcoesDLPA FOpcoes = LerOpcoes(FParams, FModelo);
+    const int FRecuoConta = FOpcoes.comSinteticas ? Recuo : 0;
+
+    TnpqParamItem& FDescricao = FParams["pDescrConta"];
+    const TColunaValor FAtual{FParams, "pMovimento", "pParent1"};
+    const TColunaValor FAnterior{FParams, "pMovimentoAnt", "pParent2"};
+
+    TApuracaoDLPA FApuracao{FReport, FOpcoes};
+    TPaginasDLPA FPaginas{FReport, FOpcoes.periodoAnterior.has_value()};
+};
+
+class TrlRetainedEarnings final : public TRelatorioAssinado<> {
+public:
+    using TRelatorioAssinado::TRelatorioAssinado;
+
+    std::string Versao() const override { return "[versao: 1.1.111.0]"; }
+
+    void ImprimirInterno() override {
+        const auto empresas = EmpresasDoRelatorio(Report());
+        if (empresas.empty()) return;
+        TImpressaoDLPA impressao{Report()};
+        int impressas = 0;
+        for (const auto& empresa : empresas) {
+            impressao.ImprimirEmpresa(empresa);
+            Report().CSLShowProgress(++impressas, static_cast<int>(empresas.size()));  // this report cannot be cancelled
+        }
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlRetainedEarnings)

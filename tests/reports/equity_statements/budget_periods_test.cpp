@@ -1,0 +1,97 @@
+// The budget against the actual figures, month by month.
+#include "matrix_checks.h"
+#include "tests/support/books.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+using standin::ParamValues;
+using support::Printout;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+// Sales of 4,000 are budgeted for January and rent of 500 for January and March; centre 2's share of the rent is 400.
+const std::string kBudget = R"(
+    insert into ORCAMENTOCTB values (1, 1, 1, 31, '2024-01-01', 4000), (1, 1, 1, 41, '2024-01-01', 500),
+                                    (1, 1, 1, 41, '2024-03-01', 500);
+    insert into ORCAMENTOGER values (1, 1, 1, 41, 2, '2024-01-01', 400), (1, 1, 1, 41, 3, '2024-01-01', 100);
+)";
+
+Printout Print(const std::string& lastDay, ParamValues params = {}, const std::string& variant = {}) {
+    params.insert(params.end(), {{"pDataInicialOrcado", "01/01/2024"},
+                                 {"pDataFinalOrcado", lastDay},
+                                 {"pDataInicialRealizado", "01/01/2024"},
+                                 {"pDataFinalRealizado", lastDay}});
+    return support::Print(*support::SmallBooks(kBudget), "rlBudgetActualByPeriods" + variant, params);
+}
+
+TEST(BudgetPeriods, EachMonthHasTheFiguresAskedFor) {
+    EXPECT_THAT(Print("31/01/2024", {{"pImprimirTipoConta", "2"}}).Texts({kGroups, kCaptions, kRow}),
+                ElementsAre("01/2024", "Classificação|Orçado|Realizado|Saldo|% Realizado",
+                            "3.1 Vendas|4.000,00|3.500,50|(499,50)|87,51", "4.1 Aluguéis|500,00|800,00|300,00|160,00"));
+
+    const auto accumulated = Print("31/03/2024", {{"pListarOrcado", "0"},
+                                                  {"pListarRealizado", "0"},
+                                                  {"pListarPercentSaldo", "0"},
+                                                  {"pListarValorAcumulado", "1"},
+                                                  {"pListarClassifConta", "0"}});
+    EXPECT_THAT(accumulated.Texts({kGroups, kCaptions}), ElementsAre("01/2024|02/2024|03/2024", "Classificação|Saldo|Saldo|Saldo"));
+    EXPECT_EQ(accumulated.Find("Aluguéis").Text(), "Aluguéis|300,00|300,00|0,00");
+}
+
+TEST(BudgetPeriods, TheManagerialOneReadsTheChosenCentres) {
+    EXPECT_EQ(Print("31/01/2024", {{"pGrupoCentroCusto", "1.1"}}, "-managerial").Find("Aluguéis").Text(),
+              "4.1 Aluguéis|400,00|600,00|200,00|150,00");
+}
+
+TEST(BudgetPeriods, WithoutFiguresOnlyTheTextColumnPrints) {
+    const auto printout = Print(
+        "31/03/2024", {{"pListarOrcado", "0"}, {"pListarRealizado", "0"}, {"pListarSaldo", "0"}, {"pListarPercentSaldo", "0"}});
+    ExpectGrid(printout, {24, 274});
+    EXPECT_THAT(printout.Texts({kGroups, kCaptions}), ElementsAre("", "Classificação"));
+    EXPECT_THAT(printout.Messages(), IsEmpty());
+}
+
+TEST(BudgetPeriods, AYearOfTwoFiguresIsTooNarrowButPrints) {
+    const auto printout = Print("31/12/2024", {{"pListarSaldo", "0"}, {"pListarPercentSaldo", "0"}});
+    EXPECT_THAT(printout.Messages(), ElementsAre(StartsWith("Empresa: 1 Comercial Aurora Ltda - Atenção")));
+    std::vector<int> verticals{24, 274};
+    for (int column = 0; column < 24; ++column) verticals.push_back(verticals.back() + (column < 22 ? 36 : 35));
+    ExpectGrid(printout, verticals);
+}
+
+TEST(BudgetPeriods, AGroupsOwnPageHasTheCaptions) {
+    const auto printout =
+        Print("31/01/2024", {{"pQuebraPaginaGrupoConta", "1"}, {"pListarSaldo", "0"}, {"pListarPercentSaldo", "0"}});
+    ASSERT_EQ(printout.pages.size(), 2u);
+    EXPECT_EQ(printout.Find("Vendas").page, 1);
+    EXPECT_EQ(printout.Find("DESPESAS").page, 2);
+    ExpectGrid(printout, {24, 274, 701, 1128});
+}
+
+TEST(BudgetPeriods, PrintsNothingWithoutCompanyOrBudget) {
+    EXPECT_THAT(Print("31/01/2024", {{"pCodigoEmpresa", "2"}}).lines, IsEmpty());
+    EXPECT_THAT(Print("31/01/2024", {{"pTipoOrcamento", "2"}}).lines, IsEmpty());
+}
+
+TEST(BudgetPeriods, SampleMonthsAddUpToTheMovementOfTheTrialBalance) {
+    const auto printout = support::Print(support::Sample(), "rlBudgetActualByPeriods",
+                                         {{"pDataFinalOrcado", "31/12/2025"},
+                                          {"pDataFinalRealizado", "31/12/2025"},
+                                          {"pListarOrcado", "0"},
+                                          {"pListarSaldo", "0"},
+                                          {"pListarPercentSaldo", "0"},
+                                          {"pImprimirTipoConta", "1"}});
+    auto trial = support::Print(support::Sample(), "rlTrialBalances-summary").outcome.mainDataSet;
+    const auto rows = printout.Lines({kRow});
+    ASSERT_GT(rows.size(), 10u);
+    for (const auto& row : rows) {
+        double actual = 0;
+        for (std::size_t month = 1; month <= 12; ++month) actual += support::Amount(row.cells.at(month));
+        ASSERT_TRUE(trial.Locate("CLASSIFCONTA", {row.cells[0].substr(0, row.cells[0].find(' '))})) << row.cells[0];
+        EXPECT_NEAR(actual, trial["MOVIMENTO"].AsFloat(), 0.005) << row.cells[0];
+    }
+}
+
+}  // namespace

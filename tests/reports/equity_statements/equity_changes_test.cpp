@@ -1,0 +1,228 @@
+// The statement of changes in equity, in landscape and portrait, and with it the matrix.
+#include "host/text.h"
+#include "matrix_checks.h"
+#include "tests/support/books.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+using standin::ParamValues;
+using support::Amount;
+using support::Printout;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr char kLandscape[] = "rlEquityChanges", kPortrait[] = "rlEquityChangesPortrait";
+constexpr int kNotes = 9, kSignatures = 14, kTerm = 15, kHeader = 19, kFooter = 50;
+
+// In 2024 branch 2 gets 500 of capital (an IFRS adjustment), and branch 1 pays out 300 of profits. "Vazia" has no account.
+const std::string kEquity = R"(
+    insert into CFGDMPL (CODIGOEMPRESA, TIPOITEM, SEQ, DESCRICAOITEM, DESCRICAOTIPOCONTA, CONTACTB, CODIGOHISTCTB) values
+        (1, 1, 1, 'Subscrito', 'Capital', 23, null), (1, 1, 2, 'Vazia', 'Reservas', 99, null),
+        (1, 1, 3, 'Lucros', 'Resultados', 24, null),
+        (1, 2, 1, 'Resultado', null, null, 3), (1, 2, 2, 'Dividendos sobre saldo', null, null, 2);
+    insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CODIGOESTAB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB,
+                         CODIGOORIGLCTOCTB, CODIGOHISTCTB) values
+        (1, 20, '2024-02-01', 2, 11, 23, 500, 'AI', null), (1, 21, '2024-03-01', 1, 24, 12, 300, 'LN', 2);
+)";
+
+Printout Print(const ParamValues& params = {}, const std::string& changes = {}, const char* report = kLandscape) {
+    return support::Print(*support::SmallBooks(kEquity + changes), report, params);
+}
+
+/// A query of the numbers from 1, as N.
+std::string UpTo(int last) {
+    return "(with recursive S(N) as (select 1 union all select N + 1 from S where N < " + std::to_string(last) +
+           ") select N from S)";
+}
+
+/// Further equity accounts with a balance, each a column of the group "Reservas".
+std::string Reserves(int count) {
+    return "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) "
+           "select 1, 100 + N, '2.2.03', 'Reserva', 2, -1 from " +
+           UpTo(count) + "; insert into CFGDMPL select 1, 1, 100 + N, 'Reserva', 'Reservas', 100 + N, null from " + UpTo(count) +
+           "; insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CODIGOESTAB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB) "
+           "select 1, 100 + N, '2023-01-01', 1, 11, 100 + N, 1 from " +
+           UpTo(count) + ";";
+}
+
+/// The amounts of a row; the further lines of its text come after them.
+std::vector<double> Amounts(const support::Line& row) {
+    std::vector<double> amounts;
+    for (const auto& cell : row.cells)
+        if (cell.find_first_not_of("0123456789.,()") == cell.npos) amounts.push_back(Amount(cell));
+    return amounts;
+}
+
+TEST(EquityChanges, PrintsBalancesInBoldAndTheMovementsBetweenThem) {
+    const auto printout = Print();
+    EXPECT_THAT(printout.Texts({kGroups, kCaptions, kRow}),
+                ElementsAre("Capital|Resultados", "Histórico|Subscrito|Lucros|Total",  //
+                            "Saldo em 31/12/2023|10.000,00|2.000,00|12.000,00",        //
+                            "Dividendos sobre saldo|0,00|(300,00)|(300,00)",           //
+                            "Outras movimentações|500,00|0,00|500,00",                 //
+                            "Saldo em 31/12/2024|10.500,00|1.700,00|12.200,00"));
+    EXPECT_TRUE(printout.Find("Saldo em 31/12/2024").bold);
+    EXPECT_FALSE(printout.Find("Dividendos").bold);
+    EXPECT_TRUE(printout.Has("LÍQUIDO|Período de 01/01/2024 a 31/12/2024|DMPL - Societária"));
+    EXPECT_THAT(printout.Messages(), IsEmpty());
+
+    const auto placeOf = [&](const char* text) {
+        return *std::ranges::find(printout.pages[0].texts, text, &standin::PageText::text);
+    };
+    const auto negative = placeOf("(300,00)"), positive = placeOf("2.000,00");
+    EXPECT_GT(negative.left + negative.width, positive.left + positive.width + 2) << "the parenthesis hangs";
+}
+
+TEST(EquityChanges, TheEarlierPeriodComesFirstAndGoesIntoTheTitle) {
+    for (const char* logo : {"0", "1"}) {
+        const auto printout = Print({{"pInclPeriodoAnt", "1"}, {"pIncluirLogo", logo}});
+        EXPECT_TRUE(printout.Has("LÍQUIDO - 01/01/2023 a 31/12/2024|DMPL"));
+        const auto rows = printout.Texts({kRow});
+        ASSERT_EQ(rows.size(), 6u);
+        EXPECT_EQ(rows[0], "Saldo em 31/12/2022|10.000,00|0,00|10.000,00");
+        EXPECT_EQ(rows[1], "Resultado|0,00|2.000,00|2.000,00");
+    }
+}
+
+TEST(EquityChanges, RefusesPeriodsOutOfOrder) {
+    const std::pair<ParamValues, const char*> cases[] = {
+        {{{"pDataInicial", "01/01/2025"}}, "A data inicial deve ser menor"},
+        {{{"pInclPeriodoAnt", "1"}, {"pDataFinalPerAnt", "31/12/2022"}}, "A data Inicial Período Anterior deve ser menor"},
+        {{{"pInclPeriodoAnt", "1"}, {"pDataFinalPerAnt", "01/01/2024"}}, "O período Anteior deve ser inferior"},
+    };
+    for (const auto& refusal : cases)
+        EXPECT_THAT([&] { Print(refusal.first); }, testing::ThrowsMessage<EErro>(StartsWith(refusal.second)));
+    EXPECT_THAT(
+        [] {
+            Print({{"pInclPeriodoAnt", "1"}, {"pDataInicialPerAnt", ""}}, {}, kPortrait);
+        },
+        testing::ThrowsMessage<standin::UsageError>(HasSubstr("pDataInicialPerAnt")));
+}
+
+TEST(EquityChanges, BranchesBalanceTypeAndCurrencyReachTheFigures) {
+    const auto closing = [](const ParamValues& params, const std::string& changes = {}) {
+        return Print(params, changes).Lines({kRow}).back().cells.back();
+    };
+    EXPECT_EQ(closing({{"pCodigoEstab", "2"}}), "500,00");
+    EXPECT_EQ(closing({{"pCodigoMoeda", "1"}}), "2.440,00");
+    EXPECT_EQ(closing({{"pTipoSaldoCtb", "1"}}), "12.200,00");
+    EXPECT_EQ(
+        closing({{"pTipoSaldoCtb", "1"}}, "insert into CFGEMPRESACTB (CODIGOEMPRESA, DATAOPCAOIFRS) values (1, '2020-01-01');"),
+        "11.700,00");
+
+    const auto mixed = Print({{"pCodigoMoeda", "1"}}, "insert into OPCAOMOEDAFUNCIONAL values (1, 2, '2020-01-01', null, 1);");
+    EXPECT_THAT(mixed.pages, IsEmpty());
+    EXPECT_THAT(mixed.Messages(), ElementsAre(HasSubstr("apenas parte das filiais")));
+}
+
+TEST(EquityChanges, EachBranchHasItsOwnColumnsBookAndSheet) {
+    standin::Request request{.report = kLandscape,
+                             .params = {{"pImpRelCadaFilial", "1"}, {"pInclLivroFol", "1"}},
+                             .books = {{.company = 1, .branch = 2, .book = 7, .sheet = 30}}};
+    const auto books = support::SmallBooks(kEquity);
+    const auto printout = support::Print(*books, request);
+    EXPECT_THAT(printout.Texts({kCaptions}), ElementsAre("Histórico|Subscrito|Lucros|Total", "Histórico|Subscrito|Total"));
+    EXPECT_THAT(printout.Texts({kHeader}),
+                ElementsAre(HasSubstr("Folha: 1|"), testing::AllOf(HasSubstr("Livro: 7"), HasSubstr("Folha: 30"))));
+
+    request.books[0].enabled = false;
+    EXPECT_EQ(support::Print(*books, request).pages.size(), 1u);
+}
+
+TEST(EquityChanges, ColumnsShareTheWidthAndTooManyAreReported) {
+    const std::string noAccounts = "update CFGDMPL set CONTACTB = 99;";
+    ExpectGrid(Print({}, Reserves(3)), {24, 182, 340, 498, 656, 814, 972, 1128});
+    ExpectGrid(Print({}, noAccounts, kPortrait), {24, 412, 799});
+
+    EXPECT_THAT(Print({}, Reserves(15)).Messages(), IsEmpty());
+    EXPECT_THAT(Print({}, Reserves(9), kPortrait).Messages(), IsEmpty());
+    EXPECT_EQ(Print({}, Reserves(10), kPortrait).Messages().size(), 1u);
+    const auto crowded = Print({}, Reserves(28));
+    EXPECT_THAT(crowded.Messages(), ElementsAre(StartsWith("Empresa: 1 Comercial Aurora Ltda - Atenção, talvez não haja espaço")));
+    const auto& page = crowded.pages[0];
+    EXPECT_THAT(Verticals(page, *std::ranges::find(page.bands, kRow, &standin::PageBand::number)), Contains(1078))
+        << "34.5 rounds to 34";
+}
+
+TEST(EquityChanges, RowsOfOneToFiveLinesKeepTheGridOverSeveralPages) {
+    // Row N has N % 5 + 1 words, each of which fills a line.
+    const std::string word(17, 'W');
+    const auto printout =
+        Print({{"pImpReconhecimento", "Reconhecemos\na exatidão."}, {"pImpReconhecimentoTodasFolhas", "1"}},
+              "insert into CFGDMPL select 1, 2, 10 + N, substr('" + Juntar(TnStringArray(5, word), " ") +
+                  "', 1, 18 * (N % 5) + 17), null, null, 10 + N from " + UpTo(50) +
+                  "; insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CODIGOESTAB, CONTACTBDEB, CONTACTBCRED, "
+                  "VALORLCTOCTB, CODIGOHISTCTB) select 1, 100 + N, '2024-06-01', 1, 11, 23, N, 10 + N from " +
+                  UpTo(50),
+              kPortrait);
+    ASSERT_GT(printout.pages.size(), 1u);
+    ExpectGrid(printout, {24, 218, 412, 606, 799});
+    EXPECT_EQ(printout.Texts({kFooter}), TnStringArray(printout.pages.size(), "Reconhecemos|a exatidão."));
+    const auto rows = printout.Lines({kRow});
+    ASSERT_EQ(rows.size(), 54u);
+    for (int n = 1; n <= 50; ++n) EXPECT_EQ(std::ranges::count(rows[n + 1].cells, word), n % 5 + 1) << n;
+}
+
+TEST(EquityChanges, TheTermPrintsOnlyWithSignaturesAndNeitherAfterACancel) {
+    const ParamValues signedOff{{"pImpReconhecimento", "Reconhecemos."}, {"pAssinCont", "1"}, {"pCodigoEmpresa", "1;2"}};
+    EXPECT_FALSE(Print({{"pImpReconhecimento", "Reconhecemos."}}).Has("Reconhecemos"));
+    EXPECT_THAT(Print(signedOff).Messages(), ElementsAre(StartsWith("Empresa: 0001 Comercial Aurora Ltda - Contador")));
+    EXPECT_EQ(support::Print(support::Sample(), kLandscape, signedOff).Lines({kTerm, kSignatures}).size(), 4u);
+
+    const auto cancelled =
+        support::Print(support::Sample(), {.report = kLandscape, .params = signedOff, .progress = [](int, int) { return true; }});
+    EXPECT_EQ(cancelled.pages.size(), 1u);
+    EXPECT_THAT(cancelled.Lines({kTerm, kSignatures}), IsEmpty());
+}
+
+TEST(EquityChanges, ACompanyWithoutMatrixHasItsObservationsUnderItsOwnHeader) {
+    const auto printout = Print({{"pCodigoEmpresa", "1;2"}, {"pObservacoes", "Ver notas."}},
+                                "insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (2, 'Beta');");
+    EXPECT_THAT(printout.Bands(2), ElementsAre(1, kHeader, kNotes, kFooter));
+    EXPECT_EQ(printout.Find("0002 Beta").page, 2);
+}
+
+TEST(EquityChanges, SampleColumnsAddUpToTheEquityInBothOrientations) {
+    for (const char* company : {"1", "2", "3"}) {
+        SCOPED_TRACE(company);
+        const auto amountsOf = [&](const char* report) {
+            std::vector<std::vector<double>> rows;
+            for (const auto& row : support::Print(support::Sample(), report, {{"pCodigoEmpresa", company}}).Lines({kRow}))
+                rows.push_back(Amounts(row));
+            return rows;
+        };
+        const auto rows = amountsOf(kLandscape);
+        ASSERT_GT(rows.size(), 2u);
+        EXPECT_EQ(amountsOf(kPortrait), rows);
+        for (std::size_t column = 0; column < rows[0].size(); ++column) {
+            double balance = 0;
+            for (std::size_t row = 0; row + 1 < rows.size(); ++row) balance += rows[row][column];
+            EXPECT_NEAR(balance, rows.back()[column], 0.005);
+        }
+        const auto trial =
+            support::Print(support::Sample(), "rlTrialBalances-closing",
+                           {{"pCodigoEmpresa", company}, {"pDataInicial", "01/01/2024"}, {"pDataFinal", "31/12/2024"}});
+        EXPECT_EQ(rows.back().back(), Amount(trial.Find("270|S|").cells.back()));
+    }
+}
+
+TEST(EquityChanges, ACompanyWithOtherColumnsPrintsAfterAnotherAsItDoesAlone) {
+    for (const char* report : {kLandscape, kPortrait}) {
+        const auto lastPage = [&](const char* companies) {
+            const auto page = support::Print(support::Sample(), report, {{"pCodigoEmpresa", companies}}).pages.back();
+            std::vector<std::tuple<std::string, int, int, int, int>> drawn;
+            for (const auto& text : page.texts)
+                if (!text.text.starts_with("Página"))
+                    drawn.emplace_back(text.text, text.box.left, text.box.top, text.box.width, text.box.height);
+            for (const auto& [box, color] : page.lines) drawn.emplace_back("", box.left, box.top, box.width, box.height);
+            return drawn;
+        };
+        EXPECT_EQ(lastPage("1;3"), lastPage("3")) << report;
+    }
+}
+
+}  // namespace

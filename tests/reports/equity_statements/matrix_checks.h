@@ -1,0 +1,45 @@
+// Reads the rules of a printed matrix.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+
+#include "tests/support/printout.h"
+
+constexpr int kRow = 11, kGroups = 12, kCaptions = 13;
+
+/// Where the vertical rules stand that run through the whole of a band.
+inline std::vector<int> Verticals(const standin::Page& page, const standin::PageBand& band) {
+    std::set<int> places;
+    for (const auto& [box, color] : page.lines)
+        if (box.width == 0 && box.top == band.top && box.height == band.height) places.insert(box.left);
+    return {places.begin(), places.end()};
+}
+
+/// Every page has the captions once, above its rows; every row is boxed in like the captions, and holds its own texts.
+inline void ExpectGrid(const support::Printout& printout, const std::vector<int>& verticals) {
+    for (const auto& page : printout.pages) {
+        std::vector<int> bands;
+        for (const auto& band : page.bands) {
+            if (band.number >= kRow && band.number <= kCaptions) bands.push_back(band.number);
+            if (band.number != kRow && band.number != kCaptions) continue;
+            EXPECT_EQ(Verticals(page, band), verticals);
+            EXPECT_TRUE(std::ranges::any_of(page.lines, [&](const standin::PageLine& line) {
+                return line.box.top == band.top + band.height && line.box.left == verticals.front() &&
+                       line.box.left + line.box.width == verticals.back();
+            }));
+        }
+        std::vector<int> expected{kGroups, kCaptions};
+        expected.resize(std::max<std::size_t>(bands.size(), 3), kRow);
+        EXPECT_EQ(bands, expected) << "page " << page.number;
+
+        for (const auto& text : page.texts) {
+            const auto& band = page.bands[text.band];
+            if (band.number != kRow) continue;
+            EXPECT_TRUE(text.box.top >= band.top && text.box.top + text.box.height <= band.top + band.height) << text.text;
+            EXPECT_GE(text.shown, text.text.size()) << text.text;
+        }
+    }
+}

@@ -1,0 +1,185 @@
+// The statement of retained earnings, on books small enough to add up by hand.
+#include <gmock/gmock.h>
+
+#include "host/text.h"
+#include "tests/support/books.h"
+#include "tests/support/fixture.h"
+#include "tests/support/printout.h"
+
+namespace {
+
+using standin::ParamValues;
+using support::Amount;
+using support::Printout;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+constexpr int kLine = 8, kSignatures = 13, kTerm = 14, kTwoCaptions = 16, kClosingRule = 19;
+
+std::string Entries(const std::string& rows) {
+    return "insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CODIGOESTAB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB, "
+           "COMPLHIST) " +
+           rows + ";";
+}
+
+// Lucros Acumulados (24) got 2,000 from Vendas in 2023. In 2024 it pays out 300 through Bancos and gets 50 of that back, and it
+// absorbs 40 of Prejuízos (25), which lost 100 to Bancos in branch 2.
+const std::string kRetained =
+    R"(
+    insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO)
+    values (1, 25, '2.2.03', 'Prejuízos', 2, 1);
+    insert into DEFPLANOESPEC (CODIGOEMPRESA, TIPOCONTA, CONTACTB) values (1, 4, 24), (1, 5, 25);)" +
+    Entries(R"(values (1, 20, '2024-04-10', 1, 24, 12, 300, 'Dividendos'), (1, 21, '2024-05-10', 1, 12, 24, 50, 'Estorno'),
+                      (1, 22, '2024-04-01', 2, 25, 12, 100, 'Perda'), (1, 23, '2024-12-31', 1, 24, 25, 40, 'Absorção'))");
+
+const ParamValues::value_type kAlone{"pInclPeriodoAnt", "0"}, kDetailed{"pModeloDLPA", "1"};
+
+Printout Print(const ParamValues& params = {}, const std::string& changes = {}) {
+    return support::Print(*support::SmallBooks(kRetained + changes), "rlRetainedEarnings", params);
+}
+
+TEST(RetainedEarnings, TheOptionsChooseLinesAndAmounts) {
+    struct Case {
+        ParamValues params;
+        std::vector<std::string> lines;
+        std::string changes;
+    };
+    const std::string opening = "SALDO INICIAL EM 01/01/2024|2.000,00", closing = "SALDO FINAL EM 31/12/2024|1.650,00";
+    const Case cases[] = {
+        {{}, {"SALDO INICIAL|2.000,00", "Bancos|(350,00)|0,00", "Vendas|0,00|2.000,00", "SALDO FINAL|1.650,00|2.000,00"}},
+        {{kAlone}, {opening, "Bancos|(350,00)", closing}},
+        {{kAlone, {"pImpContaSint", "1"}}, {opening, "Ativo Circulante", "Bancos|(350,00)", closing}},
+        {{kAlone, {"pImpContaSint", "1"}, {"pImpLctoLucPrej", "1"}, {"pCodigoIdioma", "1"}},
+         {opening, "Ativo Circulante", "Banks|(350,00)", "Equity", "Lucros Acumulados|40,00", "Prejuízos|(40,00)", closing},
+         "insert into PLANOESPECIDIOMA values (1, 12, 1, 'Banks'), (1, 22, 1, 'Equity'), (1, 10, 2, 'Actif');"},
+        {{kDetailed},
+         {opening, "Bancos|(350,00)", "10/04/2024   Dividendos|(300,00)", "10/05/2024   Estorno|50,00",
+          "01/04/2024   Perda|(100,00)", closing}},
+        {{kAlone, {"pCodigoEstab", "2"}}, {"SALDO INICIAL EM 01/01/2024", "Bancos|(100,00)", "SALDO FINAL EM 31/12/2024|(100,00)"}},
+        // One account in both roles is read once.
+        {{kAlone},
+         {opening, "Bancos|(250,00)", "Prejuízos|(40,00)", "SALDO FINAL EM 31/12/2024|1.710,00"},
+         "update DEFPLANOESPEC set CONTACTB = 24;"},
+        // In a debit group every sign turns.
+        {{kAlone},
+         {"SALDO INICIAL EM 01/01/2024|(2.000,00)", "Bancos|350,00", "SALDO FINAL EM 31/12/2024|(1.650,00)"},
+         "update CFGPLANOESPEC set NATURGRUPO2 = 1;"},
+        {{kAlone},
+         {opening, "Caixa|0,00", "Bancos|(350,00)", closing},
+         Entries("values (1, 30, '2024-06-01', 1, 24, 11, -5, null)")},
+        // An initial load within the period is part of the opening balance.
+        {{kAlone},
+         {"SALDO INICIAL EM 01/01/2024|2.007,00", "Bancos|(350,00)", "SALDO FINAL EM 31/12/2024|1.657,00"},
+         "insert into IMPLSALDOCTB values (1, 1, 24, 0, '2024-01-01', 7, -1);"},
+        // Each entry at its day's quotation, 5 and then 10; the opening balance at the last.
+        {{kAlone, {"pCodigoMoeda", "1"}},
+         {"SALDO INICIAL EM 01/01/2024|200,00", "Bancos|(75,00)", "SALDO FINAL EM 31/12/2024|125,00"},
+         "insert into COTACAO values (1, '2024-05-01', 10);"},
+        // The functional currency has amounts and closing entries of its own.
+        {{kAlone, {"pCodigoMoeda", "1"}},
+         {"SALDO INICIAL EM 01/01/2024|1.000,00", "Bancos|(175,00)", "Vendas|8,00", "SALDO FINAL EM 31/12/2024|833,00"},
+         R"(insert into OPCAOMOEDAFUNCIONAL values (1, 1, '2020-01-01', null, 1), (1, 2, '2020-01-01', null, 1);
+            update LCTOCTB set VALORLCTOMOEDA = VALORLCTOCTB / 2;
+            insert into ZERAMENTOCTBMOEDA (CODIGOEMPRESA, CHAVEZERAMENTO, CODIGOESTAB, DATAZERAMENTO, CONTACTBDEB, CONTACTBCRED,
+                                           VALORZERAMENTO) values (1, 1, 1, '2024-12-31', 31, 24, 8);)"},
+    };
+    for (const auto& [params, lines, changes] : cases)
+        EXPECT_THAT(Print(params, changes).Texts({kLine}), ElementsAreArray(lines)) << testing::PrintToString(params) << changes;
+}
+
+TEST(RetainedEarnings, ALongNarrativeIsSetInAndHasItsAmountOnTheLastLine) {
+    const std::string narrative = Juntar(TnStringArray(20, "palavra"), " ");
+    const auto lines =
+        Print({kDetailed}, "update LCTOCTB set COMPLHIST = '" + narrative + "' where CHAVELCTOCTB = 20;").Lines({kLine});
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[2].Text() + " " + lines[3].Text(), "10/04/2024   " + narrative + "|(300,00)");
+    EXPECT_THAT(lines[3].raw[0], testing::StartsWith("   palavra"));
+    EXPECT_TRUE(lines[0].bold && !lines[1].bold && lines[6].bold);
+}
+
+TEST(RetainedEarnings, EntriesWithoutCounterpartAreReportedAndLeftOut) {
+    const auto printout =
+        Print({}, Entries(R"(values (1, 30, '2024-06-01', 1, 24, null, 1000, null), (1, 31, '2024-06-01', 1, null, 24, 1000, null),
+        (1, 32, '2023-06-01', 1, 25, null, 3, null), (1, 33, '2023-06-01', 1, null, 25, 3, null))"));
+    EXPECT_EQ(printout.Find("SALDO FINAL").Text(), "SALDO FINAL|1.650,00|2.000,00");
+    EXPECT_THAT(
+        printout.Messages(),
+        ElementsAre(
+            "Empresa: 0001 Comercial Aurora Ltda - O período apresenta R$ 2.000,00 correspondentes a lançamentos para a conta 24 "
+            "sem contrapartida!",
+            EndsWith("O período anterior apresenta R$ 6,00 correspondentes a lançamentos para a conta 25 sem contrapartida!")));
+}
+
+TEST(RetainedEarnings, SkipsWhatItCannotPrint) {
+    const auto unconfigured = Print({}, "delete from DEFPLANOESPEC;");
+    EXPECT_THAT(unconfigured.lines, IsEmpty());
+    EXPECT_THAT(unconfigured.Messages(), ElementsAre(EndsWith("Conta Contábil Lucro!"), EndsWith("Conta Contábil Prejuízo!")));
+
+    const ParamValues withTerm{{"pImpReconhecimento", "Reconhecemos."}};
+    EXPECT_THAT(Print(withTerm, "delete from LCTOCTB; delete from IMPLSALDOCTB;").lines, IsEmpty());
+    EXPECT_THAT(Print(withTerm, "delete from LCTOCTB;").Texts({kLine, kTerm}), ElementsAre("Reconhecemos."));
+
+    EXPECT_THAT(
+        [] {
+            Print({{"pDataFinalPerAnt", "01/01/2024"}});
+        },
+        testing::ThrowsMessage<EErro>(testing::StrEq("O período Anterior deve ser inferior à Data Inicial!")));
+    EXPECT_TRUE(Print({kDetailed, {"pDataFinalPerAnt", "01/01/2024"}}).Has("SALDO FINAL EM"));
+}
+
+TEST(RetainedEarnings, ACompanyThatOpensAtZeroDoesNotCarryOnFromTheOneBefore) {
+    const auto printout = Print({{"pCodigoEmpresa", "1;2"}}, R"(
+        insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (2, 'Beta');
+        insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB) values (2, 1);
+        insert into CFGPLANOESPEC (CODIGOEMPRESA, NATURGRUPO1, NATURGRUPO2) values (2, 1, -1);
+        insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO)
+        values (2, 1, '1', 'Caixa', 2, 1), (2, 2, '2', 'Acumulados', 2, -1);
+        insert into DEFPLANOESPEC (CODIGOEMPRESA, TIPOCONTA, CONTACTB) values (2, 4, 2), (2, 5, 2);)" +
+                                                                 Entries("values (2, 1, '2024-06-01', 1, 1, 2, 9, null)"));
+    const auto lines = printout.Texts({kLine});
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_THAT(std::span{lines}.last(3), ElementsAre("SALDO INICIAL", "Caixa|9,00|0,00", "SALDO FINAL|9,00|0,00"));
+    EXPECT_EQ(printout.Find("Caixa").page, 2);
+}
+
+TEST(RetainedEarnings, EverySheetIsFramedAndSignedWhereverTheLastLineFalls) {
+    const ParamValues params{
+        kDetailed, {"pImpReconhecimento", "Reconhecemos."}, {"pImpReconhecimentoTodasFolhas", "1"}, {"pAssinCont", "1"}};
+    const auto books = support::SmallBooks(kRetained + "insert into CONTADOR (CODIGOCONT, NOMECONT) values (1, 'Ana');");
+    int pages = 0;
+    for (int added = 1; added <= 50; ++added) {
+        books->Execute(Entries("values (1, " + std::to_string(100 + added) + ", '2024-06-01', 1, 12, 24, 1, null)"));
+        const auto printout = support::Print(*books, "rlRetainedEarnings", params);
+        EXPECT_EQ(printout.Lines({kLine}).size(), 6u + added);
+        pages = printout.outcome.pages;
+        for (int page = 1; page <= pages; ++page) {
+            EXPECT_THAT(printout.Bands(page), testing::IsSupersetOf({kLine, kTerm, kSignatures})) << added;
+            EXPECT_EQ(printout.Bands(page).back(), kClosingRule) << added;
+        }
+    }
+    EXPECT_EQ(pages, 2);
+}
+
+TEST(RetainedEarnings, SampleCompaniesCloseAtTheBalanceOfTheirAccounts) {
+    const std::pair<const char*, const char*> cases[] = {{"1", "0"}, {"2", "0"}, {"3", "0"}, {"3", "1"}};
+    for (const auto& [company, currency] : cases) {
+        ParamValues params{{"pCodigoEmpresa", company}, {"pCodigoMoeda", currency}};
+        const auto printout = support::Print(support::Sample(), "rlRetainedEarnings", params);
+        EXPECT_THAT(printout.Texts({kTwoCaptions}), ElementsAre("Descrição|01/01/2024 a 31/12/2024|01/01/2023 a 31/12/2023"));
+
+        params.insert(params.end(), {{"pDataInicial", "01/01/2024"}, {"pDataFinal", "31/12/2024"}});
+        auto trial = support::Print(support::Sample(), "rlTrialBalances", params).outcome.mainDataSet;
+        double opening = 0, closing = 0;
+        for (trial.SetFilter("CONTACTB in (291, 292)"); !trial.Eof(); trial.Next()) {
+            opening += trial["SALDOANTERIOR"].AsFloat();
+            closing += trial["SALDOATUAL"].AsFloat();
+        }
+        const auto cells = printout.Find("SALDO FINAL").cells;
+        EXPECT_NEAR(Amount(cells.at(1)), closing, 0.005) << company;
+        EXPECT_NEAR(Amount(cells.at(2)), opening, 0.005) << company;
+    }
+}
+
+}  // namespace
