@@ -38,14 +38,15 @@ void DefinirPapelCarta(TnrwReport& report, bool paisagem) {
 int LerTamanhoBanda(const TnpqPowerParam& params) { return params.Inteiro("pTamanhoBanda", AlturaLinha); }
 
 TEntrelinhas::TEntrelinhas(TnrwReport& report, TOpcoes opcoes) : FReport{report}, FOpcoes{std::move(opcoes)} {
-    const int altura = FOpcoes.aplicar ? LerTamanhoBanda(report.GetParams()) : AlturaLinha;
+    const int normal = FOpcoes.alturaNormal;
+    const int altura = FOpcoes.aplicar ? report.GetParams().Inteiro("pTamanhoBanda", normal) : normal;
     const bool vazio = FOpcoes.aplicar && report.GetParams().Texto("pTamanhoBanda").empty();
-    if (altura < AlturaLinha || (vazio && FOpcoes.avisarSeVazio)) {
-        report.MsgMensagem(
-            TTipoMensagem::Aviso,
-            "Para valores abaixo de 16 no espaçamento entrelinhas é possível surgirem problemas na impressão dos dados!");
+    if (altura < normal || (vazio && FOpcoes.avisarSeVazio)) {
+        report.MsgMensagem(TTipoMensagem::Aviso,
+                           "Para valores abaixo de " + std::to_string(normal) +
+                               " no espaçamento entrelinhas é possível surgirem problemas na impressão dos dados!");
     }
     AjustarSectionsHeigth(report, FOpcoes.sections, altura, FOpcoes.grafico);
 }
 
-TEntrelinhas::~TEntrelinhas() { AjustarSectionsHeigth(FReport, FOpcoes.sections, AlturaLinha, FOpcoes.grafico); }
+TEntrelinhas::~TEntrelinhas() { AjustarSectionsHeigth(FReport, FOpcoes.sections, FOpcoes.alturaNormal, FOpcoes.grafico); }

@@ -33,6 +33,8 @@ public:
         bool grafico = false;
         /// An empty spacing gives the normal height, but with the warning.
         bool avisarSeVazio = false;
+        /// For a band that holds more than one line.
+        int alturaNormal = AlturaLinha;
     };
 
     TEntrelinhas(TnrwReport& report, TOpcoes opcoes);
