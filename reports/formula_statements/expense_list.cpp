@@ -1,0 +1,119 @@
+#include "expense_list.h"
+
+#include <algorithm>
+
+#include "host/format.h"
+
+namespace {
+
+constexpr int RecuoPorNivel = 4;
+constexpr char TotalDe[] = "*** Total de ";
+
+}  // namespace
+
+TRelacionarFiliais LerRelacionarFiliais(const TnpqPowerParam& params) {
+    const int modo = params.Inteiro("pRelacionarFiliais");
+    return modo >= rfSoFiliais && modo <= rfTotalSeVarias ? static_cast<TRelacionarFiliais>(modo) : rfNao;
+}
+
+bool OmiteSemMovimento(const TnpqPowerParam& params) { return StrToInt(params.GetValues("pImpSaldoZero")) == szOmitirSemMovimento; }
+
+TListaDespesas::TListaDespesas(TPaginasFormulas& paginas, const TSaldosFiliais& filiais, TCodigo contaDespesa)
+    : FPaginas{paginas}, FFiliais{filiais}, FContaDespesa{contaDespesa} {}
+
+void TListaDespesas::Imprimir() {
+    if (!ImprimirContas()) return;
+    FReport.RepPrintSection(sdLinhaEmBranco);
+    FLinha.Imprimir("*** TOTAL DAS DESPESAS OPERACIONAIS: ", Movimento(FContaDespesa));
+    FPaginas.Encerrar();
+}
+
+// Whether any row had something to show. The expenses account's own row counts, although only the closing total shows it.
+bool TListaDespesas::ImprimirContas() {
+    auto contas = FFiliais.back().Linhas();
+    if (FImpSintetica) std::erase_if(contas, [](const TSaldo& conta) { return !conta.Sintetica(); });
+    const auto imprimirTotal = [&](const TDespesa& total, bool /*primeiro*/) { ImprimirTotalAbaixo(total); };
+
+    int impressas = 0;
+    for (const auto& conta : contas) {
+        // Only a title closes the groups before it, whether it prints or not.
+        if (conta.Sintetica()) FListaSomaAbaixo.FecharAntesDe(conta.classif, imprimirTotal);
+        if (!Imprime(conta)) continue;
+        ++impressas;
+        if (conta.conta == FContaDespesa) continue;
+        if (conta.Sintetica())
+            ImprimirTitulo(conta);
+        else
+            ImprimirAnalitica(conta);
+        if (FReport.CSLShowProgress(impressas, static_cast<int>(contas.size()))) return true;
+    }
+    FListaSomaAbaixo.FecharTodos(imprimirTotal);
+    return impressas > 0;
+}
+
+bool TListaDespesas::Imprime(const TSaldo& conta) const {
+    return !FOmitirSemMovimento ||
+           std::ranges::any_of(FFiliais, [&](const TSaldosFilial& filial) { return filial.TemMovimento(conta.conta); });
+}
+
+void TListaDespesas::ImprimirTitulo(const TSaldo& titulo) {
+    const TDespesa despesa{titulo.classif, titulo.descricao, Movimento(titulo.conta)};
+    if (FUltimaLinha != TUltimaLinha::TotalDeTitulo) PularLinha();
+    ImprimirDespesa(despesa, !FTotalEmBaixo);
+    if (FTotalEmBaixo) FListaSomaAbaixo.Guardar(despesa);
+}
+
+void TListaDespesas::ImprimirAnalitica(const TSaldo& conta) {
+    if (FRelFilial == rfNao) return ImprimirDespesa({conta.classif, conta.descricao, conta.movimento});
+
+    const auto parcelas = Parcelas(conta);
+    if (parcelas.empty()) return;
+    if (FRelFilial == rfTotalEFiliais || (FRelFilial == rfTotalSeVarias && parcelas.size() > 1))
+        return ImprimirComTotal(conta, parcelas);
+
+    if (FUltimaLinha == TUltimaLinha::ContaComFiliais) PularLinha();
+    for (const auto& parcela : parcelas) ImprimirDespesa(parcela);
+}
+
+// The account's own line in upper case, then its branches.
+void TListaDespesas::ImprimirComTotal(const TSaldo& conta, const std::vector<TDespesa>& parcelas) {
+    const TDespesa total{conta.classif, AnsiUpperCase(conta.descricao), Movimento(conta.conta)};
+    PularLinha();
+    ImprimirDespesa(total, !FTotalEmBaixo);
+    for (const auto& parcela : parcelas) ImprimirDespesa(parcela);
+    if (FTotalEmBaixo) FLinha.Imprimir(Espacos(Length(total.classif)) + TotalDe + total.descricao, total.movimento);
+    FUltimaLinha = TUltimaLinha::ContaComFiliais;
+}
+
+void TListaDespesas::ImprimirTotalAbaixo(const TDespesa& total) {
+    ImprimirDespesa({total.classif, TotalDe + total.descricao, total.movimento});
+    FUltimaLinha = TUltimaLinha::TotalDeTitulo;
+}
+
+void TListaDespesas::ImprimirDespesa(const TDespesa& despesa, bool comValor) {
+    FLinha.Imprimir(Espacos(RecuoPorNivel * QtdNiveis(despesa.classif)) + despesa.descricao,
+                    comValor ? std::optional{despesa.movimento} : std::nullopt);
+    FUltimaLinha = TUltimaLinha::Conta;
+}
+
+void TListaDespesas::PularLinha() {
+    if (FPularLinha) FReport.RepPrintSection(sdLinhaEmBranco);
+}
+
+// A line for each branch that shows the account.
+std::vector<TListaDespesas::TDespesa> TListaDespesas::Parcelas(const TSaldo& conta) const {
+    std::vector<TDespesa> parcelas;
+    for (const auto& filial : FFiliais) {
+        const auto* saldo = filial.Contas().Procurar(conta.conta);
+        if (!saldo || (FOmitirSemMovimento && EhZero(saldo->movimento))) continue;
+        parcelas.push_back({conta.classif, filial.Apelido() + " - " + conta.descricao, saldo->movimento});
+    }
+    return parcelas;
+}
+
+double TListaDespesas::Movimento(TCodigo conta) const {
+    double soma = 0;
+    for (const auto& filial : FFiliais)
+        if (const auto* saldo = filial.Contas().Procurar(conta)) soma += saldo->movimento;
+    return soma;
+}

@@ -1,0 +1,79 @@
+// The list model of the expenses statement: the accounts under the operating-expenses account with their movement, perhaps split by
+// branch, and that account's own movement as their total.
+#pragma once
+
+#include "formula_balances.h"
+#include "formula_lines.h"
+#include "frame/account_filter.h"
+#include "frame/totals_below.h"
+
+/// The bands of the expenses statement's layout.
+enum TSectionDespesas : int {
+    sdLinha = 8,
+    sdLinhaEmBranco = 9,
+    sdTitulosMensal = 10,
+    sdLinhaMes = 11,
+    sdTitulosLista = 12,
+    sdAssinaturas = 13,
+    sdInvalidacao = 14,
+    sdMaisInvalidacao = 15,
+    sdTracoTotal = 16,
+    sdCabecalho = 17,
+    sdCabecalhoComLogo = 18,
+    sdTermo = 19,
+    sdDataTermo = 20,
+    sdMaisAssinaturas = 21,
+};
+
+constexpr TNomesLinha NomesLinhaDespesa{.texto = "R3", .valor = "R6", .parentese = "pParentMov"};
+
+/// pRelacionarFiliais; an unknown value splits nothing.
+TRelacionarFiliais LerRelacionarFiliais(const TnpqPowerParam& params);
+/// pImpSaldoZero, which has no default.
+bool OmiteSemMovimento(const TnpqPowerParam& params);
+
+/// Made for each company or branch that is printed.
+class TListaDespesas {
+public:
+    /// `filiais` has a result for each branch, or a single one when they are not listed. It must not be empty.
+    TListaDespesas(TPaginasFormulas& paginas, const TSaldosFiliais& filiais, TCodigo contaDespesa);
+
+    /// A cancel ends the accounts, but the total, the term and the signatures still print.
+    void Imprimir();
+
+private:
+    /// An account's movement under the text that it prints with.
+    struct TDespesa {
+        std::string classif;
+        std::string descricao;
+        double movimento = 0;
+    };
+
+    bool ImprimirContas();
+    bool Imprime(const TSaldo& conta) const;
+    void ImprimirTitulo(const TSaldo& titulo);
+    void ImprimirAnalitica(const TSaldo& conta);
+    void ImprimirComTotal(const TSaldo& conta, const std::vector<TDespesa>& parcelas);
+    void ImprimirTotalAbaixo(const TDespesa& total);
+    void ImprimirDespesa(const TDespesa& despesa, bool comValor = true);
+    void PularLinha();
+
+    std::vector<TDespesa> Parcelas(const TSaldo& conta) const;
+    double Movimento(TCodigo conta) const;
+
+    TPaginasFormulas& FPaginas;
+    const TSaldosFiliais& FFiliais;
+    const TCodigo FContaDespesa;
+    TnrwReport& FReport = FPaginas.Report();
+    const TnpqPowerParam& FParams = FReport.GetParams();
+    const TRelacionarFiliais FRelFilial = LerRelacionarFiliais(FParams);
+    const bool FOmitirSemMovimento = OmiteSemMovimento(FParams);
+    const bool FImpSintetica = FParams.Flag("pImpSintetica");
+    const bool FTotalEmBaixo = FParams.Flag("pTotalEmBaixo");
+    const bool FPularLinha = FParams.Flag("pPularLinha");
+    const TLinhaValor FLinha{FReport, sdLinha, NomesLinhaDespesa};
+
+    TTotaisEmBaixo<TDespesa> FListaSomaAbaixo;
+    /// What the last line closed, which decides whether a blank one follows.
+    enum class TUltimaLinha { Conta, ContaComFiliais, TotalDeTitulo } FUltimaLinha = TUltimaLinha::Conta;
+};

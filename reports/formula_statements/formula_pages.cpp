@@ -1,0 +1,59 @@
+#include "formula_pages.h"
+
+#include "frame/captions.h"
+#include "host/format.h"
+#include "host/printing.h"
+
+TEmpresas EmpresasDoDemonstrativo(TnrwReport& report, const TConfiguracaoLivroFolha& livroFolha) {
+    return ListarEmpresas(report, {.porFilial = report.GetParams().Flag("pImpRelCadaFilial"), .livroFolha = &livroFolha});
+}
+
+void ExigirInteiros(const TnpqPowerParam& params, TNomes nomes) {
+    for (const auto nome : nomes) StrToInt(params.GetValues(nome));
+}
+
+TRecParams EscolherAssinaturas(const TnpqPowerParam& params, TSectionsAssinaturas sections, bool pedeSocios) {
+    auto assinaturas = LerAssinaturas(params, sections);
+    assinaturas.assinSocio = pedeSocios || assinaturas.assinContador ? params.Inteiro("pAssinSocio", asTodos) : asNenhum;
+    return assinaturas;
+}
+
+bool PedeAlgumSocio(const TnpqPowerParam& params) {
+    const int socios = params.Inteiro("pAssinSocio", asNenhum);
+    return socios == asTodos || socios == asResponsaveis;
+}
+
+TPaginasFormulas::TPaginasFormulas(TnrwReport& report, TOpcoesPaginasFormulas opcoes)
+    : FReport{report},
+      FOpcoes{std::move(opcoes)},
+      FCabecalho{report, FOpcoes.cabecalho},
+      FEncerramento{report, FCabecalho, {.termo = FOpcoes.termo, .assinaturas = FOpcoes.assinaturas}},
+      FEventos{report, {.inicioPagina = [this] { DoCabecalhoPagina(); }, .antesSection = FOpcoes.antesSection}} {
+    ExibirUsuario(report.GetParams());
+    ExibirMoeda(report.GetParams());
+}
+
+void TPaginasFormulas::Verificar(const TEmpresa& empresa) {
+    if (FEmpresaVerificada != empresa.codigo) VerificarEmpresa(FReport, empresa.codigo);
+    FEmpresaVerificada = empresa.codigo;
+}
+
+void TPaginasFormulas::IniciarEmpresa(const TEmpresa& empresa) {
+    PosicionarCabecalho(FCabecalho, FOpcoes.cabecalho, empresa);
+    FEncerramento.IniciarEmpresa(empresa);
+}
+
+void TPaginasFormulas::ImprimirSeparador(int section) {
+    if (FReport.CanPrintSection(section)) FReport.RepPrintSection(section);
+}
+
+void TPaginasFormulas::Encerrar() {
+    FEncerramento.Imprimir();
+    if (const auto& invalidacao = FOpcoes.invalidacao)
+        InvalidarFinalFolha(FReport, invalidacao->primeira, invalidacao->segunda, invalidacao->parametro);
+}
+
+void TPaginasFormulas::DoCabecalhoPagina() {
+    FCabecalho.ImpressaoCabecalho();
+    for (const int section : FOpcoes.sectionsTitulos) FReport.RepPrintSection(section);
+}

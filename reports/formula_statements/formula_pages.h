@@ -1,0 +1,65 @@
+// What the revenue, ratio and expense statements have around their lines: the company list, the page header, and the term, the
+// signatures and the invalidated rest of the sheet that close them.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "frame/closing.h"
+#include "frame/events.h"
+#include "frame/layout.h"
+
+/// The companies, or their branches when one report is printed for each.
+TEmpresas EmpresasDoDemonstrativo(TnrwReport& report, const TConfiguracaoLivroFolha& livroFolha);
+
+/// Raises unless each of these options, which have no default, is a whole number.
+void ExigirInteiros(const TnpqPowerParam& params, TNomes nomes);
+
+/// Nobody signs unless the accountant does or `pedeSocios` holds. Then pAssinSocio chooses the partners, by default all.
+TRecParams EscolherAssinaturas(const TnpqPowerParam& params, TSectionsAssinaturas sections, bool pedeSocios);
+/// pAssinSocio names all partners or the legal representatives.
+bool PedeAlgumSocio(const TnpqPowerParam& params);
+
+/// The bands, and the parameter that they show, which fill the rest of a sheet so that nothing can be added to it.
+struct TInvalidacao {
+    int primeira = SemSection;
+    int segunda = SemSection;
+    const char* parametro = "";
+};
+
+struct TOpcoesPaginasFormulas {
+    TOpcoesCabecalho cabecalho;
+    /// Printed under the header of every page.
+    std::vector<int> sectionsTitulos;
+    TSectionsTermo termo;
+    TRecParams assinaturas;
+    std::optional<TInvalidacao> invalidacao;
+    std::function<void(int section)> antesSection;
+};
+
+/// Sets the report up for one run, and takes everything back when it ends.
+class TPaginasFormulas {
+public:
+    TPaginasFormulas(TnrwReport& report, TOpcoesPaginasFormulas opcoes);
+
+    TnrwReport& Report() const { return FReport; }
+
+    /// Checks the company's entries, once for all its branches.
+    void Verificar(const TEmpresa& empresa);
+    /// Publishes the company or branch for the header and the term. Prints nothing.
+    void IniciarEmpresa(const TEmpresa& empresa);
+    /// Left out at the foot of a page, where it could only start an empty one.
+    void ImprimirSeparador(int section);
+    /// The term, the signatures and the invalidation.
+    void Encerrar();
+
+private:
+    void DoCabecalhoPagina();
+
+    TnrwReport& FReport;
+    const TOpcoesPaginasFormulas FOpcoes;
+    std::optional<TCodigo> FEmpresaVerificada;
+    TnCabecalhoRelatorio FCabecalho;
+    TEncerramento FEncerramento;
+    TEventos FEventos;
+};

@@ -1,0 +1,154 @@
+// The expenses statement: the movement of the accounts under each company's operating-expenses account, as one list for the period
+// or as a page of months for each account directly under it.
+#include <map>
+
+#include "expense_list.h"
+#include "frame/captions.h"
+#include "frame/form.h"
+#include "frame/registration.h"
+#include "host/sql.h"
+
+namespace {
+
+constexpr int ModeloLista = 1;
+/// The role of the operating-expenses account in DEFPLANOESPEC.
+constexpr int PapelDespesasOperacionais = 6;
+constexpr int TamanhoNomeGrupo = 50;
+
+struct TContaDespesa {
+    TCodigo codigo = 0;
+    std::string classif;
+};
+
+std::optional<TContaDespesa> BuscarContaDespesa(TCodigo empresa) {
+    constexpr char sql[] = R"(
+        select D.CONTACTB, P.CLASSIFCONTA
+        from DEFPLANOESPEC D
+        join PLANOESPEC P on P.CODIGOEMPRESA = D.CODIGOEMPRESA and P.CONTACTB = D.CONTACTB
+        where D.CODIGOEMPRESA = :pCodigoEmpresa and D.TIPOCONTA = :pPapel
+        order by D.CONTACTB)";
+    const auto contas = ExecutarSQL(sql, {empresa, PapelDespesasOperacionais});
+    if (contas.IsEmpty()) return std::nullopt;
+    return TContaDespesa{contas["CONTACTB"].AsInteger(), contas["CLASSIFCONTA"].AsString()};
+}
+
+/// One page of the monthly model.
+struct TContaMensal {
+    std::string descricao;
+    std::vector<TValorMes> meses;
+};
+
+class TDemonstrativoDespesas {
+public:
+    explicit TDemonstrativoDespesas(TnrwReport& report) : FReport{report} { report.MsgLimparListaMensagem(); }
+
+    void Imprimir(const TEmpresas& empresas) {
+        if (FModeloLista)
+            ImprimirModeloLista(empresas);
+        else
+            ImprimirModeloMensal(empresas);
+    }
+
+private:
+    TOpcoesPaginasFormulas OpcoesPaginas() const {
+        // The legal representatives sign only along with the accountant.
+        const bool pedeSocios = FParams.Inteiro("pAssinSocio") == asTodos;
+        return {.cabecalho =
+                    LerOpcoesCabecalho(FParams, "pIncluirLogo", {sdCabecalho, sdCabecalho, sdCabecalhoComLogo, sdCabecalhoComLogo}),
+                .sectionsTitulos = {FModeloLista ? sdTitulosLista : sdTitulosMensal},
+                .termo = {.espaco = sdLinhaEmBranco, .memo = sdTermo, .data = sdDataTermo},
+                .assinaturas = EscolherAssinaturas(FParams, {sdAssinaturas, sdMaisAssinaturas}, pedeSocios),
+                .invalidacao = TInvalidacao{sdInvalidacao, sdMaisInvalidacao, "R1"}};
+    }
+
+    /// Confines the provider to the company's expenses. A company without that account is reported, and has no answer.
+    std::optional<TContaDespesa> IniciarEmpresa(const TEmpresa& empresa) {
+        const auto conta = BuscarContaDespesa(empresa.codigo);
+        if (!conta) {
+            AvisarEmpresa(FReport, empresa, "A Conta de Despesas Operacionais não foi configurada!", TTipoMensagem::Erro);
+            return std::nullopt;
+        }
+        FPaginas.Verificar(empresa);
+        FPaginas.IniciarEmpresa(empresa);
+        FProvedor.Definir({{"pClassifConta", conta->classif}});
+        return conta;
+    }
+
+    void ImprimirModeloLista(const TEmpresas& empresas) {
+        FProvedor.Definir({{"pConsiderarFiltroLctoCtb", true}});
+        FProvedor.Repassar(FParams, {"pCodigoIdioma"});
+        AvisarFiltrosAtivos(FReport, FPeriodo.final, FParams.Texto("pFiltroOrigemLcto"));
+        const auto gerar = LerRelacionarFiliais(FParams) == rfNao ? GerarSaldosDaEmpresa : GerarSaldosPorFilial;
+
+        for (const auto& empresa : empresas) {
+            const auto conta = IniciarEmpresa(empresa);
+            if (!conta) continue;
+            auto filiais = gerar(FProvedor, empresa, FPeriodo);
+            if (!filiais) return;
+            std::erase_if(*filiais, [](const TSaldosFilial& filial) { return filial.Linhas().empty(); });
+            if (!filiais->empty()) TListaDespesas{FPaginas, *filiais, conta->codigo}.Imprimir();
+        }
+    }
+
+    void ImprimirModeloMensal(const TEmpresas& empresas) {
+        AvisarFiltrosAtivos(FReport, FPeriodo.final);
+        const TLinhaValor linha{FReport, sdLinhaMes, NomesLinhaDespesa};
+
+        for (int atual = 0; const auto& empresa : empresas) {
+            const auto conta = IniciarEmpresa(empresa);
+            if (!conta) continue;
+            for (const auto& [codigo, pagina] : LevantarMeses(empresa, *conta)) {
+                FParams.SetValues("pNomeGrupo", Copy(pagina.descricao, 1, TamanhoNomeGrupo));
+                ImprimirMeses(FPaginas, linha, sdTracoTotal, pagina.meses);
+            }
+            FReport.CSLShowProgress(++atual, static_cast<int>(empresas.size()));
+        }
+    }
+
+    /// The accounts down to one level under the expenses account, by code.
+    std::map<TCodigo, TContaMensal> LevantarMeses(const TEmpresa& empresa, const TContaDespesa& despesa) {
+        const bool omitirSemMovimento = OmiteSemMovimento(FParams);
+        const int ultimoNivel = QtdNiveis(despesa.classif) + 1;
+
+        std::map<TCodigo, TContaMensal> contas;
+        for (const auto& mes : MesesDoPeriodo(FPeriodo)) {
+            ProcessarEmpresa(FProvedor, empresa, mes);
+            const TSaldosFilial saldos{FProvedor};
+            for (const auto& saldo : saldos.Linhas()) {
+                if (saldo.conta == despesa.codigo || QtdNiveis(saldo.classif) > ultimoNivel) continue;
+                if (omitirSemMovimento && !saldos.TemMovimento(saldo.conta)) continue;
+                auto& conta = contas[saldo.conta];
+                conta.descricao = saldo.descricao;
+                conta.meses.push_back({mes.inicial, saldo.movimento});
+            }
+        }
+        return contas;
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TPeriodo FPeriodo = LerPeriodo(FParams);
+    const bool FModeloLista = FParams.Inteiro("pModelo", ModeloLista) == ModeloLista;
+
+    TEntrelinhas FEntrelinhas{FReport, {.sections = {sdLinha, sdLinhaMes}, .aplicar = FParams.Flag("ReportFor")}};
+    TPaginasFormulas FPaginas{FReport, OpcoesPaginas()};
+    TProvedor FProvedor = CriarProvedorSaldos(FParams, {{"pListarContasMovimentoZero", true}});
+};
+
+class TrlExpenses final : public TRelatorioLivroFolha<> {
+public:
+    using TRelatorioLivroFolha::TRelatorioLivroFolha;
+
+    std::string Versao() const override { return "[versao: 1.1.22.0]"; }
+
+    void ImprimirInterno() override {
+        ExigirInteiros(Params(), {"pAssinCont", "pAssinSocio", "pTotalEmBaixo", "pFrenteVerso", "pIncluirLogo", "pInclLivroFol",
+                                  "pImpFolhaInicial", "pImpRelCadaFilial", "pImpressaoIndividual"});
+        const auto empresas = EmpresasDoDemonstrativo(Report(), FLivroFolha);
+        if (!empresas.empty()) TDemonstrativoDespesas{Report()}.Imprimir(empresas);
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlExpenses)

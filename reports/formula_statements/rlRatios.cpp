@@ -1,0 +1,202 @@
+// The ratios report: each configured ratio with its numerator, denominator and observation, or its results in three periods side by
+// side and as a chart.
+#include <array>
+
+#include "formula_balances.h"
+#include "formula_pages.h"
+#include "frame/amounts.h"
+#include "frame/captions.h"
+#include "frame/chart.h"
+#include "frame/form.h"
+#include "frame/registration.h"
+#include "host/currency.h"
+#include "host/format.h"
+#include "ratios.h"
+
+namespace {
+
+enum TSectionIndices : int {
+    scTitulos = 8,
+    scSeparador = 9,
+    scTitulosPeriodos = 10,
+    scIndice = 11,
+    scLinhaPeriodos = 12,
+    scGrafico = 13,
+    scCabecalho = 14,
+    scCabecalhoComLogo = 15,
+    scAssinaturas = 16,
+    scLinhaEmBranco = 17,
+    scTermo = 18,
+    scDataTermo = 19,
+    scMaisAssinaturas = 20,
+};
+
+/// The values of pModeloIndice. Any other prints the columns of three periods, but computes only the first.
+enum TModeloIndice : int { miUmPeriodo = 1, miTresPeriodos = 2 };
+
+constexpr int AlturaIndice = 7 * AlturaLinha;
+constexpr int LinhasGrafico = 9;
+constexpr int AlturaCabecalho = 64;
+
+/// The display parameters of one period.
+struct TColunaPeriodo {
+    const char* titulo;
+    const char* resultado;
+    const char* unidade;
+};
+constexpr std::array<TColunaPeriodo, 3> Colunas{{{"C1", "P2", "PP1"}, {"C2", "P3", "PP2"}, {"C3", "P4", "PP3"}}};
+
+/// The report's period first. One that the model does not compute has no balances.
+using TSaldosPeriodos = std::array<TSaldosPorConta, Colunas.size()>;
+
+class TRelatorioIndices {
+public:
+    explicit TRelatorioIndices(TnrwReport& report) : FReport{report} {
+        MostrarObjetos(report, {"EtqPeriodo", "EtqPeriodoLogo"}, FModelo == miUmPeriodo);
+        if (FComGrafico) FGrafico.emplace(report);
+        AjustarAlturas();
+        EscreverPeriodos();
+        AvisarFiltrosAtivos(report, FPeriodos.front().final);
+    }
+
+    void ImprimirEmpresa(const TEmpresa& empresa) {
+        FPaginas.Verificar(empresa);
+        const auto indices = CarregarIndices(empresa.codigo, FParams.Texto("pCodigoIndice"));
+        if (indices.empty()) return;
+        const auto saldos = GerarSaldos(empresa);
+        if (!saldos) return;
+
+        FPaginas.IniciarEmpresa(empresa);
+        for (const auto& indice : indices) {
+            if (!indice.TemFormula()) continue;
+            FParams.SetValues("P1", indice.descricao);
+            if (FModelo == miUmPeriodo)
+                ImprimirCalculo(indice, saldos->front());
+            else
+                ImprimirPeriodos(indice, *saldos);
+        }
+        FPaginas.Encerrar();
+    }
+
+private:
+    std::vector<TPeriodo> Periodos() const {
+        const auto periodo = LerPeriodo(FParams);
+        return FModelo == miTresPeriodos ? CalcularPeriodosComparacao(periodo) : std::vector{periodo};
+    }
+
+    TOpcoesPaginasFormulas OpcoesPaginas() const {
+        if (FParams.Flag("pAssinCont")) ExigirInteiros(FParams, {"pAssinSocio"});
+        auto cabecalho =
+            LerOpcoesCabecalho(FParams, "pIncluirLogo", {scCabecalho, scCabecalho, scCabecalhoComLogo, scCabecalhoComLogo});
+        cabecalho.impressaoIndividual = FParams.Flag("pImpressaoIndividual", true);
+        return {.cabecalho = cabecalho,
+                .sectionsTitulos = {FModelo == miUmPeriodo ? scTitulos : scTitulosPeriodos},
+                .termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+                .assinaturas = EscolherAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas}, PedeAlgumSocio(FParams)),
+                .antesSection = [this](int section) {
+                    if (section == SectionCabecalhoPagina) FReport.LimiteCorpoPagina = AlturaCabecalho;
+                }};
+    }
+
+    /// The user's spacing goes to the model's tallest band.
+    void AjustarAlturas() {
+        const auto ajustar = [&](int section, int alturaNormal) {
+            FEntrelinhas.emplace(
+                FReport,
+                TEntrelinhas::TOpcoes{.sections = {section}, .aplicar = FParams.Flag("ReportFor"), .alturaNormal = alturaNormal});
+        };
+        if (FComGrafico) {
+            ajustar(scGrafico, LinhasGrafico * AlturaLinha);
+            FReport.GetSections(scLinhaPeriodos).height = FReport.GetSections(scGrafico).height / LinhasGrafico;
+        } else if (FModelo == miTresPeriodos) {
+            ajustar(scLinhaPeriodos, AlturaLinha);
+        } else if (FModelo == miUmPeriodo) {
+            ajustar(scIndice, AlturaIndice);
+        }
+    }
+
+    void EscreverPeriodos() {
+        TVariaveisLinha{FParams, {{"P", 4}, {"C", 4}}}.Limpar();
+        for (std::size_t n = 0; n < FPeriodos.size(); ++n)
+            FParams.SetValues(Colunas[n].titulo, DateToStr(FPeriodos[n].inicial) + " a " + DateToStr(FPeriodos[n].final));
+    }
+
+    /// No answer for a company that has nothing in the report's own period.
+    std::optional<TSaldosPeriodos> GerarSaldos(const TEmpresa& empresa) {
+        TSaldosPeriodos saldos;
+        for (std::size_t n = 0; n < FPeriodos.size(); ++n) {
+            ProcessarEmpresa(FProvedor, empresa, FPeriodos[n]);
+            if (n == 0 && !FProvedor.ExisteMovimento()) return std::nullopt;
+            saldos[n] = TSaldosPorConta{FProvedor.Resultado()};
+        }
+        return saldos;
+    }
+
+    void ImprimirCalculo(const TIndice& indice, const TSaldosPorConta& saldos) {
+        const auto resultado = indice.Resultado(saldos);
+        FParams.SetValues("P2", indice.Formatar(saldos.Avaliar(indice.numerador)));
+        FParams.SetValues("P3", indice.Formatar(saldos.Avaliar(indice.denominador)));
+        FParams.SetValues("P4", indice.percentual ? " x 100 = " + resultado + "%" : " = " + FCifra + " " + resultado);
+        FParams.SetValues("pDescricao", indice.Observacao(saldos));
+        FReport.RepPrintSection(scIndice);
+        FPaginas.ImprimirSeparador(scSeparador);
+    }
+
+    void ImprimirPeriodos(const TIndice& indice, const TSaldosPeriodos& saldos) {
+        for (std::size_t n = 0; n < Colunas.size(); ++n) {
+            FParams.SetValues(Colunas[n].resultado, indice.Resultado(saldos[n]));
+            FParams.SetValues(Colunas[n].unidade, indice.percentual ? "%" : "");
+        }
+        // A chart has no title but the line above it.
+        if (FGrafico && !FReport.CanPrintSection({{scLinhaPeriodos}, {scGrafico}})) FReport.SetCSLIsPageEnd();
+        FReport.RepPrintSection(scLinhaPeriodos);
+        if (FGrafico) ImprimirGrafico(indice, saldos);
+    }
+
+    /// It shows the plain quotients, of a percentage too.
+    void ImprimirGrafico(const TIndice& indice, const TSaldosPeriodos& saldos) {
+        FGrafico->Limpar();
+        for (std::size_t n = 0; n < Colunas.size(); ++n)
+            FGrafico->Adicionar(FParams.GetValues(Colunas[n].titulo), {{.valor = indice.Quociente(saldos[n])}});
+        FReport.RepPrintSection(scGrafico);
+        FPaginas.ImprimirSeparador(scSeparador);
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const int FModelo = FParams.Inteiro("pModeloIndice", miUmPeriodo);
+    const bool FComGrafico = FModelo == miTresPeriodos && FParams.Flag("pImprimirComoGrafico", true);
+    const std::vector<TPeriodo> FPeriodos = Periodos();
+    const std::string FCifra = TnUtilMoeda{FParams.Codigo("pCodigoMoeda")}.GetCifraOuSimbolo();
+
+    std::optional<TEntrelinhas> FEntrelinhas;
+    std::optional<TSeriesGrafico> FGrafico;
+    TPaginasFormulas FPaginas{FReport, OpcoesPaginas()};
+    TProvedor FProvedor = CriarProvedorSaldos(FParams, {{"pListarContasMovimentoZero", false}, {"pConsiderarFiltroLctoCtb", true}});
+};
+
+class TrlRatios final : public TRelatorioLivroFolha<> {
+public:
+    using TRelatorioLivroFolha::TRelatorioLivroFolha;
+
+    std::string Versao() const override { return "[versao: 1.1.111.0]"; }
+
+    /// The F6 button follows its two options whichever parameter changed.
+    void DoParamChange(TnpqParamItem& param) override {
+        TRelatorioEmpresaAtiva::DoParamChange(param);
+        FLivroFolha.HabilitarBotao(FLivroFolha.PodeConfigurarLivroFolha());
+    }
+
+    void ImprimirInterno() override {
+        const auto empresas = EmpresasDoDemonstrativo(Report(), FLivroFolha);
+        TRelatorioIndices relatorio{Report()};
+        for (int atual = 0; const auto& empresa : empresas) {
+            if (Report().CSLShowProgress(++atual, static_cast<int>(empresas.size()))) return;
+            relatorio.ImprimirEmpresa(empresa);
+        }
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlRatios)

@@ -1,0 +1,203 @@
+// The revenue statement: each configured revenue, a sum of account balances, under its group and perhaps split by branch; or each
+// group month by month.
+#include <map>
+
+#include "formula_balances.h"
+#include "formula_lines.h"
+#include "frame/breaks.h"
+#include "frame/captions.h"
+#include "frame/form.h"
+#include "frame/registration.h"
+#include "host/sql.h"
+
+namespace {
+
+enum TSectionReceita : int {
+    scTitulo = 8,
+    scLinha = 9,
+    scGrupo = 10,
+    scTitulos = 11,
+    scGrupoMensal = 12,
+    scLinhaMes = 13,
+    scLinhaEmBranco = 14,
+    scAssinaturas = 15,
+    scInvalidacao = 16,
+    scMaisInvalidacao = 17,
+    scTracoTotal = 18,
+    scCabecalho = 19,
+    scCabecalhoComLogo = 20,
+    scTermo = 21,
+    scDataTermo = 22,
+    scMaisAssinaturas = 23,
+};
+
+constexpr int ModeloLista = 1;
+constexpr TNomesLinha NomesLinha{.texto = "P1", .valor = "P2", .parentese = "pParenteses"};
+
+struct TReceita {
+    std::string descricao;
+    std::vector<TLinhaFormula> formula;
+};
+
+struct TGrupoReceitas {
+    std::string descricao;
+    /// Those that have formula lines; a group stays even without any.
+    std::vector<TReceita> receitas;
+
+    double Avaliar(const TSaldosPorConta& saldos) const {
+        double total = 0;
+        for (const auto& receita : receitas) total += saldos.Avaliar(receita.formula);
+        return total;
+    }
+};
+using TGruposReceitas = std::vector<TGrupoReceitas>;
+
+TGruposReceitas CarregarReceitas(TCodigo empresa, std::string_view selecao) {
+    auto linhas =
+        ExecutarSQL(R"(
+        select R.CODIGOGRURECEITA, G.DESCRGRURECEITA, R.CODIGORECEITA, R.DESCRRECEITA, S.SEQ, S.CONTACTB, S.TIPOSALDO, S.OPERACAO
+        from PLESPRECEITA R
+        join GRURECEITA G on G.CODIGOGRURECEITA = R.CODIGOGRURECEITA
+        left join PLESPRECEITASEQ S on S.CODIGOEMPRESA = R.CODIGOEMPRESA and S.CODIGORECEITA = R.CODIGORECEITA
+        where R.CODIGOEMPRESA = :pCodigoEmpresa and R.ORIGEMDADO <> 0 )" +
+                        FilterInterval("R.CODIGORECEITA", selecao) + " order by R.CODIGOGRURECEITA, R.CODIGORECEITA, S.SEQ",
+                    {empresa});
+    const TField codigoGrupo = linhas["CODIGOGRURECEITA"], codigoReceita = linhas["CODIGORECEITA"], seq = linhas["SEQ"];
+
+    TGruposReceitas grupos;
+    while (!linhas.Eof()) {
+        TGrupoReceitas grupo{.descricao = linhas["DESCRGRURECEITA"].AsString()};
+        for (const TQuebra doGrupo{linhas, {codigoGrupo}}; doGrupo.Continua();) {
+            TReceita receita{.descricao = linhas["DESCRRECEITA"].AsString()};
+            for (const TQuebra daReceita{linhas, {codigoReceita}}; daReceita.Continua(); linhas.Next())
+                if (!seq.IsNull()) receita.formula.push_back(LerLinhaFormula(linhas));
+            if (receita.formula.empty()) continue;
+            // Only ratios know the average balance; here such a line adds nothing.
+            std::erase_if(receita.formula, [](const TLinhaFormula& linha) { return linha.tipoSaldo == tsSaldoMedio; });
+            grupo.receitas.push_back(std::move(receita));
+        }
+        grupos.push_back(std::move(grupo));
+    }
+    return grupos;
+}
+
+class TDemonstrativoReceitas {
+public:
+    explicit TDemonstrativoReceitas(TnrwReport& report) : FReport{report} { AvisarFiltrosAtivos(report, FPeriodo.final); }
+
+    void ImprimirEmpresa(const TEmpresa& empresa) {
+        FPaginas.Verificar(empresa);
+        const auto grupos = CarregarReceitas(empresa.codigo, FParams.Texto("pCodigoReceita"));
+        if (grupos.empty()) return;
+        FPaginas.IniciarEmpresa(empresa);
+        if (FModeloLista)
+            ImprimirModeloLista(empresa, grupos);
+        else
+            ImprimirModeloMensal(empresa, grupos);
+    }
+
+private:
+    TOpcoesPaginasFormulas OpcoesPaginas() const {
+        ExigirInteiros(FParams, {"pImpFolhaInicial"});
+        auto cabecalho =
+            LerOpcoesCabecalho(FParams, "pIncluirLogo", {scCabecalho, scCabecalho, scCabecalhoComLogo, scCabecalhoComLogo});
+        cabecalho.impressaoIndividual = FParams.Flag("pImpressaoIndividual", true);
+        cabecalho.frenteVerso = FParams.Flag("pFrenteVerso", true);
+        return {.cabecalho = cabecalho,
+                .sectionsTitulos = FModeloLista ? std::vector<int>{scTitulo, scTitulos} : std::vector<int>{},
+                .termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+                .assinaturas = EscolherAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas}, PedeAlgumSocio(FParams)),
+                .invalidacao = TInvalidacao{scInvalidacao, scMaisInvalidacao, "R2"}};
+    }
+
+    void ImprimirModeloLista(const TEmpresa& empresa, const TGruposReceitas& grupos) {
+        const auto gerar = FRelFiliais ? GerarSaldosPorFilial : GerarSaldosDaEmpresa;
+        const auto filiais = gerar(FProvedor, empresa, FPeriodo).value_or(TSaldosFiliais{});
+        if (filiais.empty()) return;
+        for (const auto& grupo : grupos) {
+            FLinhaGrupo.Imprimir(grupo.descricao);
+            for (const auto& receita : grupo.receitas) {
+                if (FRelFiliais)
+                    ImprimirPorFilial(receita, filiais);
+                else
+                    FLinha.Imprimir(receita.descricao, filiais.front().Contas().Avaliar(receita.formula));
+            }
+        }
+        FPaginas.Encerrar();
+    }
+
+    void ImprimirPorFilial(const TReceita& receita, const TSaldosFiliais& filiais) {
+        double total = 0;
+        for (const auto& filial : filiais) total += filial.Contas().Avaliar(receita.formula);
+
+        FLinha.Imprimir(receita.descricao, FTotalEmBaixo ? std::nullopt : std::optional{total});
+        for (const auto& filial : filiais) {
+            // The last branch has its line even without balance rows.
+            if (filial.Linhas().empty() && &filial != &filiais.back()) continue;
+            FLinha.Imprimir("   Filial: " + filial.Apelido(), filial.Contas().Avaliar(receita.formula));
+        }
+        if (FTotalEmBaixo) FLinha.Imprimir("*** Total de " + receita.descricao, total);
+        FPaginas.ImprimirSeparador(scLinhaEmBranco);
+    }
+
+    void ImprimirModeloMensal(const TEmpresa& empresa, const TGruposReceitas& grupos) {
+        std::map<TData, TSaldosPorConta> saldosPorMes;
+        for (const auto& mes : MesesDoPeriodo(FPeriodo)) {
+            ProcessarEmpresa(FProvedor, empresa, mes);
+            saldosPorMes.try_emplace(mes.inicial, FProvedor.Resultado());
+        }
+        if (saldosPorMes.empty()) return;
+
+        for (const auto& grupo : grupos) {
+            std::vector<TValorMes> meses;
+            for (const auto& [competencia, saldos] : saldosPorMes) meses.push_back({competencia, grupo.Avaliar(saldos)});
+            ImprimirCabecalhoGrupo(grupo.descricao);
+            ImprimirMeses(FPaginas, FLinhaMes, scTracoTotal, meses);
+        }
+    }
+
+    void ImprimirCabecalhoGrupo(const std::string& descricao) {
+        FParams.SetValues("P3", descricao);
+        FReport.RepPrintSection(scGrupoMensal);
+        FReport.RepPrintSection(scTitulos);
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TPeriodo FPeriodo = LerPeriodo(FParams);
+    const bool FModeloLista = FParams.Inteiro("pModelo", ModeloLista) == ModeloLista;
+    const bool FRelFiliais = FParams.Flag("pRelacionarFiliais");
+    const bool FTotalEmBaixo = FParams.Flag("pTotalEmBaixo");
+
+    const TLinhaValor FLinhaGrupo{FReport, scGrupo, NomesLinha};
+    const TLinhaValor FLinha{FReport, scLinha, NomesLinha};
+    const TLinhaValor FLinhaMes{FReport, scLinhaMes, NomesLinha};
+    TEntrelinhas FEntrelinhas{
+        FReport, {.sections = {scLinha, scGrupo, scLinhaMes}, .aplicar = FParams.Flag("ReportFor"), .avisarSeVazio = true}};
+    TPaginasFormulas FPaginas{FReport, OpcoesPaginas()};
+    TProvedor FProvedor = CriarProvedorSaldos(FParams, {{"pListarContasMovimentoZero", true}, {"pConsiderarFiltroLctoCtb", true}});
+};
+
+class TrlRevenue final : public TRelatorioLivroFolha<> {
+public:
+    using TRelatorioLivroFolha::TRelatorioLivroFolha;
+
+    std::string Versao() const override { return "[versao: 1.1.22.0]"; }
+
+    /// The F6 button stays enabled whatever the options.
+    void DoParamChange(TnpqParamItem& param) override { TRelatorioEmpresaAtiva::DoParamChange(param); }
+
+    void ImprimirInterno() override {
+        const auto empresas = EmpresasDoDemonstrativo(Report(), FLivroFolha);
+        if (empresas.empty()) return;
+        TDemonstrativoReceitas demonstrativo{Report()};
+        for (int atual = 0; const auto& empresa : empresas) {
+            Report().CSLShowProgress(++atual, static_cast<int>(empresas.size()));
+            demonstrativo.ImprimirEmpresa(empresa);
+        }
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlRevenue)

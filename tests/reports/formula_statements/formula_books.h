@@ -1,0 +1,46 @@
+// The small books of tests/support/fixture.h with revenues, ratios, more expenses, signers and an idle third branch.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "tests/support/fixture.h"
+#include "tests/support/printout.h"
+
+namespace formulas {
+
+using standin::ParamValues;
+using support::Printout;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Texts = std::vector<std::string>;
+
+inline const std::string kSigners = R"(
+    insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, APELIDOESTAB) values (1, 3, 'Depósito');
+    insert into SOCIO (CODIGOEMPRESA, CODIGOSOCIO, NOMESOCIO, RESPLEGAL) values (1, 1, 'Ana', 1), (1, 2, 'Rui', 0);
+    insert into CONTADOR (CODIGOCONT, NOMECONT) values (1, 'Lia');
+)";
+
+/// Company 2, "Beta", has the chart of company 1, only a head office, and twice the entries of that branch.
+inline const std::string kSecondCompany = R"(
+    insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (2, 'Beta');
+    insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, APELIDOESTAB) values (2, 1, 'Sede');
+    insert into CFGPLANOESPEC (CODIGOEMPRESA, NATURGRUPO1, NATURGRUPO2, NATURGRUPO3, NATURGRUPO4) values (2, 1, -1, -1, 1);
+    insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO)
+    select 2, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO from PLANOESPEC;
+    insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CODIGOESTAB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB)
+    select 2, CHAVELCTOCTB, DATALCTOCTB, 1, CONTACTBDEB, CONTACTBCRED, 2 * VALORLCTOCTB from LCTOCTB where CODIGOESTAB = 1;
+)";
+
+/// The first quarter of 2024, unless the values say otherwise.
+inline ParamValues InQuarter(ParamValues params) {
+    for (const auto& value : ParamValues{{"pDataInicial", "01/01/2024"}, {"pDataFinal", "31/03/2024"}})
+        if (std::ranges::count(params, value.first, &ParamValues::value_type::first) == 0) params.push_back(value);
+    return params;
+}
+
+}  // namespace formulas
