@@ -1,5 +1,6 @@
 // The expenses statement in both models.
 #include "formula_books.h"
+#include "standin/core/module_registry.h"
 
 namespace formulas {
 namespace {
@@ -89,6 +90,32 @@ TEST(Expenses, SplitsTheAccountsByBranch) {
     for (const auto& [params, lines] : cases) EXPECT_THAT(Print(params).Texts({kLine, kBlank}), ElementsAreArray(lines));
 }
 
+/// The real provider, but as another host's might be: it has no rows at all for a branch where nothing happened.
+class TerseProvider : public TnDMPowerParam {
+public:
+    explicit TerseProvider(TnDMPowerParam& real) : real_{real} {}
+
+    void Processar() override {
+        for (const char* name : {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial", "pDataFinal", "pClassifConta"})
+            real_.Params().SetValues(name, Params().GetValues(name));
+        real_.Processar();
+        if (!GetPropertyValue("ExisteMovimento").AsBoolean()) FindComponent("nClientDataSet").EmptyDataSet();
+    }
+    TnClientDataSet& FindComponent(std::string_view name) override { return real_.FindComponent(name); }
+    TValor GetPropertyValue(std::string_view name) const override { return real_.GetPropertyValue(name); }
+
+private:
+    TnDMPowerParam& real_;
+};
+
+TEST(Expenses, ALastBranchWithoutRowsDoesNotHideTheOthers) {
+    const char* name = "TnCtbDPGerarSaldoCtbIndividual";
+    const auto real = CriarDMNovo<TnDMPowerParam>(name);
+    const standin::ModuleRegistration terse{name, [&] { return std::make_unique<TerseProvider>(*real); }};
+    EXPECT_THAT(Print({{"pRelacionarFiliais", "1"}, {"pImpSintetica", "1"}}).Texts({kLine}),
+                ElementsAre("Pessoal|420,00", "Tributos|25,00", kTotal + "1.545,00"));
+}
+
 TEST(Expenses, PassesOverOnlyTheRowOfTheExpensesAccount) {
     EXPECT_THAT(Print({}, Role(43) + "update PLANOESPEC set CLASSIFCONTA = '4.3' where CONTACTB in (44, 45, 46);").Texts({kLine}),
                 ElementsAre("Reembolsos|(30,00)", "Salários|450,00", kTotal + "420,00"));
@@ -109,6 +136,7 @@ TEST(Expenses, SkipsACompanyWithoutTheAccountOrASelectedBranch) {
     const auto printout = Print({{"pCodigoEmpresa", "1;2"}, {"pRelacionarFiliais", "1"}, {"pCodigoEstab", "2"}}, second);
     EXPECT_EQ(printout.pages.size(), 1);
     EXPECT_EQ(printout.Texts({kLine}).back(), kTotal + "360,00");
+    EXPECT_THAT(Print({{"pRelacionarFiliais", "1"}, {"pCodigoEstab", "9"}}).pages, IsEmpty());
 }
 
 TEST(Expenses, ACancelEndsTheAccountsButNotTheTotal) {

@@ -1,4 +1,4 @@
-// The small books of tests/support/fixture.h with revenues, ratios, more expenses, signers and an idle third branch.
+// What these tests add to the books of tests/support/fixture.h: signers, an idle third branch and a second company.
 #pragma once
 
 #include <gmock/gmock.h>
