@@ -15,6 +15,8 @@ inline constexpr char ProvedorDemonstrativo[] = "TnCtbDPGerarSaldoDRECtb";
 
 /// The values of pTipoAgruparData: a row for the whole period, for each day or for each month.
 enum TAgruparData : int { agPeriodo = 0, agPorDia = 1, agPorMes = 2 };
+/// The values of pTipoMesclarPlano.
+enum TMesclarPlano : int { mpCentrosComContas = 1, mpContasComCentros = 2 };
 
 class TProvedor {
 public:

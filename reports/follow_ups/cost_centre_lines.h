@@ -27,7 +27,7 @@ struct TSerieMensal {
     std::map<TData, TMontantes> meses;
 };
 
-/// The rows within the dataset's filter, by classification. `campoCodigo` tells apart those that share one.
+/// The rows within the dataset's filter, sorted by the fields of `ordem`. `campoCodigo` tells apart those that it leaves equal.
 std::vector<TSerieMensal> LerSeriesMensais(TnClientDataSet& saldos, const std::string& ordem, const std::string& campoCodigo);
 
 class TLinhasCentros {

@@ -1,4 +1,4 @@
-// The cost centres that the managerial reports visit, and the accounts that take them.
+// The cost centres that a follow-up by centre visits, and the accounts that take them.
 #pragma once
 
 #include <string>
@@ -6,9 +6,6 @@
 #include <vector>
 
 #include "host/value.h"
-
-/// The values of pTipoMesclarPlano: which tree the managerial balances have on top.
-enum TEstrutura : int { esCentroPrimeiro = 1, esContaPrimeiro = 2 };
 
 struct TCentroCusto {
     TCodigo codigo = 0;

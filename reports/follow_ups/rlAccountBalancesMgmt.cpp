@@ -4,7 +4,6 @@
 #include <map>
 
 #include "balance_listing.h"
-#include "cost_centres.h"
 #include "frame/registration.h"
 
 namespace {
@@ -29,7 +28,7 @@ struct TNiveis {
 };
 
 TNiveis NiveisDa(int estrutura) {
-    return estrutura == esContaPrimeiro ? TNiveis{Contas, Centros, "CFGPLANOESPEC"} : TNiveis{Centros, Contas, "CFGCENTROCUSTO"};
+    return estrutura == mpContasComCentros ? TNiveis{Contas, Centros, "CFGPLANOESPEC"} : TNiveis{Centros, Contas, "CFGCENTROCUSTO"};
 }
 
 TOpcoesListagem OpcoesListagem(const TNiveis& niveis) {
@@ -78,7 +77,7 @@ private:
     }
 
     bool Imprime(const TSaldo& saldo, TData data) override {
-        if (FEstrutura != esCentroPrimeiro && FEstrutura != esContaPrimeiro) return false;
+        if (FEstrutura != mpCentrosComContas && FEstrutura != mpContasComCentros) return false;
         return FImpSaldoZero ||
                AvaliarContaSaldoZero(saldo.tipoConta, saldo.classif, std::array{saldo.saldoAnterior, saldo.debito, saldo.credito},
                                      {"SaldoAnterior", "Debito", "Credito"}, &FReferencias.at(FilialEData(saldo.estab, data)));
@@ -113,7 +112,7 @@ public:
     void ImprimirInterno() override {
         const auto empresas = EmpresasDoRelatorio(Report());
         if (empresas.empty()) return;
-        TSaldosGerenciais listagem{Report(), Params().Inteiro("pEstrutura", esCentroPrimeiro)};
+        TSaldosGerenciais listagem{Report(), Params().Inteiro("pEstrutura", mpCentrosComContas)};
         for (const auto& empresa : empresas) listagem.ImprimirEmpresa(empresa);
     }
 };

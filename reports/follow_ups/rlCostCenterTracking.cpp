@@ -55,7 +55,7 @@ private:
 
     void ImprimirArvore() {
         FProvedor.Processar({{"pCodigoCentroCusto", FCodigoCentroCusto},
-                             {"pTipoMesclarPlano", int{esCentroPrimeiro}},
+                             {"pTipoMesclarPlano", int{mpCentrosComContas}},
                              {"pListaCentroTitulo", true},
                              {"pListarCentroSint", true}});
         AplicarFiltroContas(FProvedor.Resultado(), "CONTACTB = null");
@@ -74,7 +74,7 @@ private:
 
     void ImprimirContas(const TCentroCusto& centro) {
         FProvedor.Processar({{"pCodigoCentroCusto", centro.codigo},
-                             {"pTipoMesclarPlano", int{esContaPrimeiro}},
+                             {"pTipoMesclarPlano", int{mpContasComCentros}},
                              {"pListaCentroTitulo", false},
                              {"pListarCentroSint", false}});
         auto& saldos = FProvedor.Resultado();

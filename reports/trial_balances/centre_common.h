@@ -5,9 +5,6 @@
 #include "frame/closing.h"
 #include "frame/provider.h"
 
-/// The values of pTipoMesclarPlano.
-enum TMesclarPlano : int { mpCentrosComContas = 1, mpContasComCentros = 2 };
-
 /// In place of the name of a logo option, which these reports lack.
 constexpr std::string_view SemLogotipo;
 

@@ -65,6 +65,14 @@ TEST(MonthlyChart, ACompanyWithoutAccountsGetsAnEmptyChartOnItsOwnFirstPage) {
     EXPECT_THAT(Charts(printout).back(), IsEmpty());
 }
 
+TEST(MonthlyChart, AsksForTheBookOnlyWhenItIsNumbered) {
+    const auto print = [](const char* numbered) {
+        return PrintQuarter("rlMonthlyTrackingChart", {{"pInclLivroFol", numbered}, {"pNumeroLivro", ""}});
+    };
+    EXPECT_NO_THROW(print("0"));
+    EXPECT_THROW(print("1"), standin::UsageError);
+}
+
 TEST(BranchComparison, DrawsABarForEachBranchThatHasTheValue) {
     const std::pair<ParamValues, Texts> cases[] = {
         {{{"pContaCtb", "11"}}, {"11   1.1.01   Caixa", "1 Sede: 1=3000", "2 Loja: 2=300,5"}},
