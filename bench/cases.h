@@ -27,6 +27,10 @@ inline const std::vector<Case> reports{
     {.title = "Entry verification, as text", .name = "rlEntryVerification", .scans = 20, .megabytes = 1024, .extension = ".txt"},
     {"Debit and credit differences", "rlEntryImbalance", {"pTipoDetalhe=1"}, 5},
     {"Monthly follow-up, twelve months", "rlMonthlyTracking", {}, 3, 200},
+    {.title = "Journal as text, a tenth", .name = "rlJournal", .to = "06/02/2024", .extension = ".txt"},
+    {.title = "Journal as text", .name = "rlJournal", .scans = 20, .megabytes = 1024, .extension = ".txt"},
+    {.title = "Ledger as text, a tenth", .name = "rlLedger", .to = "06/02/2024", .extension = ".txt"},
+    {.title = "Ledger as text", .name = "rlLedger", .scans = 20, .megabytes = 1024, .extension = ".txt"},
 };
 
 inline const std::vector<Case> providers{

@@ -43,7 +43,7 @@ TEncerramento::TEncerramento(TnrwReport& report, TnCabecalhoRelatorio& cabecalho
 
 void TEncerramento::IniciarEmpresa(const TEmpresa& empresa) {
     FEmpresa = empresa;
-    FCabecalho.ImprimeReconhecimento(FImpReconhecimento, FOpcoes.assinaturas.dataFinal);
+    FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo());
     if (FImprimeRecTodasFolhas && ComAssinaturas()) FEspacoDosSignatarios = EspacoDosSignatarios();
 }
 
@@ -56,7 +56,7 @@ void TEncerramento::ImprimirTermo() {
     if (FImpReconhecimento.empty()) return;
     const TSinalizador imprimindo{FImprimindoReconhecimento};
     if (!FOpcoes.espacoTermo.empty() && !FReport.CanPrintSection(ComLinhasDoTermo(FOpcoes.espacoTermo))) FinalizarPagina();
-    FCabecalho.ImprimeReconhecimento(FImpReconhecimento, FOpcoes.assinaturas.dataFinal, FOpcoes.termo);
+    FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo(), FOpcoes.termo);
 }
 
 void TEncerramento::ImprimirAssinaturas() {
@@ -80,7 +80,7 @@ void TEncerramento::ImprimirRodape(const std::function<void()>& antes) {
 
 void TEncerramento::ImprimirNoEspacoReservado() {
     const TSinalizador imprimindo{FImprimindoReconhecimento};
-    FCabecalho.ImprimeReconhecimento(FImpReconhecimento, FOpcoes.assinaturas.dataFinal, FOpcoes.termo);
+    FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo(), FOpcoes.termo);
     ImprimeAssinaturas(FReport, FOpcoes.assinaturas, FEmpresa);
 }
 

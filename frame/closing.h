@@ -48,6 +48,8 @@ public:
     /// After the header block was told the company. It prepares the term, so that its lines can be counted.
     void IniciarEmpresa(const TEmpresa& empresa);
     void SetDataFinal(TData data) { FOpcoes.assinaturas.dataFinal = data; }
+    /// Dates the term apart from the signatures.
+    void SetDataTermo(TData data) { FDataTermo = data; }
 
     /// The term, then the signatures.
     void Imprimir();
@@ -72,6 +74,7 @@ public:
 private:
     TEspaco ComLinhasDoTermo(TEspaco espaco) const;
     TEspaco EspacoDosSignatarios() const;
+    TData DataTermo() const { return FDataTermo.value_or(FOpcoes.assinaturas.dataFinal); }
     void FinalizarPagina();
 
     TnrwReport& FReport;
@@ -81,5 +84,6 @@ private:
     bool FImprimeRecTodasFolhas;
     bool FImprimindoReconhecimento = false;
     TEmpresa FEmpresa;
+    std::optional<TData> FDataTermo;
     TEspaco FEspacoDosSignatarios;
 };

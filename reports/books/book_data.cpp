@@ -1,0 +1,98 @@
+#include "book_data.h"
+
+#include "host/accounting.h"
+#include "host/classification.h"
+#include "host/format.h"
+#include "host/sql.h"
+
+namespace {
+
+constexpr char SQLPlano[] = R"(
+    select P.CONTACTB, P.CLASSIFCONTA, coalesce(I.DESCRCONTA, P.DESCRCONTA) DESCRCONTA, P.TIPOCONTA
+    from PLANOESPEC P
+    left join PLANOESPECIDIOMA I on I.CODIGOEMPRESA = P.CODIGOEMPRESA and I.CONTACTB = P.CONTACTB and I.CODIGOIDIOMA = :pIdioma
+    where P.CODIGOEMPRESA = :pCodigoEmpresa
+    order by P.CONTACTB)";
+
+// Role 3 is that of a cash account.
+constexpr char SQLCaixas[] = R"(
+    select DEF.CONTACTB, HD.DESCRHISTCTB DESCRDEB, HC.DESCRHISTCTB DESCRCRED
+    from DEFPLANOESPEC DEF
+    join CFGEMPRESACTB C on C.CODIGOEMPRESA = DEF.CODIGOEMPRESA and C.CONSOLIDACONTACAIXA = 1
+    left join HISTORICOCTB HD on HD.CODIGOHISTCTB = DEF.CODIGOHISTCTBDEB
+    left join HISTORICOCTB HC on HC.CODIGOHISTCTB = DEF.CODIGOHISTCTBCRED
+    where DEF.CODIGOEMPRESA = :pCodigoEmpresa and DEF.TIPOCONTA = 3)";
+
+}  // namespace
+
+TPeriodo ExigirPeriodo(const TnpqPowerParam& params) {
+    return {StrToDate(params.GetValues("pDataInicial")), StrToDate(params.GetValues("pDataFinal"))};
+}
+
+int ExigirInteiro(const TnpqPowerParam& params, std::string_view nome) {
+    return static_cast<int>(StrToInt(params.GetValues(nome)));
+}
+
+void ExibirPeriodo(TnpqPowerParam& params, TPeriodo periodo) {
+    params.SetValues("pDataInicial", periodo.inicial);
+    params.SetValues("pDataFinal", periodo.final);
+}
+
+TnUtilCotacao CotacaoDoDia(TCodigo moeda, TData data) { return moeda > 0 ? TnUtilMoeda{moeda}.GetCotacao(data) : TnUtilCotacao{}; }
+
+int ContarFiliais(TCodigo empresa) {
+    return PegarQtdRegistro("ESTAB", "CODIGOESTAB", "CODIGOEMPRESA = :pCodigoEmpresa", {empresa});
+}
+
+void TDebitoCredito::Somar(int lado, double valor) { (lado == ntDevedora ? debito : credito) += valor; }
+
+TDebitoCredito& TDebitoCredito::operator+=(const TDebitoCredito& outro) {
+    debito += outro.debito;
+    credito += outro.credito;
+    return *this;
+}
+
+TPlanoContas::TPlanoContas(TCodigo empresa, TCodigo idioma) {
+    auto linhas = ExecutarSQL(SQLPlano, {idioma, empresa});
+    const auto CONTACTB = linhas["CONTACTB"], CLASSIFCONTA = linhas["CLASSIFCONTA"], DESCRCONTA = linhas["DESCRCONTA"],
+               TIPOCONTA = linhas["TIPOCONTA"];
+    for (; !linhas.Eof(); linhas.Next()) {
+        const TConta conta{CONTACTB.AsInteger(), CLASSIFCONTA.AsString(), DESCRCONTA.AsString(),
+                           TIPOCONTA.AsInteger() == tcSintetica};
+        FContas.emplace(conta.codigo, conta);
+        if (conta.sintetica) FTitulos.try_emplace(conta.classif, conta.codigo);
+    }
+}
+
+const TConta* TPlanoContas::Procurar(TCodigo conta) const {
+    const auto achada = FContas.find(conta);
+    return achada == FContas.end() ? nullptr : &achada->second;
+}
+
+const TConta* TPlanoContas::ProcurarTitulo(const std::string& classif) const {
+    const auto achado = FTitulos.find(classif);
+    return achado == FTitulos.end() ? nullptr : Procurar(achado->second);
+}
+
+std::map<TCodigo, THistoricosCaixa> LerCaixasConsolidados(TCodigo empresa) {
+    std::map<TCodigo, THistoricosCaixa> caixas;
+    for (auto linhas = ExecutarSQL(SQLCaixas, {empresa}); !linhas.Eof(); linhas.Next())
+        caixas[linhas["CONTACTB"].AsInteger()] = {linhas["DESCRDEB"].AsString(), linhas["DESCRCRED"].AsString()};
+    return caixas;
+}
+
+TBloqueioDiferencas::TBloqueioDiferencas(TnrwReport& report, TData dataFinal)
+    : FReport{report}, FDiferencas{CriarDMNovo<TnDMValorSaldoDebCred>("TnDMValorSaldoDebCred")} {
+    FDiferencas->SetDataFinal(dataFinal);
+}
+
+bool TBloqueioDiferencas::Bloqueada(const TEmpresa& empresa) {
+    if (FExaminadas.contains(empresa.codigo)) return FExaminadas.at(empresa.codigo);
+    FDiferencas->SetCodigoEmpresa(empresa.codigo);
+    FDiferencas->AbrirDiferencaGlobal();
+    const bool bloqueada = FExaminadas[empresa.codigo] = !FDiferencas->Diferencas().IsEmpty();
+    if (bloqueada)
+        AvisarEmpresa(FReport, empresa, "Possui diferenças nos lançamentos! Relatório desta empresa foi bloqueado.",
+                      TTipoMensagem::Erro);
+    return bloqueada;
+}

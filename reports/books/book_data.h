@@ -1,0 +1,78 @@
+// What several books read: options, the chart of accounts, the cash accounts that fold, and the lock on unbalanced entries.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "frame/companies.h"
+#include "host/currency.h"
+#include "host/entry_differences.h"
+
+/// The first sheet of a book whose sheet 1 is the opening term.
+constexpr int FolhaAposTermo = 2;
+
+// A book does not guess these: text that does not convert raises.
+TPeriodo ExigirPeriodo(const TnpqPowerParam& params);
+int ExigirInteiro(const TnpqPowerParam& params, std::string_view nome);
+inline bool ExigirFlag(const TnpqPowerParam& params, std::string_view nome) { return ExigirInteiro(params, nome) == 1; }
+
+/// Shows the period in the page header.
+void ExibirPeriodo(TnpqPowerParam& params, TPeriodo periodo);
+
+/// For the company's own currency, one that converts nothing.
+TnUtilCotacao CotacaoDoDia(TCodigo moeda, TData data);
+
+int ContarFiliais(TCodigo empresa);
+
+struct TDebitoCredito {
+    double debito = 0;
+    double credito = 0;
+
+    void Somar(int lado, double valor);
+    TDebitoCredito& operator+=(const TDebitoCredito& outro);
+};
+
+struct TConta {
+    TCodigo codigo = 0;
+    std::string classif;
+    std::string descricao;
+    bool sintetica = false;
+};
+
+/// One company's accounts, described in the report's language where they have a description in it.
+class TPlanoContas {
+public:
+    explicit TPlanoContas(TCodigo empresa, TCodigo idioma = 0);
+
+    // Null when there is none.
+    const TConta* Procurar(TCodigo conta) const;
+    const TConta* ProcurarTitulo(const std::string& classif) const;
+
+private:
+    std::unordered_map<TCodigo, TConta> FContas;
+    std::map<std::string, TCodigo> FTitulos;
+};
+
+/// The narratives under which a cash account's daily sums print.
+struct THistoricosCaixa {
+    std::string debito;
+    std::string credito;
+};
+/// By account; empty for a company that does not consolidate its cash accounts.
+std::map<TCodigo, THistoricosCaixa> LerCaixasConsolidados(TCodigo empresa);
+
+/// Keeps the journals from printing a company whose debits and credits differ on some day.
+class TBloqueioDiferencas {
+public:
+    TBloqueioDiferencas(TnrwReport& report, TData dataFinal);
+
+    /// Examines each company once, and posts an error for one that is blocked.
+    bool Bloqueada(const TEmpresa& empresa);
+
+private:
+    TnrwReport& FReport;
+    std::unique_ptr<TnDMValorSaldoDebCred> FDiferencas;
+    std::map<TCodigo, bool> FExaminadas;
+};

@@ -1,0 +1,137 @@
+#include "cash_days.h"
+
+#include <cmath>
+#include <set>
+
+#include "frame/amounts.h"
+#include "frame/captions.h"
+#include "frame/layout.h"
+#include "host/classification.h"
+#include "host/format.h"
+
+namespace {
+
+/// A partner's share of an amount has fractions of a cent, which the balance keeps.
+constexpr int DecimaisDoSaldo = 4;
+
+std::string DescricaoImovel(const TLancamentoCaixa& lancamento) {
+    return lancamento.imovel ? std::to_string(*lancamento.imovel) + " " + lancamento.nomeImovel : "Lançamento sem Imóvel informado";
+}
+
+}  // namespace
+
+TDiasCaixa::TDiasCaixa(TnrwReport& report, TFormaCaixa forma, TData dataFiltro)
+    : FReport{report}, FForma{forma}, FFiltro{CarregarFiltroAtivo(report, dataFiltro)} {
+    MostrarObjetos(report, {"Et_Chave", "Et_ChaveDet"}, ExigirFlag(FParams, "pEmiteChave"));
+    ExibirUsuario(FParams);
+    FParams["pDescrConta"].Clear();
+}
+
+bool TDiasCaixa::IniciarEmpresa(const TEmpresa& empresa) {
+    VerificarEmpresa(FReport, empresa.codigo);
+    FCaixa = {.empresa = empresa.codigo,
+              .filiais = empresa.filiais,
+              .contas = PegarContasAnaliticas(empresa.codigo, FParams.Texto("pContaCtb")),
+              .natureza = BuscarNaturezaGrupoCtb(empresa.codigo, FParams.Codigo("pContaCtb"))};
+    if (FUsaContraPartida) FPlano.emplace(empresa.codigo, FParams.Codigo("pCodigoIdioma"));
+    return !FCaixa.contas.empty();
+}
+
+bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
+    const auto lancamentos = LerLancamentos(trecho);
+    if (lancamentos.empty()) return false;
+
+    double saldo = SaldoAnterior(trecho);
+    const int total = static_cast<int>(lancamentos.size());
+    for (int atual = 0; atual < total;) {
+        const TData dia = lancamentos[atual].data;
+        ImprimirTexto(scDia, FormatDateTime(R"( d "de" mmmm "de" yyyy)", dia));
+        FContraPartida.reset();
+        TDebitoCredito totais;
+        for (const int primeiro = atual; atual < total && lancamentos[atual].data == dia; ++atual) {
+            const auto& lancamento = lancamentos[atual];
+            ImprimirSubtitulos(lancamento, atual == primeiro ? nullptr : &lancamentos[atual - 1]);
+            ImprimirLancamento(lancamento);
+            totais.Somar(lancamento.lado, RoundValor(lancamento.valor, DecimaisDoSaldo));
+            if (FReport.CSLShowProgress(atual + 1, total)) return false;
+        }
+        saldo = ImprimirBlocoDoDia(dia, totais, saldo);
+        if (FQuebraDiaria) FReport.SetCSLIsPageEnd();
+    }
+    return true;
+}
+
+// A transfer between two of the cash accounts changes nothing, so it is left out.
+std::vector<TLancamentoCaixa> TDiasCaixa::LerLancamentos(const TTrechoCaixa& trecho) const {
+    std::set<TCodigo> contas;
+    for (const auto& conta : StrToStrArray(FCaixa.contas)) contas.insert(StrToInt(conta));
+    auto lancamentos = LerLancamentosCaixa(FCaixa, trecho.periodo, FForma.ordem, FFiltro);
+    std::erase_if(lancamentos, [&](const auto& lancamento) { return contas.contains(lancamento.contrapartida.value_or(0)); });
+
+    const auto cotacao = CotacaoDoDia(FCodigoMoeda, trecho.periodo.final);
+    for (auto& lancamento : lancamentos)
+        lancamento.valor = cotacao.ConverterValorEmMoeda(lancamento.valor * trecho.percentual / 100);
+    return lancamentos;
+}
+
+// Debits less credits whatever the nature, since that is how the entries move it.
+double TDiasCaixa::SaldoAnterior(const TTrechoCaixa& trecho) const {
+    const auto somas = LerSomasAnteriores(FCaixa, trecho.periodo.inicial);
+    const auto cotacao = CotacaoDoDia(FCodigoMoeda, trecho.cotacaoDoSaldo);
+    const double saldo = cotacao.ConverterValorEmMoeda(somas.debito) - cotacao.ConverterValorEmMoeda(somas.credito);
+    return RoundValor(saldo * trecho.percentual / 100, DecimaisDoSaldo);
+}
+
+void TDiasCaixa::ImprimirSubtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) {
+    if (FForma.porImovel && (!anterior || anterior->imovel != lancamento.imovel))
+        ImprimirTexto(scSubtitulo, DescricaoImovel(lancamento));
+
+    if (!FUsaContraPartida || !lancamento.contrapartida || lancamento.contrapartida == FContraPartida) return;
+    FContraPartida = lancamento.contrapartida;
+    const auto* conta = FPlano->Procurar(*FContraPartida);
+    const bool descrita = conta && (!conta->sintetica || FForma.descreveSinteticas);
+    ImprimirTexto(scSubtitulo,
+                  Espacos(FForma.recuoContrapartida) + std::to_string(*FContraPartida) + " " + (descrita ? conta->descricao : ""));
+}
+
+void TDiasCaixa::ImprimirLancamento(const TLancamentoCaixa& lancamento) {
+    R4.SetAsInteger(lancamento.chave);
+    ImprimirValor(lancamento.historico, lancamento.lado, lancamento.valor);
+    R4.Clear();
+}
+
+// The balance after the day stands on the side opposite to its sign, so that the two columns add up to the same.
+double TDiasCaixa::ImprimirBlocoDoDia(TData dia, TDebitoCredito totais, double saldoAnterior) {
+    const double saldoAtual = RoundValor(saldoAnterior + totais.debito - totais.credito, DecimaisDoSaldo);
+    auto somas = totais;
+    const auto imprimirSaldo = [&](std::string_view texto, bool aDebito, double saldo) {
+        const int lado = aDebito ? ntDevedora : ntCredora;
+        ImprimirValor(texto, lado, std::abs(saldo));
+        somas.Somar(lado, std::abs(saldo));
+    };
+
+    FReport.RepPrintSection(scInicioDoBloco);
+    ImprimirSomas("Totais do dia " + DateToStr(dia), totais);
+    imprimirSaldo("Saldo anterior", EhPositivo(saldoAnterior), saldoAnterior);
+    imprimirSaldo("Saldo atual", EhNegativo(saldoAtual), saldoAtual);
+    ImprimirSomas("Somas", {RoundValor(somas.debito, DecimaisDoSaldo), RoundValor(somas.credito, DecimaisDoSaldo)});
+    FReport.RepPrintSection(scFimDoBloco);
+    return saldoAtual;
+}
+
+void TDiasCaixa::ImprimirValor(std::string_view texto, int lado, double valor) {
+    R2.SetValue(lado == ntDevedora ? FormatarValor(valor) : " ");
+    R3.SetValue(lado == ntDevedora ? " " : FormatarValor(valor));
+    ImprimirTexto(scLinha, texto);
+}
+
+void TDiasCaixa::ImprimirSomas(std::string_view texto, TDebitoCredito somas) {
+    R2.SetValue(FormatarValor(somas.debito));
+    R3.SetValue(FormatarValor(somas.credito));
+    ImprimirTexto(scLinha, texto);
+}
+
+void TDiasCaixa::ImprimirTexto(int section, std::string_view texto) {
+    R1.SetValue(texto);
+    FReport.RepPrintSection(section);
+}

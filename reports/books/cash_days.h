@@ -1,0 +1,76 @@
+// The walk that the two cash books share: the entries day by day, each day closed by its totals and balances.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cash_entries.h"
+
+/// The bands of a cash book's layout.
+enum TSectionCaixa : int {
+    scLinha = 8,
+    scDia = 9,
+    scFimDoBloco = 10,
+    scInicioDoBloco = 11,
+    scSubtitulo = 12,
+    scCabecalho = 13,
+    scTitulos = 14,
+};
+
+/// How one cash book differs from the other.
+struct TFormaCaixa {
+    TOrdemCaixa ordem = TOrdemCaixa::Chave;
+    /// Within a day, a heading names each rural property.
+    bool porImovel = false;
+    int recuoContrapartida = 0;
+    /// Whether a counterpart that is a title account shows its description too.
+    bool descreveSinteticas = false;
+};
+
+/// A run of days that starts from the stored balance.
+struct TTrechoCaixa {
+    TPeriodo periodo;
+    /// The balance converts at this date's quotation, and the entries at that of the period's end.
+    TData cotacaoDoSaldo;
+    /// The share of every amount that counts.
+    double percentual = 100;
+};
+
+class TDiasCaixa {
+public:
+    /// Warns of an entry filter that is active at `dataFiltro`.
+    TDiasCaixa(TnrwReport& report, TFormaCaixa forma, TData dataFiltro);
+
+    /// False when pContaCtb stands for none of the company's analytic accounts.
+    bool IniciarEmpresa(const TEmpresa& empresa);
+    /// True when it printed a line and was not cancelled.
+    bool Imprimir(const TTrechoCaixa& trecho);
+
+private:
+    std::vector<TLancamentoCaixa> LerLancamentos(const TTrechoCaixa& trecho) const;
+    double SaldoAnterior(const TTrechoCaixa& trecho) const;
+    void ImprimirSubtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior);
+    void ImprimirLancamento(const TLancamentoCaixa& lancamento);
+    /// Answers the balance after the day.
+    double ImprimirBlocoDoDia(TData dia, TDebitoCredito totais, double saldoAnterior);
+    void ImprimirValor(std::string_view texto, int lado, double valor);
+    void ImprimirSomas(std::string_view texto, TDebitoCredito somas);
+    void ImprimirTexto(int section, std::string_view texto);
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TFormaCaixa FForma;
+    const bool FQuebraDiaria = ExigirFlag(FParams, "pQuebraDiaria");
+    const bool FUsaContraPartida = ExigirFlag(FParams, "pEmiteContraPart");
+    const TCodigo FCodigoMoeda = FParams.Codigo("pCodigoMoeda");
+    const std::optional<TFiltroLctoCtb> FFiltro;
+    TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R3 = FParams["R3"], &R4 = FParams["R4"];
+
+    TContasCaixa FCaixa;
+    /// Only for describing counterparts.
+    std::optional<TPlanoContas> FPlano;
+    /// The last one shown in the day.
+    std::optional<TCodigo> FContraPartida;
+};

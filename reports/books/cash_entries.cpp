@@ -1,0 +1,85 @@
+#include "cash_entries.h"
+
+#include "frame/captions.h"
+#include "host/sql.h"
+
+namespace {
+
+std::string MontarMetade(const TContasCaixa& caixa, int lado) {
+    std::string conta = "L.CONTACTBDEB", contrapartida = "L.CONTACTBCRED";
+    if (lado == ntCredora) conta.swap(contrapartida);
+    return "select " + std::to_string(lado) + " LADO, " + conta + " CONTACTB, " + contrapartida + R"( CONTRAPARTIDA,
+               L.DATALCTOCTB, L.CHAVELCTOCTB, L.VALORLCTOCTB, H.DESCRHISTCTB, L.COMPLHIST, L.CODIGOORIGLCTOCTB,
+               R.CODIGOIMOVEL, R.NOMEIMOVEL
+        from LCTOCTB L
+        left join HISTORICOCTB H on H.CODIGOHISTCTB = L.CODIGOHISTCTB
+        left join LCTOCTBQ100 Q on Q.CODIGOEMPRESA = L.CODIGOEMPRESA and Q.CHAVELCTOCTB = L.CHAVELCTOCTB
+        left join IMOVELRURALPESSOAFISICA R on R.CODIGOIMOVEL = Q.CODIGOIMOVEL
+        where L.CODIGOEMPRESA = :pCodigoEmpresa and L.DATALCTOCTB between :pDataInicial and :pDataFinal)" +
+           FilterInterval(conta, caixa.contas) + FilterInterval("L.CODIGOESTAB", caixa.filiais);
+}
+
+std::string MontarSQL(const TContasCaixa& caixa, TOrdemCaixa ordem) {
+    auto sql = "select * from (" + MontarMetade(caixa, ntDevedora) + " union all " + MontarMetade(caixa, ntCredora) + ") S";
+    sql += " order by S.DATALCTOCTB";
+    if (ordem == TOrdemCaixa::ImovelEConta) sql += ", S.CODIGOIMOVEL nulls first";
+    sql += caixa.natureza == ntDevedora ? ", S.LADO desc" : ", S.LADO";
+    if (ordem != TOrdemCaixa::Chave) sql += ", S.CONTACTB";
+    return sql + ", S.CHAVELCTOCTB";
+}
+
+/// The origin may stand anywhere in the filter's list, also inside a longer one.
+bool Exclui(const TFiltroLctoCtb& filtro, TData data, const std::string& origem) {
+    return filtro.periodo.Contem(data) && !origem.empty() && filtro.origens.find(AnsiUpperCase(origem)) != std::string::npos;
+}
+
+std::optional<TCodigo> CodigoSeHouver(const TField& campo) {
+    return campo.IsNull() ? std::nullopt : std::optional{campo.AsInteger()};
+}
+
+}  // namespace
+
+std::optional<TFiltroLctoCtb> CarregarFiltroAtivo(TnrwReport& report, TData data) {
+    AvisarFiltrosAtivos(report, data);
+    return FiltroLctoCtbAtivo(data) ? CarregarFiltroLctoCtbAtivo() : std::nullopt;
+}
+
+std::vector<TLancamentoCaixa> LerLancamentosCaixa(const TContasCaixa& caixa, TPeriodo periodo, TOrdemCaixa ordem,
+                                                  const std::optional<TFiltroLctoCtb>& filtro) {
+    auto linhas = ExecutarSQL(MontarSQL(caixa, ordem), {caixa.empresa, periodo.inicial, periodo.final});
+    const auto DATALCTOCTB = linhas["DATALCTOCTB"], CHAVELCTOCTB = linhas["CHAVELCTOCTB"], LADO = linhas["LADO"],
+               VALORLCTOCTB = linhas["VALORLCTOCTB"], DESCRHISTCTB = linhas["DESCRHISTCTB"], COMPLHIST = linhas["COMPLHIST"],
+               CONTRAPARTIDA = linhas["CONTRAPARTIDA"], ORIGEM = linhas["CODIGOORIGLCTOCTB"], CODIGOIMOVEL = linhas["CODIGOIMOVEL"],
+               NOMEIMOVEL = linhas["NOMEIMOVEL"];
+
+    std::vector<TLancamentoCaixa> lancamentos;
+    for (; !linhas.Eof(); linhas.Next()) {
+        if (filtro && Exclui(*filtro, DATALCTOCTB.AsDate(), ORIGEM.AsString())) continue;
+        lancamentos.push_back({.data = DATALCTOCTB.AsDate(),
+                               .chave = CHAVELCTOCTB.AsInteger(),
+                               .lado = static_cast<int>(LADO.AsInteger()),
+                               .valor = VALORLCTOCTB.AsFloat(),
+                               .historico = MontarHist(DESCRHISTCTB.AsString(), COMPLHIST.AsString()),
+                               .contrapartida = CodigoSeHouver(CONTRAPARTIDA),
+                               .imovel = CodigoSeHouver(CODIGOIMOVEL),
+                               .nomeImovel = NOMEIMOVEL.AsString()});
+    }
+    return lancamentos;
+}
+
+TDebitoCredito LerSomasAnteriores(const TContasCaixa& caixa, TData inicio) {
+    const auto somas = ExecutarSQL(R"(
+        select sum(VALORDEB) VALORDEB, sum(VALORCRED) VALORCRED from SALDOCTB
+        where CODIGOEMPRESA = :pCodigoEmpresa and DATASALDO < :pDataInicial and TIPOLANCAMENTO = 'LN')" +
+                                       FilterInterval("CONTACTB", caixa.contas) + FilterInterval("CODIGOESTAB", caixa.filiais),
+                                   {caixa.empresa, inicio});
+    return {somas["VALORDEB"].AsCurrency(), somas["VALORCRED"].AsCurrency()};
+}
+
+TOpcoesCabecalho LerCabecalhoCaixa(const TnpqPowerParam& params, int section, int sectionTitulos) {
+    auto cabecalho = LerOpcoesCabecalho(params, {}, {section}, sectionTitulos);
+    cabecalho.impressaoIndividual = params.Flag("pImpressaoIndividual", true);
+    cabecalho.numeroFolha = params.Inteiro("pNumeroFolha", FolhaAposTermo);
+    cabecalho.porFilial = false;
+    return cabecalho;
+}

@@ -1,0 +1,96 @@
+// The lines of the cost-centre ledger as they print and as they are exported: entries, totals and balances.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "book_data.h"
+#include "centre_rows.h"
+#include "frame/amounts.h"
+#include "frame/export.h"
+#include "host/accounting.h"
+#include "wrapped_line.h"
+
+/// The bands of the cost-centre ledger's layout.
+enum TSectionRazaoGer : int {
+    scLinha = 8,
+    scGrupo = 9,
+    scFimDoGrupo = 10,
+    scTotal = 11,
+    scEspaco = 12,
+    scSaldo = 13,
+    scEspacoBloco = 16,  ///< never printed: the room that a group or sub-group needs to start on the page
+    scCabecalho = 17,
+    scTitulos = 18,
+    scAssinaturas = 19,
+    scMaisAssinaturas = 20,
+    scFecho = 21,
+};
+
+/// A group or a sub-group: an account or a cost centre, with its running balance.
+struct TBloco {
+    bool ehConta = false;
+    TValor codigo;
+    std::string classif;
+    TValor estab;
+    int natureza = ntDevedora;
+    /// Positive on the side of its nature.
+    double saldo = 0;
+
+    void Lancar(int lado, double valor) { saldo += lado == natureza ? valor : -valor; }
+};
+
+struct TLinhaSaldo {
+    TData data;
+    std::string legenda;
+    double valor = 0;
+    /// The column that repeats the amount, if any.
+    std::optional<int> lado;
+    /// The amount with its "D" or "C".
+    std::string texto;
+};
+
+class TLinhasRazaoGer {
+public:
+    /// Lays the columns out, and leaves the export in the main dataset when it goes.
+    explicit TLinhasRazaoGer(TnrwReport& report);
+
+    void IniciarEmpresa(TCodigo empresa) { FEmpresa = empresa; }
+
+    /// `marca` tells that the group goes on from the page before.
+    void ImprimirTituloGrupo(const std::string& titulo, std::string_view marca = {});
+    void ImprimirTituloSubgrupo(const std::string& titulo);
+    void ImprimirLancamento(const TMapRazaoGer& linha, const TBloco& grupo);
+    void ImprimirTotal(std::string_view legenda, TDebitoCredito totais);
+    /// Of the sub-group when there is one, else of the group.
+    void ImprimirSaldo(const TLinhaSaldo& saldo, const TBloco& grupo, const TBloco* subgrupo = nullptr);
+
+private:
+    void ConfigurarLayout();
+    void ImprimirSectionNegrito(int section);
+    void IncluirLancamentoDataSet(const TMapRazaoGer& linha, const TBloco& grupo);
+    void IncluirSaldoDataSet(const TLinhaSaldo& saldo, const TBloco& grupo, const TBloco* subgrupo);
+
+    struct TMapExportacao {
+        const TnClientDataSet& cds;
+        TField CODIGOEMPRESA = cds["CODIGOEMPRESA"], CODIGOESTAB = cds["CodigoEstab"], DATA = cds["DATA"];
+        TField CONTACTB = cds["CONTACTB"], CLASSIFCONTA = cds["ClassifConta"];
+        TField CENTROCUSTO = cds["CODIOGOCENTROCUSTO"], CLASSIFCENTROCUSTO = cds["ClassifCentroCusto"];
+        TField HISTORICO = cds["HISTORICO"], DEBITO = cds["DEBITO"], CREDITO = cds["CREDITO"], SALDO = cds["SALDO"],
+               TIPO = cds["TIPO"];
+    };
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const bool FGrafico = FParams.Flag("pGrafico");
+    const bool FPorConta = AgrupaPorConta(FParams);
+    const bool FImpSeqLcto = ExigirFlag(FParams, "pChaveLcto");
+    const bool FImpContaFilial = FParams.Flag("pContaFilial");
+    TnpqParamItem &R1A = FParams["R1A"], &R3A = FParams["R3A"], &R4A = FParams["R4A"], &R5A = FParams["R5A"];
+    TnpqParamItem &R6A = FParams["R6A"], &R7A = FParams["R7A"], &R13A = FParams["R13A"];
+    const TVariaveisLinha FVariaveis{FParams, {{"R", 22}, {"R", 22, "A"}}};
+    const TLinhaQuebrada FLinha;
+    TExportacao FExportacao;
+    const TMapExportacao FCampos{FExportacao.Dados()};
+    TCodigo FEmpresa = 0;
+};

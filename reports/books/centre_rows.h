@@ -1,0 +1,52 @@
+// The rows of the managerial ledger, which the cost-centre journal and ledger both print, and the two ways of grouping them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/paging.h"
+#include "frame/provider.h"
+
+/// The columns of the account, or those of the cost centre.
+struct TMapDimensao {
+    TField codigo;
+    TField classif;
+    TField descricao;
+};
+
+struct TMapRazaoGer {
+    const TnClientDataSet& cds;
+    TField Ordem = cds["Ordem"], Data = cds["Data"], Sequencia = cds["Sequencia"], Historico = cds["Historico"];
+    TField ValorLctoCtb = cds["ValorLctoCtb"], ValorLctoGer = cds["ValorLctoGer"], NaturezaLctoGer = cds["NaturezaLctoGer"];
+    TField Filial = cds["Filial"], CodigoEstab = cds["CodigoEstab"], Saldo = cds.FindField("Saldo");
+    TMapDimensao conta{cds["ContaCtb"], cds["ClassifConta"], cds["DescrConta"]};
+    TMapDimensao centro{cds["CodigoCentroCusto"], cds["ClassifCentroCusto"], cds["DescrCentroCusto"]};
+
+    /// The other rows are headings and balances.
+    bool EhLancamento() const { return !Sequencia.AsString().empty(); }
+    int Lado() const { return static_cast<int>(NaturezaLctoGer.AsInteger()); }
+};
+
+/// The values of pTipoMesclarPlano. Any but the second groups by centre.
+enum TTipoMescla : int { tmCentroConta = 1, tmContaCentro = 2 };
+bool AgrupaPorConta(const TnpqPowerParam& params);
+
+/// pTituloRelat, such as "Razão - Centro Custo x Plano Contábil", and the caption of the other dimension's column, pContaCentro.
+void ConfigurarTitulo(TnpqPowerParam& params, const std::string& livro);
+
+/// Each of the bands asks for its own room and for that of `fecho`.
+std::map<int, TEspaco> EspacoComFecho(const std::vector<int>& sections, TSectionQtd fecho);
+
+/// The caller's dataset for every company when there is one, else the provider's rows.
+class TFonteRazaoGer {
+public:
+    /// Of the report's parameters, the provider gets the period, the selections, the grouping and `outras`.
+    explicit TFonteRazaoGer(TnrwReport& report, std::initializer_list<std::string_view> outras = {});
+
+    TnClientDataSet& Linhas(TCodigo empresa);
+
+private:
+    TnClientDataSet* FLinhasDoChamador;
+    std::optional<TProvedor> FProvedor;
+};

@@ -1,0 +1,7 @@
+// Where the journal's columns stand: the narrative takes the room of the branch and the date when they are not shown.
+#pragma once
+
+#include "journal_pages.h"
+
+/// For each book, since only a company with several branches has the branch column.
+void AjustarEtiquetas(TnrwReport& report, const TOpcoesDiario& opcoes, TCodigo empresa);

@@ -1,0 +1,217 @@
+// The detailed journal, a day at a time: the day's entries are split into their sides, ordered, and printed in runs of one account.
+#include <algorithm>
+#include <span>
+#include <tuple>
+
+#include "frame/amounts.h"
+#include "host/format.h"
+#include "journal_models.h"
+#include "wrapped_line.h"
+
+namespace {
+
+/// The values of pOrdenarDetalhado. Any other orders by account.
+enum TOrdemDetalhado : int { odDebitosPrimeiro = 1, odPorLancamento = 2 };
+
+/// The debit or the credit of an entry.
+struct TPartida {
+    const TLancamento* lancamento;
+    const TConta* conta;
+    int lado;
+};
+using TPartidas = std::span<TPartida>;
+
+void PorNaFrente(TPartidas partidas, int lado) {
+    if (partidas.size() > 1)
+        std::ranges::stable_partition(partidas, [lado](const TPartida& partida) { return partida.lado == lado; });
+}
+
+struct TLinhaDetalhada {
+    int lado;
+    double valor;
+    std::string_view historico;
+    /// Key, document or date, as the user chose; a folded line has only the date.
+    std::string_view identificacao;
+    std::string_view filial;
+};
+
+class TDiarioDetalhado {
+public:
+    TDiarioDetalhado(TPaginasDiario& paginas, const TLivroDiario& livro)
+        : FPaginas{paginas},
+          FEmpresa{livro.empresa.codigo},
+          FLancamentos{FReport, livro},
+          FPlano{FEmpresa, FOpcoes.idioma},
+          FCaixas{LerCaixasConsolidados(FEmpresa)} {}
+
+    bool Imprimir() {
+        while (!FLancamentos.Eof()) {
+            LerDia();
+            if (!FPartidas.empty() && !ImprimirDia()) break;
+        }
+        FPaginas.ZerarTransporte();  // of a day that was cancelled
+        return FImprimiuConta;
+    }
+
+private:
+    void LerDia() {
+        const TData dia = FLancamentos.Data();
+        FDia = DateToStr(dia);
+        FDoDia.clear();
+        while (FLancamentos.RestaNoDia(dia)) FDoDia.push_back(FLancamentos.Proximo());
+
+        FPartidas.clear();
+        for (const auto& lancamento : FDoDia) {
+            if (const auto* conta = FPlano.Procurar(lancamento.contaDebito)) FPartidas.push_back({&lancamento, conta, ntDevedora});
+            if (const auto* conta = FPlano.Procurar(lancamento.contaCredito)) FPartidas.push_back({&lancamento, conta, ntCredora});
+        }
+        Ordenar();
+    }
+
+    /// The sides come by entry, the debit first, and keep that order among equals.
+    void Ordenar() {
+        if (FOrdem == odDebitosPrimeiro) PorNaFrente(FPartidas, ntDevedora);
+        if (PorConta())
+            std::ranges::stable_sort(FPartidas, {}, [](const TPartida& partida) {
+                return std::tie(partida.conta->classif, partida.conta->descricao, partida.conta->codigo);
+            });
+    }
+
+    bool PorConta() const { return FOrdem != odDebitosPrimeiro && FOrdem != odPorLancamento; }
+
+    /// False when the user cancelled.
+    bool ImprimirDia() {
+        FTotalDia = {};
+        for (auto inicio = FPartidas.begin(); inicio != FPartidas.end();) {
+            const auto fim =
+                std::find_if(inicio, FPartidas.end(), [&](const TPartida& outra) { return outra.conta != inicio->conta; });
+            if (!ImprimirConta({inicio, fim})) return false;
+            inicio = fim;
+        }
+        ImprimirTotaisDia();
+        return true;
+    }
+
+    bool ImprimirConta(TPartidas partidas) {
+        const TConta& conta = *partidas.front().conta;
+        const auto caixa = FCaixas.find(conta.codigo);
+        const bool consolidada = caixa != FCaixas.end();
+
+        ImprimirTitulo(conta);
+        FPaginas.SetContinuacao(FImprimiuConta || consolidada || !PorConta());
+        FImprimiuConta = true;
+
+        if (consolidada) {
+            if (FLancamentos.Cancelado()) return false;
+            ImprimirCaixa(partidas, caixa->second);
+            return true;
+        }
+        if (FOrdem == odDebitosPrimeiro && partidas.front().lado != partidas.back().lado) PorNaFrente(partidas, Natureza(conta));
+        for (const auto& partida : partidas) {
+            if (FLancamentos.Cancelado()) return false;
+            ImprimirPartida(partida);
+        }
+        return true;
+    }
+
+    void ImprimirTitulo(const TConta& conta) {
+        const auto codigo = std::to_string(conta.codigo);
+        R1.SetValue(conta.descricao);
+        R2.SetValue(conta.classif);
+        R3.SetValue(codigo);
+        FPaginas.SetContinuacao(false);
+        FPaginas.Exportar({"", conta.descricao, conta.classif, codigo, "", "", "0", "0"});
+        FReport.RepPrintSection(scConta);
+        C1.SetValue(conta.descricao);
+        C2.SetValue(conta.classif);
+        C3.SetValue(codigo);
+    }
+
+    void ImprimirPartida(const TPartida& partida) {
+        const auto& lancamento = *partida.lancamento;
+        const auto identificacao = Identificacao(lancamento);
+        ImprimirLinha({partida.lado, lancamento.valor, lancamento.historico, identificacao, lancamento.filial}, identificacao);
+    }
+
+    /// At most a debit and a credit line, the side of the account's nature first.
+    void ImprimirCaixa(TPartidas partidas, const THistoricosCaixa& historicos) {
+        TDebitoCredito somas;
+        for (const auto& partida : partidas) somas.Somar(partida.lado, partida.lancamento->valor);
+        const auto data = FOpcoes.incDetalhado == idData ? FDia : "";
+        TLinhaDetalhada linhas[]{{ntDevedora, somas.debito, historicos.debito, data},
+                                 {ntCredora, somas.credito, historicos.credito, data}};
+        if (Natureza(*partidas.front().conta) != ntDevedora) std::ranges::reverse(linhas);
+        for (const auto& linha : linhas)
+            if (!EhZero(linha.valor)) ImprimirLinha(linha, "");
+    }
+
+    void ImprimirLinha(const TLinhaDetalhada& linha, std::string_view documentoExportado) {
+        const auto valor = FormatarValor(linha.valor);
+        std::string_view debito = valor, credito = " ";
+        if (linha.lado != ntDevedora) std::swap(debito, credito);
+        R2.SetValue(FDia);
+        R3.SetValue(debito);
+        R4.SetValue(credito);
+        R5.SetValue(linha.identificacao);
+        R10.SetValue(linha.filial);
+        FLinha.Imprimir(linha.historico);
+        FPaginas.Exportar({"", linha.historico, "", "", FDia, documentoExportado, debito, credito});
+        FPaginas.Transportar(linha.lado, linha.valor);
+        FTotalDia.Somar(linha.lado, linha.valor);
+    }
+
+    void ImprimirTotaisDia() {
+        R1.SetValue(FDia);
+        R2.SetValue(FormatarValor(FTotalDia.debito));
+        R3.SetValue(FormatarValor(FTotalDia.credito));
+        FPaginas.ZerarTransporte();
+        FPaginas.SetContinuacao(false);
+        FPaginas.Exportar({"", "Totais do Dia ", "", "", FDia, "", R2.GetAsString(), R3.GetAsString()});
+        FReport.RepPrintSection(scTotalDia);
+    }
+
+    std::string Identificacao(const TLancamento& lancamento) const {
+        switch (FOpcoes.incDetalhado) {
+            case idSequencia: return std::to_string(lancamento.chave);
+            case idDocumento: return lancamento.documento;
+            case idData: return FDia;
+            default: return {};
+        }
+    }
+
+    int Natureza(const TConta& conta) const { return BuscarNaturezaGrupoCtb(FEmpresa, conta.classif); }
+
+    TPaginasDiario& FPaginas;
+    TnrwReport& FReport = FPaginas.Report();
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TOpcoesDiario& FOpcoes = FPaginas.Opcoes();
+    const int FOrdem = FParams.Inteiro("pOrdenarDetalhado", odDebitosPrimeiro);
+    TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R3 = FParams["R3"], &R4 = FParams["R4"], &R5 = FParams["R5"];
+    TnpqParamItem &R10 = FParams["R10"], &C1 = FParams["C1"], &C2 = FParams["C2"], &C3 = FParams["C3"];
+    const TLinhaQuebrada FLinha{FReport,
+                                {.grafico = FOpcoes.grafico,
+                                 .section = scLinhaDetalhada,
+                                 .variavel = "R1",
+                                 .objeto = "Memorando1",
+                                 .limite = 48,
+                                 .soNaPrimeira = {"R2", "R3", "R5"},
+                                 .soNaUltima = {"R4", "R10"}}};
+
+    const TCodigo FEmpresa;
+    TLancamentosDiario FLancamentos;
+    const TPlanoContas FPlano;
+    const std::map<TCodigo, THistoricosCaixa> FCaixas;
+    bool FImprimiuConta = false;
+
+    // The day being printed.
+    std::string FDia;
+    std::vector<TLancamento> FDoDia;
+    std::vector<TPartida> FPartidas;
+    TDebitoCredito FTotalDia;
+};
+
+}  // namespace
+
+bool ImprimirModeloDetalhado(TPaginasDiario& paginas, const TLivroDiario& livro) {
+    return TDiarioDetalhado{paginas, livro}.Imprimir();
+}

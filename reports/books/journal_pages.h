@@ -1,0 +1,77 @@
+// The pages of the journal: its options, column titles, continuation band, the balance carried from page to page and its export.
+#pragma once
+
+#include "frame/export.h"
+#include "journal_entries.h"
+#include "legal_book.h"
+
+/// The bands of the journal's layout.
+enum TSectionDiario : int {
+    scTitulosDetalhado = 8,
+    scLinhaDetalhada = 9,
+    scConta = 10,
+    scSeparador = 11,
+    scTotalDia = 12,
+    scTitulosCodigos = 13,
+    scLinhaCodigos = 14,
+    scDia = 15,
+    scContinuacaoConta = 16,
+    scContinuacaoDia = 19,
+    scCabecalho = 20,
+    scTitulosDescricoes = 21,
+    scLinhaDescricoes = 22,
+    scEspaco = 23,
+    scTransporte = 25,
+    scTermo = 26,
+    scDataTermo = 27,
+    scAssinaturas = 28,
+    scMaisAssinaturas = 29,
+    scFimAssinaturas = 30,
+};
+
+/// The values of pModelo.
+enum TModeloDiario : int { mdDetalhado = 1, mdSimplificado = 2 };
+/// The values of pIncDetalhado: what identifies a line of the detailed model.
+enum TIncDetalhado : int { idSequencia = 1, idDocumento = 2, idData = 3 };
+
+struct TOpcoesDiario {
+    explicit TOpcoesDiario(const TnpqPowerParam& params);
+
+    int modelo;
+    bool grafico;
+    int incDetalhado;
+    /// The simplified model shows the accounts' descriptions beside their codes.
+    bool comDescricoes;
+    TCodigo idioma;
+};
+
+class TPaginasDiario {
+public:
+    explicit TPaginasDiario(TnrwReport& report);
+
+    TnrwReport& Report() const { return FReport; }
+    const TOpcoesDiario& Opcoes() const { return FOpcoes; }
+    TLivroLegal& Livro() { return FLivro; }
+
+    void Abrir(const TLivroDiario& livro);
+    /// Whether a page that starts now repeats the account or the day of C1 to C3.
+    void SetContinuacao(bool continuacao) { FContinuacao = continuacao; }
+    /// Counts a printed amount into the balance that a full page carries to the next.
+    void Transportar(int lado, double valor) { FTransporte.Somar(lado, valor); }
+    void ZerarTransporte() { FTransporte = {}; }
+    /// Appends a row of the model's columns to the export.
+    void Exportar(std::initializer_list<std::string_view> textos);
+
+private:
+    void AposCabecalho();
+    void AposSection(int section);
+    void PaginaCheia(int section);
+    void ImprimirTransporte(std::string_view legenda);
+
+    TnrwReport& FReport;
+    const TOpcoesDiario FOpcoes;
+    bool FContinuacao = false;
+    TDebitoCredito FTransporte;
+    TLivroLegal FLivro;
+    TExportacao FExportacao;
+};

@@ -1,0 +1,110 @@
+// The simplified journal: each entry with both its accounts, by day. Only the graphic layout has day totals.
+#include "frame/amounts.h"
+#include "host/format.h"
+#include "journal_models.h"
+#include "wrapped_line.h"
+
+namespace {
+
+// A day starts on the next page unless this many of its separator, and of its heading, still fit.
+constexpr int EspacosAntesDoDia = 10;
+constexpr int LinhasAposODia = 5;
+
+class TDiarioSimplificado {
+public:
+    TDiarioSimplificado(TPaginasDiario& paginas, const TLivroDiario& livro) : FPaginas{paginas}, FLancamentos{FReport, livro} {
+        if (FOpcoes.comDescricoes) FPlano.emplace(livro.empresa.codigo, FOpcoes.idioma);
+    }
+
+    bool Imprimir() {
+        FPaginas.Livro().ReiniciarZebra();
+        if (FLancamentos.Eof()) return false;
+        ImprimirDia(true);
+        while (!FLancamentos.Eof() && !FLancamentos.Cancelado()) {
+            SepararDias();
+            ImprimirDia(!FOpcoes.grafico);
+        }
+        return true;
+    }
+
+private:
+    void ImprimirDia(bool exportarTitulo) {
+        const TData dia = FLancamentos.Data();
+        const auto data = DateToStr(dia);
+        R1.SetValue(data);
+        FReport.RepPrintSection(scDia);
+        if (exportarTitulo) FPaginas.Exportar({"Data: " + data, "", "", "", ""});
+
+        FParams.SetValues("C1", data);
+        FPaginas.SetContinuacao(true);
+        double total = 0;
+        do {
+            const auto lancamento = FLancamentos.Proximo();
+            ImprimirLancamento(lancamento);
+            total += lancamento.valor;
+        } while (!FLancamentos.Cancelado() && FLancamentos.RestaNoDia(dia));
+        if (FOpcoes.grafico) ImprimirTotaisDia(data, total);
+    }
+
+    void SepararDias() {
+        FPaginas.SetContinuacao(false);
+        if (FOpcoes.comDescricoes) {
+            if (!FOpcoes.grafico || FReport.CanPrintSection(scEspaco, EspacosAntesDoDia))
+                FReport.RepPrintSection(scEspaco);
+            else
+                FReport.SetCSLIsPageEnd();
+        }
+        if (FOpcoes.grafico && !FReport.CanPrintSection(scDia, LinhasAposODia)) FReport.SetCSLIsPageEnd();
+    }
+
+    void ImprimirLancamento(const TLancamento& lancamento) {
+        const auto debito = Conta(lancamento.contaDebito), credito = Conta(lancamento.contaCredito);
+        const auto valor = FormatarValor(lancamento.valor);
+        R1.SetValue(debito);
+        R2.SetValue(credito);
+        R4.SetValue(valor);
+        R10.SetValue(lancamento.filial);
+        FLinha.Imprimir(lancamento.historico);
+        FPaginas.Exportar({"", debito, credito, lancamento.historico, valor});
+        // With one amount column, what is carried is the day's sum so far.
+        FPaginas.Transportar(ntCredora, lancamento.valor);
+    }
+
+    void ImprimirTotaisDia(const std::string& data, double total) {
+        R1.SetValue(data);
+        R2.Clear();
+        FParams.SetValues("R3", FormatarValor(total));
+        FPaginas.ZerarTransporte();
+        FPaginas.SetContinuacao(false);
+        FPaginas.Exportar({data, "", FormatarValor(total), "Totais do Dia ", ""});
+        FReport.RepPrintSection(scTotalDia);
+    }
+
+    std::string Conta(TCodigo codigo) const {
+        if (!FPlano) return codigo == 0 ? "" : std::to_string(codigo);
+        const auto* conta = FPlano->Procurar(codigo);
+        return conta ? std::to_string(codigo) + "  " + conta->descricao : "";
+    }
+
+    TPaginasDiario& FPaginas;
+    TnrwReport& FReport = FPaginas.Report();
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TOpcoesDiario& FOpcoes = FPaginas.Opcoes();
+    TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R4 = FParams["R4"], &R10 = FParams["R10"];
+    const TLinhaQuebrada FLinha{FReport,
+                                {.grafico = FOpcoes.grafico,
+                                 .section = FOpcoes.comDescricoes ? scLinhaDescricoes : scLinhaCodigos,
+                                 .variavel = "R3",
+                                 .objeto = FOpcoes.comDescricoes ? "Etiqueta41" : "Etiqueta18",
+                                 .limite = FOpcoes.comDescricoes ? 33 : 68,
+                                 .soNaPrimeira = {"R1", "R2"},
+                                 .soNaUltima = {"R4", "R10"}}};
+    TLancamentosDiario FLancamentos;
+    std::optional<TPlanoContas> FPlano;
+};
+
+}  // namespace
+
+bool ImprimirModeloSimplificado(TPaginasDiario& paginas, const TLivroDiario& livro) {
+    return TDiarioSimplificado{paginas, livro}.Imprimir();
+}

@@ -1,0 +1,250 @@
+#include "ledger_lines.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/accounting.h"
+#include "host/classification.h"
+#include "host/format.h"
+#include "host/sql.h"
+
+namespace {
+
+/// The values of pTotalDebCred. Day and month totals come with the account's.
+enum TTotalDebCred : int { tdNenhum = 0, tdConta = 1, tdDia = 2, tdMes = 3 };
+/// The values of pListarSaldo: which lines show the running balance.
+enum TListarSaldo : int { lsCadaLinha = 1, lsFimDoDia = 2, lsFimDoMes = 3, lsFimDaConta = 4 };
+
+struct TMapRazao {
+    const TnClientDataSet& cds;
+    TField CONTACTB = cds["CONTACTB"], CLASSIFCONTA = cds["CLASSIFCONTA"], DESCRCONTA = cds["DESCRCONTA"];
+    TField DATALCTOCTB = cds["DATALCTOCTB"], HISTORICO = cds["HISTORICO"], CONTRAPARTIDA = cds["CONTRAPARTIDA"];
+    TField CHAVELCTOCTB = cds["CHAVELCTOCTB"], NUMERODCTO = cds["NUMERODCTO"];
+    TField CODIGOESTAB = cds["CODIGOESTAB"], APELIDOESTAB = cds["APELIDOESTAB"];
+    TField VALORSALDOANT = cds["VALORSALDOANT"], VALORLCTODEB = cds["VALORLCTODEB"], VALORLCTOCRED = cds["VALORLCTOCRED"];
+    TField VALORSALDODEB = cds["VALORSALDODEB"], VALORSALDOCRED = cds["VALORSALDOCRED"];
+
+    TDebitoCredito Valores() const { return {VALORLCTODEB.AsFloat(), VALORLCTOCRED.AsFloat()}; }
+
+    std::string Saldo() const {
+        auto devedor = VALORSALDODEB.AsString();
+        return devedor.empty() ? VALORSALDOCRED.AsString() : devedor;
+    }
+};
+
+/// The amount of "1.234,56D".
+std::optional<double> ValorDoSaldo(const std::string& saldo) {
+    if (saldo.empty()) return std::nullopt;
+    return StrToFloat(StringReplace(saldo.substr(0, saldo.size() - 1), ".", ""));
+}
+
+std::optional<double> SeHouver(double valor) { return EhZero(valor) ? std::nullopt : std::optional{valor}; }
+
+/// The user's accounts. A title among them takes every classification that begins with its own.
+class TSelecaoContas {
+public:
+    TSelecaoContas(TCodigo empresa, const std::string& selecao) : FTodas{selecao.empty()} {
+        if (FTodas) return;
+        auto contas = ExecutarSQL("select CONTACTB, CLASSIFCONTA, TIPOCONTA from PLANOESPEC where CODIGOEMPRESA = :pCodigoEmpresa" +
+                                      FilterInterval("CONTACTB", selecao),
+                                  {empresa});
+        const auto CONTACTB = contas["CONTACTB"], CLASSIFCONTA = contas["CLASSIFCONTA"], TIPOCONTA = contas["TIPOCONTA"];
+        for (; !contas.Eof(); contas.Next())
+            FContas.push_back({.codigo = CONTACTB.AsInteger(),
+                               .classif = CLASSIFCONTA.AsString(),
+                               .sintetica = TIPOCONTA.AsInteger() == tcSintetica});
+    }
+
+    bool Inclui(const TConta& conta) const {
+        return FTodas || std::ranges::any_of(FContas, [&](const TConta& escolhida) {
+                   return (escolhida.sintetica || escolhida.codigo == conta.codigo) && conta.classif.starts_with(escolhida.classif);
+               });
+    }
+
+private:
+    bool FTodas;
+    std::vector<TConta> FContas;
+};
+
+class TLinhasRazao {
+public:
+    TLinhasRazao(TPaginasRazao& paginas, TnClientDataSet& linhas, TCodigo empresa, TData vespera)
+        : FPaginas{paginas},
+          curRazao{linhas},
+          FVespera{vespera},
+          FSelecao{empresa, FParams.Texto("pContaCtb")},
+          FNaturezas{CriarNaturezaGrupos(empresa)},
+          FCaixas{LerCaixasConsolidados(empresa)} {}
+
+    bool Imprimir() {
+        curRazao.First();
+        PularLinhasSemConta();
+        while (!curRazao.Eof() && !FCancelado) {
+            const TConta conta{FLinha.CONTACTB.AsInteger(), FLinha.CLASSIFCONTA.AsString(), FLinha.DESCRCONTA.AsString()};
+            FConta = conta.codigo;
+            if (FSelecao.Inclui(conta))
+                ImprimirConta(conta);
+            else
+                while (RestaNaConta()) Avancar();
+        }
+        return FImprimiu;
+    }
+
+private:
+    void ImprimirConta(const TConta& conta) {
+        FPaginas.MudarConta(conta);
+        const auto abertura = LerSaldoAnterior();
+        const double saldoAnterior = FLinha.VALORSALDOANT.AsFloat();
+        Avancar();
+        const bool temSaldo = abertura.debito != 0 && abertura.credito != 0;
+        if (FCancelado || !(NaConta() || (FContasSemMov && temSaldo))) return;
+
+        FPaginas.ImprimirAbertura(abertura);
+        FImprimiu = true;
+        if (!NaConta()) return;
+        if (FCaixas.contains(conta.codigo))
+            ImprimirCaixa(FCaixas.at(conta.codigo), NaturezaDoGrupo(FNaturezas, conta.classif), saldoAnterior);
+        else
+            ImprimirLancamentos();
+    }
+
+    TLinhaRazao LerSaldoAnterior() const {
+        TLinhaRazao linha{.data = FVespera, .historico = "Saldo anterior...", .documento = FLinha.NUMERODCTO.AsString()};
+        const auto saldo = FLinha.Saldo();
+        (FLinha.VALORSALDODEB.AsString().empty() ? linha.credito : linha.debito) = ValorDoSaldo(saldo);
+        if (FListarSaldo == lsCadaLinha) linha.saldo = saldo;
+        return linha;
+    }
+
+    void ImprimirLancamentos() {
+        TDebitoCredito daConta, parcial;
+        while (RestaNaConta()) {
+            auto linha = LerLancamento();
+            daConta += FLinha.Valores();
+            parcial += FLinha.Valores();
+            Avancar();
+            if (FCancelado) return;
+
+            if (!MostraSaldo(linha.data)) linha.saldo.clear();
+            FPaginas.SetContinuacao(true);
+            FPaginas.ImprimirLinha(linha);
+            if (!NaConta()) {
+                ImprimirTotaisFinais(parcial, daConta);
+            } else if ((FTotais == tdDia && MudaDia(linha.data)) || (FTotais == tdMes && MudaMes(linha.data))) {
+                ImprimirTotalSemZeros(LegendaParcial(), std::exchange(parcial, {}));
+                FPaginas.ImprimirEspaco();
+            }
+            FPaginas.SetContinuacao(false);
+        }
+    }
+
+    TLinhaRazao LerLancamento() const {
+        TLinhaRazao linha{.data = FLinha.DATALCTOCTB.AsDate(),
+                          .historico = FLinha.HISTORICO.AsString(),
+                          .contrapartida = FLinha.CONTRAPARTIDA.Value(),
+                          .chave = FLinha.CHAVELCTOCTB.Value(),
+                          .documento = FLinha.NUMERODCTO.AsString(),
+                          .mostrarDocumento = true,
+                          .filial = FLinha.APELIDOESTAB.AsString(),
+                          .debito = SeHouver(FLinha.VALORLCTODEB.AsFloat()),
+                          .saldo = FLinha.Saldo()};
+        if (!linha.debito) linha.credito = FLinha.VALORLCTOCRED.AsFloat();
+        return linha;
+    }
+
+    void ImprimirTotaisFinais(TDebitoCredito parcial, TDebitoCredito daConta) {
+        if (FTotais == tdConta) ImprimirTotalSemZeros("Totais da conta", daConta);
+        if (FTotais != tdDia && FTotais != tdMes) return;
+        FPaginas.ImprimirTotal(LegendaParcial(), parcial.debito, parcial.credito);
+        FPaginas.ImprimirTotal("Totais da conta", daConta.debito, daConta.credito);
+    }
+
+    /// A debit and a credit line for each day and branch, and no totals but the account's.
+    void ImprimirCaixa(const THistoricosCaixa& historicos, int natureza, double saldo) {
+        FPaginas.SetContinuacao(true);
+        TDebitoCredito daConta;
+        while (RestaNaConta()) {
+            TLinhaRazao grupo{.data = FLinha.DATALCTOCTB.AsDate(), .filial = FLinha.APELIDOESTAB.AsString()};
+            TDebitoCredito somas;
+            for (const auto estab = FLinha.CODIGOESTAB.AsInteger();
+                 RestaNaConta() && !MudaDia(grupo.data) && FLinha.CODIGOESTAB.AsInteger() == estab; Avancar()) {
+                somas += FLinha.Valores();
+                grupo.documento = FLinha.NUMERODCTO.AsString();
+            }
+            if (FCancelado) return;
+
+            const auto imprimir = [&](int lado, double valor, const std::string& historico) {
+                if (EhZero(valor)) return;
+                saldo += lado * natureza * valor;
+                auto linha = grupo;
+                linha.historico = historico;
+                (lado == ntDevedora ? linha.debito : linha.credito) = valor;
+                if (MostraSaldo(linha.data)) linha.saldo = FormatarValorNatureza(saldo, natureza);
+                FPaginas.ImprimirLinha(linha);
+            };
+            imprimir(ntDevedora, somas.debito, historicos.debito);
+            imprimir(ntCredora, somas.credito, historicos.credito);
+            daConta += somas;
+        }
+        if (FTotais == tdConta || FTotais == tdDia || FTotais == tdMes) ImprimirTotalSemZeros("Totais da conta", daConta);
+    }
+
+    void ImprimirTotalSemZeros(std::string_view legenda, TDebitoCredito somas) {
+        FPaginas.ImprimirTotal(legenda, SeHouver(somas.debito), SeHouver(somas.credito));
+    }
+
+    std::string_view LegendaParcial() const { return FTotais == tdDia ? "Totais do dia" : "Totais do mês"; }
+
+    /// Of a line whose row has just been left.
+    bool MostraSaldo(TData data) const {
+        if (curRazao.Eof()) return true;
+        switch (FListarSaldo) {
+            case lsCadaLinha: return true;
+            case lsFimDoDia: return MudaDia(data);
+            case lsFimDoMes: return MudaMes(data) || !NaConta();
+            case lsFimDaConta: return !NaConta();
+            default: return false;
+        }
+    }
+
+    bool MudaDia(TData data) const { return FLinha.DATALCTOCTB.AsDate() != data; }
+    bool MudaMes(TData data) const { return MudaDia(data) && FLinha.DATALCTOCTB.AsDate().InicioDoMes() != data.InicioDoMes(); }
+    bool NaConta() const { return !curRazao.Eof() && FLinha.CONTACTB.AsInteger() == FConta; }
+    bool RestaNaConta() const { return !FCancelado && NaConta(); }
+
+    void Avancar() {
+        FCancelado = FPaginas.Report().CSLShowProgress(++FRegistro, FTotalRegistros);
+        curRazao.Next();
+        PularLinhasSemConta();
+    }
+
+    /// A caller's dataset may have them.
+    void PularLinhasSemConta() {
+        for (; !curRazao.Eof() && FLinha.CONTACTB.IsNull(); curRazao.Next()) ++FRegistro;
+    }
+
+    TPaginasRazao& FPaginas;
+    const TnpqPowerParam& FParams = FPaginas.Report().GetParams();
+    const int FTotais = FParams.Inteiro("pTotalDebCred", tdNenhum);
+    const int FListarSaldo = FParams.Inteiro("pListarSaldo", lsCadaLinha);
+    const bool FContasSemMov = FParams.Flag("pContasSemMov", true);
+
+    TnClientDataSet& curRazao;
+    const TMapRazao FLinha{curRazao};
+    const TData FVespera;
+    const TSelecaoContas FSelecao;
+    const std::array<int, 9> FNaturezas;
+    const std::map<TCodigo, THistoricosCaixa> FCaixas;
+
+    TCodigo FConta = 0;
+    const int FTotalRegistros = curRazao.RecordCount();
+    int FRegistro = 0;
+    bool FCancelado = false;
+    bool FImprimiu = false;
+};
+
+}  // namespace
+
+bool ImprimirLinhasRazao(TPaginasRazao& paginas, TnClientDataSet& linhas, TCodigo empresa, TData vespera) {
+    return TLinhasRazao{paginas, linhas, empresa, vespera}.Imprimir();
+}

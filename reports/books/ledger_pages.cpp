@@ -1,0 +1,215 @@
+#include "ledger_pages.h"
+
+#include "host/classification.h"
+#include "host/format.h"
+#include "host/sql.h"
+
+namespace {
+
+/// The bands of the ledger's layout.
+enum TSectionRazao : int {
+    scLinha = 8,
+    scEspaco = 9,
+    scConta = 10,
+    scSeparador = 11,
+    scContinuacao = 12,
+    scContaComTitulo = 13,
+    scCabecalho = 14,
+    scTitulos = 15,
+    scEspacoConta = 16,  ///< never printed: the room that an account needs to start on the page
+    scDegrau = 17,
+    scEntreDegraus = 18,
+    scTermo = 20,
+    scDataTermo = 21,
+    scAssinaturas = 22,
+    scMaisAssinaturas = 23,
+    scFimAssinaturas = 24,
+};
+
+constexpr int LarguraHistoricoGrafico = 450;
+constexpr int LarguraHistoricoTexto = 385;
+constexpr int EntreColunas = 5;
+constexpr int AsteriscosDoTotal = 11;
+constexpr int LarguraCaractere = 6;
+
+/// Unlike other reports, the ledger numbers its sheets and prints a book per branch unless told otherwise.
+TOpcoesCabecalho CabecalhoDoRazao(const TnpqPowerParam& params) {
+    auto cabecalho = LerOpcoesCabecalho(params, {}, {scCabecalho}, scTitulos);
+    cabecalho.livroFolha = params.Flag("pInclLivroFol", true);
+    cabecalho.porFilial = params.Flag("pImpRelCadaFilial", true);
+    cabecalho.numeroFolha = params.Inteiro("pNumeroFolha", FolhaAposTermo);
+    return cabecalho;
+}
+
+TFormaLivro FormaDoRazao(const TnpqPowerParam& params, const TOpcoesCabecalho& cabecalho, bool grafico) {
+    const TEspaco assinaturas{{scAssinaturas}, {scMaisAssinaturas, 4}};
+    const TEspaco rodape{{scEspaco, 4}, {scDataTermo, 2}};
+    return {.tipo = tlRazao,
+            .grafico = grafico,
+            .cabecalho = cabecalho,
+            .limiteCorpoPagina = 144,
+            .zebradas = {scLinha, scConta, scContinuacao, scContaComTitulo, scDegrau, scEntreDegraus},
+            .encerramento = {.termo = {.espaco = scEspaco, .memo = scTermo, .data = scDataTermo},
+                             .assinaturas = MontarParamsAssinaturas(params, {scAssinaturas, scMaisAssinaturas, scFimAssinaturas}),
+                             // No more than it takes, so that it fits below the staircase however many lines it has.
+                             .espacoTermo = {{scEspaco, 2}, {scDataTermo}},
+                             .espacoAssinaturas = assinaturas,
+                             .espacoTermoRodape = TEspaco{},
+                             .espacoAssinaturasRodape = assinaturas},
+            // The term and the signatures follow a special page's lines, and must not make another page of it.
+            .folgas = {.rodape = rodape,
+                       .escada = grafico ? TEspaco{{scEspaco, 5}, {scDataTermo, 2}} : TEspaco{{scEspaco, 4}, {scDataTermo, 3}},
+                       .folhaEspecial = rodape},
+            .variavelEscada = "R9",
+            .folhaEspecial = {.linhas = 55,
+                              .espacosPorDegrau = 5,
+                              .semMovimento = Espacos(100) + "P E R Í O D O   S E M   M O V I M E N T O",
+                              .emBranco = Espacos(100) + "   E M   B R A N C O",
+                              .etiqueta = "Etiqueta6"}};
+}
+
+TFieldDefs CamposExportacao() {
+    using enum TFieldType;
+    return {{"CODIGOEMPRESA", Inteiro}, {"CODIGOESTAB", Inteiro},    {"DATALCTO", Data},        {"CONTACTB", Real},
+            {"DESCRCONTA", Texto, 50},  {"CLASSIFCONTA", Texto, 30}, {"HISTORICO", Texto, 150}, {"DOCUMENTO", Texto, 20},
+            {"CONTRAPARTIDA", Real},    {"SEQUENCIA", Real},         {"DEBITO", Real},          {"CREDITO", Real},
+            {"SALDO", Texto, 20}};
+}
+
+bool UsaNumeroDocumento(TCodigo empresa) {
+    const auto opcao = PegarValorCampo("CFGEMPRESACTB", "NUMERODCTO", "CODIGOEMPRESA = :pCodigoEmpresa", {empresa});
+    return opcao.IsNull() || opcao.AsString() == "1";
+}
+
+TValor ValorOuNulo(std::optional<double> valor) { return valor ? TValor{RoundValor(*valor)} : TValor{}; }
+TValor TextoOuNulo(const std::string& texto) { return texto.find_first_not_of(' ') == texto.npos ? TValor{} : TValor{texto}; }
+
+}  // namespace
+
+TPaginasRazao::TPaginasRazao(TnrwReport& report)
+    : FReport{report},
+      FCabecalho{CabecalhoDoRazao(FParams)},
+      FLinha{report,
+             {.grafico = FGrafico,
+              .section = scLinha,
+              .variavel = "R2",
+              .objeto = "ValorHistorico",
+              .limite = 50,
+              .soNaPrimeira = {"R1", "R3", "R4", "R5", "R6", "R7", "R8", "R10"}}},
+      FLivro{report, FormaDoRazao(FParams, FCabecalho, FGrafico), {.aposCabecalho = [this] {
+                 if (FContinuacao) FReport.RepPrintSection(scContinuacao);
+             }}} {
+    MostrarObjetos(report, {"Contrapartida", "ValorContrapartida"}, FContraPartida);
+    MostrarObjetos(report, {"Chave", "ValorChave"}, FChaveLcto);
+}
+
+void TPaginasRazao::Abrir(const TEmpresa& empresa, TPeriodo periodo) {
+    FEmpresa = empresa;
+    FContinuacao = false;
+    FLivro.SetDataAssinaturas(periodo.final);
+    FLivro.Abrir(empresa, periodo);
+
+    FComDocumento = FParams.Flag("pImpNumDocumento", true) && UsaNumeroDocumento(empresa.codigo);
+    MostrarObjetos(FReport, {"Documento", "ValorDocumento"}, FComDocumento);
+    MostrarObjetos(FReport, {"LblFilial", "EtqFilial"}, ContarFiliais(empresa.codigo) != 1);
+    AjustarColunasHistorico();
+}
+
+void TPaginasRazao::PrepararLinhas() {
+    if (!FExportacao) FExportacao.emplace(FReport, CamposExportacao());
+    if (FContaTitulo) FPlano.emplace(FEmpresa.codigo, FParams.Codigo("pCodigoIdioma"));
+}
+
+// The optional columns that are shown line up at the end of the narrative's room, and it keeps the rest.
+void TPaginasRazao::AjustarColunasHistorico() {
+    constexpr std::pair<const char*, const char*> DaDireitaParaEsquerda[]{{"LblFilial", "EtqFilial"},
+                                                                          {"Documento", "ValorDocumento"},
+                                                                          {"Chave", "ValorChave"},
+                                                                          {"Contrapartida", "ValorContrapartida"}};
+    const auto* historico = FReport.ObjectByName("Historico");
+    if (!historico) return;
+
+    int fim = historico->left + (FGrafico ? LarguraHistoricoGrafico : LarguraHistoricoTexto);
+    for (const auto& [nomeTitulo, nomeValor] : DaDireitaParaEsquerda) {
+        const auto* titulo = FReport.ObjectByName(nomeTitulo);
+        if (!titulo || !titulo->visible) continue;
+        PosicionarObjetos(FReport, {nomeTitulo, nomeValor}, fim - titulo->width);
+        fim -= titulo->width + EntreColunas;
+    }
+    PosicionarObjetos(FReport, {"Historico", "ValorHistorico"}, historico->left, fim - historico->left);
+}
+
+void TPaginasRazao::MudarConta(const TConta& conta) {
+    if (FContaImpressa && FReport.CanPrintSection(scSeparador)) FReport.RepPrintSection(scSeparador);
+    FContaImpressa = false;
+    FConta = conta;
+    FParams.SetValues("pCabContaCtb", "Conta: " + std::to_string(conta.codigo));
+    FParams.SetValues("pCabClassifConta", conta.classif);
+    FParams.SetValues("pCabDescrConta", conta.descricao);
+    if (FContaTitulo) NomearTitulo(conta.classif);
+}
+
+// An account may share its title's classification.
+void TPaginasRazao::NomearTitulo(const std::string& classif) {
+    const auto* titulo = FPlano->ProcurarTitulo(classif);
+    if (!titulo) titulo = FPlano->ProcurarTitulo(RetirarUltimoNivelClassificacao(Trim(classif)));
+    FParams.SetValues("pCabTitulo", titulo ? "Título: " + titulo->classif : "");
+    FParams.SetValues("pCabContaTitulo", titulo ? titulo->descricao : "");
+}
+
+void TPaginasRazao::ImprimirAbertura(const TLinhaRazao& saldoAnterior) {
+    if (!FReport.CanPrintSection(scEspacoConta)) FReport.SetCSLIsPageEnd();
+    FReport.RepPrintSection(FContaTitulo ? scContaComTitulo : scConta);
+    Preencher(saldoAnterior);
+    R2.SetValue(saldoAnterior.historico);
+    ImprimirEmNegrito();
+    IncluirLinhaExportacao(saldoAnterior);
+    FContaImpressa = true;
+}
+
+void TPaginasRazao::ImprimirLinha(const TLinhaRazao& linha) {
+    Preencher(linha);
+    FLinha.Imprimir(linha.historico);
+    IncluirLinhaExportacao(linha);
+}
+
+// Stars take the place of the date.
+void TPaginasRazao::ImprimirTotal(std::string_view legenda, std::optional<double> debito, std::optional<double> credito) {
+    const auto* data = FGrafico ? nullptr : FReport.ObjectByName("DataLcto");
+    FVariaveis.Limpar();
+    R1.SetValue(RepeatChar('*', data ? data->width / LarguraCaractere : AsteriscosDoTotal));
+    R2.SetValue(legenda);
+    PreencherValores(debito, credito);
+    ImprimirEmNegrito();
+}
+
+void TPaginasRazao::ImprimirEspaco() { FReport.RepPrintSection(scEspaco); }
+
+void TPaginasRazao::ImprimirEmNegrito() {
+    const TNomes etiquetas{"DataLcto", "ValorHistorico", "Etiqueta12", "Etiqueta3", "Etiqueta21"};
+    if (FGrafico) AplicarEstilo(FReport, etiquetas, fsNegrito);
+    FReport.RepPrintSection(scLinha);
+    if (FGrafico) AplicarEstilo(FReport, etiquetas, fsNormal);
+}
+
+void TPaginasRazao::Preencher(const TLinhaRazao& linha) {
+    R1.SetValue(linha.data.IsZero() ? "" : DateToStr(linha.data));
+    R3.SetValue(FContraPartida ? linha.contrapartida.AsString() : "");
+    R4.SetValue(FChaveLcto ? linha.chave.AsString() : "");
+    R5.SetValue(linha.filial);
+    PreencherValores(linha.debito, linha.credito);
+    R8.SetValue(linha.saldo);
+    R10.SetValue(FComDocumento && linha.mostrarDocumento ? linha.documento : "");
+}
+
+void TPaginasRazao::PreencherValores(std::optional<double> debito, std::optional<double> credito) {
+    R6.SetValue(debito ? FormatarValor(*debito) : "");
+    R7.SetValue(credito ? FormatarValor(*credito) : "");
+}
+
+void TPaginasRazao::IncluirLinhaExportacao(const TLinhaRazao& linha) {
+    FExportacao->Dados().AppendRecord({FEmpresa.codigo, FEmpresa.estab, linha.data.IsZero() ? TValor{} : linha.data, FConta.codigo,
+                                       FConta.descricao, FConta.classif, TextoOuNulo(linha.historico), linha.documento,
+                                       FContraPartida ? linha.contrapartida : TValor{}, FChaveLcto ? linha.chave : TValor{},
+                                       ValorOuNulo(linha.debito), ValorOuNulo(linha.credito), TextoOuNulo(linha.saldo)});
+}

@@ -1,0 +1,126 @@
+#include "legal_book.h"
+
+#include "book_data.h"
+#include "host/sql.h"
+
+namespace {
+
+// Both books have these bands.
+constexpr int scDegrau = 17;
+constexpr int scEntreDegraus = 18;
+
+constexpr int MaximoDegraus = 60;
+constexpr int EspacosPorDegrau = 5;
+constexpr int LinhaDoTexto = 25;
+constexpr TFont FonteEmBranco{.size = 10, .style = fsNegrito};
+
+constexpr char DaFilial[] = "CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab";
+
+std::optional<TData> DataSeHouver(const TValor& valor) { return valor.IsNull() ? std::nullopt : std::optional{valor.AsDate()}; }
+
+std::string Degrau(int espacos) { return Espacos(espacos) + "**"; }
+
+}  // namespace
+
+TAtividade AtividadeDaFilial(TCodigo empresa, TCodigo estab) {
+    return {DataSeHouver(PegarValorCampo("ESTABHISTORICO", "min(DATAHISTORICO) DATAHISTORICO", DaFilial, {empresa, estab})),
+            DataSeHouver(PegarValorCampo("ESTAB", "DATAENCERATIV", DaFilial, {empresa, estab}))};
+}
+
+TAtividade AtividadeDaEmpresa(TCodigo empresa) {
+    const auto filiais = ExecutarSQL(R"(
+        select min(DATAINICIOATIV) DATAINICIO, max(DATAENCERATIV) DATAFIM, count(*) - count(DATAENCERATIV) ABERTAS
+        from ESTAB where CODIGOEMPRESA = :pCodigoEmpresa)",
+                                     {empresa});
+    return {DataSeHouver(filiais["DATAINICIO"].Value()),
+            filiais["ABERTAS"].AsInteger() > 0 ? std::nullopt : DataSeHouver(filiais["DATAFIM"].Value())};
+}
+
+TLivroLegal::TLivroLegal(TnrwReport& report, TFormaLivro forma, THandlers handlers)
+    : FReport{report},
+      FForma{std::move(forma)},
+      FHandlers{std::move(handlers)},
+      FDegrau{report.GetParams()[FForma.variavelEscada]},
+      FEventos{report,
+               {.inicioPagina = [this] { IniciarPagina(); },
+                .antesSection = [this](int section) { AntesDaSection(section); },
+                .aposSection = FHandlers.aposSection}} {}
+
+TOpcoesEncerramento TLivroLegal::OpcoesEncerramento() {
+    auto opcoes = FForma.encerramento;
+    opcoes.finalizarPagina = [this] { FPaginacao.FinalizarPagina(); };
+    return opcoes;
+}
+
+void TLivroLegal::Abrir(const TEmpresa& empresa, TPeriodo periodo) {
+    FEmpresa = empresa;
+    PosicionarCabecalho(FCabecalho, FForma.cabecalho, empresa);
+    ExibirPeriodo(FReport.GetParams(), periodo);
+    FReport.GetParams().SetValues("pControleCustoEmpresa", empresa.codigo);
+    FEncerramento.SetDataTermo(periodo.final);
+    FEncerramento.IniciarEmpresa(empresa);
+}
+
+void TLivroLegal::Fechar(bool teveMovimento) {
+    if (teveMovimento)
+        PreencherAsteriscos();
+    else
+        ImprimirFolhaSemMovimento();
+    CompletarVerso();
+}
+
+void TLivroLegal::ImprimirTermoEAssinaturas() {
+    FEncerramento.Imprimir();
+    // When the lines left them no room, they began a sheet of their own.
+    CompletarVerso();
+}
+
+void TLivroLegal::IniciarPagina() {
+    ++FTotPagina;
+    FCabecalho.ImpressaoCabecalho();
+    FHandlers.aposCabecalho();
+}
+
+void TLivroLegal::AntesDaSection(int section) {
+    if (FFechandoPagina || FEncerramento.Imprimindo()) return;
+    if (section == SectionCabecalhoPagina) FReport.LimiteCorpoPagina = FForma.limiteCorpoPagina;
+    FPaginacao.Zebrar(section);
+
+    const auto paginaCheia = [&] {
+        if (FHandlers.paginaCheia) FHandlers.paginaCheia(section);
+    };
+    if (FEncerramento.TodasFolhas()) {
+        if (!FEncerramento.CabeRodape(FForma.folgas.rodape)) FEncerramento.ImprimirRodape(paginaCheia);
+    } else if (!FReport.CanPrintSection(FForma.espacoMinimo)) {
+        const TSinalizador fechando{FFechandoPagina};
+        paginaCheia();
+        FPaginacao.FinalizarPagina();
+    }
+}
+
+void TLivroLegal::PreencherAsteriscos() {
+    for (int degrau = 1; degrau <= MaximoDegraus && FEncerramento.CabeRodape(FForma.folgas.escada); ++degrau) {
+        FDegrau.SetValue(Degrau(degrau * EspacosPorDegrau));
+        FReport.RepPrintSection(scDegrau);
+        FReport.RepPrintSection(scEntreDegraus);
+    }
+}
+
+void TLivroLegal::CompletarVerso() {
+    if (FTotPagina % 2 == 0) return;
+    const auto frenteVerso = PegarValorCampo("CONTROLELIVRO", "FRENTEVERSO", DaFilial + std::string{" and TIPOLIVRO = :pTipoLivro"},
+                                             {FEmpresa.codigo, FilialDoLivro(FEmpresa), int{FForma.tipo}});
+    if (frenteVerso.AsInteger() == 1) ImprimirFolhaEspecial(FForma.folhaEspecial.emBranco, FonteEmBranco);
+}
+
+void TLivroLegal::ImprimirFolhaEspecial(const std::string& texto, TFont destaque) {
+    const auto& folha = FForma.folhaEspecial;
+    auto* etiqueta = FReport.TextByName(folha.etiqueta);
+    FCabecalho.Executar(FEmpresa.codigo);  // in a book's layout, this ends the open page
+    for (int linha = 1; linha <= folha.linhas && FEncerramento.CabeRodape(FForma.folgas.folhaEspecial); ++linha) {
+        FDegrau.SetValue(linha == LinhaDoTexto ? texto : Degrau(linha * folha.espacosPorDegrau));
+        if (etiqueta && linha == LinhaDoTexto) etiqueta->font = destaque;
+        FReport.RepPrintSection(scDegrau);
+        if (etiqueta) etiqueta->font = TFont{};
+    }
+}

@@ -1,0 +1,108 @@
+// What surrounds the lines of the journal and of the ledger: book and sheet numbers, the foot of each page, the "**" staircase that
+// voids the rest of the last one, the page of a period without entries, the blank back page, the term and the signatures.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/closing.h"
+#include "frame/events.h"
+
+/// The values of CONTROLELIVRO.TIPOLIVRO.
+enum TTipoLivro : int { tlRazao = 12, tlDiario = 13 };
+
+/// When a company or a branch began and ceased to trade; none where that is not recorded.
+struct TAtividade {
+    std::optional<TData> inicio;
+    std::optional<TData> fim;
+};
+TAtividade AtividadeDaFilial(TCodigo empresa, TCodigo estab);
+/// It has an end only when every branch has one.
+TAtividade AtividadeDaEmpresa(TCodigo empresa);
+
+/// The branch whose records hold for a book: its own, or the head office for a whole company's.
+inline TCodigo FilialDoLivro(const TEmpresa& empresa) { return empresa.estab != 0 ? empresa.estab : EstabMatriz; }
+
+/// A page of "**" steps with a text in the middle.
+struct TFolhaEspecial {
+    int linhas = 0;
+    int espacosPorDegrau = 0;
+    // With their indentation.
+    std::string semMovimento;
+    std::string emBranco;
+    /// The label that shows the lines.
+    std::string_view etiqueta;
+};
+
+/// The room to keep free at the foot besides the term's own lines and the signatures.
+struct TFolgas {
+    /// With the term on every sheet.
+    TEspaco rodape;
+    TEspaco escada;
+    TEspaco folhaEspecial;
+};
+
+/// How one book differs from the other.
+struct TFormaLivro {
+    TTipoLivro tipo;
+    bool grafico = false;
+    TOpcoesCabecalho cabecalho;
+    int limiteCorpoPagina = 0;
+    std::vector<int> zebradas;
+    TOpcoesEncerramento encerramento;
+    /// Without the term on every sheet, a page ends once this no longer fits.
+    TEspaco espacoMinimo;
+    TFolgas folgas;
+    /// The display parameter of the staircase and the special pages.
+    std::string_view variavelEscada;
+    TFolhaEspecial folhaEspecial;
+};
+
+class TLivroLegal {
+public:
+    /// What the book itself adds to its pages.
+    struct THandlers {
+        std::function<void()> aposCabecalho;
+        std::function<void(int section)> aposSection;
+        /// The page is full, and this band will open the next one.
+        std::function<void(int section)> paginaCheia;
+    };
+
+    TLivroLegal(TnrwReport& report, TFormaLivro forma, THandlers handlers);
+
+    /// Starts the book of a company or branch, on a new page.
+    void Abrir(const TEmpresa& empresa, TPeriodo periodo);
+    /// The date on which the signers must be partners; by default the run's final date.
+    void SetDataAssinaturas(TData data) { FEncerramento.SetDataFinal(data); }
+
+    void ImprimirFolhaSemMovimento() { ImprimirFolhaEspecial(FForma.folhaEspecial.semMovimento, TFont{}); }
+    /// Ends the lines with the staircase, or says that there were none, and completes the last sheet.
+    void Fechar(bool teveMovimento);
+    void ImprimirTermoEAssinaturas();
+
+    void ReiniciarZebra() { FPaginacao.SetCorZebra(clBranco); }
+
+private:
+    void IniciarPagina();
+    void AntesDaSection(int section);
+    void PreencherAsteriscos();
+    void CompletarVerso();
+    void ImprimirFolhaEspecial(const std::string& texto, TFont destaque);
+    TOpcoesEncerramento OpcoesEncerramento();
+
+    TnrwReport& FReport;
+    const TFormaLivro FForma;
+    const THandlers FHandlers;
+    TnpqParamItem& FDegrau;
+    TEmpresa FEmpresa;
+    /// Of the whole run.
+    int FTotPagina = 0;
+    bool FFechandoPagina = false;
+
+    TnCabecalhoRelatorio FCabecalho{FReport, FForma.cabecalho};
+    TPaginacao FPaginacao{FReport, {.grafico = FForma.grafico, .zebradas = FForma.zebradas}};
+    TEncerramento FEncerramento{FReport, FCabecalho, OpcoesEncerramento()};
+    TEventos FEventos;
+};

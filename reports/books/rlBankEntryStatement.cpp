@@ -1,0 +1,148 @@
+// The statement of the lines that the bank reported, account by account, with the balance at the end of each day. The main query
+// selects and orders them.
+#include <cmath>
+
+#include "book_data.h"
+#include "frame/amounts.h"
+#include "frame/breaks.h"
+#include "frame/registration.h"
+#include "host/accounting.h"
+#include "host/format.h"
+#include "host/sql.h"
+
+namespace {
+
+enum TSectionExtrato : int { scConta = 8, scLinha = 9, scSeparador = 10 };
+
+constexpr char SQLSaldoAnterior[] = R"(
+    select sum(case NATURLCTO when 1 then VALORLCTO when -1 then -VALORLCTO else 0 end) SALDO
+    from CONCBANCLCTO
+    where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab and CONTACTB = :pContaCtb and DATALCTOBANC < :pData)";
+
+struct TMapExtrato {
+    const TnClientDataSet& cds;
+    TField CODIGOEMPRESA = cds["CODIGOEMPRESA"], CODIGOESTAB = cds["CODIGOESTAB"], CONTACTB = cds["CONTACTB"];
+    TField DATALCTOBANC = cds["DATALCTOBANC"], NUMERODCTO = cds["NUMERODCTO"], DESCRBANCO = cds["DESCRBANCO"];
+    TField CONCILLCTOCTB = cds["CONCILLCTOCTB"], NATURLCTO = cds["NATURLCTO"], VALORLCTO = cds["VALORLCTO"];
+};
+
+/// As a bank writes it: what raises the balance is a credit, whatever the account's nature.
+std::string ComSinal(double valor, bool credito) { return FormatarValor(std::abs(valor)) + (credito ? " C" : " D"); }
+std::string SaldoComSinal(double saldo) { return ComSinal(saldo, !EhNegativo(saldo)); }
+
+/// A classification that starts with no digit counts as the first group, and one that starts with 0 as a debit group.
+int NaturezaDaConta(TCodigo empresa, const std::string& classif) {
+    const int natureza = BuscarNaturezaGrupoCtb(empresa, std::to_string(StrToIntDef(Copy(classif, 1, 1), 1)));
+    return natureza == ntCredora ? ntCredora : ntDevedora;
+}
+
+class TExtrato {
+public:
+    explicit TExtrato(TnrwReport& report) : FReport{report} {
+        const char* saldo = FComSaldos ? "Saldo" : "";
+        FParams.SetValues("pColuna1", FDuasColunas ? "Débito" : "Valor");
+        FParams.SetValues("pColuna2", FDuasColunas ? "Crédito" : saldo);
+        FParams.SetValues("pColuna3", FDuasColunas ? saldo : " ");
+    }
+
+    void Imprimir() {
+        for (FDados.First(); !FDados.Eof();) {
+            FCabecalho.Executar(FLinha.CODIGOEMPRESA.AsInteger());
+            const TPlanoContas plano{FLinha.CODIGOEMPRESA.AsInteger()};
+            for (const TQuebra empresa{FDados, {FLinha.CODIGOEMPRESA}}; empresa.Continua();) ImprimirConta(plano);
+        }
+    }
+
+private:
+    void ImprimirConta(const TPlanoContas& plano) {
+        const auto codigo = FLinha.CONTACTB.AsString();
+        const auto* conta = plano.Procurar(FLinha.CONTACTB.AsInteger());
+        FNatureza = conta ? NaturezaDaConta(FLinha.CODIGOEMPRESA.AsInteger(), conta->classif) : ntDevedora;
+        R1.SetValue("Conta: " + (conta ? conta->classif + Espacos(5) + codigo + Espacos(2) + conta->descricao : codigo));
+        if (FDados.RecNo() > 1) FReport.RepPrintSection(scSeparador);
+        FReport.RepPrintSection(scConta);
+        if (FComSaldos) ImprimirSaldoAnterior();
+
+        const TQuebra daConta{FDados, {FLinha.CODIGOEMPRESA, FLinha.CODIGOESTAB, FLinha.CONTACTB}};
+        while (daConta.Continua()) {
+            const TData dia = FLinha.DATALCTOBANC.AsDate();
+            PreencherLancamento();
+            FReport.CSLShowProgress(FDados.RecNo(), FDados.RecordCount());
+            FDados.Next();
+            if (FComSaldos && (!daConta.Continua() || FLinha.DATALCTOBANC.AsDate() != dia)) PreencherSaldoDoDia();
+            FReport.RepPrintSection(scLinha);
+        }
+    }
+
+    void ImprimirSaldoAnterior() {
+        const TData inicio = FLinha.DATALCTOBANC.AsDate();
+        const auto somas = ExecutarSQL(SQLSaldoAnterior,
+                                       {FLinha.CODIGOEMPRESA.Value(), FLinha.CODIGOESTAB.Value(), FLinha.CONTACTB.Value(), inicio});
+        FSaldo = RoundValor(somas["SALDO"].AsFloat() * FNatureza);
+
+        FVariaveis.Limpar();
+        R1.SetAsDate(inicio - 1);
+        R2.SetValue("Saldo Anterior...");
+        if (FDuasColunas)
+            ColunaDoLado(EhNegativo(FSaldo) ? -FNatureza : FNatureza).SetValue(FormatValorCtb(FSaldo));
+        else
+            R5.SetValue(SaldoComSinal(FSaldo));
+        FReport.RepPrintSection(scLinha);
+    }
+
+    void PreencherLancamento() {
+        const int lado = static_cast<int>(FLinha.NATURLCTO.AsInteger());
+        const double valor = FLinha.VALORLCTO.AsFloat();
+        FVariaveis.Limpar();
+        R1.SetAsDate(FLinha.DATALCTOBANC.AsDate());
+        R2.SetValue(FLinha.DESCRBANCO.AsString());
+        if (Trim(FLinha.NUMERODCTO.AsString()) != "0") R3.SetValue(FLinha.NUMERODCTO.AsString());
+        R6.SetValue(FLinha.CONCILLCTOCTB.AsInteger() == 1 ? "Sim" : "Não");
+        if (lado != ntDevedora && lado != ntCredora) return;
+
+        FSaldo += lado * FNatureza * valor;
+        if (FDuasColunas)
+            ColunaDoLado(lado).SetValue(FormatValorCtb(valor));
+        else
+            R4.SetValue(ComSinal(valor, lado == FNatureza));
+    }
+
+    void PreencherSaldoDoDia() {
+        if (FDuasColunas)
+            R7.SetValue(FormatValorCtb(RoundValor(FSaldo)));
+        else
+            R5.SetValue(SaldoComSinal(FSaldo));
+    }
+
+    TnpqParamItem& ColunaDoLado(int lado) { return lado == ntDevedora ? R4 : R5; }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    TnClientDataSet& FDados = FReport.MainDataSet();
+    const TMapExtrato FLinha{FDados};
+    const bool FDuasColunas = FParams.Flag("pTipoValores", true);
+    /// Balances mean nothing when only the reconciled or only the other lines are listed.
+    const bool FComSaldos =
+        FParams.GetValues("pLancamentosConciliados") == "1;0" || FParams.GetValues("pLancamentosConciliados") == " ";
+    TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R3 = FParams["R3"], &R4 = FParams["R4"];
+    TnpqParamItem &R5 = FParams["R5"], &R6 = FParams["R6"], &R7 = FParams["R7"];
+    const TVariaveisLinha FVariaveis{FParams, {{"R", 7}}};
+    TnCabecalhoRelatorio FCabecalho{FReport, {.impressaoIndividual = true, .codigoEstab = FParams.Texto("pCodigoEstab")}};
+
+    // Of the account being printed.
+    int FNatureza = ntDevedora;
+    double FSaldo = 0;
+};
+
+class TrlBankEntryStatement final : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+
+    std::string Versao() const override { return "[versao: 1.1.18.0]"; }
+
+    void ImprimirInterno() override { TExtrato{Report()}.Imprimir(); }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlBankEntryStatement)

@@ -1,0 +1,179 @@
+// The cash movement: each chosen account's entries with a running balance, on pages of its own that carry the balance in and out
+// and show their totals.
+#include <algorithm>
+#include <cmath>
+
+#include "cash_entries.h"
+#include "frame/amounts.h"
+#include "frame/captions.h"
+#include "frame/events.h"
+#include "frame/form.h"
+#include "frame/registration.h"
+#include "host/format.h"
+#include "host/partial_accounts.h"
+
+namespace {
+
+enum TSectionMovimento : int { scLinha = 8, scFecho = 11, scCabecalho = 12, scTitulos = 13 };
+
+/// The values of pQuebra.
+enum TQuebraPagina : int { qpDia = 1, qpMes = 2 };
+
+/// How many lines a narrative is expected to take.
+int LinhasDoHistorico(const std::string& historico) {
+    constexpr double CaracteresPorLinha = 60;
+    return std::max(1, static_cast<int>(std::nearbyint(Length(historico) / CaracteresPorLinha)));
+}
+
+/// The balance that passes from the foot of one page (D1 to D4) to the top of the next (C1 to C4), and each page's totals. The
+/// engine may close a page at any band, so the footer is kept up to date with every line.
+class TTransporte {
+public:
+    explicit TTransporte(TnpqPowerParam& params) : FParams{params} { params.SetValues("C1", "Saldo de transporte"); }
+
+    void IniciarConta(double saldo, int natureza) {
+        FSaldo = saldo;
+        FNatureza = natureza;
+        FEntradas = FSaidas = 0;
+        FParams.SetValues("C4", Saldo());
+    }
+
+    void Lancar(bool aumenta, double valor) {
+        (aumenta ? FEntradas : FSaidas) += valor;
+        FSaldo += aumenta ? valor : -valor;
+        D1.SetValue(Saldo());
+        D2.SetValue(FormatarValor(FEntradas));
+        D3.SetValue(FormatarValor(FSaidas));
+        D4.SetValue("Saldo a transportar");
+        FTextoTotalFolha.SetValue("Total da folha: ");
+    }
+
+    /// The page ends before it is full. The balance stays, since the next page opens with it.
+    void OmitirTotais() {
+        for (auto* item : {&D2, &D3, &D4, &FTextoTotalFolha}) item->Clear();
+    }
+
+    void OmitirSaldo() {
+        D1.Clear();
+        D4.Clear();
+    }
+
+    void AposPagina() {
+        FEntradas = FSaidas = 0;
+        FParams.SetValues("C4", D1.GetAsString());
+    }
+
+    std::string Saldo() const { return FormatarValorNatureza(FSaldo, FNatureza); }
+
+private:
+    TnpqPowerParam& FParams;
+    TnpqParamItem &D1 = FParams["D1"], &D2 = FParams["D2"], &D3 = FParams["D3"], &D4 = FParams["D4"];
+    TnpqParamItem& FTextoTotalFolha = FParams["pTextoTotalFolha"];
+    int FNatureza = ntDevedora;
+    double FSaldo = 0;
+    // Of the open page.
+    double FEntradas = 0;
+    double FSaidas = 0;
+};
+
+class TMovimentoCaixa {
+public:
+    explicit TMovimentoCaixa(TnrwReport& report) : FReport{report} { ExibirUsuario(FParams); }
+
+    void ImprimirEmpresa(const TEmpresa& empresa) {
+        VerificarEmpresa(FReport, empresa.codigo);
+        FContasCtb.BuscarDadosContasCtb(empresa.codigo);
+        auto& contas = FContasCtb.DataSet();
+        const auto CONTACTB = contas["ContaCtb"], DESCRCONTA = contas["DescrConta"];
+        for (; !contas.Eof(); contas.Next()) {
+            FParams.SetValues("pDescrConta", DESCRCONTA.AsString());
+            ImprimirConta({.empresa = empresa.codigo,
+                           .filiais = empresa.filiais,
+                           .contas = CONTACTB.AsString(),
+                           .natureza = BuscarNaturezaGrupoCtb(empresa.codigo, CONTACTB.AsInteger())});
+            FReport.SetCSLIsPageEnd();
+        }
+    }
+
+private:
+    void ImprimirConta(const TContasCaixa& conta) {
+        const auto lancamentos = LerLancamentosCaixa(conta, FPeriodo, TOrdemCaixa::Chave, FFiltro);
+        if (lancamentos.empty()) return;
+
+        FCabecalho.Executar(conta.empresa);
+        const auto somas = LerSomasAnteriores(conta, FPeriodo.inicial);
+        FTransporte.IniciarConta(FCotacao.ConverterValorEmMoeda((somas.debito - somas.credito) * conta.natureza), conta.natureza);
+
+        const int total = static_cast<int>(lancamentos.size());
+        for (int atual = 0; atual < total; ++atual) {
+            const auto& lancamento = lancamentos[atual];
+            if (atual > 0 && Quebra(lancamentos[atual - 1].data, lancamento.data)) QuebrarPagina();
+            ImprimirLancamento(lancamento, lancamento.lado == conta.natureza);
+            if (FReport.CSLShowProgress(atual + 1, total)) return;
+        }
+        FecharConta();
+    }
+
+    void ImprimirLancamento(const TLancamentoCaixa& lancamento, bool aumenta) {
+        // Before the line is counted, so that the page that ends does not include it.
+        if (!FReport.CanPrintSection(scLinha, LinhasDoHistorico(lancamento.historico))) FReport.SetCSLIsPageEnd();
+
+        const double valor = FCotacao.ConverterValorEmMoeda(lancamento.valor);
+        FTransporte.Lancar(aumenta, valor);
+        R1.SetAsDate(lancamento.data);
+        R2.SetValue(lancamento.historico);
+        R3.SetValue(aumenta ? FormatarValor(valor) : " ");
+        R4.SetValue(aumenta ? " " : FormatarValor(valor));
+        R5.SetValue(FTransporte.Saldo());
+        FReport.RepPrintSection(scLinha);
+    }
+
+    bool Quebra(TData anterior, TData data) const {
+        return (FQuebra == qpDia && data != anterior) || (FQuebra == qpMes && data.InicioDoMes() != anterior.InicioDoMes());
+    }
+
+    void QuebrarPagina() {
+        FReport.RepPrintSection(scFecho);
+        FTransporte.OmitirTotais();
+        FReport.SetCSLIsPageEnd();
+    }
+
+    void FecharConta() {
+        FTransporte.OmitirSaldo();
+        if (!FReport.CanPrintSection(scFecho)) return;
+        FReport.RepPrintSection(scFecho);
+        FTransporte.OmitirTotais();
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TPeriodo FPeriodo = ExigirPeriodo(FParams);
+    const int FQuebra = ExigirInteiro(FParams, "pQuebra");
+    const TnUtilCotacao FCotacao = CotacaoDoDia(FParams.Codigo("pCodigoMoeda"), FPeriodo.final);
+    const std::optional<TFiltroLctoCtb> FFiltro = CarregarFiltroAtivo(FReport, FPeriodo.final);
+    TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R3 = FParams["R3"], &R4 = FParams["R4"], &R5 = FParams["R5"];
+
+    TnContaParcial FContasCtb{FParams.Texto("pContaCtb"), FParams.Codigo("pCodigoIdioma")};
+    TTransporte FTransporte{FParams};
+    TnCabecalhoRelatorio FCabecalho{FReport, LerCabecalhoCaixa(FParams, scCabecalho, scTitulos)};
+    TEventos FEventos{
+        FReport, {.inicioPagina = [this] { FCabecalho.ImpressaoCabecalho(); }, .aposPagina = [this] { FTransporte.AposPagina(); }}};
+};
+
+class TrlCashActivity final : public TRelatorioEmpresaAtiva<> {
+public:
+    using TRelatorioEmpresaAtiva::TRelatorioEmpresaAtiva;
+
+    std::string Versao() const override { return "[versao: 1.1.111.0]"; }
+
+    void ImprimirInterno() override {
+        const auto empresas = ListarEmpresas(Report());
+        if (empresas.empty()) return;
+        TMovimentoCaixa movimento{Report()};
+        for (const auto& empresa : empresas) movimento.ImprimirEmpresa(empresa);
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlCashActivity)

@@ -1,0 +1,166 @@
+// The cost-centre journal: the managerial entries by date, grouped by cost centre or by account, without totals or balances.
+#include "book_data.h"
+#include "centre_rows.h"
+#include "frame/amounts.h"
+#include "frame/events.h"
+#include "frame/form.h"
+#include "frame/registration.h"
+#include "host/accounting.h"
+#include "wrapped_line.h"
+
+namespace {
+
+enum TSectionDiarioGer : int {
+    scTitulos = 8,
+    scGrupo = 9,
+    scData = 10,
+    scLinha = 12,
+    scFecho = 13,
+    scAntesDaData = 14,
+    scCabecalho = 15,
+    scContinuacao = 16,
+    scFimDoGrupo = 17,
+    scEspacoLinha = 18,  ///< never printed: the room that a line needs to start on the page
+};
+
+constexpr int LimiteCorpoPagina = 176;
+
+class TDiarioGerencial {
+public:
+    explicit TDiarioGerencial(TnrwReport& report) : FReport{report} {
+        ConfigurarTitulo(FParams, "Diário");
+        if (FGrafico) FParams.SetValues("pTituloRelat", AnsiUpperCase(FParams.GetValues("pTituloRelat")));
+        FParams.SetValues("R13", "Continuação...");
+    }
+
+    void ImprimirEmpresa(TCodigo empresa) {
+        auto& linhas = FFonte.Linhas(empresa);
+        if (linhas.IsEmpty()) return;
+        FCabecalho.Executar(empresa);
+        FParams.SetValues("pControleCustoEmpresa", empresa);
+        FAnterior.reset();
+
+        const TMapRazaoGer linha{linhas};
+        linhas.SetIndexFieldNames(FPorConta ? "ContaCtb;Data;CodigoEstab;CodigoCentroCusto"
+                                            : "CodigoCentroCusto;Data;CodigoEstab;ContaCtb");
+        for (linhas.First(); !linhas.Eof(); linhas.Next())
+            if (linha.EhLancamento()) ImprimirLancamento(linha);
+        if (FAnterior) FReport.RepPrintSection(scFimDoGrupo);
+    }
+
+private:
+    /// Where a line stands in the book.
+    struct TPosicao {
+        TCodigo grupo;
+        TData data;
+        std::string filial;
+    };
+
+    void ImprimirLancamento(const TMapRazaoGer& linha) {
+        const auto& grupo = FPorConta ? linha.conta : linha.centro;
+        const TPosicao posicao{grupo.codigo.AsInteger(), linha.Data.AsDate(), linha.CodigoEstab.AsString()};
+        FContinuacao = FAnterior && FAnterior->data == posicao.data && linha.Ordem.IsNull();
+        if (FImpRelCadaFilial && !posicao.filial.empty() && (!FAnterior || FAnterior->filial != posicao.filial)) {
+            FPaginacao.FinalizarPagina();
+            FCabecalho.SetCodigoEstab(posicao.filial);
+        }
+        if (!FReport.CanPrintSection(scEspacoLinha)) FPaginacao.FinalizarPagina();
+
+        const bool outroGrupo = !FAnterior || FAnterior->grupo != posicao.grupo;
+        if (outroGrupo) ImprimirGrupo(grupo);
+        if (outroGrupo || FAnterior->data != posicao.data) ImprimirData(posicao.data);
+        ImprimirLinha(linha);
+        FAnterior = posicao;
+    }
+
+    void ImprimirGrupo(const TMapDimensao& grupo) {
+        if (FAnterior) FReport.RepPrintSection(scFimDoGrupo);
+        RepObjCaption(FReport, "R2",
+                      (FPorConta ? "Conta: " : "Centro: ") + grupo.codigo.AsString() + " - " + grupo.classif.AsString() + " " +
+                          grupo.descricao.AsString());
+        FReport.RepPrintSection(scGrupo);
+    }
+
+    void ImprimirData(TData data) {
+        R1.SetValue("Data:  " + TValor{data}.AsString());
+        if (FGrafico) FReport.RepPrintSection(scAntesDaData);
+        FReport.RepPrintSection(scData);
+    }
+
+    /// The other dimension stands in the column of the line's side.
+    void ImprimirLinha(const TMapRazaoGer& linha) {
+        const auto& outra = FPorConta ? linha.centro : linha.conta;
+        const auto contrapartida =
+            (FPorConta ? "Centro: " : "Conta: ") + outra.codigo.AsString() + " - " + outra.descricao.AsString();
+        const auto historico = Trim(linha.Historico.AsString());
+        R5.SetValue(historico);
+        R6.SetValue(FormatarValor(linha.ValorLctoGer.AsFloat()));
+        R7.SetValue(linha.Lado() == ntDevedora ? contrapartida : "");
+        R14.SetValue(outra.classif.AsString());
+        FCredito.ImprimirAtePenultima(linha.Lado() == ntCredora ? contrapartida : "");
+        FHistorico.Imprimir(historico);
+    }
+
+    void IniciarPagina() {
+        FCabecalho.ImpressaoCabecalho();
+        FReport.RepPrintSection(scTitulos);
+        if (FContinuacao) FReport.RepPrintSection(scContinuacao);
+    }
+
+    void AntesDaSection(int section) {
+        if (section == SectionCabecalhoPagina) FReport.LimiteCorpoPagina = LimiteCorpoPagina;
+        FPaginacao.AntesDaSection(section);
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const bool FPorConta = AgrupaPorConta(FParams);
+    const bool FGrafico = FParams.Flag("pImprimirModoGrafico");
+    const bool FImpRelCadaFilial = ExigirFlag(FParams, "pImpRelCadaFilial");
+    TnpqParamItem &R1 = FParams["R1"], &R5 = FParams["R5"], &R6 = FParams["R6"], &R7 = FParams["R7"], &R14 = FParams["R14"];
+    const TLinhaQuebrada FCredito{FReport,
+                                  {.grafico = FGrafico,
+                                   .section = scLinha,
+                                   .variavel = "R4",
+                                   .objeto = "Memorando2",
+                                   .soNaPrimeira = {"R5", "R6", "R7", "R14"}}};
+    const TLinhaQuebrada FHistorico{FReport,
+                                    {.grafico = FGrafico,
+                                     .section = scLinha,
+                                     .variavel = "R5",
+                                     .objeto = "Memorando1",
+                                     .soNaPrimeira = {"R4", "R6", "R7", "R14"}}};
+
+    /// Of the company's last line.
+    std::optional<TPosicao> FAnterior;
+    /// The line being printed has that line's date.
+    bool FContinuacao = false;
+
+    TFonteRazaoGer FFonte{FReport};
+    TnCabecalhoRelatorio FCabecalho{FReport, LerOpcoesCabecalho(FParams, {}, {scCabecalho})};
+    TPaginacao FPaginacao{FReport,
+                          {.grafico = FGrafico,
+                           .sectionFecho = scFecho,
+                           .espaco = EspacoComFecho({scGrupo, scData, scLinha, scAntesDaData, scFimDoGrupo}, {scFecho, 3}),
+                           .zebradas = {scGrupo, scData, scLinha, scAntesDaData}}};
+    TEventos FEventos{
+        FReport, {.inicioPagina = [this] { IniciarPagina(); }, .antesSection = [this](int section) { AntesDaSection(section); }}};
+};
+
+class TrlCostCenterJournal final : public TRelatorioEmpresaAtiva<> {
+public:
+    using TRelatorioEmpresaAtiva::TRelatorioEmpresaAtiva;
+
+    std::string Versao() const override { return "[versao: 1.0.0.0]"; }
+
+    void ImprimirInterno() override {
+        TBloqueioDiferencas bloqueio{Report(), ExigirPeriodo(Params()).final};
+        TDiarioGerencial diario{Report()};
+        for (const auto& empresa : ListarEmpresas(Report()))
+            if (!bloqueio.Bloqueada(empresa)) diario.ImprimirEmpresa(empresa.codigo);
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlCostCenterJournal)

@@ -1,0 +1,93 @@
+// The general ledger: each account's previous balance and entries with their running balance, in one book per company or branch.
+// The lines come from the host's provider or from the caller, and those printed are left in the main dataset.
+#include <algorithm>
+
+#include "frame/caller_data.h"
+#include "frame/captions.h"
+#include "frame/form.h"
+#include "frame/provider.h"
+#include "frame/registration.h"
+#include "host/accounting.h"
+#include "ledger_lines.h"
+
+namespace {
+
+/// The part of the period in which the branch was active. One that starts later keeps it all; one that closed before it is left
+/// with a start after the end.
+TPeriodo DefinirPeriodoEmpresa(const TEmpresa& empresa, TPeriodo periodo) {
+    const auto [inicio, fim] = AtividadeDaFilial(empresa.codigo, FilialDoLivro(empresa));
+    return {inicio && *inicio < periodo.final ? std::max(periodo.inicial, *inicio) : periodo.inicial,
+            std::min(periodo.final, fim.value_or(periodo.final))};
+}
+
+class TRazao {
+public:
+    explicit TRazao(TnrwReport& report) : FReport{report} {
+        ExibirMoeda(FParams);
+        ExibirUsuario(FParams);
+        FParams.SetValues("pTipoSaldoCtb", FTipoSaldoCtb == tsSocietario ? "Razão – Societário" : "Razão – Fiscal");
+        AvisarFiltrosAtivos(report, FPeriodo.final, FParams.Texto("pFiltroOrigemLcto"));
+        if (FLinhasDoChamador) return;
+        FProvedor.emplace("TnCtbDPConsultaContaCtb");
+        FProvedor->Repassar(FParams, {"pContaCtb", "pOrdem", "pContasSemMov", "pOcultarClienteFornecedor", "pFiltroOrigemLcto",
+                                      "pCodigoIdioma", "pCodigoMoeda", "pListarDebCred"});
+    }
+
+    bool PorFilial() const { return FPaginas.PorFilial(); }
+
+    void ImprimirLivro(const TEmpresa& empresa) {
+        const auto periodo = DefinirPeriodoEmpresa(empresa, FPeriodo);
+        if (periodo.inicial > periodo.final) return;
+
+        auto& livro = FPaginas.Livro();
+        FPaginas.Abrir(empresa, periodo);
+        auto& linhas = Linhas(empresa, periodo);
+        if (linhas.IsEmpty()) return livro.ImprimirFolhaSemMovimento();
+
+        VerificarDiferencasLcto(empresa.codigo, FReport);
+        FPaginas.PrepararLinhas();
+        livro.Fechar(ImprimirLinhasRazao(FPaginas, linhas, empresa.codigo, FPeriodo.inicial - 1));
+        livro.ImprimirTermoEAssinaturas();
+    }
+
+private:
+    TnClientDataSet& Linhas(const TEmpresa& empresa, TPeriodo periodo) {
+        if (FLinhasDoChamador) return *FLinhasDoChamador;
+        FProvedor->DefinirPeriodo(periodo);
+        FProvedor->Processar({{"pCodigoEmpresa", empresa.codigo},
+                              {"pCodigoEstab", empresa.filiais},
+                              {"pTipoSaldoCtb", PegarTipoSaldoCtbEmpresa(empresa.codigo, FTipoSaldoCtb)}});
+        return FProvedor->Resultado();
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TPeriodo FPeriodo = ExigirPeriodo(FParams);
+    const int FTipoSaldoCtb = FParams.Inteiro("pTipoSaldoCtb");
+    TnClientDataSet* const FLinhasDoChamador = DataSetDoChamador(FReport, "pClientRefer");
+    std::optional<TProvedor> FProvedor;
+    TPaginasRazao FPaginas{FReport};
+};
+
+/// Its F6 button stays enabled whatever the options say.
+class TrlLedger final : public TRelatorioEmpresaAtiva<> {
+public:
+    using TRelatorioEmpresaAtiva::TRelatorioEmpresaAtiva;
+
+    std::string Versao() const override { return "[versao: 1.1.112.0]"; }
+
+    void DepoisConfigurar(TnForm& form) override { FLivroFolha.CriarBotao(form); }
+
+    void ImprimirInterno() override {
+        TRazao razao{Report()};
+        for (const auto& empresa : ListarEmpresas(Report(), {.porFilial = razao.PorFilial(), .livroFolha = &FLivroFolha}))
+            if (ContarFiliais(empresa.codigo) > 0) razao.ImprimirLivro(empresa);
+    }
+
+private:
+    TConfiguracaoLivroFolha FLivroFolha{Report()};
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlLedger)

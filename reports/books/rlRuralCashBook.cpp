@@ -1,0 +1,130 @@
+// The rural producer's cash book: month by month, whole, as one partner's share or by property, and on request with each month's
+// trial balance.
+#include "cash_days.h"
+#include "frame/events.h"
+#include "frame/registration.h"
+#include "host/format.h"
+#include "host/sql.h"
+
+namespace {
+
+// The values of pBasePerc. Any other takes the amounts as they stand.
+constexpr std::string_view BaseSocio = "1";
+constexpr std::string_view BaseImovel = "2";
+
+constexpr int RecuoContrapartida = 9;
+
+/// What the month's trial balance is always asked for.
+constexpr std::pair<const char*, const char*> OpcoesDoBalancete[]{
+    {"pQuebraGrupo", "0"},       {"pImpSintetica", "0"},   {"pPularLinha", "1"},      {"pImpSaldoZero", "0"},
+    {"pRelacionarFiliais", "0"}, {"pIncluiCodReduz", "1"}, {"pIncluiClassif", "1"},   {"pTotalEmBaixo", "0"},
+    {"pInclLivroFol", "1"},      {"pFrenteVerso", "1"},    {"pImpFolhaInicial", "1"}, {"pAssinCont", "0"},
+    {"pCodigoCont", ""},         {"pAssinSocio", "3"},     {"pTamanhoBanda", "16"},   {"pDetalharCliFornec", "0"},
+    {"pUltMovim", "0"}};
+
+struct TSocio {
+    std::string nome;
+    /// "CPF: " and the number as it is stored.
+    std::string inscricao;
+    double percentual = 0;
+};
+
+std::optional<TSocio> LerSocio(TCodigo empresa, TCodigo codigo) {
+    const auto socio = ExecutarSQL(R"(
+        select NOMESOCIO, TIPOINSCR, INSCRFEDERAL, PERCENTCOTAS from SOCIO
+        where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOSOCIO = :pCodigoSocio)",
+                                   {empresa, codigo});
+    if (socio.IsEmpty()) return std::nullopt;
+    const std::map<std::int64_t, std::string> siglas{{1, "CPF: "}, {2, "CNPJ: "}, {3, "CEI: "}};
+    const auto sigla = siglas.find(socio["TIPOINSCR"].AsInteger());
+    return TSocio{socio["NOMESOCIO"].AsString(), sigla == siglas.end() ? "" : sigla->second + socio["INSCRFEDERAL"].AsString(),
+                  socio["PERCENTCOTAS"].AsFloat()};
+}
+
+class TCaixaRural {
+public:
+    explicit TCaixaRural(TnrwReport& report) : FReport{report} {}
+
+    void ImprimirEmpresa(const TEmpresa& empresa) {
+        if (!FDias.IniciarEmpresa(empresa)) return;
+        const auto socio = FBase == BaseSocio ? LerSocio(empresa.codigo, FParams.Codigo("pCodigoSocio")) : std::nullopt;
+        if (FBase == BaseSocio && !socio) return;
+
+        FCabecalho.Executar(empresa.codigo);
+        FParams.SetValues("pNomeSocio", socio ? socio->nome : "");
+        FParams.SetValues("pCNPJ", socio ? socio->inscricao : "");
+        for (FMeses.First(); !FMeses.Eof(); FMeses.Next()) {
+            const TPeriodo mes{FMeses["DataInicial"].AsDate(), FMeses["DataFinal"].AsDate()};
+            ExibirPeriodo(FParams, mes);
+            const bool impresso = FDias.Imprimir({mes, mes.final, socio ? socio->percentual : 100});
+            if (impresso && FTotalizacaoMes) ImprimirBalanceteMensal(empresa, mes, socio);
+        }
+        FReport.SetCSLIsPageEnd();
+    }
+
+private:
+    // Its sheets are this book's, so the numbering goes there and comes back.
+    void ImprimirBalanceteMensal(const TEmpresa& empresa, TPeriodo mes, const std::optional<TSocio>& socio) {
+        const auto modulo = CriarDMNovo<TnDMReport>("rrTrialMovements");
+        auto& params = modulo->GetParams();
+        for (const auto& [nome, valor] : OpcoesDoBalancete) params.SetValues(nome, valor);
+        ExibirPeriodo(params, mes);
+        params.SetValues("pCodigoEmpresa", empresa.codigo);
+        params.SetValues("pCodigoEstab", empresa.filiais);
+        params.SetValues("pImpNivel", FParams.Texto("pNivel"));
+        params.SetValues("pPercentualCotas", socio ? FloatToStr(socio->percentual) : "");
+        params.SetValues("pNumeroLivro", FCabecalho.NumeroLivro());
+        params.SetValues("pNumeroFolha", FCabecalho.FolhaAtual());
+
+        FReport.RepInterno(*modulo);
+        FCabecalho.SetNumeroLivro(ExigirInteiro(params, "pNumeroLivro"));
+        FCabecalho.SetFolhaAtual(ExigirInteiro(params, "pNumeroFolha"));
+    }
+
+    TOpcoesCabecalho OpcoesCabecalho() const {
+        auto opcoes = LerCabecalhoCaixa(FParams, scCabecalho);
+        opcoes.livroFolha = opcoes.impressaoIndividual = opcoes.frenteVerso = opcoes.folhaInicial = true;
+        return opcoes;
+    }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const std::string FBase = FParams.Texto("pBasePerc");
+    const bool FTotalizacaoMes = ExigirFlag(FParams, "pTotalizacaoMensal");
+    TnClientDataSet FMeses = GerarDataPeriodo(ExigirPeriodo(FParams));
+    TDiasCaixa FDias{FReport,
+                     {.ordem = TOrdemCaixa::ImovelEConta,
+                      .porImovel = FBase == BaseImovel,
+                      .recuoContrapartida = FBase == BaseSocio ? 0 : RecuoContrapartida,
+                      .descreveSinteticas = true},
+                     FMeses["DataFinal"].AsDate()};
+    TnCabecalhoRelatorio FCabecalho{FReport, OpcoesCabecalho()};
+    TEventos FEventos{FReport, FCabecalho};
+};
+
+class TrlRuralCashBook final : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+
+    std::string Versao() const override { return "[versao: 1.1.16.0]"; }
+
+    void DoParamChange(TnpqParamItem& param) override {
+        if (param.Is("pTotalizacaoMensal")) Controle("pNivel").Enabled = Controle("pTotalizacaoMensal").GetAsString() == "1";
+        auto& socio = Controle("pCodigoSocio");
+        socio.Enabled = socio.Required = Controle("pBasePerc").GetAsString() == BaseSocio;
+    }
+
+    void ImprimirInterno() override {
+        const auto empresas = ListarEmpresas(Report());
+        if (empresas.empty()) return;
+        TCaixaRural caixa{Report()};
+        for (const auto& empresa : empresas) caixa.ImprimirEmpresa(empresa);
+    }
+
+private:
+    TnFraControle& Controle(std::string_view nome) const { return Report().EdFindFieldControl(nome); }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlRuralCashBook)

@@ -1,0 +1,77 @@
+// The report variables that word the opening and closing terms of a book.
+#include <map>
+
+#include "host/errors.h"
+#include "host/format.h"
+#include "host/sql.h"
+#include "standin/engine/companies.h"
+#include "standin/engine/variables.h"
+
+namespace standin {
+namespace {
+
+constexpr std::string_view kItemSeparator = "/-#%*&-/";
+constexpr char kOfCompany[] = "CODIGOEMPRESA = :pCodigoEmpresa";
+
+constexpr std::string_view kBranch = R"(
+    select E.NOMEEMPRESA, L.DESCRTIPOLOGRAD, F.ENDERECOESTAB, F.NUMENDERESTAB, F.BAIRROENDERESTAB, M.NOMEMUNIC, F.CEPENDERESTAB,
+           F.SIGLAESTADO, F.TIPOREGIST, F.NUMEROREGIST, F.TIPOINSCR, F.INSCRFEDERAL, F.INSCRESTAD
+    from EMPRESA E
+    left join ESTAB F on F.CODIGOEMPRESA = E.CODIGOEMPRESA and F.CODIGOESTAB = :pCodigoEstab
+    left join TIPOLOGRADOURO L on L.CODIGOTIPOLOGRAD = F.CODIGOTIPOLOGRAD
+    left join MUNICIPIO M on M.SIGLAESTADO = F.SIGLAESTADO and M.CODIGOMUNIC = F.CODIGOMUNIC
+    where E.CODIGOEMPRESA = :pCodigoEmpresa)";
+
+void Expect(const TnStringArray& arguments, std::size_t count, const std::string& variable) {
+    if (arguments.size() != count) throw EErro{"The variable " + variable + " takes " + std::to_string(count) + " texts."};
+}
+
+/// Takes book, last sheet, company, start, end, and "1" for the opening term or "2" for the closing one.
+std::string TermText(Report&, const TnStringArray& arguments) {
+    Expect(arguments, 6, "gemVTextoTermo");
+    const std::string &book = arguments[0], &lastSheet = arguments[1], &start = arguments[3], &end = arguments[4];
+    const TValores company{StrToInt(arguments[2])};
+    const std::string name = PegarValorCampo("EMPRESA", "NOMEEMPRESA", kOfCompany, company).AsString();
+    const std::string sheets = Trim(PegarValorCampo("CFGEMPRESAGEM", "DESCRFOLHALIVRO", kOfCompany, company).AsString());
+
+    return "O presente livro, de número " + book + ", contém " + lastSheet + " " +
+           (sheets.empty() ? "folhas" : AnsiLowerCase(sheets)) + " com numeração seguida de 1 a " + lastSheet + " e " +
+           (arguments[5] == "1" ? "servirá" : "serviu") + " para a escrituração das operações de " + name + " no período de " +
+           start + " a " + end + ".";
+}
+
+std::string Registry(std::int64_t kind) {
+    const std::map<std::int64_t, const char*> others{{2, "Cartório"}, {3, "OAB"}};
+    return others.contains(kind) ? others.at(kind) : "Junta Comercial";
+}
+
+/// Takes company, branch, date, end of the fiscal year, and a mark for a rural producer. The report reads the city from the fourth
+/// pair and the state from the seventh, shows the last pair only in the opening term, and never shows the final item.
+std::string TermData(Report&, const TnStringArray& arguments) {
+    Expect(arguments, 5, "gemVDadosTermo");
+    const TnClientDataSet row = ExecutarSQL(kBranch, {StrToInt(arguments[1]), StrToInt(arguments[0])});
+    const auto text = [&](std::string_view column) { return Trim(row[column].AsString()); };
+    const bool rural = !arguments[4].empty();
+
+    TnStringArray items;
+    const auto add = [&](const std::string& legend, const std::string& value) { items.insert(items.end(), {legend, value}); };
+    add(rural ? "Produtor rural" : "Nome empresarial", text("NOMEEMPRESA"));
+    add("Endereço", Trim(text("DESCRTIPOLOGRAD") + " " + text("ENDERECOESTAB")));
+    add("Número", text("NUMENDERESTAB"));
+    add("Município", text("NOMEMUNIC"));
+    add("Bairro", text("BAIRROENDERESTAB"));
+    add("CEP", text("CEPENDERESTAB"));
+    add("Estado", text("SIGLAESTADO"));
+    if (!rural) add(Registry(row["TIPOREGIST"].AsInteger()), text("NUMEROREGIST"));
+    add("Inscrição federal", RegistrationText(row["TIPOINSCR"].AsInteger(), text("INSCRFEDERAL")));
+    add("Inscrição estadual", text("INSCRESTAD"));
+    add("Fim do exercício social", arguments[3]);
+    items.emplace_back(".");
+    return Juntar(items, kItemSeparator);
+}
+
+const VariableRegistration kTermText{"gemVTextoTermo", TermText};
+const VariableRegistration kTermData{"gemVDadosTermo", TermData};
+
+}  // namespace
+}  // namespace standin

@@ -1,0 +1,162 @@
+// The cash book, the rural cash book and the cash movement.
+#include "tests/reports/books/books.h"
+
+namespace books {
+namespace {
+
+constexpr int kLine = 8, kDay = 9, kSubheading = 12, kHeader = 13;
+
+/// Leaves out the entries of origin AI.
+standin::Settings FilterOfAdjustments() {
+    standin::Settings settings;
+    settings.entryFilter = TFiltroLctoCtb{{TData{2024, 1, 1}, TData{2024, 12, 31}}, "AI"};
+    return settings;
+}
+
+/// The amounts of the lines that start so.
+std::vector<double> AmountsOf(const Printout& printout, const std::string& caption) {
+    std::vector<double> amounts;
+    for (const auto& line : printout.Lines({kLine}))
+        if (line.cells.front().starts_with(caption)) amounts.push_back(Amount(line.cells.back()));
+    return amounts;
+}
+
+TEST(CashBook, ClosesEachDayWithItsBalances) {
+    const auto printout = PrintQuarter("rlCashBook", {{"pContaCtb", "11"}, {"pEmiteContraPart", "1"}});
+    EXPECT_THAT(printout.Texts({kDay, kSubheading, kLine}),
+                ElementsAre("20 de janeiro de 2024", "31 Vendas", "Venda à vista|5|500,50", "Totais do dia 20/01/2024|500,50|0,00",
+                            "Saldo anterior|3.000,00", "Saldo atual|3.500,50", "Somas|3.500,50|3.500,50",  //
+                            "10 de março de 2024", "Pagamento de aluguel|9|200,00", "Totais do dia 10/03/2024|0,00|200,00",
+                            "Saldo anterior|3.500,50", "Saldo atual|3.300,50", "Somas|3.500,50|3.500,50"));
+}
+
+TEST(CashBook, LeavesOutTransfersAndFilteredEntries) {
+    // Under title 10, entry 7 only moves money from a customer to the bank.
+    const auto printout = PrintQuarter("rlCashBook", {{"pContaCtb", "10"}},
+                                       "update LCTOCTB set CODIGOORIGLCTOCTB = 'ai' where CHAVELCTOCTB = 5", FilterOfAdjustments());
+    EXPECT_THAT(AmountsOf(printout, "Saldo atual"), ElementsAre(15000, 14200, 14000));
+    EXPECT_THAT(printout.Messages(), SizeIs(1));
+}
+
+TEST(CashBook, ConvertsTheBalanceAtTheEveAndTheEntriesAtTheEnd) {
+    const auto printout =
+        PrintQuarter("rlCashBook", {{"pContaCtb", "11"}, {"pCodigoMoeda", "1"}}, "insert into COTACAO values (1, '2023-12-31', 4)");
+    EXPECT_THAT(AmountsOf(printout, "Saldo atual"), ElementsAre(850.10, 810.10));
+}
+
+TEST(CashBooks, ACreditAccountListsCreditsFirstAndGrowsWithThem) {
+    // Fornecedores opens February with 6.000,00 C.
+    const auto changes = Entries("(21, '2024-02-01', 1, 21, 12, 20, 'paga'), (22, '2024-02-01', 1, 41, 21, 50, 'deve')");
+    const ParamValues params{{"pContaCtb", "21"}, {"pDataInicial", "01/02/2024"}};
+    const Texts expected{"deve|22|50,00",           "paga|21|20,00",        "Totais do dia 01/02/2024|20,00|50,00",
+                         "Saldo anterior|6.000,00", "Saldo atual|6.030,00", "Somas|6.050,00|6.050,00"};
+    EXPECT_EQ(PrintQuarter("rlCashBook", params, changes).Texts({kLine}), expected);
+    EXPECT_EQ(PrintQuarter("rlRuralCashBook", Over(params, {{"pTotalizacaoMensal", "0"}}), changes).Texts({kLine}), expected);
+}
+
+TEST(CashBooks, ATitleWithoutAccountsPrintsNothing) {
+    for (const char* report : {"rlCashBook", "rlRuralCashBook"})
+        EXPECT_THAT(PrintQuarter(report, {{"pContaCtb", "16"}}, "delete from PLANOESPEC where CONTACTB in (17, 18)").pages,
+                    IsEmpty());
+}
+
+TEST(CashBooks, EachDayOpensWithTheBalanceOfTheDayBefore) {
+    for (const auto& printout : {support::Print(support::Sample(), "rlCashBook"),
+                                 support::Print(support::Sample(), "rlRuralCashBook", {{"pTotalizacaoMensal", "0"}})}) {
+        const auto before = AmountsOf(printout, "Saldo anterior"), after = AmountsOf(printout, "Saldo atual");
+        ASSERT_GT(after.size(), 50u);
+        EXPECT_TRUE(std::equal(before.begin() + 1, before.end(), after.begin()));
+    }
+}
+
+Printout PrintRural(const ParamValues& params, const std::string& changes = {}) {
+    return PrintQuarter("rlRuralCashBook", Over({{"pContaCtb", "12"}, {"pTotalizacaoMensal", "0"}}, params), kSigners + changes);
+}
+
+TEST(RuralCashBook, ThePartnersSharesAddUpToTheWhole) {
+    // The receipt of March has no standard narrative.
+    EXPECT_THAT(AmountsOf(PrintRural({}), "Saldo atual"), ElementsAre(8200, 9400));
+    const auto ana = PrintRural({{"pBasePerc", "1"}, {"pCodigoSocio", "1"}});
+    EXPECT_THAT(AmountsOf(ana, "Saldo atual"), ElementsAre(4920, 5640));
+    EXPECT_TRUE(ana.Has("Ana   CPF: 111"));
+    const auto bruno = PrintRural({{"pBasePerc", "1"}, {"pCodigoSocio", "2"}}, "update SOCIO set TIPOINSCR = 9");
+    EXPECT_THAT(AmountsOf(bruno, "Saldo atual"), ElementsAre(3280, 3760));
+    EXPECT_THAT(bruno.Find("Bruno").cells, Contains("Bruno"));  // without a number of unknown kind
+
+    EXPECT_THAT(PrintRural({{"pBasePerc", "1"}, {"pCodigoSocio", "3"}}).pages, IsEmpty());
+    EXPECT_THROW(PrintRural({{"pBasePerc", "1"}, {"pCodigoSocio", ""}}), standin::UsageError);
+}
+
+TEST(RuralCashBook, HeadsADaysEntriesByProperty) {
+    const auto printout =
+        PrintRural({{"pBasePerc", "2"}, {"pContaCtb", "11"}, {"pDataInicial", "01/02/2024"}, {"pDataFinal", "29/02/2024"}},
+                   Sales(3) + R"(insert into IMOVELRURALPESSOAFISICA values (7, 'Sítio', 100);
+                                                   insert into LCTOCTBQ100 values (1, 100, 7), (1, 102, 7);)");
+    auto lines = printout.Texts({kSubheading, kLine});
+    lines.resize(5);
+    EXPECT_THAT(lines,
+                ElementsAre("Lançamento sem Imóvel informado", "Venda|101|1,00", "7 Sítio", "Venda|100|1,00", "Venda|102|1,00"));
+}
+
+TEST(RuralCashBook, EachMonthWithLinesEndsWithItsTrialBalanceOnTheNextSheet) {
+    // The last day of March has only a transfer between the cash accounts.
+    const auto printout = PrintRural({{"pTotalizacaoMensal", "1"}, {"pContaCtb", "11;12"}, {"pBasePerc", "1"}},
+                                     Entries("(21, '2024-03-31', 1, 12, 11, 10, 'Depósito')"));
+    ASSERT_THAT(printout.pages, SizeIs(4));
+    for (int page = 1; page <= 4; ++page) {
+        const auto& header = printout.Find("Folha: " + std::to_string(page + 1));
+        EXPECT_EQ(header.page, page);
+        EXPECT_THAT(header.Text(), HasSubstr(page % 2 ? "Produtor Rural" : "Balancete"));
+        EXPECT_THAT(header.Text(), HasSubstr(page < 3 ? "01/01/2024 a 31/01/2024" : "01/03/2024 a 31/03/2024"));
+    }
+    EXPECT_TRUE(printout.Has("Bancos|5.400,00|0,00|480,00|(480,00)|4.920,00"));  // 60% of January
+}
+
+constexpr int kFooter = 50, kClosingRule = 11;
+
+Texts CarriedIn(const Printout& printout) {
+    Texts balances;
+    for (const auto& line : printout.Lines({kHeader})) balances.push_back(line.cells.back());
+    return balances;
+}
+
+TEST(CashActivity, EachAccountRunsItsBalanceOnAPageOfItsOwn) {
+    const auto printout = PrintQuarter("rlCashActivity", {{"pContaCtb", "11;15;20"}});
+    EXPECT_THAT(CarriedIn(printout), ElementsAre("3.000,00D", "0,00C"));
+    EXPECT_THAT(printout.Texts({kLine}),
+                ElementsAre("20/01/2024|Venda à vista|500,50|3.500,50D", "10/03/2024|Pagamento de aluguel|200,00|3.300,50D",
+                            "10/01/2024|Compra de veículo|6.000,00|6.000,00C"));
+    EXPECT_THAT(printout.Texts({kFooter}), ElementsAre("", ""));
+}
+
+TEST(CashActivity, APageCarriesOutItsOwnLinesAndTheNextCarriesThemIn) {
+    // At the final rate a sale is 0,20 and the opening balance 700,10. In one run the last sale is alone on its page.
+    for (int sales = 55; sales <= 60; ++sales) {
+        const auto printout = PrintQuarter(
+            "rlCashActivity", {{"pContaCtb", "11"}, {"pDataInicial", "01/02/2024"}, {"pCodigoMoeda", "1"}, {"pQuebra", "1"}},
+            Sales(sales) + "insert into COTACAO values (1, '2024-02-01', 2)");
+        const auto carriedIn = CarriedIn(printout);
+        double balance = 700.10;
+        for (const auto& footer : printout.Lines({kFooter})) {
+            EXPECT_NEAR(Amount(carriedIn.at(footer.page - 1)), balance, 0.001) << sales;
+            const double sold = 0.20 * std::ranges::count(printout.Bands(footer.page), kLine);
+            balance += sold;
+            if (footer.cells.empty()) continue;
+            EXPECT_NEAR(Amount(footer.cells.back()), balance, 0.001) << sales;
+            if (footer.cells.size() == 1) continue;
+            EXPECT_NEAR(Amount(footer.cells[1]), sold, 0.001) << sales;
+        }
+    }
+}
+
+TEST(CashActivity, AFilteredEntryHidesNoBreak) {
+    const auto printout = PrintQuarter("rlCashActivity", {{"pContaCtb", "11"}, {"pQuebra", "2"}},
+                                       Entries("(21, '2024-01-31', 1, 11, 31, 1, 'x'), (22, '2024-03-31', 1, 11, 31, 1, 'x')") +
+                                           "update LCTOCTB set CODIGOORIGLCTOCTB = 'AI' where CHAVELCTOCTB > 20",
+                                       FilterOfAdjustments());
+    EXPECT_THAT(CarriedIn(printout), ElementsAre("3.000,00D", "3.500,50D"));
+    EXPECT_THAT(printout.Lines({kClosingRule}), SizeIs(2));
+}
+
+}  // namespace
+}  // namespace books

@@ -1,0 +1,91 @@
+// The cost-centre journal and ledger.
+#include "tests/reports/books/books.h"
+
+namespace books {
+namespace {
+
+TEST(CostCentreJournal, GroupsByCentreOrByAccount) {
+    constexpr int kGroup = 9, kDate = 10, kLine = 12;
+    EXPECT_THAT(PrintQuarter("rlCostCenterJournal", {{"pCodigoCentroCusto", "3"}}).Texts({kGroup, kDate, kLine}),
+                ElementsAre("Centro: 3 - 1.2 Comercial", "Data:  15/01/2024", "Conta: 31 - Vendas|3.1|Venda a prazo|3.000,00",
+                            "Data:  20/01/2024", "Conta: 31 - Vendas|3.1|Venda à vista|500,50", "Data:  31/01/2024",
+                            "Conta: 41 - Aluguéis|4.1|Pagamento de aluguel|200,00"));
+    EXPECT_THAT(
+        PrintQuarter("rlCostCenterJournal", {{"pTipoMesclarPlano", "2"}, {"pContaCtb", "41"}}).Texts({kGroup, kDate, kLine}),
+        ElementsAre("Conta: 41 - 4.1 Aluguéis", "Data:  31/01/2024", "Centro: 2 - Administração|1.1|Pagamento de aluguel|600,00",
+                    "Centro: 3 - Comercial|1.2|Pagamento de aluguel|200,00", "Data:  10/03/2024",
+                    "Centro: 2 - Administração|1.1|Pagamento de aluguel|200,00"));
+}
+
+TEST(CostCentreJournal, EachCompanyHeadsItsFirstGroupUnlessItIsBlocked) {
+    const auto second = kSecondCompany + Entries("(1, '2024-02-01', 1, 11, 31, 5, 'x')", 2) + R"(
+        insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CONTACTB, NATURLCTOCTB, CODIGOCENTROCUSTO, VALORLCTOGER)
+        values (2, 1, '2024-02-01', 31, -1, 3, 5);)";
+    const ParamValues both{{"pCodigoEmpresa", "1;2"}, {"pCodigoCentroCusto", "3"}};
+    EXPECT_THAT(PrintQuarter("rlCostCenterJournal", both, second).Texts({9}),
+                ElementsAre("Centro: 3 - 1.2 Comercial", "Centro: 3 - 1.2 Comercial"));
+
+    const auto blocked = PrintQuarter("rlCostCenterJournal", both, second + "delete from LCTOCTB where CHAVELCTOCTB = 9");
+    EXPECT_THAT(blocked.Messages(), ElementsAre(HasSubstr("0001 Comercial Aurora Ltda - Possui diferenças")));
+    EXPECT_THAT(blocked.Texts({12}), ElementsAre("Conta: 31 - Vendas|3.1|x|5,00"));
+}
+
+TEST(CostCentreJournal, PerBranchEachPageNamesTheBranchOfItsLines) {
+    const auto printout = PrintQuarter("rlCostCenterJournal", {{"pCodigoCentroCusto", "3"}, {"pImpRelCadaFilial", "1"}});
+    EXPECT_THAT(printout.Texts({15}), ElementsAre(HasSubstr("Filial: 1"), HasSubstr("Filial: 2"), HasSubstr("Filial: 1")));
+}
+
+constexpr int kEntry = 8, kGroup = 9, kTotal = 11, kBalance = 13;
+
+TEST(CostCentreLedger, ClosesEachBlockWithItsTotalAndBalance) {
+    auto printout =
+        PrintQuarter("rlCostCenterLedger", {{"pTipoMesclarPlano", "2"}, {"pContaCtb", "41"}, {"pDataInicial", "01/02/2024"}});
+    EXPECT_THAT(printout.Texts({kGroup, kEntry, kTotal, kBalance}),
+                ElementsAre("Conta: 41 - 4.1   Aluguéis", "31/01/2024|Saldo Anterior...|800,00|800,00D",
+                            "Centro de Custo: 2 - 1.1   Administração", "31/01/2024|Saldo Anterior...|600,00|600,00D",
+                            "10/03/2024|Pagamento de aluguel|8|2|2|200,00|800,00D", "***Total do Centro de Custo:|200,00",
+                            "10/03/2024|Saldo Atual...|800,00|800,00D", "Centro de Custo: 3 - 1.2   Comercial",
+                            "31/01/2024|Saldo Anterior...|200,00|200,00D", "***Total do Centro de Custo:",
+                            "31/03/2024|Saldo Atual...|200,00|200,00D", "31/03/2024|Saldo Atual...|1.000,00|1.000,00D"));
+    EXPECT_THAT(printout.Exported({"CONTACTB", "CODIOGOCENTROCUSTO", "DEBITO", "CREDITO", "SALDO", "TIPO"}),
+                ElementsAre("41||800||800|D", "41|2|600||600|D", "41|2|200|0|1000|D", "41|2|800||800|D", "41|3|200||200|D",
+                            "41|3|200||200|D", "41||1000||1000|D"));
+}
+
+TEST(CostCentreLedger, AGroupsRowsExportNoSubGroup) {
+    // Comercial, a debit centre, earns 3.500,50 and spends 200,00.
+    EXPECT_THAT(
+        PrintQuarter("rlCostCenterLedger").Exported({"CODIOGOCENTROCUSTO", "CONTACTB", "HISTORICO", "CREDITO", "SALDO", "TIPO"}),
+        IsSupersetOf({"2||Saldo Atual...||900|D", "3||Saldo Anterior...||0|D", "3|31|Saldo Atual...|3500,5|3500,5|C",
+                      "3||Saldo Atual...|3300,5|3300,5|C"}));
+}
+
+TEST(CostCentreLedger, TotalsEveryDayOfASubGroupOnce) {
+    const auto printout = PrintQuarter("rlCostCenterLedger", {{"pTotalDebCred", "2"}, {"pContaCtb", "31;42"}});
+    EXPECT_THAT(printout.Texts({kTotal}),
+                ElementsAre("***Total do Dia:|100,00", "***Total do Dia:|3.000,00", "***Total do Dia:|500,50"));
+}
+
+TEST(CostCentreLedger, ListsTheChosenBalancesAndAlwaysTheLastTwo) {
+    const Texts last{"31/01/2024|Saldo Atual...|200,00|200,00D", "31/03/2024|Saldo Atual...|200,00|200,00D"};
+    const std::pair<const char*, Texts> cases[] = {{"0", last},
+                                                   {"1", {"31/03/2024|Saldo Atual...|800,00D", last[0], last[1]}},
+                                                   {"2", {"10/03/2024|Saldo Atual...|800,00D", last[0], last[1]}}};
+    for (const auto& [option, expected] : cases) {
+        auto balances = PrintQuarter("rlCostCenterLedger", {{"pListarSaldo", option}, {"pContaCtb", "41"}}).Texts({kBalance});
+        std::erase_if(balances, [](const std::string& text) { return text.find("Atual") == text.npos; });
+        EXPECT_EQ(balances, expected) << option;
+    }
+}
+
+TEST(CostCentreLedger, RepeatsTheGroupOnAPageThatStartsAmongItsEntries) {
+    const auto printout = PrintQuarter("rlCostCenterLedger", {{"pContaCtb", "31"}}, Sales(70) + R"(
+        insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CONTACTB, NATURLCTOCTB, CODIGOCENTROCUSTO, VALORLCTOGER)
+        select 1, CHAVELCTOCTB, DATALCTOCTB, 31, -1, 3, 1 from LCTOCTB where CHAVELCTOCTB >= 100)");
+    EXPECT_THAT(printout.Texts({kGroup}),
+                ElementsAre("Centro de Custo: 3 - 1.2   Comercial", "Centro de Custo: 3 - 1.2   Comercial|Continuação..."));
+    EXPECT_THAT(printout.Lines({kEntry}), SizeIs(72));
+}
+
+}  // namespace
+}  // namespace books

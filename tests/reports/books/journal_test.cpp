@@ -1,0 +1,151 @@
+// The lines of the journal, its carried balance and its export.
+#include "tests/reports/books/books.h"
+
+namespace books {
+namespace {
+
+constexpr int kLine = 9, kAccount = 10, kDayTotal = 12, kCodesLine = 14, kDay = 15, kContinuation = 16, kDescribedLine = 22,
+              kCarry = 25;
+
+// Two sales, a deposit and a payment in cash.
+const std::string kBusyDay = Entries(R"((21, '2024-02-01', 1, 11, 31, 100, 'a'), (22, '2024-02-01', 1, 12, 11, 30, 'b'),
+                                        (23, '2024-02-01', 2, 11, 31, 50, 'c'))");
+const ParamValues kFebruary{{"pDataInicial", "01/02/2024"}, {"pDataFinal", "29/02/2024"}};
+
+/// The first cell of each heading and line.
+Texts Outline(const Printout& printout) {
+    Texts outline;
+    for (const auto& line : printout.Lines({kAccount, kLine})) outline.push_back(line.cells.front());
+    return outline;
+}
+
+TEST(Journal, PrintsEachSideUnderItsAccountAndTotalsTheDay) {
+    auto printout =
+        PrintQuarter("rlJournal", {{"pDataInicial", "15/01/2024"}, {"pDataFinal", "15/01/2024"}, {"pIncDetalhado", "2"}});
+    EXPECT_THAT(printout.Texts({kAccount, kLine, kDayTotal}),
+                ElementsAre("Cliente Alfa|1.1.03|14", "Venda a prazo|1 - Matriz|15/01/2024|NF-1|3.000,00", "Vendas|3.1|31",
+                            "Venda a prazo|1 - Matriz|15/01/2024|NF-1|3.000,00", "Totais do Dia|15/01/2024|3.000,00|3.000,00"));
+    EXPECT_THAT(printout.Exported({"Conta", "Historico", "Codigo", "Data", "Documento", "Debito", "Credito"}),
+                ElementsAre("|Cliente Alfa|14|||0|0", "|Venda a prazo||15/01/2024|NF-1|3.000,00| ", "|Vendas|31|||0|0",
+                            "|Venda a prazo||15/01/2024|NF-1| |3.000,00", "|Totais do Dia ||15/01/2024||3.000,00|3.000,00"));
+}
+
+TEST(Journal, OrdersADayInThreeWays) {
+    const std::pair<const char*, Texts> cases[] = {
+        {"1", {"Caixa", "a", "Bancos", "b", "Caixa", "c", "Vendas", "a", "Caixa", "b", "Vendas", "c"}},
+        {"2", {"Caixa", "a", "Vendas", "a", "Bancos", "b", "Caixa", "b", "c", "Vendas", "c"}},
+        {"3", {"Caixa", "a", "b", "c", "Bancos", "b", "Vendas", "a", "c"}}};
+    for (const auto& [order, outline] : cases)
+        EXPECT_EQ(Outline(PrintQuarter("rlJournal", Over(kFebruary, {{"pOrdenarDetalhado", order}}), kBusyDay)), outline) << order;
+
+    // The last debit and the first credit meet in an account of credit nature, whose credits then come first.
+    const auto meeting = Entries("(21, '2024-02-01', 1, 11, 31, 9, 'venda'), (22, '2024-02-01', 1, 31, 12, 4, 'estorno')");
+    EXPECT_THAT(Outline(PrintQuarter("rlJournal", kFebruary, meeting)),
+                ElementsAre("Caixa", "venda", "Vendas", "venda", "estorno", "Bancos", "estorno"));
+}
+
+TEST(Journal, FoldsCashLinesWithoutBranchOrKey) {
+    const auto printout = PrintQuarter("rlJournal", Over(kFebruary, {{"pOrdenarDetalhado", "3"}}), kBusyDay + kFoldCash);
+    EXPECT_THAT(printout.Texts({kLine, kDayTotal}),
+                ElementsAre("Venda|01/02/2024|150,00", "Pagamento|01/02/2024|30,00", "b|1 - Matriz|01/02/2024|22|30,00",
+                            "a|1 - Matriz|01/02/2024|21|100,00", "c|2 - Filial|01/02/2024|23|50,00",
+                            "Totais do Dia|01/02/2024|180,00|180,00"));
+}
+
+/// Credits less debits of a line, told apart by the column in which the amount stands.
+double CreditOf(const Printout& printout, int page, std::size_t band) {
+    constexpr int kDebitColumn = 620, kCreditColumn = 702;
+    double credit = 0;
+    for (const auto& text : printout.pages[page].texts)
+        if (text.band == static_cast<int>(band) && text.box.left >= kDebitColumn)
+            credit += text.box.left >= kCreditColumn ? Amount(text.text) : -Amount(text.text);
+    return credit;
+}
+
+TEST(Journal, EveryDayBalancesAndEveryPageCarriesWhatItPrinted) {
+    for (const char* fold : {"0", "1"}) {
+        const auto books = support::SampleWith(std::string{"update CFGEMPRESACTB set CONSOLIDACONTACAIXA = "} + fold);
+        for (const char* order : {"1", "2", "3"}) {
+            SCOPED_TRACE(std::string{"folding "} + fold + ", order " + order);
+            const auto printout = support::Print(*books, "rlJournal", {{"pOrdenarDetalhado", order}, {"pDataFinal", "28/02/2025"}});
+            double open = 0;
+            for (std::size_t page = 0; page < printout.pages.size(); ++page) {
+                const auto bands = printout.Bands(page + 1);
+                const bool carriedIn = std::abs(open) > 0.005;
+                for (std::size_t band = 0; band < bands.size(); ++band) {
+                    const double credit = bands[band] == kLine || bands[band] == kCarry || bands[band] == kDayTotal
+                                              ? CreditOf(printout, page, band)
+                                              : 0;
+                    if (bands[band] == kLine) open += credit;
+                    EXPECT_NEAR(bands[band] == kCarry ? credit - open : 0, 0, 0.001);
+                    EXPECT_NEAR(bands[band] == kDayTotal ? std::abs(credit) + std::abs(open) : 0, 0, 0.001);
+                }
+                EXPECT_EQ(std::ranges::count(bands, kCarry), carriedIn + (std::abs(open) > 0.005)) << "page " << page + 1;
+            }
+            EXPECT_THAT(printout.Lines({kCarry}), Not(IsEmpty()));
+        }
+    }
+}
+
+TEST(Journal, RepeatsTheAccountOnANewPageExceptTheFirstOfTheThirdOrder) {
+    const auto printout = PrintQuarter("rlJournal", Over(kFebruary, {{"pOrdenarDetalhado", "3"}}), Sales(70));
+    EXPECT_THAT(printout.Texts({kContinuation}), ElementsAre("Vendas|3.1|31|Continuação..."));
+}
+
+TEST(Journal, ACancelledBookCarriesNothingIntoTheNext) {
+    int calls = 0;
+    const auto printout = support::Print(*support::SmallBooks(), {.report = "rlJournal",
+                                                                  .params = InQuarter({{"pImpRelCadaFilial", "1"}}),
+                                                                  .progress = [&](int, int) { return ++calls > 1; }});
+    EXPECT_THAT(printout.Lines({kLine}), SizeIs(1));
+    EXPECT_THAT(printout.pages, SizeIs(2));
+    EXPECT_THAT(printout.Lines({kCarry, kDayTotal}), IsEmpty());
+}
+
+TEST(Journal, SimplifiedModelHasALinePerEntry) {
+    const ParamValues march{{"pModelo", "2"}, {"pDataInicial", "06/03/2024"}};
+    auto graphic = PrintQuarter("rlJournal", march);
+    EXPECT_THAT(graphic.Texts({kDay, kCodesLine, kDayTotal}),
+                ElementsAre("Data: 10/03/2024", "41|Pagamento de aluguel|2 - Filial|200,00",
+                            "11|Pagamento de aluguel|2 - Filial|200,00", "Totais do Dia|10/03/2024|400,00", "Data: 31/03/2024",
+                            "42|18|Depreciação|1 - Matriz|100,00", "Totais do Dia|31/03/2024|100,00"));
+    EXPECT_THAT(graphic.Exported({"Data", "Debito", "Credito", "ValorLancamento"}),
+                ElementsAre("Data: 10/03/2024|||", "|41||200,00", "||11|200,00", "10/03/2024||400,00|", "|42|18|100,00",
+                            "31/03/2024||100,00|"));
+
+    auto text =
+        PrintQuarter("rlJournal-text", Over(march, {{"pIncSimplificado", "2"}, {"pCodigoIdioma", "1"}}),
+                     "insert into PLANOESPECIDIOMA values (1, 42, 1, 'Depreciation'); delete from PLANOESPEC where CONTACTB = 18");
+    EXPECT_THAT(text.Texts({kDescribedLine}), Contains("42  Depreciation|Depreciação|1 - Matriz|100,00"));
+    EXPECT_THAT(text.Lines({kDayTotal}), IsEmpty());
+    EXPECT_THAT(text.Exported({"Data"}), Contains("Data: 31/03/2024"));
+}
+
+TEST(Journal, WrapsALongNarrativeAndExportsItWhole) {
+    const auto entry = Entries("(21, '2024-02-01', 1, 41, 12, 75, '" + kLongText + "')");
+    auto detailed = PrintQuarter("rlJournal", kFebruary, entry);
+    const auto lines = detailed.Texts({kLine});
+    ASSERT_THAT(lines, SizeIs(6));
+    EXPECT_THAT(lines[0], testing::EndsWith("|01/02/2024|21|75,00"));    // the debit on the first band
+    EXPECT_THAT(lines[5], testing::EndsWith("anual|1 - Matriz|75,00"));  // the credit on the last
+    EXPECT_THAT(detailed.Exported({"Historico", "Data", "Documento", "Debito"}), Contains(kLongText + "|01/02/2024|21|75,00"));
+    EXPECT_THAT(PrintQuarter("rlJournal", Over(kFebruary, {{"pModelo", "2"}}), entry).Exported({"Debito", "Credito", "Historico"}),
+                Contains("41|12|" + kLongText));
+}
+
+TEST(Journal, EachBookHasItsOwnCurrencyChoice) {
+    // Branch 1 keeps its books in dollars; branch 2 is converted at 5.00.
+    const auto printout = PrintQuarter("rlJournal", {{"pModelo", "2"}, {"pImpRelCadaFilial", "1"}, {"pCodigoMoeda", "1"}}, R"(
+        insert into OPCAOMOEDAFUNCIONAL (CODIGOEMPRESA, CODIGOESTAB, DATAINICIAL, CODIGOMOEDA) values (1, 1, '2020-01-01', 1);
+        update LCTOCTB set VALORLCTOMOEDA = 7 where CHAVELCTOCTB in (4, 5);
+        insert into ZERAMENTOCTBMOEDA (CODIGOEMPRESA, CHAVEZERAMENTO, CODIGOESTAB, DATAZERAMENTO, CONTACTBDEB, CONTACTBCRED,
+                                       VALORZERAMENTO, CODIGOHISTCTB) values (1, 1, 1, '2024-03-31', 31, 24, 7, 3),
+                                                                             (1, 2, 2, '2024-03-31', 31, 24, 9, 3);)");
+    EXPECT_THAT(printout.Texts({kCodesLine}),
+                ElementsAre("14|31|Venda a prazo|1 - Matriz|7,00", "31|24|Encerramento|1 - Matriz|7,00",
+                            "11|31|Venda à vista|2 - Filial|100,10", "41|Pagamento de aluguel|2 - Filial|40,00",
+                            "11|Pagamento de aluguel|2 - Filial|40,00"));
+}
+
+}  // namespace
+}  // namespace books

@@ -1,0 +1,133 @@
+// The lines, balances and totals of the ledger, and its export.
+#include <map>
+#include <sstream>
+
+#include "standin/adapters/csv.h"
+#include "tests/reports/books/books.h"
+
+namespace books {
+namespace {
+
+constexpr int kLine = 8, kContinuation = 12, kAccount = 13;
+
+/// Only date, narrative, branch and amounts.
+Printout Print(const ParamValues& params, const std::string& changes = {}) {
+    return PrintQuarter("rlLedger", Over({{"pContraPartida", "0"}, {"pChaveLcto", "0"}, {"pTotalDebCred", "0"}}, params), changes);
+}
+
+TEST(Ledger, PrintsAnAccountFromItsPreviousBalanceToItsTotals) {
+    auto printout = PrintQuarter("rlLedger", {{"pContaCtb", "14;23"}});
+    EXPECT_THAT(
+        printout.Texts({kAccount, kLine}),
+        ElementsAre("Título: 1.1.03   Clientes|Conta: 14   1.1.03   Cliente Alfa", "31/12/2023|Saldo anterior...|0,00|0,00D",
+                    "15/01/2024|Venda a prazo|31|4|NF-1|Matriz|3.000,00|3.000,00D",
+                    "05/03/2024|Recebimento|12|7|Matriz|1.200,00|1.800,00D", "***********|Totais da conta|3.000,00|1.200,00",
+                    "Título: 2.2   Patrimônio Líquido|Conta: 23   2.2.01   Capital Social",
+                    "31/12/2023|Saldo anterior...|10.000,00|10.000,00C"));
+    EXPECT_THAT(
+        printout.Exported({"CONTACTB", "DATALCTO", "DOCUMENTO", "CONTRAPARTIDA", "SEQUENCIA", "DEBITO", "CREDITO", "SALDO"}),
+        ElementsAre("14|31/12/2023||||0||0,00D", "14|15/01/2024|NF-1|31|4|3000||3.000,00D", "14|05/03/2024||12|7||1200|1.800,00D",
+                    "23|31/12/2023|||||10000|10.000,00C"));
+    EXPECT_FALSE(Print({{"pContasSemMov", "0"}}).Has("Capital Social"));
+}
+
+TEST(Ledger, EachAccountEndsWithTheTrialBalancesClosingBalance) {
+    auto trial = support::Print(support::Sample(), "rlTrialBalances");
+    std::map<std::string, double> closing;
+    for (auto& rows = trial.outcome.mainDataSet; const auto& code : trial.Exported({"CONTACTB"})) {
+        rows.Locate("CONTACTB", {code});
+        const char group = rows["CLASSIFCONTA"].AsString().front();
+        closing[code] = rows["SALDOATUAL"].AsFloat() * (group == '1' || group == '4' ? 1 : -1);
+    }
+    for (const char* fold : {"0", "1"}) {
+        auto ledger =
+            support::Print(*support::SampleWith(std::string{"update CFGEMPRESACTB set CONSOLIDACONTACAIXA = "} + fold), "rlLedger");
+        std::map<std::string, double> summed, shown;
+        auto& rows = ledger.outcome.mainDataSet;
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            summed[rows["CONTACTB"].AsString()] += rows["DEBITO"].AsFloat() - rows["CREDITO"].AsFloat();
+            shown[rows["CONTACTB"].AsString()] = Amount(rows["SALDO"].AsString());
+        }
+        ASSERT_GT(summed.size(), 50u);
+        for (const auto& [code, balance] : summed) {
+            EXPECT_NEAR(balance, closing.at(code), 0.001) << code;
+            EXPECT_NEAR(shown[code], closing.at(code), 0.001) << code;
+        }
+    }
+}
+
+// Caixa opens with 3.000,00 and has, besides 500,50 on 20/01 and -200,00 on 10/03, 10,00 on 20/01 and 5,00 on 25/01.
+const std::string kMoreCash = Entries("(21, '2024-01-20', 2, 11, 31, 10, 'x'), (22, '2024-01-25', 1, 11, 31, 5, 'y')");
+
+TEST(Ledger, TotalsDaysOrMonths) {
+    const std::pair<const char*, Texts> cases[] = {
+        {"2", {"Totais do dia|510,50", "Totais do dia|5,00", "Totais do dia|0,00|200,00", "Totais da conta|515,50|200,00"}},
+        {"3", {"Totais do mês|515,50", "Totais do mês|0,00|200,00", "Totais da conta|515,50|200,00"}}};
+    for (const auto& [option, expected] : cases) {
+        Texts totals;
+        for (const auto& text : Print({{"pContaCtb", "11"}, {"pTotalDebCred", option}}, kMoreCash).Texts({kLine}))
+            if (text.starts_with('*')) totals.push_back(text.substr(text.find('|') + 1));
+        EXPECT_EQ(totals, expected);
+    }
+}
+
+TEST(Ledger, ShowsTheBalanceOnTheLinesThatWereAskedFor) {
+    const std::pair<const char*, Texts> cases[] = {{"1", {"3.000,00D", "3.500,50D", "3.510,50D", "3.515,50D", "3.315,50D"}},
+                                                   {"2", {"", "", "3.510,50D", "3.515,50D", "3.315,50D"}},
+                                                   {"3", {"", "", "", "3.515,50D", "3.315,50D"}},
+                                                   {"4", {"", "", "", "", "3.315,50D"}}};
+    for (const auto& [option, expected] : cases) {
+        auto balances = Print({{"pContaCtb", "11;12"}, {"pListarSaldo", option}}, kMoreCash).Exported({"SALDO"});
+        balances.resize(expected.size());
+        EXPECT_EQ(balances, expected) << option;
+    }
+}
+
+TEST(Ledger, FoldsCashByDayAndBranchWithOnlyTheAccountsTotal) {
+    const auto printout = Print({{"pContaCtb", "11"}, {"pTotalDebCred", "2"}}, kMoreCash + kFoldCash);
+    EXPECT_THAT(printout.Texts({kLine}),
+                ElementsAre("31/12/2023|Saldo anterior...|3.000,00|3.000,00D", "20/01/2024|Venda|Filial|510,50|3.510,50D",
+                            "25/01/2024|Venda|Matriz|5,00|3.515,50D", "10/03/2024|Pagamento|Filial|200,00|3.315,50D",
+                            "***********|Totais da conta|515,50|200,00"));
+}
+
+TEST(Ledger, AnAccountOutsideTheGroupsCountsAsGroupOneAndHasNoTitle) {
+    const auto printout =
+        Print({{"pContaCtb", "11;12"}}, kFoldCash + "update PLANOESPEC set CLASSIFCONTA = '0.1' where CONTACTB = 11;" +
+                                            "update PLANOESPEC set CLASSIFCONTA = '9.1' where CONTACTB = 12;");
+    EXPECT_TRUE(printout.Has("Pagamento|Filial|200,00|3.300,50D"));
+    EXPECT_THAT(Print({{"pContaCtb", "11;12"}}, "update PLANOESPEC set CLASSIFCONTA = '9.1' where CONTACTB = 12").Texts({kAccount}),
+                ElementsAre(HasSubstr("Título: 1.1"), "Conta: 12   9.1   Bancos"));
+}
+
+TEST(Ledger, WrapsALongNarrativeAndExportsItWhole) {
+    auto printout = PrintQuarter("rlLedger", {{"pContaCtb", "42"}}, "update LCTOCTB set COMPLHIST = '" + kLongText + "'");
+    EXPECT_THAT(printout.Find("31/03/2024|Pagamento").Text(), testing::EndsWith("|18|10|Matriz|100,00|100,00D"));
+    EXPECT_THAT(printout.Find("anual").cells, SizeIs(1));
+    EXPECT_THAT(printout.Exported({"DATALCTO", "HISTORICO", "CONTRAPARTIDA", "SEQUENCIA", "DEBITO", "SALDO"}),
+                Contains("31/03/2024|" + kLongText + "|18|10|100|100,00D"));
+}
+
+TEST(Ledger, RepeatsTheAccountOnANewPage) {
+    EXPECT_THAT(Print({{"pContaCtb", "11"}}, Sales(70)).Texts({kContinuation}),
+                ElementsAre("Conta: 11   1.1.01   Caixa|Continuação..."));
+}
+
+TEST(Ledger, PrintsTheCallersRowsThatTheSelectionKeeps) {
+    std::istringstream csv{
+        "CONTACTB,CLASSIFCONTA,DESCRCONTA,DATALCTOCTB,VALORSALDOANT,VALORSALDODEB,VALORSALDOCRED,VALORLCTODEB,VALORLCTOCRED,"
+        "HISTORICO,"
+        "CONTRAPARTIDA,CHAVELCTOCTB,NUMERODCTO,CODIGOESTAB,APELIDOESTAB,CODIGOORIGLCTOCTB,ORIGEMLCTO\n"
+        ",,,,,,,,,sem conta,,,,,,,\n"
+        "77,1.10,Cofre,,1,\"1,00D\",,,,,,,,,,,\n"
+        "77,1.10,Cofre,2024-02-02,0,,\"2,00C\",0,3,Retirada,,,,,,,\n"
+        "78,2.1,Fora,,5,,\"5,00C\",,,,,,,,,,\n"};
+    auto rows = standin::ReadCsv(csv, "rows", support::Catalog().Find("rlLedger").rows->columns);
+    const auto printout =
+        support::Print(*support::SmallBooks(), {.report = "rlLedger", .params = InQuarter({{"pContaCtb", "10"}}), .rows = &rows});
+    EXPECT_THAT(printout.Texts({kLine}), ElementsAre("31/12/2023|Saldo anterior...|1,00|1,00D", "02/02/2024|Retirada|3,00|2,00C",
+                                                     "***********|Totais da conta|3,00"));
+}
+
+}  // namespace
+}  // namespace books

@@ -1,0 +1,123 @@
+// What surrounds the lines of the journal and the ledger: periods, numbering, special pages, the term and the signatures.
+#include "tests/reports/books/books.h"
+
+namespace books {
+namespace {
+
+constexpr int kStep = 17, kJournalHeader = 20, kLedgerHeader = 14;
+
+const std::string kFrontAndBack = "insert into CONTROLELIVRO values (1, 1, 12, 1), (1, 1, 13, 1);";
+
+/// From each page's header, the cell that starts so.
+Texts InHeaders(const Printout& printout, int band, const std::string& start) {
+    Texts texts;
+    for (const auto& header : printout.Lines({band}))
+        for (const auto& cell : header.cells)
+            if (cell.starts_with(start)) texts.push_back(cell.substr(start.size()));
+    return texts;
+}
+
+TEST(LegalBooks, ABookCoversThePeriodInWhichItsOwnerWasActive) {
+    const std::string whole = "01/01/2024 a 31/03/2024";
+    const auto closed = [](const char* date, const char* which) {
+        return std::string{"update ESTAB set DATAENCERATIV = '"} + date + "' where " + which + ";";
+    };
+    const auto opened = [](const std::string& date) {
+        return "update ESTAB set DATAINICIOATIV = '" + date + "'; insert into ESTABHISTORICO values (1, 1, '" + date + "');";
+    };
+    const struct {
+        std::string changes;
+        Texts journal, ledger;
+    } cases[] = {
+        {opened("2024-01-16"), {"16/01/2024 a 31/03/2024"}, {"16/01/2024 a 31/03/2024"}},
+        {opened("2025-01-01"), {whole}, {whole}},
+        {closed("2024-01-31", "CODIGOESTAB = 2"), {whole}, {whole}},
+        {closed("2024-01-31", "0 = 0"), {"01/01/2024 a 31/01/2024"}, {"01/01/2024 a 31/01/2024"}},
+        {closed("2023-01-31", "0 = 0"), {whole}, {}},
+    };
+    for (const auto& [changes, journal, ledger] : cases) {
+        EXPECT_EQ(InHeaders(PrintQuarter("rlJournal", {}, changes), kJournalHeader, "Período de "), journal) << changes;
+        EXPECT_EQ(InHeaders(PrintQuarter("rlLedger", {{"pContaCtb", "11"}}, changes), kLedgerHeader, "Período de "), ledger)
+            << changes;
+    }
+}
+
+TEST(LegalBooks, EachBranchTakesItsNumbersFromTheDialog) {
+    for (const auto& [report, header] : {std::pair{"rlJournal", kJournalHeader}, {"rlLedger", kLedgerHeader}}) {
+        const auto print = [&](std::vector<standin::BookRow> rows) {
+            return support::Print(*support::SmallBooks(kFrontAndBack),
+                                  {report, InQuarter({{"pImpRelCadaFilial", "1"}, {"pNumeroLivro", "4"}}), std::move(rows)});
+        };
+        const auto both = print({{1, 2, 9, 30}});
+        EXPECT_THAT(InHeaders(both, header, "Livro: "), ElementsAre("4", "4", "9")) << report;
+        EXPECT_THAT(InHeaders(both, header, "Folha: "), ElementsAre("2", "3", "30")) << report;
+        EXPECT_THAT(InHeaders(print({{.company = 1, .branch = 1, .enabled = false}}), header, "Folha: "), ElementsAre("2"))
+            << report;
+    }
+}
+
+TEST(LegalBooks, APeriodWithoutEntriesGetsAPageThatSaysSo) {
+    const ParamValues empty{{"pDataInicial", "01/01/2020"}, {"pDataFinal", "31/12/2020"}};
+    for (const auto& [report, lines] : {std::pair{"rlJournal", 54}, {"rlLedger", 55}}) {
+        const auto printout = PrintQuarter(report, empty);
+        const auto steps = printout.Lines({kStep});
+        EXPECT_THAT(printout.pages, SizeIs(1));
+        ASSERT_THAT(steps, SizeIs(lines));
+        EXPECT_EQ(steps[2].raw.front(), std::string(15, ' ') + "**");
+        EXPECT_THAT(steps[24].Text(), HasSubstr("P E R Í O D O"));
+    }
+}
+
+TEST(LegalBooks, AFrontAndBackBookHasAnEvenNumberOfPagesWhereverItsLinesEnd) {
+    const ParamValues signedTerm{
+        {"pImpReconhecimento", kLongText + kLongText + kLongText}, {"pAssinSocio", "1"}, {"pAssinCont", "1"}};
+    const ParamValues everySheet = Over(signedTerm, {{"pImpReconhecimentoTodasFolhas", "1"}});
+    for (int sales = 0; sales < 66; sales += 3) {
+        const auto books = support::SmallBooks(kFrontAndBack + kSigners + Sales(sales));
+        for (const char* report : {"rlJournal", "rlJournal-text", "rlLedger"}) {
+            for (const auto& params : {ParamValues{}, signedTerm, everySheet}) {
+                const auto printout = support::Print(*books, report, InQuarter(params));
+                EXPECT_EQ(printout.pages.size() % 2, 0u) << report << " with " << sales << " sales";
+                EXPECT_EQ(printout.Has("Contadora Clara"), !params.empty());
+            }
+        }
+    }
+    for (const char* report : {"rlJournal", "rlLedger"}) {
+        const auto printout = PrintQuarter(report, Over(signedTerm, {{"pImpRelCadaFilial", "1"}, {"pCodigoEstab", "2"}}),
+                                           kSigners + "insert into CONTROLELIVRO values (1, 2, 12, 1), (1, 2, 13, 1);");
+        EXPECT_THAT(printout.pages, SizeIs(2)) << report;
+        EXPECT_TRUE(printout.Find("B R A N C O").bold);
+        EXPECT_EQ(printout.Find("Contadora Clara").page, 2);
+    }
+}
+
+TEST(LegalBooks, TheTermClosesEverySheetWhenAsked) {
+    for (const char* report : {"rlJournal", "rlLedger"}) {
+        const auto printout =
+            PrintQuarter(report, {{"pImpReconhecimento", "Confere."}, {"pImpReconhecimentoTodasFolhas", "1"}}, Sales(70));
+        ASSERT_GT(printout.pages.size(), 2u);
+        EXPECT_EQ(std::ranges::count(printout.lines, "Confere.", &support::Line::Text), std::ssize(printout.pages)) << report;
+    }
+}
+
+TEST(LegalBooks, TheJournalIsSignedAfterItsLastBookAlthoughALaterOneIsBlocked) {
+    const auto printout =
+        PrintQuarter("rlJournal", {{"pCodigoEmpresa", "1;2"}, {"pImpReconhecimento", "Confere."}, {"pAssinSocio", "1"}},
+                     kSigners + kSecondCompany + Entries("(1, '2024-02-01', 1, 11, null, 5, 'só débito')", 2));
+    EXPECT_THAT(printout.Messages(),
+                ElementsAre("Empresa: 0002 Beta - Possui diferenças nos lançamentos! Relatório desta empresa foi bloqueado."));
+    EXPECT_THAT(printout.pages, SizeIs(1));
+    EXPECT_TRUE(printout.Has("Confere.") && printout.Has("Bruno"));
+}
+
+TEST(LegalBooks, EachLedgerIsSignedByThePartnersOfItsOwnLastDay) {
+    const auto printout =
+        PrintQuarter("rlLedger", {{"pImpRelCadaFilial", "1"}, {"pAssinSocio", "1"}, {"pContaCtb", "31"}}, kSigners + R"(
+        update ESTAB set DATAENCERATIV = '2024-01-31' where CODIGOESTAB = 1;
+        update SOCIO set DATAINICIOSOCIO = '2024-03-01' where CODIGOSOCIO = 2;)");
+    EXPECT_EQ(printout.Find("Ana").page, 1);
+    EXPECT_EQ(printout.Find("Bruno").page, 2);
+}
+
+}  // namespace
+}  // namespace books
