@@ -52,6 +52,7 @@ public:
         if (FProvedor.Resultado().IsEmpty()) return;
 
         auto linhas = Encerrar(*contas, FProvedor.Resultado());
+        if (!VerificarDestinos(empresa)) return;
         ManterClassificacoes(linhas);
         FLinhas.ImprimirEmpresa(empresa, linhas);
     }
@@ -69,6 +70,17 @@ private:
         for (auto& linha : linhas)
             if (ImprimeEncerrada(linha)) FEncerramento->EncerrarContaResultado(linha);
         return linhas;
+    }
+
+    /// A result that went nowhere leaves the two sides unequal, so the user is told. False when the company must not print.
+    bool VerificarDestinos(const TEmpresa& empresa) const {
+        const auto avisar = [&](TCodigo conta, const char* problema, TTipoMensagem tipo) {
+            const auto nome = "A conta " + std::to_string(conta) + " do Balancete Simulado ";
+            AvisarEmpresa(FReport, empresa, nome + problema + " e não pode receber o resultado!", tipo);
+        };
+        if (const auto conta = FEncerramento->DestinoAusente()) avisar(*conta, "não existe no plano", TTipoMensagem::Aviso);
+        if (const auto conta = FEncerramento->DestinoSintetico()) avisar(*conta, "é sintética", TTipoMensagem::Erro);
+        return !FEncerramento->DestinoSintetico();
     }
 
     bool ImprimeEncerrada(const TSaldo& saldo) const {

@@ -5,6 +5,7 @@
 #include "centre_chart.h"
 #include "centre_chart_lines.h"
 #include "frame/breaks.h"
+#include "frame/captions.h"
 #include "frame/form.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
@@ -42,7 +43,10 @@ void AcrescentarClassifCentro(TnClientDataSet& dados, TCodigo empresa) {
 
 class TBalancetePorCentro {
 public:
-    explicit TBalancetePorCentro(TnrwReport& report) : FReport{report} { FProvedor.Repassar(FParams, {"pTipoSaldoCtb"}); }
+    explicit TBalancetePorCentro(TnrwReport& report) : FReport{report} {
+        ExibirMoeda(FParams);
+        FProvedor.Repassar(FParams, {"pTipoSaldoCtb"});
+    }
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         VerificarDiferencasLcto(empresa.codigo, FReport);

@@ -54,13 +54,16 @@ void TEncerramentoSimulado::EncerrarResultadoAcumulado() {
 }
 
 void TEncerramentoSimulado::LancarSaldoAnterior() {
+    const double devedor = FDevedores.saldoAnterior - FCredores.saldoAnterior;
+    if (EhZero(devedor)) return;
     auto destino = Destino(&TMontantes::saldoAnterior);
     if (!destino) return;
-    destino->saldoAnterior += Natureza(*destino) * (FDevedores.saldoAnterior - FCredores.saldoAnterior);
+    destino->saldoAnterior += Natureza(*destino) * devedor;
     Gravar(*destino);
 }
 
 void TEncerramentoSimulado::LancarResultado(double debito, double credito) {
+    if (EhZero(debito) && EhZero(credito)) return;
     auto destino = Destino(&TMontantes::saldoAtual);
     if (!destino) return;
     debito += destino->debito;
@@ -73,9 +76,11 @@ void TEncerramentoSimulado::LancarResultado(double debito, double credito) {
 }
 
 std::optional<TSaldo> TEncerramentoSimulado::Destino(double TMontantes::*saldo) {
-    const bool prejuizo = EhNegativo(FCredores.*saldo - FDevedores.*saldo);
-    if (!FSaldos.FindKey({prejuizo ? FContas.prejuizo : FContas.lucro})) return std::nullopt;
-    return FLinha.Ler();
+    const TCodigo conta = EhNegativo(FCredores.*saldo - FDevedores.*saldo) ? FContas.prejuizo : FContas.lucro;
+    const bool existe = FSaldos.FindKey({conta});
+    if (existe && !FLinha.Ler().Sintetica()) return FLinha.Ler();
+    (existe ? FDestinoSintetico : FDestinoAusente) = conta;
+    return std::nullopt;
 }
 
 void TEncerramentoSimulado::Gravar(TSaldo destino) {

@@ -24,6 +24,12 @@ public:
     /// The whole result enters debits and credits.
     void EncerrarResultadoAcumulado();
 
+    // A profit or loss account that was due an amount and did not get it.
+    /// It is a title, which can only be the sum of its accounts.
+    std::optional<TCodigo> DestinoSintetico() const { return FDestinoSintetico; }
+    /// The chart lacks it.
+    std::optional<TCodigo> DestinoAusente() const { return FDestinoAusente; }
+
     bool EhContaResultado(const TSaldo& saldo) const { return FGrupos.Tipo(saldo.classif) == tgResultado; }
     /// Shows a result account without its opening balance, and with the entry that cancels its movement.
     void EncerrarContaResultado(TSaldo& saldo) const;
@@ -32,7 +38,7 @@ private:
     void SomarGruposResultado();
     void LancarSaldoAnterior();
     void LancarResultado(double debito, double credito);
-    /// Goes to the profit or the loss account's row, by the sign of that balance of the result; none when the chart lacks it.
+    /// Goes to the profit or the loss account's row, by the sign of that balance of the result; none when it takes no amount.
     std::optional<TSaldo> Destino(double TMontantes::*saldo);
     void Gravar(TSaldo destino);
     int Natureza(const TSaldo& saldo) const { return BuscarNaturezaGrupoCtb(FEmpresa, saldo.classif); }
@@ -45,4 +51,5 @@ private:
     const TMapSaldo FLinha{FSaldos};
     /// The sums of the result groups, by their nature.
     TMontantes FDevedores, FCredores;
+    std::optional<TCodigo> FDestinoSintetico, FDestinoAusente;
 };

@@ -74,6 +74,7 @@ TEST(CashFlow, OptionsChooseTheEntriesAndTheirAmounts) {
         {{{"pCodigoMoeda", "1"}}, "Caixa|257,25|25,00", functional},
         {{{"pCodigoMoeda", "1"}, {"pFiltroOrigemLcto", "LN"}}, "Caixa|250,25|25,00", functional},
         {{{"pCodigoMoeda", "1"}, {"pFiltroOrigemLcto", "AI;ZZ"}}, "Caixa|7,00|0,00", functional},
+        {{{"pCodigoMoeda", "1"}, {"pFiltroOrigemLcto", "AI; ZZ"}}, "Caixa|7,00|0,00", functional},
         {{}, "Caixa|500,50|50,00", functional},
     };
     for (const auto& [params, line, changes] : cases)

@@ -50,6 +50,7 @@ TEST(CentreChart, LaysOutItsLines) {
     EXPECT_THAT(printout.Find("Aluguéis").raw, ElementsAre("        41  4.1     Aluguéis", "600,00", "200,00", "800,00"));
     EXPECT_EQ(printout.Find("Administração").band, kHeading);
     EXPECT_EQ(Print({{"pImprimirModoGrafico", "1"}}).Find("Empresa|").cells.back(), "( 2.400,50)");
+    EXPECT_TRUE(Print({{"pCodigoMoeda", "1"}}).Has("Valores expressos em Dólares"));
     // One after each of the three headings, and one before the second group of two centres.
     EXPECT_EQ(Print({{"pPularLinha", "1"}}).Lines({kBlank}).size(), 5u);
 }
@@ -75,6 +76,9 @@ TEST(CentreChart, ChoosesItsAccounts) {
          {"Vendas|3500,5", "Ocupação|200", "Aluguéis|200"},
          under + "delete from PLESPECCENCUS; insert into PLESPECCENCUS values (1, 31), (1, 40);"},
         {{}, {"RECEITAS|3500,5", "Vendas|3500,5", "DESPESAS|200", "Aluguéis|200"}, "delete from PLESPECCENCUS;"},
+        {{},
+         {"Vendas|3500,5", "DESPESAS|200", "Aluguéis|200"},
+         "delete from PLESPECCENCUS; delete from PLANOESPEC where CONTACTB = 3;"},
     };
     for (const auto& [params, lines, changes] : cases)
         EXPECT_EQ(Commercial(params, changes), lines) << testing::PrintToString(params) << changes;

@@ -77,6 +77,36 @@ TEST(PreClosing, ACompanyWithoutBothAccountsIsAnError) {
     EXPECT_TRUE(printout.Has("Anselmo"));
 }
 
+TEST(PreClosing, AResultThatCannotBeCarriedIsReported) {
+    const auto profitIs = [](const std::string& account) {
+        return "update DEFPLANOESPEC set CONTACTB = " + account + " where TIPOCONTA = 1;";
+    };
+    for (const char* report : {kPeriod, kToDate}) {
+        const auto title = Print(report, {}, profitIs("25"));
+        ASSERT_THAT(title.Messages(), ElementsAre(HasSubstr("conta 25 do Balancete Simulado é sintética")));
+        EXPECT_EQ(title.outcome.messages[0].kind, TTipoMensagem::Erro);
+        EXPECT_THAT(title.Lines({kLine}), IsEmpty());
+
+        const auto missing = Print(report, {}, profitIs("99"));
+        EXPECT_THAT(missing.Messages(), ElementsAre(HasSubstr("conta 99 do Balancete Simulado não existe")));
+        EXPECT_TRUE(missing.Has("ATIVO"));
+
+        // A loss needs no profit account.
+        const auto loss = Print(report, {}, profitIs("25") + Entries("(11, 1, '2024-03-20', 41, 12, 5000)"));
+        EXPECT_THAT(loss.Messages(), IsEmpty());
+        EXPECT_EQ(loss.Find("Prejuízo").Text(), "Prejuízo|0,00|6.100,00|3.500,50|(2.599,50)");
+    }
+}
+
+TEST(PreClosing, ATotalNeverPrintsUnderAnotherGroup) {
+    // Bancos now comes between the customers and the next title.
+    const auto printout = Print(kToDate, {{"pTotalEmBaixo", "1"}, {"pClassifConta", "1.1.03;1.1.04;3"}},
+                                "update PLANOESPEC set CLASSIFCONTA = '1.1.04' where CONTACTB = 12;");
+    EXPECT_THAT(printout.Texts({kLine}), ElementsAre("S|Clientes", HasSubstr("Alfa"), HasSubstr("Bancos"),
+                                                     "*** Total Clientes|0,00|3.000,00|1.200,00|1.800,00", "S|RECEITAS",
+                                                     HasSubstr("Vendas"), HasSubstr("*** Total RECEITAS")));
+}
+
 TEST(PreClosing, AGroupWithoutItsFirstLineStillGetsItsPage) {
     const auto printout = Print(kToDate, {{"pQuebraGrupo", "1"}, {"pClassifConta", "2.1;3.1"}});
     EXPECT_EQ(printout.Find("Fornecedores").page, 1);
