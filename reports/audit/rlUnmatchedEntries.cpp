@@ -31,21 +31,20 @@ struct TLado {
 const TLado Debito{"D", "L.CONTACTBDEB", "L.CONTACTBCRED", "L.LCTOCONCILDEB"};
 const TLado Credito{"C", "L.CONTACTBCRED", "L.CONTACTBDEB", "L.LCTOCONCILCRED"};
 
-std::string MontarSQLLado(const TnpqPowerParam& params, const TLado& lado, bool umaConta) {
+std::string MontarSQLLado(const TnpqPowerParam& params, const TLado& lado, std::string_view contas) {
     std::string sql = "select '" + lado.letra + "' ORIGEM, " + lado.conta + " CONTACTB, " + lado.contrapartida + R"( CONTRAPARTIDA,
                L.DATALCTOCTB, L.CHAVELCTOCTB, L.VALORLCTOCTB, H.DESCRHISTCTB, L.COMPLHIST, E.APELIDOESTAB
         from LCTOCTB L
         join ESTAB E on E.CODIGOEMPRESA = L.CODIGOEMPRESA and E.CODIGOESTAB = L.CODIGOESTAB
         left join HISTORICOCTB H on H.CODIGOHISTCTB = L.CODIGOHISTCTB
         where L.CODIGOEMPRESA = :pCodigoEmpresa and L.DATALCTOCTB between :pDataInicial and :pDataFinal)";
-    sql += " and " + lado.conta + (umaConta ? " = :pContaCtb" : " is not null");
-    sql += " and " + lado.conciliado + " = '0' ";
+    sql += " and " + lado.conta + " is not null and " + lado.conciliado + " = '0' " + FilterInterval(lado.conta, contas);
     return sql + FilterInterval(lado.contrapartida, params.Texto("pContraPart")) + FiltrosDeLancamento(params);
 }
 
-/// Its values are the company, the two dates and, for one account, that account.
-std::string MontarSQLPartidas(const TnpqPowerParam& params, bool umaConta) {
-    const std::string sql = MontarSQLLado(params, Debito, umaConta) + " union all " + MontarSQLLado(params, Credito, umaConta);
+/// Its values are the company and the two dates. An empty list of accounts takes all.
+std::string MontarSQLPartidas(const TnpqPowerParam& params, std::string_view contas) {
+    const std::string sql = MontarSQLLado(params, Debito, contas) + " union all " + MontarSQLLado(params, Credito, contas);
     switch (params.Inteiro("pOrdem")) {
         case orData: return sql + " order by CONTACTB, DATALCTOCTB, CHAVELCTOCTB";
         case orChave: return sql + " order by CONTACTB, CHAVELCTOCTB";
@@ -110,18 +109,29 @@ public:
     }
 
 private:
+    TnClientDataSet AbrirPartidas(std::string_view contas = {}) const {
+        return ExecutarSQL(MontarSQLPartidas(FParams, contas), {FEmpresa, FPeriodo.inicial, FPeriodo.final});
+    }
+
     void ImprimirTodasAsContas() {
-        auto partidas = ExecutarSQL(FSQLPartidas, {FEmpresa, FPeriodo.inicial, FPeriodo.final});
+        auto partidas = AbrirPartidas();
         for (const TMapPartida partida{partidas}; !partidas.Eof();) ImprimirConta(partida);
     }
 
+    /// One statement serves all of them: one per account may read the whole period each time.
     void ImprimirContasSelecionadas() {
         const auto contas = ContasSelecionadas(FPlano, LerPlano(FEmpresa, FSelecao));
+        if (contas.empty()) return;
+        TnStringArray codigos;
+        for (const auto& conta : contas) codigos.push_back(std::to_string(conta.conta));
+        auto partidas = AbrirPartidas(Juntar(codigos, ";"));
+        partidas.SetIndexFieldNames("CONTACTB");  // an account's legs keep the statement's order
+
+        const TMapPartida partida{partidas};
         int feitas = 0;
         for (const auto& conta : contas) {
             FReport.CSLShowProgress(++feitas, static_cast<int>(contas.size()));
-            auto partidas = ExecutarSQL(FSQLPartidas, {FEmpresa, FPeriodo.inicial, FPeriodo.final, conta.conta});
-            if (!partidas.IsEmpty()) ImprimirConta({partidas});
+            if (partidas.FindKey({conta.conta})) ImprimirConta(partida);
         }
     }
 
@@ -179,7 +189,6 @@ private:
     const TPeriodo FPeriodo = LerPeriodo(FParams);
     /// Read once, since each heading overwrites pContaCtb.
     const std::string FSelecao = FParams.Texto("pContaCtb");
-    const std::string FSQLPartidas = MontarSQLPartidas(FParams, !FSelecao.empty());
     TnCabecalhoRelatorio FCabecalho{FReport, CabecalhoSimples(FParams.Texto("pCodigoEstab"))};
     TProvedor FProvedor{ProvedorSaldos};
 

@@ -40,6 +40,8 @@ TEST(UnmatchedEntries, FiltersAndOrders) {
         {{{"pContaCtb", "41"}, {"pOrdem", "1"}}, "8 6 10"},
         {{{"pContaCtb", "41"}, {"pOrdem", "2"}}, "6 8 10"},
         {{{"pContaCtb", "41"}, {"pOrdem", "3"}}, "10 8 6"},
+        {{{"pContaCtb", "15;99"}}, ""},
+        {{{"pContaCtb", "99"}}, ""},
         {{{"pContraPart", "12"}}, "7 6"},
         {{{"pCodigoEstab", "2"}}, "5 9 5 8"},
         {{{"pCodigoOrigLctoCtb", "AI"}}, "10 10"},
