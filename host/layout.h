@@ -67,7 +67,7 @@ struct TnpqText : TnpqObject {
 /// One line that keeps its leading blanks; it wraps only when 20 or more high.
 struct TnpqLabel : TnpqText {};
 
-/// Wraps, and flows over pages.
+/// Wraps, and flows over pages. One that the layout leaves empty shows its caption as it stands, brackets and all.
 struct TnpqMemo : TnpqText {};
 
 /// A memo for rich text.

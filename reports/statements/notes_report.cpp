@@ -4,14 +4,22 @@
 
 namespace {
 
+/// Unlike the statements, the notes keep the normal height when ReportFor is 1.
+bool ComEntrelinhas(const TnpqPowerParam& params) { return !params.Flag("ReportFor"); }
+
+/// The signatures' band stands in for the term's spacers and date, which a wide line spacing makes higher than it.
+TEspaco EspacoDoTermoNoRodape(const TnpqPowerParam& params) {
+    if (ComEntrelinhas(params) && LerTamanhoBanda(params) > 2 * AlturaLinha) return {{snSeparador, 2}, {snDataTermo}, {snTexto}};
+    return {{snAssinaturas}, {snTexto}};
+}
+
 TOpcoesPaginas OpcoesPaginas(const TnpqPowerParam& params) {
     constexpr int LimiteCorpoPagina = 256;
     return {.cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo",
                                             {snCabecalho, snCabecalho, snCabecalhoComLogo, snCabecalhoComLogo}, snTitulos),
             .encerramento = {.termo = {.espaco = snSeparador, .memo = snTermo, .data = snDataTermo},
                              .assinaturas = LerAssinaturasComData(params, {snAssinaturas, snMaisAssinaturas, snFimAssinaturas}),
-                             // The signatures' band stands in for the term's spacers and date.
-                             .espacoTermoRodape = TEspaco{{snAssinaturas}, {snTexto}},
+                             .espacoTermoRodape = EspacoDoTermoNoRodape(params),
                              .espacoAssinaturasRodape = {{snAssinaturas}}},
             .limiteCorpoPagina = LimiteCorpoPagina};
 }
@@ -22,9 +30,8 @@ TRelatorioNotas::TRelatorioNotas(TnrwReport& report)
     : FReport{report},
       FModoRich{report.ModoRich},
       FPaginas{report, OpcoesPaginas(report.GetParams())},
-      // Unlike the statements, the notes keep the normal height when ReportFor is 1.
       FEntrelinhas{report,
-                   {.sections = {snTexto, snSeparador}, .aplicar = !report.GetParams().Flag("ReportFor"), .avisarSeVazio = true}},
+                   {.sections = {snTexto, snSeparador}, .aplicar = ComEntrelinhas(report.GetParams()), .avisarSeVazio = true}},
       FImpressora{report} {
     AvisarFiltrosAtivos(report, report.GetParams().Data("pDataFinal"));
 }

@@ -73,9 +73,11 @@ std::span<TnpqObject* const> Layout::Named(std::string_view name) const {
 TnpqObject& Layout::Add(int number, const ObjectDefinition& definition) {
     if (!IsBandNumber(number)) throw Defect{"A layout cannot have a band " + std::to_string(number) + "."};
     Band& band = (*this)[number];
+    const bool isMemo = definition.kind == Kind::Memo || definition.kind == Kind::RichMemo;
     band.elements.push_back({.kind = definition.kind,
                              .object = MakeObject(definition),
                              .hang = definition.hang,
+                             .holdsProse = isMemo && definition.text.empty(),
                              .when = definition.when,
                              .whenParam = definition.when ? &params_.Param(definition.when->param) : nullptr});
     TnpqObject& object = *band.elements.back().object;

@@ -20,6 +20,8 @@ struct Element {
     std::unique_ptr<TnpqObject> object;
     Caption caption;
     bool hang = false;
+    /// A memo that the definition leaves empty is there for what somebody wrote: a note or a term.
+    bool holdsProse = false;
     std::optional<ObjectDefinition::Condition> when;
     const TnpqParamItem* whenParam = nullptr;
     /// Those of the note that this memo printed last.

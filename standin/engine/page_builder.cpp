@@ -93,7 +93,7 @@ std::vector<MemoRow> PageBuilder::Draw(Band& band, int top) {
         switch (element.kind) {
             case Kind::Label: DrawLabel(element, top); break;
             case Kind::Memo:
-            case Kind::RichMemo: DrawMemo(element, top, further); break;
+            case Kind::RichMemo: DrawMemo(band, element, top, further); break;
             case Kind::Line: DrawShape(static_cast<const TnpqShape&>(*element.object), top); break;
             case Kind::Image: DrawImage(static_cast<const TnpqImage&>(*element.object), top); break;
             case Kind::LineChart:
@@ -105,7 +105,7 @@ std::vector<MemoRow> PageBuilder::Draw(Band& band, int top) {
 }
 
 void PageBuilder::Draw(const Band& band, const MemoRow& row, int top) {
-    AddBand(band, top, AlturaLinha);
+    AddBand(band, top, row.height);
     for (const PageText& text : row.texts) {
         PageText& line = page_.texts.emplace_back(text);
         line.band = static_cast<int>(page_.bands.size()) - 1;
@@ -115,7 +115,7 @@ void PageBuilder::Draw(const Band& band, const MemoRow& row, int top) {
         if (element.kind != Kind::Line || !element.IsDrawn()) continue;
         const auto& shape = static_cast<const TnpqShape&>(*element.object);
         if (shape.width <= 1 && shape.top + shape.height >= band.height)
-            page_.lines.push_back({{shape.left, top, 0, AlturaLinha}, shape.color});
+            page_.lines.push_back({{shape.left, top, 0, row.height}, shape.color});
     }
 }
 
@@ -152,10 +152,11 @@ void PageBuilder::DrawTallLabel(const Element& element, int top) {
     }
 }
 
-void PageBuilder::DrawMemo(Element& element, int top, std::vector<MemoRow>& further) {
+void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further) {
     const auto& memo = static_cast<const TnpqText&>(*element.object);
-    element.caption.Show(memo.caption, sources_, shown_);
-    TnStringArray lines = MemoLines(element, shown_);
+    // In prose, "[R1]" is its author's own reference and must not turn into a line printed earlier.
+    if (!element.holdsProse) element.caption.Show(memo.caption, sources_, shown_);
+    TnStringArray lines = MemoLines(element, element.holdsProse ? memo.caption : shown_);
     TRect box = OnPage(memo, top);
     box.height = std::min(memo.height, AlturaLinha);
     AddText(memo, lines.front(), box, element.hang);
@@ -163,6 +164,8 @@ void PageBuilder::DrawMemo(Element& element, int top, std::vector<MemoRow>& furt
     box.height = AlturaLinha;
     further.resize(std::max(further.size(), lines.size() - 1));
     for (std::size_t i = 1; i < lines.size(); ++i) {
+        // Prose keeps the spacing that the band gives its first line.
+        if (element.holdsProse) further[i - 1].height = std::max(band.height - memo.top, AlturaLinha);
         if (IsBlank(lines[i])) continue;
         auto& texts = further[i - 1].texts;
         texts.push_back({.text = std::move(lines[i]), .box = box, .alignment = memo.alignment, .font = memo.font});

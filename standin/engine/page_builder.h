@@ -12,6 +12,7 @@ namespace standin {
 /// One further line of a band's memos. It is a copy, since handlers run and may change anything before it is drawn.
 struct MemoRow {
     std::vector<PageText> texts;
+    int height = AlturaLinha;
 };
 
 class PageBuilder {
@@ -24,14 +25,14 @@ public:
 
     /// Draws the band with the first line of each memo, and answers the further lines.
     [[nodiscard]] std::vector<MemoRow> Draw(Band& band, int top);
-    /// Draws a further line, AlturaLinha high, and carries the band's vertical rules on beside it.
+    /// Draws a further line, and carries the band's vertical rules on beside it.
     void Draw(const Band& band, const MemoRow& row, int top);
 
 private:
     void AddBand(const Band& band, int top, int height);
     void DrawLabel(Element& element, int top);
     void DrawTallLabel(const Element& element, int top);
-    void DrawMemo(Element& element, int top, std::vector<MemoRow>& further);
+    void DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further);
     void DrawShape(const TnpqShape& shape, int top);
     void DrawImage(const TnpqImage& image, int top);
     void DrawChart(const TnpqGrafico& chart, int top);

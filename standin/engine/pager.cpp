@@ -37,7 +37,7 @@ void Pager::Print(int number) {
 
     for (const MemoRow& row : Draw(band)) {
         Raise(report_.OnBeforeSection, number);
-        MakeRoom(AlturaLinha);
+        MakeRoom(row.height);
         Draw(band, row);
     }
     Raise(report_.OnAfterSection, number);
@@ -115,6 +115,6 @@ void Pager::DrawWhole(Band& band) {
 
 std::vector<MemoRow> Pager::Draw(Band& band) { return builder_.Draw(band, std::exchange(top_, top_ + band.height)); }
 
-void Pager::Draw(const Band& band, const MemoRow& row) { builder_.Draw(band, row, std::exchange(top_, top_ + AlturaLinha)); }
+void Pager::Draw(const Band& band, const MemoRow& row) { builder_.Draw(band, row, std::exchange(top_, top_ + row.height)); }
 
 }  // namespace standin

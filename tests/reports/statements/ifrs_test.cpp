@@ -80,6 +80,10 @@ TEST(Ifrs, TheFormSuggestsTheDatesOfTheActiveCompanysOption) {
     const auto printout = support::Print(*Books(kOption + "update CFGEMPRESACTB set DATAOPCAOIFRS = '2023-03-15';"), kReport,
                                          {{"pCodigoEmpresa", "1"}}, {.globals = {{"gCodigoEmpresaAtiva", "1"}}});
     EXPECT_TRUE(printout.Has("Saldo em 31/12/2023|Saldo em 31/12/2022|Saldo IFRS em 01/01/2023"));
+
+    // An active company without the option leaves the dates alone.
+    EXPECT_TRUE(support::Print(*Books(kOption), kReport, {{"pCodigoEmpresa", "1"}}, {.globals = {{"gCodigoEmpresaAtiva", "2"}}})
+                    .Has("Saldo em 31/12/2024|Saldo em 31/12/2023"));
 }
 
 /// Answers one account, and says that the user stopped the run when the countdown reaches 0.

@@ -60,6 +60,7 @@ TEST(Income, WarnsOfFiltersAndTightSpacingAndSkipsACompanyWithoutLayout) {
     EXPECT_THAT(Print(kYear, {{"pFiltroOrigemLcto", "AI"}, {"pTamanhoBanda", "12"}}).Messages(),
                 ElementsAre(HasSubstr("abaixo de 16"), nCtbSRelatorioFiltrosAtivos));
     EXPECT_THAT(Print(kYear, {{"pAssinCont", "1"}}, "update CFGPLANOESPEC set CODIGODRE = null;").pages, IsEmpty());
+    EXPECT_THAT(Print(kYear, {{"pAssinCont", "1"}}, "update DRE set IMPCONTADREREGIME = 2;").pages, IsEmpty());
 }
 
 TEST(Income, EachBranchHasItsOwnStatementAndNumbers) {

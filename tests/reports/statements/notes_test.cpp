@@ -49,15 +49,30 @@ TEST(Notes, EachIndexHasAPageBeforeItsOwnNotes) {
 TEST(Notes, ALongNoteLosesNoWordAndLeavesRoomOnEverySheet) {
     std::string body;
     for (int word = 0; word < 4000; ++word) body += "ação" + std::to_string(word) + " ";
-    const auto printout =
-        Print(kNotes,
-              {{"pImpReconhecimento", "Termo"}, {"pImpReconhecimentoTodasFolhas", "1"}, {"pAssinSocio", "1"}, {"pAssinCont", "1"}},
-              Note("{\\rtf1 " + body + "[ctbSocios]}"));
-    EXPECT_GT(printout.pages.size(), 5u);
-    EXPECT_EQ(Juntar(printout.Texts({kText}), " ") + " ", body);
-    EXPECT_THAT(CountPerPage(printout, kTerm), Each(1));
-    EXPECT_THAT(CountPerPage(printout, kSignatures), Each(1));
-    EXPECT_EQ(printout.Lines({kPartner}).size(), 2u);
+    // Three signers, and then one.
+    for (const auto& [spacing, partners] : {std::pair{16, "1"}, {24, "1"}, {24, "3"}, {64, "3"}}) {
+        SCOPED_TRACE(spacing);
+        const auto printout = Print(kNotes,
+                                    {{"pTamanhoBanda", std::to_string(spacing)},
+                                     {"pImpReconhecimento", "Termo"},
+                                     {"pImpReconhecimentoTodasFolhas", "1"},
+                                     {"pAssinSocio", partners},
+                                     {"pAssinCont", "1"}},
+                                    Note("{\\rtf1 " + body + "[ctbSocios]}"));
+        EXPECT_GT(printout.pages.size(), 5u);
+        EXPECT_EQ(Juntar(printout.Texts({kText}), " ") + " ", body);
+        EXPECT_THAT(CountPerPage(printout, kTerm), Each(1));
+        EXPECT_THAT(CountPerPage(printout, kSignatures), Each(1));
+        EXPECT_EQ(printout.Lines({kPartner}).size(), 2u);
+        for (const auto& band : printout.pages.at(1).bands) EXPECT_TRUE(band.number != kText || band.height == spacing);
+    }
+}
+
+TEST(Notes, BracketsInANoteOrInTheTermPrintAsWritten) {
+    const std::string text = "Veja [R1], [pDataFinal] e [ctbPlanilha].";
+    for (const auto& report : {kNotes, kNotes + "-text"})
+        EXPECT_THAT(Print(report, {{"pImpReconhecimento", text}}, Note(text + "[ctbSocios]")).Texts({kText, kTerm}),
+                    ElementsAre(text, text));
 }
 
 TEST(Notes, OnlyTheRichMemoLimitsANotesLength) {
