@@ -30,9 +30,9 @@ void RepObjCaption(TnrwReport& report, std::string_view objeto, std::string_view
     if (auto* encontrado = report.TextByName(objeto)) encontrado->caption = texto;
 }
 
-void DefinirPapelCarta(TnrwReport& report, bool paisagem) {
+TPageSetup PapelCarta(bool paisagem) {
     constexpr int ladoMenor = 816, ladoMaior = 1056;
-    report.PageSetup() = {paisagem, paisagem ? ladoMaior : ladoMenor, paisagem ? ladoMenor : ladoMaior};
+    return {paisagem, paisagem ? ladoMaior : ladoMenor, paisagem ? ladoMenor : ladoMaior};
 }
 
 int LerTamanhoBanda(const TnpqPowerParam& params) { return params.Inteiro("pTamanhoBanda", AlturaLinha); }

@@ -21,7 +21,7 @@ void PosicionarObjetos(TnrwReport& report, TNomes objetos, int left, std::option
 void RepObjCaption(TnrwReport& report, std::string_view objeto, std::string_view texto);
 
 /// Letter paper, 8.5 by 11 inches, upright or lying.
-void DefinirPapelCarta(TnrwReport& report, bool paisagem);
+TPageSetup PapelCarta(bool paisagem);
 
 /// Gives the line bands the user's spacing (pTamanhoBanda) for the run, with a warning when it is tight.
 class TEntrelinhas {

@@ -207,7 +207,7 @@ void AjustarPaginaOrientacao(TnrwReport& report) {
                     {"etqHistorico", 522, 282},      {"pTotalSaldo", 588, 312}};
 
     const bool paisagem = report.GetParams().Flag("pOrientacao");
-    DefinirPapelCarta(report, paisagem);
+    report.PageSetup() = PapelCarta(paisagem);
     for (const auto& largura : larguras)
         if (auto* objeto = report.ObjectByName(largura.objeto)) objeto->width = paisagem ? largura.paisagem : largura.retrato;
 }

@@ -132,11 +132,5 @@ void AjustarLayoutVariacao(TnrwReport& report, bool comVariacao) {
         MostrarObjetos(report, {Numerado("PercC", coluna), Numerado("PercD", coluna)}, comVariacao);
     if (comVariacao)
         for (const auto* prefixo : {"C", "D"}) IntercalarVariacoes(report, prefixo);
-    AjustarCabecalho(report, PaginaDeSeisColunas(comVariacao).width);
-}
-
-TPageSetup PaginaDeSeisColunas(bool comVariacao) {
-    constexpr int LadoCurto = 816, LadoLongo = 1056;
-    if (comVariacao) return {.paisagem = true, .width = LadoLongo, .height = LadoCurto};
-    return {.paisagem = false, .width = LadoCurto, .height = LadoLongo};
+    AjustarCabecalho(report, PapelCarta(comVariacao).width);
 }

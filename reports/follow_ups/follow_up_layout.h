@@ -24,5 +24,3 @@ struct TOpcoesColunas {
 void AjustarLayout(TnrwReport& report, const TOpcoesColunas& opcoes);
 /// In the six-column layout: shows or hides the variations and the average, and fits the heading to the page that they need.
 void AjustarLayoutVariacao(TnrwReport& report, bool comVariacao);
-/// Letter paper, lying when the variations are shown.
-TPageSetup PaginaDeSeisColunas(bool comVariacao);

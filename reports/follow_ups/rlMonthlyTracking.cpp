@@ -8,6 +8,7 @@
 #include "frame/captions.h"
 #include "frame/events.h"
 #include "frame/form.h"
+#include "frame/layout.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "monthly_export.h"
@@ -162,7 +163,7 @@ private:
 };
 
 void ConfigurarPagina(TnrwReport& report) {
-    if (LerTipoRel(report.GetParams()) == trSeisColunas) report.PageSetup() = PaginaDeSeisColunas(ComVariacao(report.GetParams()));
+    if (LerTipoRel(report.GetParams()) == trSeisColunas) report.PageSetup() = PapelCarta(ComVariacao(report.GetParams()));
 }
 
 class TrlMonthlyTracking final : public TRelatorioEmpresaAtiva<> {
