@@ -1,5 +1,7 @@
 #include "frame/layout.h"
 
+#include <algorithm>
+
 #include "host/printing.h"
 
 void AplicarEstiloSection(TnrwReport& report, int section, TFontStyle estilo) {
@@ -46,7 +48,8 @@ TEntrelinhas::TEntrelinhas(TnrwReport& report, TOpcoes opcoes) : FReport{report}
                            "Para valores abaixo de " + std::to_string(normal) +
                                " no espaçamento entrelinhas é possível surgirem problemas na impressão dos dados!");
     }
-    AjustarSectionsHeigth(report, FOpcoes.sections, altura, FOpcoes.grafico);
+    // Lines without height would never fill a page.
+    AjustarSectionsHeigth(report, FOpcoes.sections, std::max(altura, 1), FOpcoes.grafico);
 }
 
 TEntrelinhas::~TEntrelinhas() { AjustarSectionsHeigth(FReport, FOpcoes.sections, FOpcoes.alturaNormal, FOpcoes.grafico); }

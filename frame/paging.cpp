@@ -16,9 +16,13 @@ void TPaginacao::AntesDaSection(int section) {
 }
 
 void TPaginacao::VerificarQuebraPagina(int section) {
-    if (!FOpcoes.grafico || section == FOpcoes.sectionFecho || section == FOpcoes.sectionPreenchimento) return;
+    if (!Cabe(section)) FinalizarPagina();
+}
+
+bool TPaginacao::Cabe(int section) const {
+    if (!FOpcoes.grafico || section == FOpcoes.sectionFecho || section == FOpcoes.sectionPreenchimento) return true;
     const auto proprio = FOpcoes.espaco.find(section);
-    if (!FReport.CanPrintSection(proprio != FOpcoes.espaco.end() ? proprio->second : FOpcoes.espacoPadrao)) FinalizarPagina();
+    return FReport.CanPrintSection(proprio != FOpcoes.espaco.end() ? proprio->second : FOpcoes.espacoPadrao);
 }
 
 void TPaginacao::Zebrar(int section) {

@@ -36,6 +36,8 @@ public:
     /// The before-section event: VerificarQuebraPagina, then Zebrar.
     void AntesDaSection(int section);
     void VerificarQuebraPagina(int section);
+    /// Whether the band passes that fit test.
+    bool Cabe(int section) const;
     void Zebrar(int section);
     void SetCorZebra(TColor cor) { FCorZebra = cor; }
 

@@ -7,7 +7,7 @@
 
 #include "frame/amounts.h"
 #include "frame/export.h"
-#include "listed_value.h"
+#include "frame/listed_value.h"
 #include "periods.h"
 
 /// The bands of its layout.

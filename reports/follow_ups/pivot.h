@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/listed_value.h"
 #include "frame/provider.h"
-#include "listed_value.h"
 
 struct TLinhaPivo {
     TCodigo conta = 0;

@@ -2,12 +2,12 @@
 #include "account_selection.h"
 #include "frame/captions.h"
 #include "frame/chart.h"
+#include "frame/listed_value.h"
 #include "frame/provider.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
 #include "host/format.h"
 #include "host/sql.h"
-#include "listed_value.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "statement_lines.h"
+#include "frame/statement_lines.h"
 
 /// A line of the period and the two rows whose values it shows. A row that is missing, or that the line's print code does not
 /// admit, is null and shows as zero.

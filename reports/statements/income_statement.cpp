@@ -6,8 +6,8 @@
 #include "frame/amounts.h"
 #include "frame/captions.h"
 #include "frame/layout.h"
+#include "frame/statement_lines.h"
 #include "host/format.h"
-#include "statement_lines.h"
 #include "statement_pages.h"
 
 namespace {

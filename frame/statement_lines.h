@@ -51,6 +51,9 @@ class TProvedorDemonstrativo {
 public:
     TProvedorDemonstrativo(const TnpqPowerParam& params, int tipo, TPeriodo periodo, std::string_view filtroOrigem);
 
+    /// For the inputs that only some reports set.
+    TProvedor& Provedor() { return FProvedor; }
+
     /// In layout order; none for a company without that layout.
     TLinhasDemonstrativo Gerar(const TEmpresa& empresa, int tipoSaldoCtb = tsSocietario);
 

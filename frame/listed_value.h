@@ -1,4 +1,4 @@
-// The one amount of the balance row that a follow-up or a comparison shows, and the rule that leaves out accounts without it.
+// The one amount of the balance row that a follow-up or an analysis shows, and the rule that leaves out accounts without it.
 #pragma once
 
 #include "frame/balances.h"
@@ -12,6 +12,11 @@ struct TValorListado {
 
     double De(const TMontantes& montantes) const { return montantes.*montante; }
 };
+
+inline constexpr TValorListado ValorSaldo{"SALDOATUAL", "Saldo", &TMontantes::saldoAtual};
+inline constexpr TValorListado ValorDebito{"DEBITO", "Débito", &TMontantes::debito};
+inline constexpr TValorListado ValorCredito{"CREDITO", "Crédito", &TMontantes::credito};
+inline constexpr TValorListado ValorMovimento{"MOVIMENTO", "Movimento", &TMontantes::movimento};
 
 /// The reports number the four values in two ways.
 enum class TOrdemListar {

@@ -1,4 +1,4 @@
-#include "statement_lines.h"
+#include "frame/statement_lines.h"
 
 #include <algorithm>
 #include <cmath>
