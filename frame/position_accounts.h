@@ -78,6 +78,7 @@ public:
     bool Seleciona(const TSaldo& saldo) const;
     /// Only the tests of level, of titles alone and of pEmitirBalanco.
     bool SelecionaPeloNivelEEmissao(const TSaldo& saldo) const;
+    bool SoSinteticas() const { return FImpSintetica; }
 
     /// The zero rule of a sheet with an earlier column: the account has nothing at either date.
     bool Zerada(const TSaldo& atual, const TSaldo& anterior) const { return SemValores(atual) && SemValores(anterior); }

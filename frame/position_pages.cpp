@@ -76,6 +76,11 @@ void TPaginasBalanco::ImprimirLinha(TFontStyle estilo) {
     FReport.RepPrintSection(sbLinha);
 }
 
+void TPaginasBalanco::ImprimirEspacoFinal() {
+    if (FEncerramento.TodasFolhas() && !FEncerramento.CabeRodape()) return;
+    if (FReport.CanPrintSection(sbLinhaEmBranco, LinhasComFecho(LerTamanhoBanda(FParams)))) ImprimirLinhaEmBranco();
+}
+
 void TPaginasBalanco::ImprimirTermoReconhecimento() {
     // The fit tests ask for more than the foot keeps, and would leave this sheet without its term.
     if (FEncerramento.TodasFolhas())

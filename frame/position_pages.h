@@ -54,6 +54,8 @@ public:
     /// The line whose display parameters are filled.
     void ImprimirLinha(TFontStyle estilo);
     void ImprimirLinhaEmBranco() { FReport.RepPrintSection(sbLinhaEmBranco); }
+    /// The same, unless it would only start another page.
+    void ImprimirEspacoFinal();
     /// The term, then the signatures.
     void ImprimirTermoReconhecimento();
     void FinalizarPagina() { FPaginacao.FinalizarPagina(); }

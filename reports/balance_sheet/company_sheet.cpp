@@ -52,7 +52,7 @@ void TBalancoEmpresa::ImprimirLadoALado() {
     if (std::ranges::all_of(listas, &TListaGrupo::empty)) return;
 
     ImprimirGruposLadoALado(FPaginas, listas);
-    FLinhas.ImprimirEspacoFinal();
+    FPaginas.ImprimirEspacoFinal();
     FPaginas.ImprimirTermoReconhecimento();
 }
 

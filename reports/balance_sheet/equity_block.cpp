@@ -65,16 +65,19 @@ struct TBlocoPatrimonio::TVariante {
 
 TBlocoPatrimonio::TBlocoPatrimonio(std::string_view classif, const TSaldosBalanco& atuais, const TSaldosBalanco& anteriores,
                                    const TFiltroBalanco& filtro, const TIndiceNotas& notas) {
+    // Accounts may share their title's classification, and the title comes first.
+    const auto topo = std::ranges::find(atuais.Linhas(), classif, &TSaldo::classif);
+    const TCodigo contaDoTopo = topo == atuais.Linhas().end() ? 0 : topo->conta;
+    FTotal = {atuais.Conta(contaDoTopo).saldoAtual, anteriores.Conta(contaDoTopo).saldoAtual};
+
     for (const auto& saldo : atuais.Linhas()) {
+        // An equity that is a single account stays, unprinted, or the two sides would not agree.
+        if (filtro.SoSinteticas() && !saldo.Sintetica() && saldo.conta != contaDoTopo) continue;
         const TSaldosDatas saldos{saldo.saldoAtual, anteriores.Conta(saldo.conta).saldoAtual};
         if (EhZero(saldos.atual) && EhZero(saldos.anterior)) continue;
         const auto descricao = saldo.descricao + (EhZero(saldos.atual) ? "" : notas.Sufixo(saldo.conta));
         FContas.push_back({{saldo.classif, descricao, saldos, saldo.Sintetica()}, filtro.SelecionaPeloNivelEEmissao(saldo)});
     }
-
-    // Accounts may share their title's classification, and the title comes first.
-    const auto topo = std::ranges::find(atuais.Linhas(), classif, &TSaldo::classif);
-    if (topo != atuais.Linhas().end()) FTotal = {topo->saldoAtual, anteriores.Conta(topo->conta).saldoAtual};
 }
 
 bool TBlocoPatrimonio::ImprimirBlocoPatrimonio(TLinhasBalanco& linhas, const TModelo& modelo, TLadoBalanco lado,

@@ -19,7 +19,7 @@ enum class TLadoBalanco { Ativo, Passivo };
 
 class TBlocoPatrimonio {
 public:
-    /// From the rows taken out at each date. Those with a balance at neither are dropped.
+    /// From the rows taken out at each date. Those with a balance at neither are dropped, as is the detail under pImpSintetica.
     TBlocoPatrimonio(std::string_view classif, const TSaldosBalanco& atuais, const TSaldosBalanco& anteriores,
                      const TFiltroBalanco& filtro, const TIndiceNotas& notas);
 

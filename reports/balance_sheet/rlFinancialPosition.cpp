@@ -116,16 +116,11 @@ private:
                               .assinaturas = MontarParamsAssinaturas(FParams, {sbAssinaturas, SectionOutrasAssinaturas, sbFecho})}};
 };
 
-class TrlFinancialPosition final : public TRelatorioLivroFolha<> {
+class TrlFinancialPosition final : public TRelatorioAssinado<TRelatorioLivroFolha<>> {
 public:
-    using TRelatorioLivroFolha::TRelatorioLivroFolha;
+    using TRelatorioAssinado::TRelatorioAssinado;
 
     std::string Versao() const override { return "[versao: 1.1.111.0]"; }
-
-    void DoParamChange(TnpqParamItem& param) override {
-        TRelatorioLivroFolha::DoParamChange(param);
-        ConfigurarAssinaturas(Report());
-    }
 
     void ImprimirInterno() override {
         const auto empresas = ListarEmpresas(

@@ -15,11 +15,6 @@ void TLinhasBalanco::ImprimirTotal(std::string_view texto, TSaldosDatas saldos, 
     Imprimir(RecuoDoTotal + std::string{texto}, saldos, estilo);
 }
 
-void TLinhasBalanco::ImprimirEspacoFinal() {
-    if (FPaginas.Report().CanPrintSection(sbLinhaEmBranco, LinhasComFecho(LerTamanhoBanda(FParams))))
-        FPaginas.ImprimirLinhaEmBranco();
-}
-
 void TLinhasBalanco::AbrirGrupo(const TLinhaBalanco& grupo) {
     FPaginas.ImprimirLinhaEmBranco();
     Imprimir(" " + grupo.descricao, std::nullopt, NegritoSe(FPaginas.Enfase()));
@@ -43,7 +38,7 @@ void TLinhasBalanco::FecharTodosOsTitulos() {
 
 void TLinhasBalanco::ImprimirTotalEmBaixo(const TLinhaBalanco& titulo) {
     ImprimirRecuada(titulo.classif, "*** Total de " + titulo.descricao, titulo.saldos, {.primeiroNivel = 1});
-    ImprimirEspacoFinal();
+    FPaginas.ImprimirEspacoFinal();
 }
 
 void TLinhasBalanco::ImprimirRecuada(std::string_view classif, const std::string& texto, std::optional<TSaldosDatas> saldos,

@@ -42,8 +42,6 @@ public:
     /// An account with its balances. A blank line comes before a title.
     void ImprimirConta(const TLinhaBalanco& conta, TRealce realce);
     void ImprimirTotal(std::string_view texto, TSaldosDatas saldos, TFontStyle estilo);
-    /// A blank line that would only start another page is left out.
-    void ImprimirEspacoFinal();
 
     // Totals below. These two print a title alone and keep its balances for later.
     void AbrirGrupo(const TLinhaBalanco& grupo);

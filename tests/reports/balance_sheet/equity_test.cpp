@@ -112,6 +112,34 @@ TEST(BalanceSheetEquity, ASideWithNothingButEquityAddsUpAndIsSigned) {
     }
 }
 
+TEST(BalanceSheetEquity, WhenItAddsUpToZeroItsFirstRowGivesTheSideAndTakesTheTitle) {
+    const auto print = [](const char* titlesOnly) {
+        return Print({.model = 5, .year = 2025, .params = {{"pImpSintetica", titlesOnly}}, .changes = R"(
+            delete from PLANOESPEC where CONTACTB = 23;
+            update PLANOESPEC set CLASSIFCONTA = '2.2.01' where CONTACTB = 24;)"});
+    };
+    EXPECT_THAT(From(print("0"), 2, "PATRIMÔNIO"),
+                ElementsAre("PATRIMÔNIO LÍQUIDO|1.000,00", "Resultados|(1.000,00)", "Lucros|(1.000,00)",
+                            "TOTAL DO PATRIMÔNIO LÍQUIDO|0,00", "TOTAL DO PASSIVO + PATRIMÔNIO LÍQUIDO|1.600,00"));
+    EXPECT_THAT(From(print("1"), 1, "PASSIVO A"), ElementsAre("PASSIVO A DESCOBERTO|1.000,00", "TOTAL DO PASSIVO A DESCOBERTO|0,00",
+                                                              "TOTAL DO ATIVO + PASSIVO A DESCOBERTO|1.600,00"));
+}
+
+TEST(BalanceSheetEquity, AnEquityOfOneAccountCountsWhenOnlyTitlesPrint) {
+    for (const int model : {5, 6, 8, 9}) {
+        const auto printout =
+            Print({.model = model, .params = {{"pImpSintetica", "1"}}, .changes = "update DEFPLANOESPEC set CONTACTB = 24;"});
+        EXPECT_EQ(LastAmounts(printout, 2), "|1.250,50") << model;
+    }
+}
+
+TEST(BalanceSheetEquity, ItsLinesIgnoreTheListsAndTheMarkNeverToPrint) {
+    const auto printout = Print({.model = 5,
+                                 .params = {{"pClassifConta", "1;2.1"}, {"pClassifContaExc", "2.2"}},
+                                 .changes = "update PLANOESPEC set EMITIRBALANCO = 9 where CONTACTB = 24;"});
+    EXPECT_TRUE(printout.Has("Quotas|1.000,00"));
+}
+
 TEST(BalanceSheetEquity, UnusualChartsPrintLikeTheUsualOne) {
     const char* charts[] = {
         // Assets in group 4 and liabilities in group 5.

@@ -44,6 +44,11 @@ TEST(BalanceSheet, ATotalBelowWaitsForTheNextTitle) {
     EXPECT_EQ(Page(printout, 2).back(), "*** Total de Passivo|1.250,50|1.050,00");
 }
 
+TEST(BalanceSheet, ATotalBelowDoesNotWaitBeyondItsGroup) {
+    const auto printout = Print({.model = 3, .changes = "delete from PLANOESPEC where CONTACTB in (2, 20);"});
+    EXPECT_EQ(Page(printout, 1).back(), "*** Total de Ativo|1.250,50");  // although the next group opens with no title
+}
+
 TEST(BalanceSheet, FiltersHideLinesAndLeaveTheTotalAlone) {
     const std::string marks =
         "update PLANOESPEC set EMITIRBALANCO = case CONTACTB when 10 then 0 when 6 then 9 when 44 then 10 else 1 end;";
@@ -53,6 +58,7 @@ TEST(BalanceSheet, FiltersHideLinesAndLeaveTheTotalAlone) {
     const std::pair<Sheet, Texts> cases[] = {
         {{.params = {{"pClassifConta", "'1.1.01'; 1.2.02"}}}, {"Caixa", "Depreciação"}},
         {{.params = {{"pClassifContaExc", "1.1;1.2.01"}}}, {"Imobilizado", "Depreciação"}},
+        {{.params = {{"pClassifConta", "1.2.0"}}}, {"Veículos", "Depreciação"}},  // plain text, not whole levels
         {{.params = {{"pImpNivel", "2"}}}, {"Circulante", "Imobilizado"}},
         {{.params = {{"pImpSintetica", "1"}}}, {"Circulante", "Imobilizado"}},
         {{.params = {{"pClassifConta", "1.1"}, {"pListarContasZeradas", "1"}}}, {"Circulante", "Caixa", "Banco"}},

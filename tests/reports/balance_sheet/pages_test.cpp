@@ -117,6 +117,19 @@ TEST(BalanceSheetRun, EveryPageHasTitlesAFrameAndWhenAskedItsTermAndSignatures) 
     }
 }
 
+TEST(BalanceSheetRun, TheBlankLineAfterTheLastTotalStartsNoPage) {
+    for (const char* term : {"", "Exato."}) {
+        for (int spacing = 16; spacing <= 60; ++spacing) {
+            const auto printout = Print({.model = 3,
+                                         .params = {{"pTamanhoBanda", std::to_string(spacing)},
+                                                    {"pImpReconhecimento", term},
+                                                    {"pImpReconhecimentoTodasFolhas", "1"}}});
+            for (int page = 1; page <= printout.outcome.pages; ++page)
+                EXPECT_THAT(printout.Bands(page), Contains(kLine)) << "spacing " << spacing << ", term " << term;
+        }
+    }
+}
+
 TEST(BalanceSheetRun, ACompanyPrintsAfterAnotherAsItDoesAlone) {
     for (const char* model : {"2", "5", "6"}) {
         const auto lines = [&](const char* companies) {
