@@ -3,8 +3,6 @@
 #include "frame/formula.h"
 #include "host/format.h"
 
-bool FlagEstrito(const TnpqPowerParam& params, std::string_view nome) { return StrToInt(params.GetValues(nome)) == 1; }
-
 bool InformarProgresso(TnrwReport& report, const TnClientDataSet& linhas) {
     return report.CSLShowProgress(linhas.RecNo(), linhas.RecordCount());
 }

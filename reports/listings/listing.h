@@ -1,4 +1,4 @@
-// What most listings do: read strict options, notice that a key changed, and give each company or chart pages of its own.
+// What most listings do: notice that a key changed, and give each company or chart pages of its own.
 #pragma once
 
 #include <initializer_list>
@@ -7,11 +7,9 @@
 #include <string_view>
 #include <utility>
 
+#include "frame/options.h"
 #include "host/header_block.h"
 #include "host/report.h"
-
-/// On when the parameter is 1. Raises when it is no whole number, empty text included.
-bool FlagEstrito(const TnpqPowerParam& params, std::string_view nome);
 
 /// Shows how far the walk through the rows is. True once the user has cancelled.
 bool InformarProgresso(TnrwReport& report, const TnClientDataSet& linhas);
