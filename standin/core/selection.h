@@ -1,6 +1,7 @@
 // The selections that users type: items separated by ";", such as "1;3;5..9".
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +33,8 @@ public:
 private:
     std::vector<Interval> intervals_;
 };
+
+/// Joins the terms by "or", in nested groups when they are many: SQLite refuses an expression deeper than 1000.
+std::string AnyOf(std::span<const std::string> terms);
 
 }  // namespace standin

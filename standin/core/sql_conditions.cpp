@@ -34,16 +34,6 @@ std::string RealLiteral(double value) {
     return StringReplace(FloatToStr(value), ",", ".");
 }
 
-/// Joins the terms by "or", in nested groups when they are many: SQLite refuses an expression deeper than 1000.
-std::string AnyOf(std::span<const std::string> terms) {
-    constexpr std::size_t kGroupSize = 100;
-    if (terms.size() <= kGroupSize) return Juntar(terms, " or ");
-    TnStringArray groups;
-    for (std::size_t at = 0; at < terms.size(); at += kGroupSize)
-        groups.push_back("(" + AnyOf(terms.subspan(at, std::min(kGroupSize, terms.size() - at))) + ")");
-    return AnyOf(groups);
-}
-
 std::string Linked(const std::string& condition, TLigacao link) {
     if (condition.empty()) return {};
     return (link == TLigacao::And ? " and (" : " (") + condition + ") ";
@@ -77,6 +67,15 @@ std::vector<Bounds> TextLiterals(std::string_view text) {
 
 }  // namespace
 
+std::string standin::AnyOf(std::span<const std::string> terms) {
+    constexpr std::size_t kGroupSize = 100;
+    if (terms.size() <= kGroupSize) return Juntar(terms, " or ");
+    TnStringArray groups;
+    for (std::size_t at = 0; at < terms.size(); at += kGroupSize)
+        groups.push_back("(" + AnyOf(terms.subspan(at, std::min(kGroupSize, terms.size() - at))) + ")");
+    return AnyOf(groups);
+}
+
 std::string Nutil::ValorParaSQL(const TValor& valor, TFieldType tipo) {
     const Cell value{valor};
     if (tipo == TFieldType::Variante) tipo = OwnType(value);
@@ -103,7 +102,7 @@ std::string Nutilinclusao::FilterInterval(std::string_view coluna, std::string_v
             terms.push_back("(" + column + " >= " + first + " and " + column + " <= " + last + ")");
     }
     if (!singles.empty()) terms.insert(terms.begin(), column + " in (" + Juntar(singles, ", ") + ")");
-    return Linked(AnyOf(terms), ligacao);
+    return Linked(standin::AnyOf(terms), ligacao);
 }
 
 std::string Nutilinclusao::FiltroIgual(std::string_view coluna, std::string_view valor, TFieldType tipo, TLigacao ligacao) {

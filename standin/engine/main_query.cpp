@@ -6,6 +6,7 @@
 #include "host/format.h"
 #include "host/sql.h"
 #include "standin/core/defect.h"
+#include "standin/core/selection.h"
 #include "standin/engine/param_names.h"
 
 namespace standin {
@@ -38,7 +39,7 @@ std::string IsUnderAny(const std::string& column, std::string selection) {
     TnStringArray terms;
     for (const std::string& item : StrToStrArray(selection))
         if (!item.empty()) terms.push_back(IsUnder(column, item));
-    return terms.empty() ? "" : " (" + Juntar(terms, " or ") + ") ";
+    return terms.empty() ? "" : " (" + AnyOf(terms) + ") ";
 }
 
 /// Copies the query piece by piece, expanding the conditions and collecting the placeholders' values.
