@@ -1,5 +1,6 @@
 #include "standin/engine/caption.h"
 
+#include "host/format.h"
 #include "standin/engine/param_names.h"
 
 namespace standin {
@@ -19,13 +20,16 @@ std::vector<Caption::Piece> Caption::Parse(std::string_view caption) {
         const bool isColumn = SameText(caption.substr(open + 1, kMainDataSet.size()), kMainDataSet);
         const std::size_t nameFrom = open + 1 + (isColumn ? kMainDataSet.size() : 0);
         const std::string_view name = LeadingName(caption.substr(nameFrom));
-        const std::size_t close = nameFrom + name.size();
-        if (name.empty() || !caption.substr(close).starts_with(']')) continue;
+        const std::size_t nameEnd = nameFrom + name.size();
+        const std::size_t close = caption.find(']', nameEnd);
+        const bool hasMask = isColumn && caption.substr(nameEnd).starts_with(':');
+        if (name.empty() || close == caption.npos || (close != nameEnd && !hasMask)) continue;
         addPlain(open);
         plainFrom = close + 1;
         pieces.push_back({.kind = isColumn ? Piece::Kind::Column : Piece::Kind::Param,
                           .written = std::string{caption.substr(open, plainFrom - open)},
-                          .name = std::string{name}});
+                          .name = std::string{name},
+                          .mask = hasMask ? std::string{caption.substr(nameEnd + 1, close - nameEnd - 1)} : ""});
     }
     addPlain(caption.size());
     return pieces;
@@ -67,7 +71,8 @@ void Caption::AppendColumn(Piece& piece, const TnClientDataSet& rows, std::strin
         piece.column = field.Index();
         piece.name = field.FieldName();
     }
-    text += rows.Fields(piece.column).AsString();
+    const TField field = rows.Fields(piece.column);
+    text += piece.mask.empty() || field.IsNull() ? field.AsString() : FormatFloat(piece.mask, field.AsFloat());
 }
 
 }  // namespace standin

@@ -31,6 +31,7 @@ private:
         Kind kind = Kind::Plain;
         std::string written;  ///< shown as it stands while the name is unknown
         std::string name;
+        std::string mask;  ///< of a number in a column: "[Step_1.column:#,##0.00]"
         const TnpqParamItem* param = nullptr;
         int column = 0;
     };
