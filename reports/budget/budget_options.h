@@ -1,0 +1,46 @@
+// The options that the comparisons of budget and actual share, and their parameter form.
+#pragma once
+
+#include "frame/account_filter.h"
+#include "frame/layout.h"
+#include "host/report_base.h"
+
+/// What a flag means whose text is no whole number. Each library has its own rule.
+enum class TFlagInvalida { Ligada, Desligada, Erro };
+
+struct TOpcoesOrcamento {
+    int relacionarFiliais = rfNao;
+    bool soSinteticas = false;
+    bool listaOrcZero = false;
+    bool incluiClassif = false;
+    bool totalEmBaixo = false;
+    bool pularLinha = false;
+    bool quebraGrupo = false;
+    bool quebraTipoOrc = false;
+    bool folhaInicial = false;
+    bool impressaoIndividual = false;
+
+    /// The analytic accounts print a line per branch.
+    bool PorFilial() const { return relacionarFiliais == rfSoFiliais || ComTotalDasFiliais(); }
+    /// A line for the whole company may come before those.
+    bool ComTotalDasFiliais() const { return relacionarFiliais == rfTotalEFiliais || relacionarFiliais == rfTotalSeVarias; }
+};
+
+/// pImpressaoIndividual may follow another rule than the other flags.
+TOpcoesOrcamento LerOpcoesOrcamento(const TnpqPowerParam& params, TFlagInvalida flags, TFlagInvalida impressaoIndividual);
+
+/// A report whose form has options that depend on a flag.
+class TRelatorioOrcamento : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+
+protected:
+    /// When the changed parameter is `flag`, the dependent ones are enabled and required exactly if it is on.
+    void ExigirSe(const TnpqParamItem& alterado, std::string_view flag, TNomes dependentes);
+    /// The same, if it is off.
+    void ExigirSeNao(const TnpqParamItem& alterado, std::string_view flag, TNomes dependentes);
+
+private:
+    bool Ligada(std::string_view flag) const { return Report().EdFindFieldControl(flag).GetAsString() == "1"; }
+    void Exigir(TNomes parametros, bool exigir);
+};

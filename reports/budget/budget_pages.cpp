@@ -1,0 +1,122 @@
+#include "budget_pages.h"
+
+#include "host/format.h"
+#include "host/sql.h"
+
+namespace {
+
+enum TSection : int { scLinha = 8, scCabecalho = 12, scTitulos = 13 };
+
+/// The amounts go to R3 and the next three.
+constexpr int PrimeiroValor = 3;
+constexpr char AposClassificacao[] = "   ";
+
+std::string NomeDoTipo(TCodigo empresa, TCodigo tipo) {
+    const auto descricao = PegarValorCampo("TIPOORCAMENTO", "DESCRTIPOORCAM",
+                                           "CODIGOEMPRESA = :pCodigoEmpresa and CODIGOTIPOORCAM = :pTipo", {empresa, tipo});
+    return FormatFloat("0000", static_cast<double>(tipo)) + " " + descricao.AsString();
+}
+
+}  // namespace
+
+TPaginasOrcamento::TPaginasOrcamento(TnrwReport& report, const TOpcoesOrcamento& opcoes, const TLayoutOrcamento& layout)
+    : FReport{report},
+      FOpcoes{opcoes},
+      FLayout{layout},
+      FCabecalho{report,
+                 {.impressaoIndividual = opcoes.impressaoIndividual,
+                  .folhaInicial = opcoes.folhaInicial,
+                  .sections = {scCabecalho, scCabecalho},
+                  .sectionTitulos = scTitulos,
+                  .codigoEstab = FParams.Texto("pCodigoEstab")}} {
+    FParams.SetValues("pDescrClassif", opcoes.incluiClassif ? "Classificação" : "Descrição");
+}
+
+TColunaValor TPaginasOrcamento::Coluna(int posicao) const {
+    return {FParams, "R" + std::to_string(PrimeiroValor + posicao), "P" + std::to_string(FLayout.primeiroParentese + posicao)};
+}
+
+void TPaginasOrcamento::IniciarEmpresa(TCodigo empresa) {
+    FCabecalho.Executar(empresa);
+    VerificarEmpresa(FReport, empresa);
+    FEmpresa = empresa;
+    FTipoAberto = FTeveImpressao = false;
+    if (FLayout.mesmoTipo == TMesmoTipo::Abrir) FCodTipoOrcamento.reset();
+}
+
+bool TPaginasOrcamento::QuebrarAntesDe(const TLinhaOrcamento& linha, bool trocouGrupo) {
+    const bool trocouTipo = FTipoAberto && linha.tipoOrcamento != FCodTipoOrcamento;
+    if (trocouTipo) FTipoAberto = false;
+
+    if ((FOpcoes.quebraGrupo && trocouGrupo) || (FOpcoes.quebraTipoOrc && trocouTipo)) FReport.SetCSLIsPageEnd();
+    if (trocouTipo && !FOpcoes.quebraTipoOrc && (FLayout.brancoAposQuebra || !FReport.CSLIsPageEnd())) ImprimirLinhaEmBranco();
+    return !FTipoAberto && AbrirTipoOrcamento(linha.tipoOrcamento);
+}
+
+// The name is written even for the code that the previous company ended with: each company names its own types.
+bool TPaginasOrcamento::AbrirTipoOrcamento(TCodigo tipo) {
+    FParams.SetValues("pTipoOrcamento", NomeDoTipo(FEmpresa, tipo));
+    const bool outroCodigo = tipo != FCodTipoOrcamento;
+    if (outroCodigo) {
+        const auto& [titulo, branco] = FLayout.sections;
+        if (!FReport.CanPrintSection({{titulo}, {branco}, {scLinha}})) FReport.SetCSLIsPageEnd();
+        FReport.RepPrintSection(titulo);
+    }
+    FCodTipoOrcamento = tipo;
+    FTipoAberto = true;
+    return outroCodigo;
+}
+
+void TPaginasOrcamento::DoInicioPagina() {
+    FCabecalho.ImpressaoCabecalho();
+    if (FTipoAberto) {
+        const bool continua = FTeveImpressao || FLayout.mesmoTipo == TMesmoTipo::Continuar;
+        RepObjCaption(FReport, "pContinua", continua ? "Continuação..." : "");
+        FReport.RepPrintSection(FLayout.sections.tipoOrcamento);
+        ImprimirLinhaEmBranco();
+    }
+    RepObjCaption(FReport, "pContinua", "");
+}
+
+std::string TPaginasOrcamento::MontarDescricaoConta(const TLinhaOrcamento& linha, const std::string& descricao) const {
+    return (FOpcoes.incluiClassif ? linha.classif + AposClassificacao : Espacos(Length(linha.classif))) + descricao;
+}
+
+std::string TPaginasOrcamento::RecuoDaDescricao(const TLinhaOrcamento& linha) const {
+    return Espacos(Length(MontarDescricaoConta(linha, "")));
+}
+
+void TPaginasOrcamento::ImprimirConta(const std::string& texto, const TLinhaOrcamento& valores) {
+    LimparVariaveisLinha();
+    ImprimirLinha(texto, &valores, fsNormal);
+}
+
+void TPaginasOrcamento::ImprimirTitulo(const std::string& texto, const TLinhaOrcamento* valores) {
+    LimparVariaveisLinha();
+    FMarcaTitulo.SetValue("S");
+    ImprimirLinha(texto, valores, fsNegrito);
+}
+
+void TPaginasOrcamento::ImprimirTotal(const std::string& texto, const TLinhaOrcamento& valores) {
+    LimparVariaveisLinha();
+    ImprimirLinha(texto, &valores, fsNegrito);
+}
+
+void TPaginasOrcamento::LimparVariaveisLinha() {
+    FMarcaTitulo.Clear();
+    FTexto.Clear();
+    for (const auto& coluna : {FOrcado, FRealizado, FSaldo, FPercentual}) coluna.Limpar();
+}
+
+void TPaginasOrcamento::ImprimirLinha(const std::string& texto, const TLinhaOrcamento* valores, TFontStyle estilo) {
+    FTexto.SetValue(texto);
+    if (valores) {
+        FOrcado.Escrever(valores->orcado);
+        FRealizado.Escrever(valores->realizado);
+        FSaldo.Escrever(valores->saldo);
+        FPercentual.Escrever(valores->percentual);
+    }
+    AplicarEstiloSection(FReport, scLinha, estilo);
+    FReport.RepPrintSection(scLinha);
+    FTeveImpressao = true;
+}

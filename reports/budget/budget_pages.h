@@ -1,0 +1,83 @@
+// The pages of a comparison of budget and actual: the header, the heading of each budget type, the breaks and the line band.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "budget_options.h"
+#include "budget_rows.h"
+#include "frame/amounts.h"
+#include "frame/events.h"
+
+struct TSectionsOrcamento {
+    int tipoOrcamento = SemSection;
+    int linhaEmBranco = SemSection;
+};
+inline constexpr TSectionsOrcamento SectionsComparativo{.tipoOrcamento = 11, .linhaEmBranco = 10};
+inline constexpr TSectionsOrcamento SectionsPeriodo{.tipoOrcamento = 9, .linhaEmBranco = 11};
+
+/// How a company starts whose first budget type has the code of the previous company's last.
+enum class TMesmoTipo {
+    Abrir,      ///< like any other
+    Repetir,    ///< the page repeats the heading
+    Continuar,  ///< the same, marked "Continuação..."
+};
+
+struct TLayoutOrcamento {
+    TSectionsOrcamento sections;
+    /// The closing parentheses of the four amounts go to "P" and this number, and to the next three.
+    int primeiroParentese = 3;
+    TMesmoTipo mesmoTipo = TMesmoTipo::Abrir;
+    /// The blank line between two budget types also prints when a change of group has ended the page.
+    bool brancoAposQuebra = true;
+};
+
+/// Sets the report up for one run, and takes everything back when it ends.
+class TPaginasOrcamento {
+public:
+    TPaginasOrcamento(TnrwReport& report, const TOpcoesOrcamento& opcoes, const TLayoutOrcamento& layout);
+
+    /// Publishes the company for the header and checks its entries. Prints nothing.
+    void IniciarEmpresa(TCodigo empresa);
+
+    /// Before a line, once the totals that it closes have printed: the page end or the blank line that a change of group or of
+    /// budget type asks for, then the type's heading. True when that printed.
+    bool QuebrarAntesDe(const TLinhaOrcamento& linha, bool trocouGrupo);
+
+    /// The description after the classification, or indented by its length.
+    std::string MontarDescricaoConta(const TLinhaOrcamento& linha, const std::string& descricao) const;
+    /// The indent that brings a total's text under the description of its title.
+    std::string RecuoDaDescricao(const TLinhaOrcamento& linha) const;
+
+    void ImprimirConta(const std::string& texto, const TLinhaOrcamento& valores);
+    /// A line that sums those after it. Without values when they come later.
+    void ImprimirTitulo(const std::string& texto, const TLinhaOrcamento* valores);
+    void ImprimirTotal(const std::string& texto, const TLinhaOrcamento& valores);
+    void ImprimirLinhaEmBranco() { FReport.RepPrintSection(FLayout.sections.linhaEmBranco); }
+
+private:
+    bool AbrirTipoOrcamento(TCodigo tipo);
+    void DoInicioPagina();
+    void LimparVariaveisLinha();
+    void ImprimirLinha(const std::string& texto, const TLinhaOrcamento* valores, TFontStyle estilo);
+    TColunaValor Coluna(int posicao) const;
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TOpcoesOrcamento FOpcoes;
+    const TLayoutOrcamento FLayout;
+
+    TnpqParamItem& FMarcaTitulo = FParams["R1"];
+    TnpqParamItem& FTexto = FParams["R2"];
+    const TColunaValor FOrcado = Coluna(0), FRealizado = Coluna(1), FSaldo = Coluna(2), FPercentual = Coluna(3);
+
+    TCodigo FEmpresa = 0;
+    /// The budget type last opened.
+    std::optional<TCodigo> FCodTipoOrcamento;
+    /// Its lines are printing, so a new page repeats its heading.
+    bool FTipoAberto = false;
+    bool FTeveImpressao = false;
+
+    TnCabecalhoRelatorio FCabecalho;
+    TEventos FEventos{FReport, {.inicioPagina = [this] { DoInicioPagina(); }}};
+};

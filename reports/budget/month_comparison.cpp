@@ -1,0 +1,84 @@
+#include "month_comparison.h"
+
+#include <map>
+
+TComparativoMensal::TComparativoMensal(TnrwReport& report, const TOpcoesOrcamento& opcoes, const TVarianteComparativo& variante)
+    : FReport{report}, FOpcoes{opcoes}, FVariante{variante} {}
+
+void TComparativoMensal::Imprimir(const TEmpresas& empresas, TProvedorOrcamento& provedor) {
+    for (const auto& empresa : empresas) {
+        if (&empresa != &empresas.front()) {
+            FReport.SetCSLIsPageEnd();
+            FReport.SetPageNo(0);
+        }
+        FPaginas.IniciarEmpresa(empresa.codigo);
+        auto linhas = provedor.LerEmpresa(empresa.codigo);
+        provedor.AvisarMoeda(FReport, empresa);
+        ImprimirLinhas(Selecionar(std::move(linhas)));
+    }
+}
+
+// Only lines are hidden: a title keeps the amounts of the accounts that do not print.
+TLinhasOrcamento TComparativoMensal::Selecionar(TLinhasOrcamento linhas) const {
+    std::erase_if(linhas, [&](const TLinhaOrcamento& linha) {
+        if (!FOpcoes.listaOrcZero && EhZero(linha.orcado)) return true;
+        return linha.Sintetica() ? FOpcoes.PorFilial() && !linha.DaEmpresa() : FOpcoes.soSinteticas;
+    });
+
+    // The count runs over all budget types together.
+    std::map<TCodigo, int> linhasDeFilial;
+    for (const auto& linha : linhas) linhasDeFilial[linha.conta] += !linha.DaEmpresa();
+    std::erase_if(linhas, [&](const TLinhaOrcamento& linha) {
+        if (!Consolidada(linha)) return false;
+        return FOpcoes.relacionarFiliais == rfTotalSeVarias ? linhasDeFilial[linha.conta] <= 1 : !FOpcoes.ComTotalDasFiliais();
+    });
+    return linhas;
+}
+
+void TComparativoMensal::ImprimirLinhas(const TLinhasOrcamento& linhas) {
+    FTotais.Descartar();
+    const int total = static_cast<int>(linhas.size());
+    for (int i = 0; i < total; ++i) {
+        const auto& linha = linhas[i];
+        const auto* proxima = i + 1 < total ? &linhas[i + 1] : nullptr;
+
+        FPaginas.QuebrarAntesDe(linha, i > 0 && PegarGrupoClassif(linha.classif) != PegarGrupoClassif(linhas[i - 1].classif));
+        ImprimirLinhaConta(linha);
+        if (FReport.CSLShowProgress(i + 1, total) && FVariante.cancelavel) return;
+        GuardarTotal(linha, proxima);
+        ImprimirTotaisBaixo(linha, proxima);
+    }
+}
+
+bool TComparativoMensal::PedeLinhaEmBranco(const TLinhaOrcamento& linha) const {
+    const bool saiDaContaDetalhada = FContaDetalhada && FContaDetalhada != linha.conta;
+    return Totalizadora(linha) || (Compacto() && FOpcoes.relacionarFiliais == rfTotalSeVarias && saiDaContaDetalhada);
+}
+
+void TComparativoMensal::ImprimirLinhaConta(const TLinhaOrcamento& linha) {
+    if (FOpcoes.pularLinha && PedeLinhaEmBranco(linha)) FPaginas.ImprimirLinhaEmBranco();
+    if (FContaDetalhada != linha.conta) FContaDetalhada.reset();
+    if (Consolidada(linha)) FContaDetalhada = linha.conta;
+
+    const auto texto = FPaginas.MontarDescricaoConta(linha, linha.descricao);
+    if (Totalizadora(linha))
+        FPaginas.ImprimirTitulo(Consolidada(linha) ? AnsiUpperCase(texto) : texto, FTotalEmBaixo ? nullptr : &linha);
+    else
+        FPaginas.ImprimirConta(FOpcoes.PorFilial() ? texto + " " + linha.apelidoEstab : texto, linha);
+}
+
+void TComparativoMensal::GuardarTotal(const TLinhaOrcamento& linha, const TLinhaOrcamento* proxima) {
+    const bool tituloVazio = linha.Sintetica() && !(proxima && linha.Abrange(*proxima));
+    if (FTotalEmBaixo && Totalizadora(linha) && !(Compacto() && tituloVazio)) FTotais.Guardar(linha);
+}
+
+void TComparativoMensal::ImprimirTotaisBaixo(const TLinhaOrcamento& ultima, const TLinhaOrcamento* proxima) {
+    bool segueContas = Compacto() && !ultima.Sintetica();
+    const auto terminou = [&](const TLinhaOrcamento& total) { return !proxima || total.TerminaAntesDe(*proxima); };
+    FTotais.FecharEnquanto(terminou, [&](const TLinhaOrcamento& total, bool) {
+        if (total.Sintetica() && !std::exchange(segueContas, false)) FPaginas.ImprimirLinhaEmBranco();
+        const auto recuo = Compacto() && total.Sintetica() ? FPaginas.RecuoDaDescricao(total) : Espacos(Length(total.classif));
+        FPaginas.ImprimirTotal(recuo + "* Total de " + total.descricao, total);
+        if (Compacto() && !total.Sintetica() && proxima && proxima->Sintetica()) FPaginas.ImprimirLinhaEmBranco();
+    });
+}

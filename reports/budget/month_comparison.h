@@ -1,0 +1,51 @@
+// One month's budget against one month's actual, account by account: the routine of three libraries.
+#pragma once
+
+#include "budget_pages.h"
+#include "frame/totals_below.h"
+
+enum class TEstiloComparativo {
+    /// Every title gets a total, after a blank line and indented like its classification.
+    Espacado,
+    /// Only a title with lines beneath it gets a total, which follows the last account directly and stands under the description.
+    /// Blank lines also end the block of an account whose branches are summed.
+    Compacto,
+};
+
+struct TVarianteComparativo {
+    TLayoutOrcamento layout;
+    TEstiloComparativo estilo = TEstiloComparativo::Compacto;
+    /// A cancel ends the lines of the company being printed.
+    bool cancelavel = true;
+};
+
+class TComparativoMensal {
+public:
+    TComparativoMensal(TnrwReport& report, const TOpcoesOrcamento& opcoes, const TVarianteComparativo& variante);
+
+    /// Each company numbers its pages from the start.
+    void Imprimir(const TEmpresas& empresas, TProvedorOrcamento& provedor);
+
+private:
+    TLinhasOrcamento Selecionar(TLinhasOrcamento linhas) const;
+    void ImprimirLinhas(const TLinhasOrcamento& linhas);
+    bool PedeLinhaEmBranco(const TLinhaOrcamento& linha) const;
+    void ImprimirLinhaConta(const TLinhaOrcamento& linha);
+    /// No next line at the end of the company.
+    void GuardarTotal(const TLinhaOrcamento& linha, const TLinhaOrcamento* proxima);
+    void ImprimirTotaisBaixo(const TLinhaOrcamento& ultima, const TLinhaOrcamento* proxima);
+
+    bool Compacto() const { return FVariante.estilo == TEstiloComparativo::Compacto; }
+    bool Consolidada(const TLinhaOrcamento& linha) const { return FOpcoes.PorFilial() && !linha.Sintetica() && linha.DaEmpresa(); }
+    bool Totalizadora(const TLinhaOrcamento& linha) const { return linha.Sintetica() || Consolidada(linha); }
+
+    TnrwReport& FReport;
+    const TOpcoesOrcamento FOpcoes;
+    const TVarianteComparativo FVariante;
+    /// A listing of titles alone has nothing to put its totals below.
+    const bool FTotalEmBaixo = FOpcoes.totalEmBaixo && !FOpcoes.soSinteticas;
+    TPaginasOrcamento FPaginas{FReport, FOpcoes, FVariante.layout};
+    TTotaisEmBaixo<TLinhaOrcamento> FTotais;
+    /// The account whose company row has printed and whose branch rows are following.
+    std::optional<TCodigo> FContaDetalhada;
+};

@@ -1,0 +1,120 @@
+#include "period_listing.h"
+
+#include <map>
+#include <tuple>
+
+#include "frame/options.h"
+
+namespace {
+
+TOpcoesOrcamento LerOpcoes(const TnpqPowerParam& params) {
+    auto opcoes = LerOpcoesOrcamento(params, TFlagInvalida::Desligada, TFlagInvalida::Desligada);
+    opcoes.incluiClassif = FlagEstrito(params, "pIncluiClassif");
+    return opcoes;
+}
+
+void AbaterRealizado(TLinhaOrcamento& linha, double valor) {
+    linha.realizado = RoundValor(linha.realizado - valor);
+    linha.saldo = RoundValor(linha.saldo - valor);
+    linha.percentual = 0;
+    if (EhPositivo(linha.realizado))
+        linha.percentual = EhPositivo(linha.orcado) ? RoundValor(linha.realizado / linha.orcado * 100) : 100;
+}
+
+/// Takes the positive actual of each account without a budget out of the account and of the titles over it, in the same budget
+/// type and branch.
+void RemoverRealizadoSemOrcamento(TLinhasOrcamento& linhas) {
+    std::map<std::tuple<TCodigo, TCodigo, std::string>, std::vector<TLinhaOrcamento*>> titulos;
+    for (auto& linha : linhas)
+        if (linha.Sintetica()) titulos[{linha.tipoOrcamento, linha.estab, linha.classif}].push_back(&linha);
+
+    for (auto& linha : linhas) {
+        if (linha.Sintetica() || !EhZero(linha.orcado) || !EhPositivo(linha.realizado)) continue;
+        const double valor = linha.realizado;
+        AbaterRealizado(linha, valor);
+        // The climb starts at the account's own classification, which its title may share.
+        for (auto classif = linha.classif; !classif.empty(); classif = RetirarUltimoNivelClassificacao(classif))
+            for (auto* titulo : titulos[{linha.tipoOrcamento, linha.estab, classif}]) AbaterRealizado(*titulo, valor);
+    }
+}
+
+}  // namespace
+
+TListagemPeriodo::TListagemPeriodo(TnrwReport& report) : FReport{report}, FOpcoes{LerOpcoes(FParams)} {}
+
+TListagemPeriodo::TContas TListagemPeriodo::LerContas() const {
+    if (FOpcoes.soSinteticas) return TContas::Sinteticas;
+    return FParams.Flag("pImpAnalitica") ? TContas::Analiticas : TContas::Todas;
+}
+
+void TListagemPeriodo::ImprimirEmpresa(TCodigo empresa, TLinhasOrcamento linhas) {
+    FPaginas.IniciarEmpresa(empresa);
+    if (FOpcoes.PorFilial()) FApelidoEstab.Refresh(empresa);
+    if (!FOpcoes.listaOrcZero && !FListaReal) RemoverRealizadoSemOrcamento(linhas);
+    // A group breaks at its first row, which is a title. Without titles, it must break at the first row that prints.
+    if (FContas == TContas::Analiticas) std::erase_if(linhas, [&](const TLinhaOrcamento& linha) { return !Imprime(linha); });
+
+    ImprimirLinhas(linhas);
+    FTotais.FecharTodos([&](const TLinhaOrcamento& total, bool primeiro) { ImprimirTotal(total, total.descricao, primeiro); });
+}
+
+bool TListagemPeriodo::Imprime(const TLinhaOrcamento& linha) const {
+    if (!FOpcoes.listaOrcZero && EhZero(linha.orcado) && !(FListaReal && EhPositivo(linha.realizado))) return false;
+    if (linha.Sintetica()) return FContas != TContas::Analiticas && (linha.DaEmpresa() || !FOpcoes.PorFilial());
+    if (FContas == TContas::Sinteticas) return false;
+    if (!linha.DaEmpresa()) return true;
+    return FOpcoes.relacionarFiliais == rfTotalSeVarias ? linha.sintFilial : FOpcoes.relacionarFiliais != rfSoFiliais;
+}
+
+void TListagemPeriodo::ImprimirLinhas(const TLinhasOrcamento& linhas) {
+    std::optional<std::string> grupoAnterior;
+    int registro = 0;
+    for (const auto& linha : linhas) {
+        if (FReport.CSLShowProgress(++registro, static_cast<int>(linhas.size()))) return;
+        const auto grupo = PegarGrupoClassif(linha.classif);
+        if (Imprime(linha)) ImprimirLinha(linha, grupoAnterior && grupo != grupoAnterior);
+        grupoAnterior = grupo;
+    }
+}
+
+void TListagemPeriodo::ImprimirLinha(const TLinhaOrcamento& linha, bool trocouGrupo) {
+    ImprimirTotaisPendentes(linha);
+    const bool abriuTipo = FPaginas.QuebrarAntesDe(linha, trocouGrupo);
+    if (PedeLinhaEmBranco(linha, abriuTipo)) FPaginas.ImprimirLinhaEmBranco();
+    if (FContaDetalhada != linha.conta) FContaDetalhada.reset();
+    if (Consolidada(linha) && FOpcoes.relacionarFiliais == rfTotalSeVarias) FContaDetalhada = linha.conta;
+
+    const auto texto = FPaginas.MontarDescricaoConta(linha, Descricao(linha));
+    if (!Totalizadora(linha)) return FPaginas.ImprimirConta(texto, linha);
+    // Among analytic accounts alone, a company row is only the heading of its branches.
+    FPaginas.ImprimirTitulo(texto, FOpcoes.totalEmBaixo || FContas == TContas::Analiticas ? nullptr : &linha);
+    if (FOpcoes.totalEmBaixo) FTotais.Guardar(linha);
+}
+
+bool TListagemPeriodo::PedeLinhaEmBranco(const TLinhaOrcamento& linha, bool abriuTipo) const {
+    if (FContas == TContas::Sinteticas) return FOpcoes.pularLinha || abriuTipo;
+    if (!Totalizadora(linha) && FContaDetalhada && FContaDetalhada != linha.conta) return true;
+    if (FContas == TContas::Todas) return FOpcoes.pularLinha && Totalizadora(linha);
+    return FPularLinhaAnal || Consolidada(linha) || (abriuTipo && !FOpcoes.ComTotalDasFiliais());
+}
+
+std::string TListagemPeriodo::Descricao(const TLinhaOrcamento& linha) const {
+    if (Consolidada(linha)) return AnsiUpperCase(linha.descricao);
+    if (!FOpcoes.PorFilial() || FContas == TContas::Sinteticas) return linha.descricao;
+    return linha.descricao + " " + FApelidoEstab.PegarApelidoEstab(linha.estab);
+}
+
+void TListagemPeriodo::ImprimirTotaisPendentes(const TLinhaOrcamento& proxima) {
+    const auto terminou = [&](const TLinhaOrcamento& total) { return total.TerminaAntesDe(proxima); };
+    FTotais.FecharEnquanto(terminou, [&](const TLinhaOrcamento& total, bool primeiro) {
+        if (total.Sintetica()) return ImprimirTotal(total, total.descricao, primeiro);
+        // Before a title it stands one level further in, apart from the total of a title with the same classification.
+        const bool recuar = proxima.Sintetica() && FOpcoes.relacionarFiliais == rfTotalEFiliais;
+        ImprimirTotal(total, AnsiUpperCase(total.descricao), primeiro, recuar ? Length(".1") : 0);
+    });
+}
+
+void TListagemPeriodo::ImprimirTotal(const TLinhaOrcamento& total, const std::string& descricao, bool primeiro, int recuoExtra) {
+    if (!primeiro) FPaginas.ImprimirLinhaEmBranco();
+    FPaginas.ImprimirTotal(FPaginas.RecuoDaDescricao(total) + Espacos(recuoExtra) + "*** Total " + descricao, total);
+}

@@ -1,0 +1,44 @@
+// The lines of the budget against actual over a range of months: titles alone, analytic accounts alone, or both.
+#pragma once
+
+#include "budget_pages.h"
+#include "frame/totals_below.h"
+#include "host/accounting.h"
+
+class TListagemPeriodo {
+public:
+    explicit TListagemPeriodo(TnrwReport& report);
+
+    /// One company's rows as the provider gave them. A cancel ends its lines, and the totals that are held still print.
+    void ImprimirEmpresa(TCodigo empresa, TLinhasOrcamento linhas);
+
+private:
+    enum class TContas { Todas, Sinteticas, Analiticas };
+
+    TContas LerContas() const;
+    bool Imprime(const TLinhaOrcamento& linha) const;
+    void ImprimirLinhas(const TLinhasOrcamento& linhas);
+    void ImprimirLinha(const TLinhaOrcamento& linha, bool trocouGrupo);
+    bool PedeLinhaEmBranco(const TLinhaOrcamento& linha, bool abriuTipo) const;
+    std::string Descricao(const TLinhaOrcamento& linha) const;
+    void ImprimirTotaisPendentes(const TLinhaOrcamento& proxima);
+    void ImprimirTotal(const TLinhaOrcamento& total, const std::string& descricao, bool primeiro, int recuoExtra = 0);
+
+    bool Consolidada(const TLinhaOrcamento& linha) const {
+        return FOpcoes.ComTotalDasFiliais() && !linha.Sintetica() && linha.DaEmpresa();
+    }
+    bool Totalizadora(const TLinhaOrcamento& linha) const { return linha.Sintetica() || Consolidada(linha); }
+
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams = FReport.GetParams();
+    const TOpcoesOrcamento FOpcoes;
+    const TContas FContas = LerContas();
+    const bool FListaReal = FParams.Flag("pListaCtaReal");
+    const bool FPularLinhaAnal = FParams.Flag("pPularLinhaAnal");
+
+    TPaginasOrcamento FPaginas{FReport, FOpcoes, {.sections = SectionsPeriodo, .mesmoTipo = TMesmoTipo::Repetir}};
+    TnApelidoEstab FApelidoEstab;
+    TTotaisEmBaixo<TLinhaOrcamento> FTotais;
+    /// Where a company row needs several branches: the account that has one, while its branch rows are following.
+    std::optional<TCodigo> FContaDetalhada;
+};
