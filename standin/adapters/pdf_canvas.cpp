@@ -60,8 +60,9 @@ PdfCanvas::~PdfCanvas() = default;
 
 cairo_status_t PdfCanvas::Status() const { return cairo_status(context_.get()); }
 
-void PdfCanvas::SetScale(double scale) {
+void PdfCanvas::SetPlacement(double scale, double left) {
     cairo_identity_matrix(context_.get());
+    cairo_translate(context_.get(), left, 0);
     cairo_scale(context_.get(), scale, scale);
 }
 

@@ -49,8 +49,8 @@ public:
     ~PdfCanvas();
 
     cairo_status_t Status() const;
-    /// How many of the surface's units a layout unit takes from now on.
-    void SetScale(double scale);
+    /// How many of the surface's units a layout unit takes from now on, and at which of them the layout's left edge lies.
+    void SetPlacement(double scale, double left);
 
     double TextWidth(std::string_view text, const TFont& font);
     /// `start` is the left end of the text's middle line. The text is narrowed as needed to be at most `maxWidth` wide.

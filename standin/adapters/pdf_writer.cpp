@@ -103,7 +103,9 @@ private:
         const double width = landscape ? kA4Long : kA4Short, height = landscape ? kA4Short : kA4Long;
         cairo_pdf_surface_set_size(surface_.get(), width, height);
         const double needed = std::max<double>(page.width, rightmostInk + kUnprintableEdge);
-        canvas_.SetScale(std::min(width / needed, height / page.height));
+        const double scale = std::min(width / needed, height / page.height);
+        // A page that is narrower than the sheet, as letter paper is in landscape, stands in its middle.
+        canvas_.SetPlacement(scale, (width - needed * scale) / 2);
     }
 
     void Check() const {

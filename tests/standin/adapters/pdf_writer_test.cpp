@@ -18,6 +18,7 @@ namespace {
 using testing::HasSubstr;
 
 constexpr double kA4Width = 595.276;
+constexpr double kA4Height = 841.89;
 constexpr double kPointsPerUnit = kA4Width / 816;
 
 class PdfWriterTest : public testing::Test {
@@ -108,6 +109,16 @@ TEST_F(PdfWriterTest, APageShrinksToKeepWhatPassesItsEdge) {
     Write({PageBuilder{}.Band().Right(1000, "Total").page});
     ASSERT_EQ(Words().size(), 1u);
     EXPECT_THAT(Words()[0].right, testing::AllOf(testing::Gt(kA4Width - 30), testing::Lt(kA4Width - 5)));
+}
+
+TEST_F(PdfWriterTest, ALandscapeLetterPageHasEqualMarginsOnItsSheet) {
+    PageBuilder letter{.page = {.width = 1056, .height = 816}};
+    letter.Band().Left(kPageMargin, "Empresa").Right(1056 - kPageMargin, "Página");
+    Write({letter.page, letter.page});
+    const std::vector<Word> words = Words();
+    ASSERT_EQ(words.size(), 4u);
+    EXPECT_NEAR(words[0].left, kA4Height - words[1].right, 0.3);
+    EXPECT_EQ(words[2].left, words[0].left);
 }
 
 TEST_F(PdfWriterTest, ALogoIsEmbeddedOnceAndAnUnreadableOneNotAtAll) {
