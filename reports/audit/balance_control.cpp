@@ -7,8 +7,7 @@
 #include "inspection_bands.h"
 
 struct TControleSaldo::TFrequencia {
-    bool diaria;
-    int tipoAgruparData;
+    TAgruparData agrupamento;
     int sectionTitulos;
     const char* legenda;
     const char* mascaraData;
@@ -30,18 +29,12 @@ void TControleSaldo::Imprimir(TCodigo empresa) {
     FSectionTitulos = SemSection;
     FReport.RepPrintSection(scFimGrupo);
     FReport.RepPrintSection(scEspaco);
-    ImprimirParte({.diaria = true,
-                   .tipoAgruparData = 1,
-                   .sectionTitulos = scTitulosDiario,
-                   .legenda = "Diário",
-                   .mascaraData = "dd/mm/yyyy"});
-    ImprimirParte(
-        {.diaria = false, .tipoAgruparData = 2, .sectionTitulos = scTitulosMensal, .legenda = "Mensal", .mascaraData = "mm/yyyy"});
+    ImprimirParte({.agrupamento = agPorDia, .sectionTitulos = scTitulosDiario, .legenda = "Diário", .mascaraData = "dd/mm/yyyy"});
+    ImprimirParte({.agrupamento = agPorMes, .sectionTitulos = scTitulosMensal, .legenda = "Mensal", .mascaraData = "mm/yyyy"});
 }
 
 void TControleSaldo::CarregarContas(TCodigo empresa) {
     enum { controleDiario = 1, semControle = 3 };
-    const auto naturezas = CriarNaturezaGrupos(empresa);
     auto contas = ExecutarSQL(R"(
         select CONTACTB, CLASSIFCONTA, DESCRCONTA, NATURSALDO, CTRLSALDO
         from PLANOESPEC
@@ -49,21 +42,22 @@ void TControleSaldo::CarregarContas(TCodigo empresa) {
                               {empresa, int{semControle}});
     FContas.clear();
     for (; !contas.Eof(); contas.Next()) {
-        const int naturezaGrupo = NaturezaDoGrupo(naturezas, contas["CLASSIFCONTA"].AsString());
+        const int naturezaGrupo = BuscarNaturezaGrupoCtb(empresa, contas["CLASSIFCONTA"].AsString());
+        const bool diaria = contas["CTRLSALDO"].AsInteger() == controleDiario;
         FContas[contas["CONTACTB"].AsInteger()] = {.descricao = contas["DESCRCONTA"].AsString(),
                                                    .naturezaGrupo = naturezaGrupo,
                                                    .segueGrupo = contas["NATURSALDO"].AsInteger() == naturezaGrupo,
-                                                   .diaria = contas["CTRLSALDO"].AsInteger() == controleDiario};
+                                                   .agrupamento = diaria ? agPorDia : agPorMes};
     }
 }
 
 void TControleSaldo::ImprimirParte(const TFrequencia& frequencia) {
     TnStringArray codigos;
     for (const auto& [codigo, conta] : FContas)
-        if (conta.diaria == frequencia.diaria) codigos.push_back(std::to_string(codigo));
+        if (conta.agrupamento == frequencia.agrupamento) codigos.push_back(std::to_string(codigo));
     if (codigos.empty()) return;
 
-    FProvedor.Processar({{"pContaCtb", Juntar(codigos, ";")}, {"pTipoAgruparData", frequencia.tipoAgruparData}});
+    FProvedor.Processar({{"pContaCtb", Juntar(codigos, ";")}, {"pTipoAgruparData", int{frequencia.agrupamento}}});
     auto& saldos = FProvedor.Resultado();
     if (saldos.IsEmpty()) return;
     saldos.SetIndexFieldNames("DATASALDO;CONTACTB");

@@ -18,10 +18,11 @@ private:
     struct TFrequencia;
     struct TConta {
         std::string descricao;
+        /// As the host gives it, since that is what its balances are signed by.
         int naturezaGrupo = 0;
         /// Its own nature is the group's, unlike a contra account's.
         bool segueGrupo = true;
-        bool diaria = false;
+        TAgruparData agrupamento = agPorMes;
     };
 
     void CarregarContas(TCodigo empresa);

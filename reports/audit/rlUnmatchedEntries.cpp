@@ -101,7 +101,6 @@ public:
     void ImprimirEmpresa(TCodigo empresa) {
         FEmpresa = empresa;
         FPlano = LerPlano(empresa);
-        FNaturezas = CriarNaturezaGrupos(empresa);
         if (FSelecao.empty())
             ImprimirTodasAsContas();
         else
@@ -144,7 +143,8 @@ private:
 
         int natureza = ntDevedora;
         if (const auto conta = FPlano.find(codigo); conta != FPlano.end()) {
-            if (NaturezaDoGrupo(FNaturezas, conta->second.classif) == ntCredora) natureza = ntCredora;
+            // The host's own answer, since that is what its balances are signed by.
+            if (BuscarNaturezaGrupoCtb(FEmpresa, conta->second.classif) == ntCredora) natureza = ntCredora;
             ImprimirTitulo(conta->second, FormatarValorNatureza(saldos.saldoAnterior, natureza));
         }
 
@@ -194,7 +194,6 @@ private:
 
     TCodigo FEmpresa = 0;
     TPlano FPlano;
-    std::array<int, 9> FNaturezas{};
 };
 
 void AjustarPaginaOrientacao(TnrwReport& report) {

@@ -66,7 +66,10 @@ TEST(BookkeepingInspection, ListsTheWrongSideBalancesOfDaysAndMonthsWithMovement
                 ElementsAre(cash, "31|Vendas|Mensal|01/2024|0,00C|0,00|3.500,50|3.500,50C"));
     EXPECT_THAT(Print(kReport, {{"pControlaSaldo", "0"}}, kWrongSides).Lines({kDaily, kMonthly}), IsEmpty());
 
-    for (const char* change : {"update PLANOESPEC set CLASSIFCONTA = '0.1' where CONTACTB = 11;", "delete from CFGPLANOESPEC;"})
+    for (const char* change :
+         {"update PLANOESPEC set CLASSIFCONTA = '0.1' where CONTACTB = 11;",
+          "update PLANOESPEC set CLASSIFCONTA = '0.1' where CONTACTB = 11; update CFGPLANOESPEC set NATURGRUPO1 = -1;",
+          "delete from CFGPLANOESPEC;"})
         EXPECT_THAT(Print(kReport, {}, kWrongSides + change).Texts({kWrongSide}), testing::Contains(cash)) << change;
 }
 

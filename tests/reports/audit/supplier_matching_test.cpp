@@ -35,7 +35,9 @@ TEST(SupplierMatching, NoRowsPrintNothingAndRowsOfAnotherPeriodOnlyTheClosingRul
     auto none = Rows(kReport, kHeader);
     EXPECT_THAT(PrintRows(none).pages, IsEmpty());
     auto earlier = Rows(kReport, kHeader + "1,1,14,2023-12-31,1,Antes,1,0,x\n");
-    EXPECT_THAT(PrintRows(earlier).Bands(1), ElementsAre(1, kEndOfSide));
+    const auto printout = PrintRows(earlier);
+    EXPECT_THAT(printout.Bands(1), ElementsAre(1, kEndOfSide));
+    EXPECT_THAT(PageHeads(printout), ElementsAre("0001 Comercial Aurora Ltda|Página: 1"));
 }
 
 }  // namespace

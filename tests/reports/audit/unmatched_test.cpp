@@ -59,16 +59,23 @@ TEST(UnmatchedEntries, ATitleStandsForItsAccountsInEveryCompany) {
 }
 
 TEST(UnmatchedEntries, AnOddChartStillGivesEachBalanceItsTrueSide) {
-    for (const char* change : {"update PLANOESPEC set CLASSIFCONTA = '0.1' where CONTACTB = 41;",
-                               "update PLANOESPEC set CLASSIFCONTA = 'X.1' where CONTACTB = 41;",
-                               "update CFGPLANOESPEC set NATURGRUPO4 = 0;", "delete from CFGPLANOESPEC;"}) {
+    for (const char* change :
+         {"update PLANOESPEC set CLASSIFCONTA = '0.1' where CONTACTB = 41;",
+          "update PLANOESPEC set CLASSIFCONTA = 'X.1' where CONTACTB = 41;",
+          "update PLANOESPEC set CLASSIFCONTA = '0.1' where CONTACTB = 41; update CFGPLANOESPEC set NATURGRUPO1 = -1;",
+          "update CFGPLANOESPEC set NATURGRUPO4 = 0;", "delete from CFGPLANOESPEC;"}) {
         const auto totals = Print(kReport, {}, change).Texts({kTotals});
         EXPECT_THAT(totals, testing::IsSupersetOf({"Total não conciliado|0,00|3.500,50|Saldo: 3.500,50C",
                                                    "Total não conciliado|1.000,00|0,00|Saldo: 1.000,00D"}))
             << change;
     }
-    const auto missing = Print(kReport, {{"pContraPart", "18"}}, "delete from PLANOESPEC where CONTACTB = 42;");
-    EXPECT_THAT(missing.Bands(1), ElementsAre(1, kLeg, kTotals));
+}
+
+TEST(UnmatchedEntries, AnAccountThatTheChartLacksTakesNeitherHeadingNorSideFromTheOneBefore) {
+    const auto printout = Print(kReport, {{"pContraPart", "17;18"}}, "delete from PLANOESPEC where CONTACTB = 42;");
+    EXPECT_THAT(printout.Bands(1), ElementsAre(1, 10, kHeading, kLeg, kTotals, kLeg, kTotals));
+    EXPECT_THAT(printout.Texts({kTotals}), ElementsAre("Total não conciliado|0,00|6.000,00|Saldo: 6.000,00C",
+                                                       "Total não conciliado|100,00|0,00|Saldo: 0,00D"));
 }
 
 TEST(UnmatchedEntries, TurnsThePageAndItsHeader) {

@@ -37,6 +37,10 @@ TEST(EntryVerification, ManagerialListsEachShareOnItsSide) {
     const auto printout = Print(kManagerial);
     EXPECT_EQ(printout.Find("600,00").Text(), "6|31/01/2024|2|41|600,00|Pagamento de aluguel");
     EXPECT_EQ(Outline(printout).back(), "6|4|2|1.100,00|3.500,50");
+
+    // A share of no known side prints among the credits, and so is totalled with them.
+    const auto odd = Print(kManagerial, {}, "update LCTOGER set NATURLCTOCTB = 0 where CHAVELCTOCTB = 10;");
+    EXPECT_EQ(Outline(odd).back(), "6|3|3|1.000,00|3.600,50");
 }
 
 TEST(EntryVerification, FiltersAndOrders) {
