@@ -43,7 +43,7 @@ TPaginasBalanco::TPaginasBalanco(TnrwReport& report, const TOpcoesPaginasBalanco
 TOpcoesEncerramento TPaginasBalanco::OpcoesEncerramento() {
     return {.termo = {.espaco = sbLinhaEmBranco, .memo = sbTermo, .data = sbDataTermo},
             .assinaturas = FOpcoes.assinaturas,
-            .espacoTermo = {{sbLinhaEmBranco, 4}, {sbDataTermo, 2}},
+            .espacoTermo = FOpcoes.espacoTermo,
             .espacoAssinaturas = {{sbAssinaturas}, {sbMaisAssinaturas, 2}},
             .espacoAssinaturasRodape = {{sbAssinaturas}, {sbMaisAssinaturas}},
             .finalizarPagina = [this] { FinalizarPagina(); }};

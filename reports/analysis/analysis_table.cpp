@@ -1,0 +1,54 @@
+#include "analysis_table.h"
+
+TQuadroAnalise::TQuadroAnalise(TnrwBaseAnaliseDll& analise, std::string_view chave) : FAnalise{analise} {
+    FDados.EmptyDataSet();
+    FDados.SetIndexFieldNames(chave);
+    for (const auto& nome : StrToStrArray(chave)) FChave.push_back(FDados[nome].Index());
+}
+
+void TQuadroAnalise::AbrirLinha(const TValores& campos) {
+    TValores chave;
+    for (const int indice : FChave) chave.push_back(campos.at(indice));
+    if (FDados.FindKey(chave))
+        FDados.Edit();
+    else
+        FDados.Append();
+    for (int indice = 0; const auto& campo : campos) FDados.Fields(indice++).Set(campo);
+}
+
+void TQuadroAnalise::Percorrer(std::string_view ordem, const std::function<void(const TFiguras&)>& tratar) {
+    FDados.SetIndexFieldNames(ordem);
+    for (FDados.First(); !FDados.Eof(); FDados.Next()) {
+        FAnalise.Report().CSLShowProgress(FDados.RecNo(), FDados.RecordCount());
+        tratar(Figuras());
+    }
+}
+
+TFiguras TQuadroAnalise::Figuras() const {
+    TFiguras figuras;
+    for (const int coluna : ColunasAnalise)
+        figuras[coluna - 1] = {FAnalise.PegarValorColuna(coluna), FAnalise.PegarPercentualColuna(coluna)};
+    return figuras;
+}
+
+TColunasAnalise::TColunasAnalise(const TnrwBaseAnaliseDll& analise, const TLetras& letras) {
+    auto& params = analise.Params();
+    for (const int coluna : ColunasAnalise) {
+        const auto numero = std::to_string(coluna);
+        params.SetValues("E" + numero, analise.PegarDescricaoColuna(coluna));
+        FValores.emplace_back(params, letras.valor + numero, "p" + numero);
+        FPercentuais.emplace_back(params, letras.percentual + numero, "q" + numero);
+    }
+}
+
+void TColunasAnalise::Escrever(const TFiguras& figuras) const {
+    for (std::size_t i = 0; i < figuras.size(); ++i) {
+        FValores[i].Escrever(figuras[i].valor);
+        FPercentuais[i].Escrever(figuras[i].percentual);
+    }
+}
+
+void TColunasAnalise::Limpar() const {
+    for (const auto& valor : FValores) valor.Limpar();
+    for (const auto& percentual : FPercentuais) percentual.Limpar();
+}

@@ -1,0 +1,189 @@
+// The horizontal or vertical analysis of the income statement: each company's or branch's lines in three consecutive periods.
+#include <optional>
+#include <utility>
+
+#include "analysis_pages.h"
+#include "analysis_report.h"
+#include "analysis_table.h"
+#include "frame/captions.h"
+#include "frame/form.h"
+#include "frame/registration.h"
+#include "frame/statement_lines.h"
+#include "host/sql.h"
+
+namespace {
+
+enum TSection : int {
+    scLinha = 8,
+    scLinhaEmBranco = 9,
+    scCabecalho = 11,
+    scCabecalhoComLogo = 12,
+    scTermo = 13,
+    scDataTermo = 15,
+    scFecho = 17,
+};
+
+TOpcoesPaginasAnalise OpcoesPaginas(const TnpqPowerParam& params) {
+    const int tamanhoBanda = LerTamanhoBanda(params);
+    const TEspaco folga{{scLinha, 2}, {scLinhaEmBranco, 2}};
+    const TEspaco linha = tamanhoBanda > AlturaLinha ? TEspaco{{scLinha, LinhasComFecho(tamanhoBanda)}} : folga;
+    return {.sectionLinha = scLinha,
+            .cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", {scCabecalho, scCabecalho, scCabecalhoComLogo}),
+            .entrelinhas = {.sections = {scLinha, scLinhaEmBranco}, .aplicar = params.Flag("ReportFor"), .grafico = true},
+            .paginacao = {.grafico = true,
+                          .sectionFecho = scFecho,
+                          .espaco = {{scLinha, linha}, {scLinhaEmBranco, linha}},
+                          .espacoPadrao = folga,
+                          .zebradas = {scLinha, scLinhaEmBranco},
+                          .brancas = {scTermo, scDataTermo},
+                          .sectionEspaco = scLinhaEmBranco,
+                          .corInicial = clCinzaZebra},
+            .espacoPreenchimento = folga,
+            .termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+            .preencherNaQuebra = true};
+}
+
+/// What printing needs of the analysis dataset's current row.
+struct TMapLinhaAnalisada {
+    const TnClientDataSet& cds;
+    TField ClassifContaDRE = cds["ClassifContaDRE"], TipoClassifDRE = cds["TipoClassifDRE"];
+    TField DESCRCONTADRE = cds["DESCRCONTADRE"], NaturezaContaDRE = cds["NaturezaContaDRE"];
+
+    TLinhaDemonstrativo Ler() const {
+        return {.classif = ClassifContaDRE.AsString(),
+                .tipo = static_cast<int>(TipoClassifDRE.AsInteger()),
+                .descricao = DESCRCONTADRE.AsString(),
+                .natureza = static_cast<int>(NaturezaContaDRE.AsInteger())};
+    }
+};
+
+class TAnaliseResultado {
+public:
+    explicit TAnaliseResultado(TnrwBaseAnaliseDll& analise) : FAnalise{analise} {
+        FParams.SetValues("pTipoMovim", LegendaDemonstracao(analise));
+        FDemonstrativo.Provedor().Definir({{"pIgnorarSaldoAnt", true}});
+        AvisarFiltrosAtivos(FReport, analise.Periodo().final, FFiltroOrigem);
+    }
+
+    void ImprimirEmpresa(const TEmpresa& empresa) {
+        FPaginas.IniciarEmpresa(empresa);
+        if (std::exchange(FEmpresaVerificada, empresa.codigo) != empresa.codigo) VerificarEmpresa(FReport, empresa.codigo);
+
+        // An account row carries its account's code, which may also be that of a line of the layout.
+        TQuadroAnalise quadro{FAnalise, "TipoClassifDRE;ContaDRE"};
+        const TRegrasImpressao regras{empresa.codigo, FAnalise.Periodo().inicial};
+        for (const int coluna : ColunasAnalise) {
+            FDemonstrativo.Provedor().DefinirPeriodo(FAnalise.PeriodoColuna(coluna));
+            SomarColuna(quadro, coluna, FDemonstrativo.Gerar(empresa), regras);
+        }
+        FAnalise.TotalizarAnalise(FParams.Codigo("pContaDRE"), "ContaDRE");
+
+        if (!ImprimirLinhas(quadro)) return;
+        FPaginas.ImprimirTermo(FAnalise.Periodo().final);
+        FPaginas.CompletarEFecharPagina();
+    }
+
+private:
+    static void SomarColuna(TQuadroAnalise& quadro, int coluna, const TLinhasDemonstrativo& linhas,
+                            const TRegrasImpressao& regras) {
+        const TLinhaDemonstrativo* anterior = nullptr;
+        for (const auto& l : linhas) {
+            const bool repetida = anterior && anterior->tipo == l.tipo && anterior->codigo == l.codigo;
+            anterior = &l;
+            if (repetida || !regras.Admite(l.imprimir, l)) continue;
+            quadro.Somar({l.codigo, l.regime, l.movimento, l.descricao, l.tipo, l.classif, l.classifConta, l.imprimir, l.natureza},
+                         coluna, l.saldo);
+        }
+    }
+
+    /// False when there was none to print.
+    bool ImprimirLinhas(TQuadroAnalise& quadro) {
+        const TMapLinhaAnalisada campos{FAnalise.DadosAnalise()};
+        bool imprimiu = false;
+        quadro.Percorrer("ClassifContaDRE;TipoClassifDRE;ClassifConta;DESCRCONTADRE;ContaDRE", [&](const TFiguras& figuras) {
+            const auto linha = campos.Ler();
+            if (FImpSintetica && linha.Conta()) return;
+            ImprimirLinha(linha, figuras);
+            imprimiu = true;
+        });
+        return imprimiu;
+    }
+
+    void ImprimirLinha(const TLinhaDemonstrativo& linha, TFiguras figuras) {
+        for (auto& [valor, percentual] : figuras) {
+            valor = ValorPelaNatureza(valor, linha.natureza);
+            percentual = ValorPelaNatureza(percentual, linha.natureza);
+        }
+        FColunas.Escrever(figuras);
+        FParams.SetValues("pDescriContaDRE", linha.Texto(FInclLivroFolha));
+        if (FPularLinha && linha.Grupo()) FPaginas.ImprimirLinhaEmBranco();
+        FPaginas.ImprimirLinha(NegritoSe(linha.PrimeiroNivel()));
+    }
+
+    TnrwBaseAnaliseDll& FAnalise;
+    TnrwReport& FReport = FAnalise.Report();
+    TnpqPowerParam& FParams = FAnalise.Params();
+    const std::string FFiltroOrigem = FParams.Texto("pFiltroOrigemLcto");
+    const bool FImpSintetica = FParams.Flag("pImpSintetica");
+    const bool FPularLinha = FParams.Flag("pPularLinha");
+    const bool FInclLivroFolha = FParams.Flag("pInclLivroFol");
+
+    const TColunasAnalise FColunas{FAnalise, {.valor = "C", .percentual = "D"}};
+    const TTituloMaiusculo FTitulo{FParams["pTituloRelDRE"]};
+    TProvedorDemonstrativo FDemonstrativo{FParams, tdDRE, FAnalise.Periodo(), FFiltroOrigem};
+    TPaginasAnalise FPaginas{FReport, OpcoesPaginas(FParams)};
+    std::optional<TCodigo> FEmpresaVerificada;
+};
+
+/// 0 for a company without an income statement layout.
+TCodigo BuscarCodigoDRE(TCodigo empresa) {
+    return PegarValorCampo("CFGPLANOESPEC", "CODIGODRE", "CODIGOEMPRESA = :pCodigoEmpresa", {empresa}).AsInteger();
+}
+
+class TrlIncomeTrendReview final : public TRelatorioAnalise<TRelatorioLivroFolha<TnrwBaseAnaliseDll>> {
+public:
+    using TRelatorioAnalise::TRelatorioAnalise;
+
+    std::string Versao() const override { return "[versao: 1.1.22.0]"; }
+
+    TFieldDefs CriarCursorDeDados() const override {
+        return {{"ContaDRE", TFieldType::Real},           {"ImpDRERegime", TFieldType::Inteiro},
+                {"Movimento", TFieldType::Inteiro},       {"DESCRCONTADRE", TFieldType::Texto, 50},
+                {"TipoClassifDRE", TFieldType::Inteiro},  {"ClassifContaDRE", TFieldType::Texto, 30},
+                {"ClassifConta", TFieldType::Texto, 30},  {"ImprimirContaDRE", TFieldType::Inteiro},
+                {"NaturezaContaDRE", TFieldType::Inteiro}};
+    }
+
+    void DepoisConfigurar(TnForm& form) override {
+        TRelatorioAnalise::DepoisConfigurar(form);
+        ConfigurarAnalise();
+        if (Analise() != TAnalise::Vertical) return;
+        AtualizarCodigoDRE();
+        for (const auto* nome : {"pCodigoEmpresa", "pCodigoDRE"}) Report().EdFindFieldControl(nome).Visible = false;
+    }
+
+    void DoParamChange(TnpqParamItem& param) override {
+        TRelatorioAnalise::DoParamChange(param);
+        if (Analise() == TAnalise::Vertical && param.Is("pCodigoEmpresa")) AtualizarCodigoDRE();
+    }
+
+    void ImprimirInterno() override {
+        const auto empresas =
+            ListarEmpresas(Report(), {.porFilial = Params().Flag("pImpRelCadaFilial"), .livroFolha = &FLivroFolha});
+        if (empresas.empty() || !IniciarAnalise()) return;
+        ExigirInteiros({"pIncluirLogo", "pInclLivroFol", "pFrenteVerso", "pImpSintetica"});
+        TAnaliseResultado analise{*this};
+        for (const auto& empresa : empresas) analise.ImprimirEmpresa(empresa);
+    }
+
+private:
+    /// The form offers the base line of a vertical analysis out of the company's own layout.
+    void AtualizarCodigoDRE() {
+        const auto empresa = StrToIntDef(Report().EdFindFieldControl("pCodigoEmpresa").GetAsString(), 0);
+        Report().EdFindFieldControl("pCodigoDRE").SetValue(BuscarCodigoDRE(empresa));
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlIncomeTrendReview)

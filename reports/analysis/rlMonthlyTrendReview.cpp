@@ -1,0 +1,161 @@
+// The analysis of the monthly follow-up: each company's accounts with their closing balance, debits, credits or movement, the
+// months gathered into three consecutive periods.
+#include <optional>
+
+#include "analysis_pages.h"
+#include "analysis_report.h"
+#include "analysis_table.h"
+#include "frame/captions.h"
+#include "frame/listed_value.h"
+#include "frame/provider.h"
+#include "frame/registration.h"
+#include "host/accounting.h"
+#include "host/sql.h"
+
+namespace {
+
+enum TSection : int { scLinha = 8, scLinhaEmBranco = 9, scFecho = 10, scTitulos = 11 };
+
+TOpcoesPaginasAnalise OpcoesPaginas(const TnpqPowerParam& params) {
+    return {.sectionLinha = scLinha,
+            .cabecalho = {.impressaoIndividual = params.Flag("pImpressaoIndividual"),
+                          .sectionTitulos = scTitulos,
+                          .codigoEstab = params.Texto("pCodigoEstab")},
+            .entrelinhas = {.aplicar = false},
+            .paginacao = {.grafico = true,
+                          .sectionFecho = scFecho,
+                          .espacoPadrao = {{scLinha, 2}},
+                          .zebradas = {scLinha, scLinhaEmBranco},
+                          .brancas = {scFecho},
+                          .sectionEspaco = scLinhaEmBranco,
+                          .corInicial = clCinzaZebra},
+            .espacoPreenchimento = {{scLinhaEmBranco, 2}},
+            .zebrarAntesDaQuebra = true};
+}
+
+/// The dataset filter of the selected accounts and classifications.
+std::string MontarFiltro(const TnpqPowerParam& params) {
+    TnStringArray condicoes{FilterInterval("CONTACTB", params.Texto("pContaCtb"), TInclusao::Inteiro, TLigacao::Sozinha),
+                            IncluiExcluiGruposClassif(params.Texto("pClassifContaInc"), TSelecaoGrupos::Incluir),
+                            IncluiExcluiGruposClassif(params.Texto("pClassifContaExc"), TSelecaoGrupos::Excluir)};
+    std::erase(condicoes, "");
+    return Juntar(condicoes, " and ");
+}
+
+class TAnaliseMensal {
+public:
+    explicit TAnaliseMensal(TnrwBaseAnaliseDll& analise) : FAnalise{analise} {
+        EscreverTitulos();
+        FProvedor.DefinirPeriodo(analise.Periodo());
+        FProvedor.Repassar(FParams, {"pCodigoEstab", "pCodigoIdioma", "pCodigoMoeda"});
+        AvisarFiltrosAtivos(FReport, analise.Periodo().final);
+    }
+
+    void ImprimirEmpresa(const TEmpresa& empresa) {
+        VerificarDiferencasLcto(empresa.codigo, FReport);
+        FPaginas.IniciarEmpresa(empresa);
+        TQuadroAnalise quadro{FAnalise, "CONTACTB"};
+        SomarMeses(quadro, empresa.codigo);
+        FAnalise.TotalizarAnalise();
+        ImprimirContas(quadro);
+    }
+
+private:
+    void EscreverTitulos() {
+        FParams.SetValues("pTipoMovim", std::string{FValor.legenda} + " " + FAnalise.GetLabelPeriodo());
+        FParams.SetValues("pCabContaCtb", "Conta");
+        FParams.SetValues("pCabTipoConta", "S");
+        FParams.SetValues("pCabDescrConta", "Classificação");
+        for (const int coluna : ColunasAnalise)
+            FParams.SetValues("C" + std::to_string(coluna), FAnalise.PegarDescricaoColuna(coluna));
+        FParams.SetValues("C4", FListaSaldos ? "" : "Total");
+    }
+
+    void SomarMeses(TQuadroAnalise& quadro, TCodigo empresa) {
+        FProvedor.Processar({{"pCodigoEmpresa", empresa}});
+        auto& saldos = FProvedor.Resultado();
+        auto referencia = CloneCDS(saldos);
+        if (FParams.Flag("pImpSintetica")) ImprimirSinteticas(saldos);
+        saldos.SetFilter(FFiltro);
+
+        const TMapSaldo linha{saldos};
+        for (saldos.First(); !saldos.Eof(); saldos.Next()) {
+            const auto saldo = linha.Ler();
+            const auto mes = linha.DATASALDO.AsDate();
+            // Balances do not add up: that of a period is the one of its last month.
+            if ((FListaSaldos && !FechaColuna(mes)) || !TemValor(saldo, FValor, referencia)) continue;
+            quadro.Somar({saldo.conta, saldo.classif, saldo.tipoConta, saldo.descricao}, mes, FValor.De(saldo));
+        }
+    }
+
+    bool FechaColuna(TData mes) const { return MonthsBetween(FAnalise.Periodo().inicial, mes) % FAnalise.MesesPorColuna() == 0; }
+
+    /// The rows that are left out count for the breaks between groups too.
+    void ImprimirContas(TQuadroAnalise& quadro) {
+        const TMapSaldo linha{FAnalise.DadosAnalise()};
+        std::optional<std::string> grupoAnterior;
+        quadro.Percorrer(OrdemDoPlano, [&](const TFiguras& figuras) {
+            const auto conta = linha.Ler();
+            const auto grupo = Trim(PegarGrupoClassif(conta.classif));
+            if (FQuebraGrupo && grupoAnterior && grupo != grupoAnterior) FPaginas.CompletarEFecharPagina();
+            grupoAnterior = grupo;
+
+            const double total = FAnalise.PegarValorTotal();
+            if (!EhZero(total) && (FImpNivel <= 0 || QtdNiveis(conta.classif) <= FImpNivel)) ImprimirConta(conta, figuras, total);
+        });
+        if (grupoAnterior) FPaginas.CompletarEFecharPagina();
+    }
+
+    void ImprimirConta(const TSaldo& conta, const TFiguras& figuras, double total) {
+        if (conta.Sintetica() && FPularLinha) FPaginas.ImprimirLinhaEmBranco();
+        FParams.SetValues("pConta", conta.conta);
+        FParams.SetValues("pTipoConta", conta.Sintetica() ? "S" : "");
+        FParams.SetValues("pDescrConta", conta.classif + " " + conta.descricao);
+        FColunas.Escrever(figuras);
+        if (!FListaSaldos) FTotal.Escrever(total);
+        FPaginas.ImprimirLinha(fsNormal);
+    }
+
+    TnrwBaseAnaliseDll& FAnalise;
+    TnrwReport& FReport = FAnalise.Report();
+    TnpqPowerParam& FParams = FAnalise.Params();
+    const TValorListado FValor = LerValorListado(FParams, TOrdemListar::SaldoPrimeiro);
+    /// Closing balances have no total column.
+    const bool FListaSaldos = FValor.montante == ValorSaldo.montante;
+    const std::string FFiltro = MontarFiltro(FParams);
+    const int FImpNivel = FParams.Inteiro("pImpNivel");
+    const bool FQuebraGrupo = FParams.Flag("pQuebraGrupo");
+    const bool FPularLinha = FParams.Flag("pPularLinha");
+
+    const TColunasAnalise FColunas{FAnalise, {.valor = "R", .percentual = "D"}};
+    const TColunaValor FTotal{FParams, "R4", "p4"};
+    TProvedor FProvedor{ProvedorSaldos, {{"pTipoAgruparData", static_cast<int>(agPorMes)}}};
+    TPaginasAnalise FPaginas{FReport, OpcoesPaginas(FParams)};
+};
+
+class TrlMonthlyTrendReview final : public TRelatorioAnalise<> {
+public:
+    using TRelatorioAnalise::TRelatorioAnalise;
+
+    std::string Versao() const override { return "[versao: 1.1.24.0]"; }
+
+    TFieldDefs CriarCursorDeDados() const override {
+        return {{"CONTACTB", TFieldType::Real},
+                {"CLASSIFCONTA", TFieldType::Texto, 30},
+                {"TIPOCONTA", TFieldType::Inteiro},
+                {"DESCRCONTA", TFieldType::Texto, 50}};
+    }
+
+    void ImprimirInterno() override {
+        const auto empresas = EmpresasDoRelatorio(Report());
+        if (empresas.empty()) return;
+        ExigirInteiros({"pQuebraGrupo", "pImpSintetica", "pPularLinha", "pImpressaoIndividual", "pListar"});
+        if (!IniciarAnalise()) return;
+        TAnaliseMensal analise{*this};
+        for (const auto& empresa : empresas) analise.ImprimirEmpresa(empresa);
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlMonthlyTrendReview)

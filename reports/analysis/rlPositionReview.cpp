@@ -1,0 +1,148 @@
+// The horizontal or vertical analysis of the balance sheet: each company's or branch's assets and liabilities at the end of three
+// consecutive periods.
+#include <utility>
+
+#include "analysis_report.h"
+#include "analysis_table.h"
+#include "frame/form.h"
+#include "frame/position_accounts.h"
+#include "frame/position_pages.h"
+#include "frame/registration.h"
+
+namespace {
+
+constexpr int SectionTitulosDasColunas = 23;
+
+class TAnaliseBalanco {
+public:
+    explicit TAnaliseBalanco(TnrwBaseAnaliseDll& analise) : FAnalise{analise} {
+        ExibirUsuario(FParams);
+        ExibirMoeda(FParams);
+        FParams.SetValues("pTipoRelatorio", LegendaDemonstracao(analise));
+        MostrarObjetos(FReport, {"Etiqueta38", "Etiqueta40"}, true);
+        AvisarFiltrosAtivos(FReport, analise.Periodo().final);
+    }
+
+    /// False when the user stopped the provider, which ends the run.
+    bool ImprimirEmpresa(const TEmpresa& empresa) {
+        FPaginas.IniciarEmpresa(empresa);
+        CarregarEnderecoEstab(FParams, empresa);
+        const TGruposBalanco grupos{empresa.codigo};
+        TQuadroAnalise quadro{FAnalise, "CONTACTB"};
+        for (const int coluna : ColunasAnalise) {
+            FProvedor.DefinirPeriodo(FAnalise.PeriodoColuna(coluna));
+            if (!FProvedor.Processar({{"pCodigoEmpresa", empresa.codigo}, {"pCodigoEstab", empresa.filiais}})) return false;
+            SomarColuna(quadro, coluna, empresa.codigo, {FProvedor.Resultado(), grupos});
+        }
+        FAnalise.TotalizarAnalise();
+        LerQuadro(quadro);
+
+        const TFiltroBalanco filtro{FParams, empresa.codigo, grupos, TFiltroBalanco::TEmissao::Analise};
+        for (const auto grupo : SepararPorGrupo(FContas.Linhas())) ImprimirGrupo(grupo, grupos, filtro);
+        return true;
+    }
+
+private:
+    static void SomarColuna(TQuadroAnalise& quadro, int coluna, TCodigo empresa, const TSaldosBalanco& saldos) {
+        for (const auto& s : saldos.Linhas()) {
+            const int natureza = BuscarNaturezaGrupoCtb(empresa, s.classif);
+            quadro.Somar({s.conta, s.classif, s.tipoConta, s.descricao, s.movimento, s.saldoAtual, s.debito, s.credito, natureza},
+                         coluna, s.saldoAtual);
+        }
+    }
+
+    void LerQuadro(TQuadroAnalise& quadro) {
+        const auto& dados = FAnalise.DadosAnalise();
+        const TMapSaldo linha{.cds = dados, .DEBITO = dados["VALORDEB"], .CREDITO = dados["VALORCRED"]};
+        std::vector<TSaldo> contas;
+        FFiguras.clear();
+        quadro.Percorrer("CLASSIFCONTA", [&](const TFiguras& figuras) {
+            contas.push_back(linha.Ler());
+            FFiguras[contas.back().conta] = figuras;
+        });
+        FContas = TSaldosBalanco{std::move(contas)};
+    }
+
+    void ImprimirGrupo(std::span<const TSaldo> grupo, const TGruposBalanco& grupos, const TFiltroBalanco& filtro) {
+        const TSaldo& topo = FContas.Grupo(grupo.front().classif);
+        bool comLinhas = false;
+        for (auto restantes = grupo; !restantes.empty(); restantes = restantes.subspan(1)) {
+            const TSaldo& conta = restantes.front();
+            if (!filtro.Seleciona(conta) || filtro.Zerada(restantes)) continue;
+            if (!std::exchange(comLinhas, true) && grupos.TemCabecalho(conta.classif))
+                ImprimirCabecalho(IniciaCom(grupos.Ativo(), conta.classif) ? Trim(topo.descricao)
+                                                                           : StringReplace(topo.descricao, " ", ""));
+            ImprimirConta(conta);
+        }
+        if (!comLinhas) return;
+
+        FPaginas.ImprimirLinhaEmBranco();
+        ImprimirLinha(RecuoDoTotal + ("T O T A L  D O  " + PorEspacosEntreLetras(topo.descricao)), topo, fsNegrito);
+        if (PegarGrupoClassif(grupo.front().classif) == grupos.Passivo()) FPaginas.ImprimirTermoReconhecimento();
+        FPaginas.FinalizarPagina();
+    }
+
+    void ImprimirCabecalho(const std::string& texto) {
+        const TNomes reguas{"LinhaHorizontalD7", "LinhaHorizontalD8"};
+        MostrarObjetos(FReport, reguas, false);
+        FPaginas.ImprimirCabecalhoGrupo(texto);
+        MostrarObjetos(FReport, reguas, true);
+    }
+
+    void ImprimirConta(const TSaldo& conta) {
+        if (conta.Sintetica()) FPaginas.ImprimirLinhaEmBranco();
+        const bool realcada = conta.Sintetica() || (FPaginas.Enfase() && QtdNiveis(conta.classif) == 2);
+        ImprimirLinha(RecuoDaConta(conta.classif) + conta.descricao, conta, NegritoSe(realcada));
+    }
+
+    void ImprimirLinha(const std::string& texto, const TSaldo& conta, TFontStyle estilo) {
+        FParams.SetValues("R0", texto);
+        // A group without its first-level row has no total, and zeros would state one.
+        if (const auto figuras = FFiguras.find(conta.conta); figuras != FFiguras.end())
+            FColunas.Escrever(figuras->second);
+        else
+            FColunas.Limpar();
+        FPaginas.ImprimirLinha(estilo);
+    }
+
+    TnrwBaseAnaliseDll& FAnalise;
+    TnrwReport& FReport = FAnalise.Report();
+    TnpqPowerParam& FParams = FAnalise.Params();
+    const TColunasAnalise FColunas{FAnalise, {.valor = "R", .percentual = "S"}};
+    TProvedor FProvedor = CriarProvedorBalanco(FParams, FAnalise.Periodo().final);
+    TPaginasBalanco FPaginas{FReport,
+                             {.sectionTitulos = SectionTitulosDasColunas,
+                              .cabecalhoComEndereco = false,
+                              .espacoTermo = {{sbLinhaEmBranco, 2}, {sbDataTermo}, {sbFecho}},
+                              .assinaturas = {.dataFinal = FAnalise.Periodo().final}}};
+
+    /// The company's accounts with the amounts of the last column, which alone decide what counts as a zero line.
+    TSaldosBalanco FContas;
+    std::map<TCodigo, TFiguras> FFiguras;
+};
+
+class TrlPositionReview final : public TRelatorioAnalise<TRelatorioLivroFolha<TnrwBaseAnaliseDll>> {
+public:
+    using TRelatorioAnalise::TRelatorioAnalise;
+
+    std::string Versao() const override { return "[versao: 1.1.22.0]"; }
+
+    TFieldDefs CriarCursorDeDados() const override {
+        return {{"CONTACTB", TFieldType::Inteiro},     {"CLASSIFCONTA", TFieldType::Texto, 30}, {"TIPOCONTA", TFieldType::Inteiro},
+                {"DESCRCONTA", TFieldType::Texto, 50}, {"MOVIMENTACAO", TFieldType::Real},      {"SALDOATUAL", TFieldType::Real},
+                {"VALORDEB", TFieldType::Real},        {"VALORCRED", TFieldType::Real},         {"NATUREZA", TFieldType::Inteiro}};
+    }
+
+    void ImprimirInterno() override {
+        const auto empresas =
+            ListarEmpresas(Report(), {.porFilial = Params().Flag("pImpRelCadaFilial"), .livroFolha = &FLivroFolha});
+        if (empresas.empty() || !IniciarAnalise()) return;
+        TAnaliseBalanco analise{*this};
+        for (const auto& empresa : empresas)
+            if (!analise.ImprimirEmpresa(empresa)) return;
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlPositionReview)

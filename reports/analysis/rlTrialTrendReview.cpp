@@ -1,0 +1,204 @@
+// The horizontal or vertical analysis of the trial balance: each company's accounts, perhaps with their branches, and their closing
+// balance or their movement in three consecutive periods.
+#include <optional>
+#include <set>
+
+#include "analysis_pages.h"
+#include "analysis_report.h"
+#include "analysis_table.h"
+#include "frame/account_filter.h"
+#include "frame/captions.h"
+#include "frame/form.h"
+#include "frame/listed_value.h"
+#include "frame/provider.h"
+#include "frame/registration.h"
+
+namespace {
+
+enum TSection : int {
+    scCabecalho = 8,
+    scTitulos = 9,
+    scLinha = 10,
+    scLinhaEmBranco = 11,
+    scTermo = 12,
+    scDataTermo = 13,
+    scFecho = 16,
+};
+
+/// The values of pTipoBalancete. Any other shows the movement too, without saying so.
+enum TTipoBalancete : int { tbSaldo = 1, tbMovimento = 2 };
+
+TOpcoesPaginasAnalise OpcoesPaginas(const TnpqPowerParam& params) {
+    const bool grafico = params.Flag("pImprimirGrafico");
+    const TEspaco linha{{scLinha, LinhasComFecho(LerTamanhoBanda(params))}};
+    return {.sectionLinha = scLinha,
+            .cabecalho = LerOpcoesCabecalho(params, "pImpLogotipo", {scCabecalho, scCabecalho}, scTitulos),
+            .entrelinhas = {.sections = {scLinha, scLinhaEmBranco}, .aplicar = params.Flag("ReportFor"), .grafico = grafico},
+            .paginacao = {.grafico = grafico,
+                          .sectionFecho = scFecho,
+                          .espaco = {{scLinha, linha}, {scLinhaEmBranco, linha}, {scTermo, {{scLinha, 4}}}},
+                          .espacoPadrao = {{scLinha, 2}},
+                          .zebradas = {scLinha, scLinhaEmBranco},
+                          .brancas = {scTermo, scDataTermo},
+                          .sectionEspaco = scLinhaEmBranco},
+            .espacoPreenchimento = {{scFecho, 2}},
+            .termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo}};
+}
+
+/// Accounts without values never print here, whatever pImpSaldoZero says.
+TOpcoesFiltroContas LerFiltro(const TnpqPowerParam& params) {
+    auto filtro = LerFiltroContas(params);
+    filtro.omitirTotalDeUmaFilial = false;
+    filtro.impSaldoZero = szOmitirSemMovimento;
+    filtro.detalharCliFornec = params.Flag("pDetCliFornec");
+    filtro.respeitarNuncaEmitir = false;
+    return filtro;
+}
+
+/// What pImpSaldoZero does decide: whether an account with values in one branch alone gets its company line.
+bool TotalDeUmaFilial(const TnpqPowerParam& params) {
+    const int zeradas = params.Inteiro("pImpSaldoZero");
+    if (params.Inteiro("pTipoBalancete") != tbSaldo) return zeradas == szImprimir;
+    return zeradas != szOmitirSemMovimento && zeradas != szOmitirSaldoZero;
+}
+
+class TAnaliseBalancete {
+public:
+    explicit TAnaliseBalancete(TnrwBaseAnaliseDll& analise) : FAnalise{analise} {
+        const auto legenda = FTipo == tbSaldo || FTipo == tbMovimento ? std::string{FValor.legenda} + " " : "";
+        FParams.SetValues("pTipoMovim", legenda + analise.GetLabelPeriodo());
+        FParams.SetValues("pDescrClassif", "Classificação");
+        FProvedor.Definir(
+            {{"pRelacionarEstab", FRelacionarFiliais != rfNao}, {"pListarContasMovimentoZero", FParams.Texto("pImpSaldoZero")}});
+        FProvedor.Repassar(FParams, {"pCodigoEstab", "pClassifConta", "pFiltroOrigemLcto", "pCodigoIdioma", "pCodigoMoeda"});
+        AvisarFiltrosAtivos(FReport, analise.Periodo().final, FParams.Texto("pFiltroOrigemLcto"));
+    }
+
+    void ImprimirEmpresa(const TEmpresa& empresa) {
+        TQuadroAnalise quadro{FAnalise, "ContaCtb;CodigoEstab"};
+        const TFiltroContas filtro{LerFiltro(FParams), empresa.codigo};
+        FComVariasFiliais.clear();
+        for (const int coluna : ColunasAnalise) SomarColuna(quadro, coluna, empresa.codigo, filtro);
+        if (FAnalise.DadosAnalise().IsEmpty()) return;
+        FAnalise.TotalizarAnalise();
+
+        FPaginas.IniciarEmpresa(empresa);
+        if (FRelacionarFiliais != rfNao) FApelidoEstab.Refresh(empresa.codigo);
+        ImprimirContas(quadro);
+        FPaginas.CompletarPagina();
+        FPaginas.ImprimirTermo(FAnalise.Periodo().final);
+        FPaginas.FecharPagina();
+    }
+
+private:
+    void SomarColuna(TQuadroAnalise& quadro, int coluna, TCodigo empresa, const TFiltroContas& filtro) {
+        FProvedor.DefinirPeriodo(FAnalise.PeriodoColuna(coluna));
+        FProvedor.Processar({{"pCodigoEmpresa", empresa}});
+        auto& saldos = FProvedor.Resultado();
+        if (saldos.IsEmpty()) return;
+        VerificarDiferencasLcto(empresa, FReport);
+
+        auto referencia = CloneCDS(saldos);
+        for (const TMapSaldo linha{saldos}; !saldos.Eof(); saldos.Next()) {
+            const auto s = linha.Ler();
+            if (!filtro.Imprime(s) || !TemValor(s, FValor, referencia)) continue;
+            if (s.sintFilial) FComVariasFiliais.insert(s.conta);
+            quadro.Somar({s.estab, s.conta, s.descricao, s.tipoConta, s.classif}, coluna, FValor.De(s));
+        }
+    }
+
+    void ImprimirContas(TQuadroAnalise& quadro) {
+        const TMapSaldo linha{FAnalise.DadosAnalise()};
+        std::optional<std::string> grupoAnterior;
+        FContaDetalhada.reset();
+        quadro.Percorrer("ClassifConta;ContaCtb;CodigoEstab", [&](const TFiguras& figuras) {
+            const auto conta = linha.Ler();
+            // Decided over all columns, so that a company line that prints is the sum of its branches in each.
+            if (SomaFiliais(conta) && !FTotalDeUmaFilial && !FComVariasFiliais.contains(conta.conta)) return;
+
+            const auto grupo = PegarGrupoClassif(conta.classif);
+            if (FQuebraGrupo && grupoAnterior && grupo != grupoAnterior) FPaginas.CompletarEFecharPagina();
+            grupoAnterior = grupo;
+            ImprimirConta(conta, figuras);
+        });
+    }
+
+    void ImprimirConta(const TSaldo& conta, const TFiguras& figuras) {
+        const bool totalizadora = conta.Sintetica() || SomaFiliais(conta);
+        // An account without a company line follows the branch lines of one that had it.
+        const bool outraConta = !totalizadora && FContaDetalhada && FContaDetalhada != conta.conta;
+        if (outraConta || (totalizadora && FPularLinha)) FPaginas.ImprimirLinhaEmBranco();
+        if (totalizadora || outraConta) FContaDetalhada.reset();
+        if (SomaFiliais(conta) && FRelacionarFiliais == rfTotalSeVarias) FContaDetalhada = conta.conta;
+
+        FParams.SetValues("R1", conta.conta);
+        FParams.SetValues("R2", totalizadora ? "S" : "");
+        FParams.SetValues("R3", conta.classif + "   " + Descricao(conta));
+        FColunas.Escrever(figuras);
+        FPaginas.ImprimirLinha(NegritoSe(totalizadora));
+    }
+
+    /// The company line of an account whose branches follow it.
+    bool SomaFiliais(const TSaldo& conta) const {
+        const bool comTotal = FRelacionarFiliais == rfTotalEFiliais || FRelacionarFiliais == rfTotalSeVarias;
+        return comTotal && conta.Analitica() && conta.DaEmpresa();
+    }
+
+    std::string Descricao(const TSaldo& conta) const {
+        if (FRelacionarFiliais == rfNao) return conta.descricao;
+        if (SomaFiliais(conta)) return AnsiUpperCase(conta.descricao);
+        return conta.descricao + " " + FApelidoEstab.PegarApelidoEstab(conta.estab);
+    }
+
+    TnrwBaseAnaliseDll& FAnalise;
+    TnrwReport& FReport = FAnalise.Report();
+    TnpqPowerParam& FParams = FAnalise.Params();
+    const int FTipo = FParams.Inteiro("pTipoBalancete");
+    const TValorListado FValor = FTipo == tbSaldo ? ValorSaldo : ValorMovimento;
+    const int FRelacionarFiliais = FParams.Inteiro("pRelacionarFiliais");
+    const bool FTotalDeUmaFilial = TotalDeUmaFilial(FParams);
+    const bool FQuebraGrupo = FParams.Flag("pQuebraGrupo");
+    const bool FPularLinha = FParams.Flag("pPularLinha");
+
+    const TColunasAnalise FColunas{FAnalise, {.valor = "C", .percentual = "D"}};
+    TProvedor FProvedor{ProvedorSaldos};
+    TPaginasAnalise FPaginas{FReport, OpcoesPaginas(FParams)};
+
+    TnApelidoEstab FApelidoEstab;
+    /// The accounts that have values in more than one branch in some column.
+    std::set<TCodigo> FComVariasFiliais;
+    /// The account whose company line has printed and whose branch lines are following.
+    std::optional<TCodigo> FContaDetalhada;
+};
+
+class TrlTrialTrendReview final : public TRelatorioAnalise<TRelatorioEmpresaAtiva<TnrwBaseAnaliseDll>> {
+public:
+    using TRelatorioAnalise::TRelatorioAnalise;
+
+    std::string Versao() const override { return "[versao: 1.1.38.0]"; }
+
+    TFieldDefs CriarCursorDeDados() const override {
+        return {{"CodigoEstab", TFieldType::Inteiro},
+                {"ContaCtb", TFieldType::Inteiro},
+                {"DESCRCONTA", TFieldType::Texto, 50},
+                {"TipoConta", TFieldType::Inteiro},
+                {"ClassifConta", TFieldType::Texto, 30}};
+    }
+
+    void DoParamChange(TnpqParamItem& param) override {
+        TRelatorioAnalise::DoParamChange(param);
+        if (param.Is("pAssinCont"))
+            Report().EdFindFieldControl("pCodigoCont").Enabled = Report().EdFindFieldControl("pAssinCont").GetAsString() == "1";
+    }
+
+    void ImprimirInterno() override {
+        const auto empresas = EmpresasDoRelatorio(Report());
+        if (empresas.empty() || !IniciarAnalise()) return;
+        TAnaliseBalancete analise{*this};
+        for (const auto& empresa : empresas) analise.ImprimirEmpresa(empresa);
+    }
+};
+
+}  // namespace
+
+REGISTRAR_RELATORIO(TrlTrialTrendReview)

@@ -1,0 +1,83 @@
+// What holds for all the analyses: their columns are the reports that they analyse, and their pages end.
+#include "host/format.h"
+#include "tests/reports/analysis/analysis_books.h"
+
+namespace analysis_test {
+namespace {
+
+/// "first cell: amount" for the band's lines whose amount, counted from the last cell, is not zero, whether a report spaces its
+/// titles or gives their totals below them. The balance sheets word their groups' totals differently, so those are left out.
+Texts Amounts(const Printout& printout, int band, std::size_t fromLast) {
+    Texts texts;
+    for (const auto& line : printout.Lines({band})) {
+        if (line.cells.size() < 2) continue;
+        const auto name = StringReplace(StringReplace(line.cells.front(), "*** Total", ""), " ", "");
+        const auto& amount = line.cells.at(line.cells.size() - 1 - fromLast);
+        if (amount != "0,00" && !name.starts_with("TOTALDO")) texts.push_back(name + ": " + amount);
+    }
+    std::ranges::sort(texts);
+    return texts;
+}
+
+Printout Sample(const std::string& report, const ParamValues& params) { return support::Print(support::Sample(), report, params); }
+
+TEST(Analyses, EachColumnIsTheReportOfItsPeriod) {
+    for (const int months : {1, 3, 6, 12}) {
+        const ParamValues periods{{"pDataBase", "01/01/2024"}, {"pPeriodo", std::to_string(months)}};
+        const auto position = Sample("rlPositionReview", periods), income = Sample("rlIncomeTrendReview", periods);
+        const auto balances = Sample("rlTrialTrendReview", periods), monthly = Sample("rlMonthlyTrendReview", periods);
+        const auto movement = Sample("rlTrialTrendReview", Over(periods, {{"pTipoBalancete", "2"}}));
+
+        for (int column = 0; column < 3; ++column) {
+            const TData start = TData{2024, 1, 1}.IncMonth(column * months);
+            const auto end = DateToStr(start.IncMonth(months) - 1);
+            SCOPED_TRACE(DateToStr(start) + " to " + end);
+            const ParamValues period{{"pDataInicial", DateToStr(start)}, {"pDataFinal", end}};
+            const std::size_t cell = 5 - 2 * column;
+
+            const auto trial = Sample("rlTrialBalances-summary", period);
+            EXPECT_EQ(Amounts(balances, 10, cell), Amounts(trial, 10, 0));
+            EXPECT_EQ(Amounts(monthly, 8, cell), Amounts(trial, 10, 0));
+            EXPECT_EQ(Amounts(movement, 10, cell), Amounts(trial, 10, 1));
+            EXPECT_EQ(Amounts(income, 8, cell), Amounts(Sample("rlIncomeFiscalYear", period), 11, 0));
+
+            // An account that is zero in the last column does not print.
+            const auto sheet = Amounts(Sample("rlFinancialPosition", {{"pDataFinal", end}}), 8, 0);
+            EXPECT_THAT(Amounts(position, 8, cell), testing::IsSubsetOf(sheet));
+            if (column == 2) {
+                EXPECT_EQ(Amounts(position, 8, cell), sheet);
+            }
+        }
+    }
+}
+
+TEST(Analyses, ASecondCompanyPrintsAsItDoesAlone) {
+    using trial_balances::ExpectCompaniesApart;
+    ExpectCompaniesApart("rlPositionReview-vertical", 8, {{"pImpRelCadaFilial", "1"}});
+    ExpectCompaniesApart("rlIncomeTrendReview-vertical", 8, {});
+    ExpectCompaniesApart("rlTrialTrendReview", 10, {{"pRelacionarFiliais", "3"}});
+    ExpectCompaniesApart("rlMonthlyTrendReview", 8, {});
+}
+
+TEST(Analyses, AFillEndsOnItsOwnPageWhateverTheSpacing) {
+    for (const auto& [report, line] : {std::pair{"rlIncomeTrendReview", 8}, {"rlTrialTrendReview", 10}}) {
+        const auto lines = Print(report).Texts({line});
+        for (const int spacing : {-5, 0, 10, 40, 64, 90}) {
+            SCOPED_TRACE(report + (" " + std::to_string(spacing)));
+            const auto printout = Print(report, {{"pTamanhoBanda", std::to_string(spacing)}, {"pPularLinha", "0"}});
+            EXPECT_EQ(printout.Texts({line}), lines);
+            EXPECT_EQ(printout.Lines({line}).back().page, std::ssize(printout.pages));
+            EXPECT_EQ(printout.Messages().size(), spacing < 16 ? 1u : 0u);
+        }
+    }
+}
+
+TEST(Analyses, OptionsThatMustBeNumbersStopTheRun) {
+    const std::pair<const char*, ParamValues> cases[] = {{"rlIncomeTrendReview", {{"pFrenteVerso", "x"}}},
+                                                         {"rlMonthlyTrendReview", {{"pQuebraGrupo", "x"}}},
+                                                         {"rlMonthlyTrendReview", {{"pListar", "5"}}}};
+    for (const auto& [report, params] : cases) EXPECT_THROW(support::PrintUnchecked(*Books(), report, params), EErro) << report;
+}
+
+}  // namespace
+}  // namespace analysis_test
