@@ -80,7 +80,8 @@ void TPaginasDiario::Abrir(const TLivroDiario& livro) {
 
 void TPaginasDiario::Exportar(std::initializer_list<std::string_view> textos) {
     try {
-        FExportacao.Dados().AppendRecord({textos.begin(), textos.end()});
+        FLinhaExportada.assign(textos.begin(), textos.end());
+        FExportacao.Dados().AppendRecord(FLinhaExportada);
     } catch (const EErro&) {
         throw EErro{"Problema ao carregar Dados para Exportação."};
     }

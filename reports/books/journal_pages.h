@@ -74,4 +74,6 @@ private:
     TDebitoCredito FTransporte;
     TLivroLegal FLivro;
     TExportacao FExportacao;
+    /// Kept, since a book may have millions of lines.
+    TValores FLinhaExportada;
 };

@@ -96,8 +96,8 @@ private:
         const auto abertura = LerSaldoAnterior();
         const double saldoAnterior = FLinha.VALORSALDOANT.AsFloat();
         Avancar();
-        const bool temSaldo = abertura.debito != 0 && abertura.credito != 0;
-        if (FCancelado || !(NaConta() || (FContasSemMov && temSaldo))) return;
+        const bool zerada = abertura.debito == 0.0 || abertura.credito == 0.0;
+        if (FCancelado || !(NaConta() || (FContasSemMov && !zerada))) return;
 
         FPaginas.ImprimirAbertura(abertura);
         FImprimiu = true;

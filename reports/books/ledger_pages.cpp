@@ -68,6 +68,9 @@ TFormaLivro FormaDoRazao(const TnpqPowerParam& params, const TOpcoesCabecalho& c
                               .etiqueta = "Etiqueta6"}};
 }
 
+/// The places of the export's columns that change from line to line.
+enum TColunaExportada { ceData = 2, ceHistorico = 6, ceDocumento, ceContrapartida, ceSequencia, ceDebito, ceCredito, ceSaldo };
+
 TFieldDefs CamposExportacao() {
     using enum TFieldType;
     return {{"CODIGOEMPRESA", Inteiro}, {"CODIGOESTAB", Inteiro},    {"DATALCTO", Data},        {"CONTACTB", Real},
@@ -142,7 +145,8 @@ void TPaginasRazao::AjustarColunasHistorico() {
 void TPaginasRazao::MudarConta(const TConta& conta) {
     if (FContaImpressa && FReport.CanPrintSection(scSeparador)) FReport.RepPrintSection(scSeparador);
     FContaImpressa = false;
-    FConta = conta;
+    FLinhaExportada = {FEmpresa.codigo, FEmpresa.estab, TValor{}, conta.codigo, conta.descricao, conta.classif};
+    FLinhaExportada.resize(FExportacao->Dados().FieldCount());
     FParams.SetValues("pCabContaCtb", "Conta: " + std::to_string(conta.codigo));
     FParams.SetValues("pCabClassifConta", conta.classif);
     FParams.SetValues("pCabDescrConta", conta.descricao);
@@ -207,9 +211,15 @@ void TPaginasRazao::PreencherValores(std::optional<double> debito, std::optional
     R7.SetValue(credito ? FormatarValor(*credito) : "");
 }
 
+// The columns of the book and of the account are already in the row, which serves all of an account's lines.
 void TPaginasRazao::IncluirLinhaExportacao(const TLinhaRazao& linha) {
-    FExportacao->Dados().AppendRecord({FEmpresa.codigo, FEmpresa.estab, linha.data.IsZero() ? TValor{} : linha.data, FConta.codigo,
-                                       FConta.descricao, FConta.classif, TextoOuNulo(linha.historico), linha.documento,
-                                       FContraPartida ? linha.contrapartida : TValor{}, FChaveLcto ? linha.chave : TValor{},
-                                       ValorOuNulo(linha.debito), ValorOuNulo(linha.credito), TextoOuNulo(linha.saldo)});
+    FLinhaExportada[ceData] = linha.data.IsZero() ? TValor{} : linha.data;
+    FLinhaExportada[ceHistorico] = TextoOuNulo(linha.historico);
+    FLinhaExportada[ceDocumento] = linha.documento;
+    FLinhaExportada[ceContrapartida] = FContraPartida ? linha.contrapartida : TValor{};
+    FLinhaExportada[ceSequencia] = FChaveLcto ? linha.chave : TValor{};
+    FLinhaExportada[ceDebito] = ValorOuNulo(linha.debito);
+    FLinhaExportada[ceCredito] = ValorOuNulo(linha.credito);
+    FLinhaExportada[ceSaldo] = TextoOuNulo(linha.saldo);
+    FExportacao->Dados().AppendRecord(FLinhaExportada);
 }

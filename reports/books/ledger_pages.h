@@ -72,7 +72,7 @@ private:
     /// Only for naming title accounts.
     std::optional<TPlanoContas> FPlano;
     bool FComDocumento = false;
-    TConta FConta;
+    TValores FLinhaExportada;
     /// It outlasts the book, so the next one opens with the separator.
     bool FContaImpressa = false;
     bool FContinuacao = false;
