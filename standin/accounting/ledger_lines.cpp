@@ -1,11 +1,23 @@
 // TnCtbDPConsultaContaCtb: each account's previous balance, then its entries with the running balance.
 #include <algorithm>
+#include <span>
 
 #include "standin/accounting/ledger_book.h"
 #include "standin/accounting/provider.h"
 
 namespace standin {
 namespace {
+
+/// One account's entries lie scattered over all the period's, and waiting for each would take longer than listing it. The narrative
+/// is asked for later than its entry, which tells where it is. GCC drops the call unless it is inlined, as having no effect.
+[[gnu::always_inline]] inline void FetchAhead(std::span<const Posting> postings) {
+    constexpr std::size_t kEntryDistance = 8, kNarrativeDistance = 4;
+    if (postings.size() <= kEntryDistance) return;
+    const Entry& entry = *postings[kEntryDistance].entry;
+    for (const void* part : std::initializer_list<const void*>{&entry, &entry.history, &entry.document, &entry.origin, &entry + 1})
+        __builtin_prefetch(part);
+    __builtin_prefetch(postings[kNarrativeDistance].entry->history.data());
+}
 
 class LedgerLines : public Provider {
     void Compute() override {
@@ -53,9 +65,10 @@ class LedgerLines : public Provider {
         append();
 
         row[Previous] = 0;
-        for (const Posting& posting : sheet.postings) {
-            Describe(posting, row);
-            balance += posting.Net();
+        for (std::span rest{sheet.postings}; !rest.empty(); rest = rest.subspan(1)) {
+            FetchAhead(rest);
+            Describe(rest.front(), row);
+            balance += rest.front().Net();
             append();
         }
     }
