@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int scLinhaEmBranco = 10;
 constexpr char AposCodigo[] = "  ";
 
 /// The values of pOrdenarSeq.
@@ -43,7 +42,7 @@ TListagemRegras::TListagemRegras(TnrwReport& report, const TPlano& plano)
                          .numeracao = TPaginasListagem::TNumeracao::Reinicia}} {}
 
 bool TListagemRegras::CabeNaPagina(int sectionTitulo) {
-    if (!FReport.CanPrintSection({{sectionTitulo}, {scLinha}})) FReport.SetCSLIsPageEnd();
+    ManterJuntas(FReport, {{sectionTitulo}, {scLinha}});
     return !FReport.CSLIsPageEnd();
 }
 
@@ -58,10 +57,6 @@ void TListagemRegras::ImprimirLinhas(TnClientDataSet& linhas) {
         FParams.SetValues("R15", DescricaoOperacao(linha.OPERACAO));
         FReport.RepPrintSection(scLinha);
     }
-}
-
-void TListagemRegras::FecharItem() {
-    if (FParams.Texto("pLinhaBranco") == "1") ImprimirSeCouber(FReport, scLinhaEmBranco);
 }
 
 void TListagemRegras::FecharPlano(TCodigo dono) {

@@ -15,7 +15,6 @@ protected:
 
 private:
     void ImprimirLinhas(TnClientDataSet& linhas) override;
-    void FecharItem() override;
     void FecharPlano(TCodigo dono) override;
 
     const bool FComContasControladas = FlagEstrito(FParams, "pImpContasSaldo");

@@ -37,6 +37,7 @@ void ImprimirRelacao(TnrwReport& report, const TRelacao& relacao) {
 
     for (dados.First(); !dados.Eof();) {
         paginas.Entrar(dono.AsInteger());
+        ManterJuntas(report, {{scEntreGrupos}, {scGrupo}, {scLinha}});
         if (!report.CSLIsPageEnd()) report.RepPrintSection(scEntreGrupos);
         params.SetValues("pCabecalho", grupo.prefixo + codigoGrupo.AsString() + " " + descricaoGrupo.AsString());
         report.RepPrintSection(scGrupo);

@@ -29,6 +29,7 @@ void TListagemFormulas::Imprimir() {
         for (const TQuebra plano{FItens, {colunaDono}}; plano.Continua(); FItens.Next()) {
             if (OrigemDesejada()) {
                 auto linhas = ExecutarSQL(sql, {dono, item.Value()});
+                ManterJuntas(FReport, {{scItem}, {scLinha}});
                 FReport.RepPrintSection(scItem);
                 ImprimirLinhas(linhas);
             }
@@ -39,6 +40,11 @@ void TListagemFormulas::Imprimir() {
         if (!FItens.Eof()) FItens.Prior();
         FecharPlano(dono);
     }
+}
+
+void TListagemFormulas::FecharItem() {
+    constexpr int scLinhaEmBranco = 10;
+    if (FParams.Texto("pLinhaBranco") == "1") ImprimirSeCouber(FReport, scLinhaEmBranco);
 }
 
 std::string TListagemFormulas::MontarSQLLinhas() const {

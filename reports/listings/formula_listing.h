@@ -51,8 +51,8 @@ protected:
 
     /// Below the heading of the current item.
     virtual void ImprimirLinhas(TnClientDataSet& linhas) = 0;
-    /// After every item, also one that the origins leave out.
-    virtual void FecharItem() = 0;
+    /// After every item, also one that the origins leave out. By default, the blank line of pLinhaBranco.
+    virtual void FecharItem();
     /// After the last item of a company or chart, which is still the current row.
     virtual void FecharPlano(TCodigo /*dono*/) {}
 

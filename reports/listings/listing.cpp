@@ -11,6 +11,10 @@ void ImprimirSeCouber(TnrwReport& report, int section) {
     if (report.CanPrintSection(section)) report.RepPrintSection(section);
 }
 
+void ManterJuntas(TnrwReport& report, std::initializer_list<TSectionQtd> sections) {
+    if (!report.CanPrintSection(sections)) report.SetCSLIsPageEnd();
+}
+
 std::string_view Legenda(const TField& codigo, std::initializer_list<std::pair<int, std::string_view>> legendas) {
     for (const auto& [valor, texto] : legendas)
         if (valor == codigo.AsInteger()) return texto;

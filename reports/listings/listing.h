@@ -16,6 +16,8 @@ bool InformarProgresso(TnrwReport& report, const TnClientDataSet& linhas);
 
 /// For a band that only sets others apart: at the foot of a page it is left out, rather than starting the next one.
 void ImprimirSeCouber(TnrwReport& report, int section);
+/// Ends the page unless these bands fit on it together, so that no heading is left behind at its foot.
+void ManterJuntas(TnrwReport& report, std::initializer_list<TSectionQtd> sections);
 
 /// The text of a code; empty for one that the table lacks.
 std::string_view Legenda(const TField& codigo, std::initializer_list<std::pair<int, std::string_view>> legendas);
@@ -47,7 +49,8 @@ public:
 
     explicit TPaginasListagem(TnrwReport& report, TDono dono = TDono::Empresa, TNumeracao numeracao = TNumeracao::Reinicia);
 
-    /// Told the company or chart of what prints next. Another one starts on a new page 1, unless the numbering goes on.
+    /// Told the company or chart of what prints next. Another company always starts a page; another chart only when the
+    /// numbering restarts.
     void Entrar(TCodigo dono);
 
 private:

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int scLinhaEmBranco = 10;
-
 class TListagemReceitas final : public TListagemFormulas {
 public:
     TListagemReceitas(TnrwReport& report, const TPlano& plano)
@@ -24,10 +22,6 @@ private:
             FParams.SetValues("R4", DescricaoOperacao(linha.OPERACAO));
             FReport.RepPrintSection(scLinha);
         }
-    }
-
-    void FecharItem() override {
-        if (FParams.Texto("pLinhaBranco") == "1") ImprimirSeCouber(FReport, scLinhaEmBranco);
     }
 };
 

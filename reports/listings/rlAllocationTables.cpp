@@ -32,6 +32,8 @@ public:
 private:
     /// False when the user has cancelled, which leaves the account without its total.
     bool ImprimirConta(const TMapRateio& linha) {
+        // Neither the lines nor the total name their account.
+        ManterJuntas(Report(), {{scConta}, {scRateio, ContarRateios(linha)}, {scTotal}});
         Report().RepPrintSection(scConta);
         double total = 0;
         for (const TQuebra conta{Dados(), {linha.CODIGOEMPRESA, linha.CONTACTB}}; conta.Continua(); Dados().Next()) {
@@ -43,6 +45,15 @@ private:
         Params().SetValues("pTotalPercent", FormatarValor(total));
         Report().RepPrintSection(scTotal);
         return true;
+    }
+
+    /// Of the account that starts at the current row.
+    int ContarRateios(const TMapRateio& linha) const {
+        const auto inicio = Dados().SavePoint();
+        int rateios = 0;
+        for (const TQuebra conta{Dados(), {linha.CODIGOEMPRESA, linha.CONTACTB}}; conta.Continua(); Dados().Next()) ++rateios;
+        Dados().RestoreSavePoint(inicio);
+        return rateios;
     }
 };
 

@@ -14,6 +14,9 @@ enum TSection : int { scCabecalho = 8, scTexto = 9 };
 /// The values of pTipoNumeracao. Any other gives one list without a heading.
 enum TTipoNumeracao : int { tnGeral = 0, tnPorGrupo = 1 };
 
+/// A heading, the blank line below it and the first codes.
+constexpr int LinhasAteOsCodigos = 3;
+
 constexpr char SQLContasFaixa[] = R"(
     select CONTACTB, CLASSIFCONTA from PLANOESPEC
     where CODIGOEMPRESA = :CodigoEmpresa and CONTACTB between :NumIni and :NumFim
@@ -36,6 +39,7 @@ public:
         for (const auto& [grupo, codigos] : CalcularContasDisponiveis(empresa)) {
             if (!FReport.CSLIsPageEnd()) ImprimirLinhaBranco();
             if (const auto titulo = Titulo(empresa, grupo); !titulo.empty()) {
+                ManterJuntas(FReport, {{scTexto, LinhasAteOsCodigos}});
                 ImprimirTexto(titulo);
                 ImprimirLinhaBranco();
             }

@@ -93,10 +93,8 @@ private:
     /// By a blank line when that, the heading and a narrative still fit, and otherwise by the page's end.
     void SepararGrupos() {
         FParams["R1"].Clear();
-        if (FReport.CanPrintSection(scGrupo, 3))
-            FReport.RepPrintSection(scGrupo);
-        else
-            FReport.SetCSLIsPageEnd();
+        ManterJuntas(FReport, {{scGrupo, 3}});
+        if (!FReport.CSLIsPageEnd()) FReport.RepPrintSection(scGrupo);
     }
 
     TnrwReport& FReport;

@@ -50,12 +50,12 @@ public:
 
     void ImprimirInterno() override {
         const bool comPessoas = Params().Texto("pListaClienteFornec") == ListarPessoas;
-        if (!comPessoas) ImprimirSections({scTitulosGrupos, scAposTitulo});
+        if (!comPessoas) ImprimirTitulosDaLista();
         for (Dados().First(); !Dados().Eof(); Dados().Next()) {
             if (comPessoas)
                 ImprimirPessoas(Dados()["CODIGOGRUPESSOA"].AsInteger());
             else
-                Report().RepPrintSection(scLinhaGrupo);
+                ImprimirLinhaDoGrupo();
             InformarProgresso(Report(), Dados());
         }
     }
@@ -67,20 +67,25 @@ public:
     }
 
 private:
+    void ImprimirLinhaDoGrupo() {
+        ManterJuntas(Report(), {{scLinhaGrupo}});
+        if (Report().CSLIsPageEnd()) ImprimirTitulosDaLista();
+        Report().RepPrintSection(scLinhaGrupo);
+    }
+
     void ImprimirPessoas(TCodigo grupo) {
         ImprimirTitulosDoGrupo();
         auto pessoas = ExecutarSQL(SQLPessoas + OrdemDasPessoas(Params().Inteiro("pOrdenarLista")), {grupo});
         for (const TMapPessoa pessoa{pessoas}; !pessoas.Eof(); pessoas.Next()) {
-            if (!Report().CanPrintSection(scTituloGrupo, 2)) {
-                Report().SetCSLIsPageEnd();
-                ImprimirTitulosDoGrupo();
-            }
+            ManterJuntas(Report(), {{scTituloGrupo, 2}});
+            if (Report().CSLIsPageEnd()) ImprimirTitulosDoGrupo();
             pessoa.Escrever(Params(), Variaveis);
             Report().RepPrintSection(scPessoa);
         }
         Report().SetCSLIsPageEnd();
     }
 
+    void ImprimirTitulosDaLista() { ImprimirSections({scTitulosGrupos, scAposTitulo}); }
     void ImprimirTitulosDoGrupo() { ImprimirSections({scTituloGrupo, scAposTitulo, scTitulosPessoas}); }
 
     void ImprimirSections(std::initializer_list<int> sections) {

@@ -141,10 +141,11 @@ void ImprimirModeloSimples(TnrwReport& report, TQuebraPorEmpresa quebra) {
     const TLinhasModelo linhas{report, {.marca = "T"}};
 
     constexpr int CaracteresDoGrupo = 2;
-    TMudanca grupo, empresa;
+    TMudanca grupo;
+    TPaginasListagem paginas{report, TDono::Empresa, TPaginasListagem::TNumeracao::Continua};
     for (; !dados.Eof(); dados.Next()) {
         if (quebraGrupo && grupo.Mudou(Copy(linha.CLASSIFCONTADRE.AsString(), 1, CaracteresDoGrupo))) report.SetCSLIsPageEnd();
-        if (quebra == TQuebraPorEmpresa::Sim && empresa.Mudou(linha.Dono.Value())) report.SetCSLIsPageEnd();
+        if (quebra == TQuebraPorEmpresa::Sim) paginas.Entrar(linha.Dono.AsInteger());
         if (!linhas.Imprimir(linha, mascara)) return;
     }
 }

@@ -92,12 +92,6 @@ TEST(Listings, AStrictOptionMustBeANumber) {
     for (const auto& [report, option] : cases) EXPECT_THROW(PrintUnchecked(report, {{option, ""}}), EConversao) << report;
 }
 
-const std::string kStandardCopy = R"(
-    insert into CFGPLANOPADRAO (CODIGOPADRAO, DESCRPLANO) values (1, 'Geral'), (2, 'Rural');
-    insert into PLANOPADRAO (CODIGOPADRAO, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO, EMITIRBALANCO)
-    select CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO, EMITIRBALANCO from PLANOESPEC;
-)";
-
 TEST(PlainCharts, FiltersByPrefixAndKind) {
     const std::string changes = R"(
         insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) values
@@ -170,6 +164,16 @@ TEST(AvailableAccounts, AFreeCodeTakesTheGroupOfTheUsedOneBelow) {
                 ElementsAre("1", "", "8, 9, 19", "", "2 - PASSIVO", "", "25, 26, 27, 28, 29, 30", "", "3", "", "32, 33"))
         << "a group without a title still has its own list";
     EXPECT_THAT(FreeCodes("50", "52", "1"), ElementsAre("50, 51, 52"));
+}
+
+TEST(AvailableAccounts, AHeadingStaysWithItsCodes) {
+    // The list of group 1 grows by less than a line each time, pushing the heading of group 2 over the foot of the page.
+    for (int used = 2020; used <= 2260; used += 12) {
+        const auto printout = Print("rlCustomChartAvailableAccounts", {{"pNumeracaoInicial", "1000"}, {"pNumeracaoFinal", "2300"}},
+                                    "update PLANOESPEC set CONTACTB = case CONTACTB when 1 then 1000 else " + std::to_string(used) +
+                                        " end where CONTACTB < 3");
+        EXPECT_EQ(printout.Find("2 - PASSIVO").page, printout.Find(std::to_string(used + 1)).page) << used;
+    }
 }
 
 TEST(AvailableAccounts, FreeAndUsedCodesPartitionTheRangeInEachCompany) {

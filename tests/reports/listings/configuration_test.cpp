@@ -64,6 +64,8 @@ TEST(Layouts, ThePlainListingsKeepTheFirstMaskAndBreakOnTwoCharacters) {
     for (const auto* byGroup : {"0", "1"}) {
         const auto printout = Print("rlCustomChartIncomePlain", {kBothCompanies, {"pQuebraGrupo", byGroup}}, kLayouts);
         EXPECT_EQ(OnPage(printout, printout.Find("Beta").page, {kLine}), "10|T|3|Tudo\n11|3.1|Cofre\n");
+        EXPECT_THAT(OnPage(printout, 1, {kHeader}), testing::StartsWith("0001 Comercial Aurora Ltda|"));
+        EXPECT_EQ(printout.pages.back().number, printout.outcome.pages) << "the numbering goes on";
     }
     const auto printout = Print("rlChartIncomePlain", {{"pQuebraGrupo", "1"}}, kLayouts);
     EXPECT_THAT(printout.pages, SizeIs(4));
@@ -93,12 +95,9 @@ const std::string kFormulas = R"(
     insert into PLESPRECEITASEQ (CODIGOEMPRESA, CODIGORECEITA, SEQ, CONTACTB, TIPOSALDO, OPERACAO) values
         (1, 1, 1, 31, 4, 1), (1, 1, 2, 31, 3, 2);
 
-    insert into CFGPLANOPADRAO (CODIGOPADRAO, DESCRPLANO) values (1, 'Geral'), (2, 'Rural');
-    insert into PLANOPADRAO (CODIGOPADRAO, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO, CTRLSALDO)
-    select CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO, CTRLSALDO from PLANOESPEC;
     insert into PLPADREGRAAUDCTB (CODIGOPADRAO, CODIGOREGRAAUDCTB, DESCRREGRAAUDCTB)
     select CODIGOEMPRESA, CODIGOREGRAAUDCTB, DESCRREGRAAUDCTB from PLESPREGRAAUDCTB;
-)";
+)" + kStandardCopy;
 
 /// More controlled accounts in the first company and chart than a page holds.
 const std::string kManyAccounts = R"(
@@ -150,6 +149,32 @@ TEST(AuditRules, APageOfAccountsHasTheirHeadingAndTheirOwner) {
     EXPECT_THAT(standard.Texts({kHeader}),
                 ElementsAre("Plano Padrão 1 - Geral|Página: 1|" + rules, accounts, "Plano Padrão 1 - Geral|Página: 2|" + accounts,
                             "Plano Padrão 2 - Rural|Página: 1|" + rules, accounts));
+}
+
+TEST(AuditRules, WhereverThePageEndsNoHeadingOrBlankLineIsStranded) {
+    // The first rule grows line by line, pushing the next rule and the controlled accounts over the foot of the page.
+    for (int lines = 48; lines <= 66; ++lines) {
+        const std::string rules = kFormulas + R"(
+            delete from PLESPREGRAAUDCTBSEQ;
+            with recursive seqs (seq) as (select 0 union all select seq + 1 from seqs where seq < )" +
+                                  std::to_string(lines) + R"()
+            insert into PLESPREGRAAUDCTBSEQ (CODIGOEMPRESA, CODIGOREGRAAUDCTB, TIPOREGRAAUDCTB, SEQ, CONTACTB, TIPOSALDO)
+            select 1, case seq when 0 then 2 else 1 end, 1, seq, 11, 5 from seqs;
+            insert into PLPADREGRAAUDCTBSEQ (CODIGOPADRAO, CODIGOREGRAAUDCTB, TIPOREGRAAUDCTB, SEQ, CONTACTB, TIPOSALDO)
+            select 1, CODIGOREGRAAUDCTB, 1, SEQ, 11, 5 from PLESPREGRAAUDCTBSEQ)";
+        for (const auto* report : {"rlCustomChartInspectionRules", "rlStandardChartInspectionRules"}) {
+            SCOPED_TRACE(report + (" " + std::to_string(lines)));
+            const auto printout = Print(report, {{"pCodigoRegraAudCtb", "1;2"}}, rules);
+            for (int page = 1; page <= printout.outcome.pages; ++page) {
+                EXPECT_THAT(printout.Bands(page).back(), testing::AnyOf(kLine, kBlank));
+                const auto headings = OnPage(printout, page, {kHeader, kAccountCaptions, kAccountsStart});
+                EXPECT_THAT(headings, HasSubstr("Página: " + std::to_string(page)));
+                EXPECT_EQ(headings.find("Controle de Saldo"), headings.rfind("Controle de Saldo"));
+            }
+            const auto alone = Print(report, {{"pCodigoRegraAudCtb", "1"}, {"pImpContasSaldo", "0"}}, rules);
+            EXPECT_THAT(alone.Bands(alone.outcome.pages), Contains(kLine));
+        }
+    }
 }
 
 TEST(Ratios, PrintsTheNumeratorOverTheDenominator) {

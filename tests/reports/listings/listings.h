@@ -27,6 +27,13 @@ inline const std::string kSecondCompany = R"(
         (2, 1, '1', 'BENS', 1, 1), (2, 11, '1.1', 'Cofre', 2, 1);
 )";
 
+/// Standard charts 1 and 2 with the accounts that the two companies have at this point.
+inline const std::string kStandardCopy = R"(
+    insert into CFGPLANOPADRAO (CODIGOPADRAO, DESCRPLANO) values (1, 'Geral'), (2, 'Rural');
+    insert into PLANOPADRAO (CODIGOPADRAO, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO, CTRLSALDO, EMITIRBALANCO)
+    select CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO, CTRLSALDO, EMITIRBALANCO from PLANOESPEC;
+)";
+
 inline const ParamValues::value_type kBothCompanies{"pCodigoEmpresa", "1;2"};
 
 inline Printout Print(const std::string& report, const ParamValues& params = {}, const std::string& changes = {}) {

@@ -63,8 +63,11 @@ TEST(Narratives, TheCompanyHeadsThePageWithItsLogoOrItsBook) {
 
 }  // namespace narratives
 
+namespace allocations {
+
+constexpr int kAccount = 8, kShare = 9, kTotal = 10;
+
 TEST(AllocationTables, ClosesEachAccountWithItsTotal) {
-    constexpr int kAccount = 8, kShare = 9, kTotal = 10;
     const std::string shares = R"(
         insert into RATEIOCTB (CODIGOEMPRESA, CONTACTB, CODIGOCENTROCUSTO, PERCRATEIO) values
             (1, 11, 2, 33.333), (1, 11, 3, 66.667), (1, 41, 2, 40), (2, 41, 9, 25))";
@@ -76,6 +79,15 @@ TEST(AllocationTables, ClosesEachAccountWithItsTotal) {
     EXPECT_THAT(PageNumbers(printout), ElementsAre(1, 1));
     EXPECT_THAT(PrintAndCancel(2, "rlAllocationTables", {}, shares).Bands(1), ElementsAre(kHeader, kAccount, kShare, kShare));
 }
+
+TEST(AllocationTables, KeepsEachTableOnOnePage) {
+    const auto printout = support::Print(support::Sample(), "rlAllocationTables");
+    ASSERT_GT(printout.pages.size(), 1u);
+    EXPECT_THAT(printout.Lines({kShare}), SizeIs(printout.outcome.mainDataSet.RecordCount()));
+    for (int page = 1; page <= printout.outcome.pages; ++page) EXPECT_EQ(printout.Bands(page).at(1), kAccount) << page;
+}
+
+}  // namespace allocations
 
 TEST(Batches, SumsEveryEntryOfABatchWhateverItsDateOrSide) {
     constexpr int kLine = 8;
@@ -141,7 +153,7 @@ TEST(Shortcodes, TheBookDialogFollowsTheNumberingButItsRowsAreNotRead) {
 
 namespace persons {
 
-constexpr int kPerson = 9, kGroupHeading = 9, kMember = 12, kGroup = 13;
+constexpr int kPerson = 9, kGroupHeading = 9, kMember = 12, kGroup = 13, kListCaptions = 8;
 
 // Zélia buys and sells in company 1, Abel only buys there; Mara is of company 2's group. Nina has no entry in 2025.
 const std::string kPersons = R"(
@@ -209,6 +221,14 @@ TEST(PartnerGroups, RepeatsTheHeadingOnEveryPage) {
     EXPECT_THAT(printout.Lines({kGroupHeading}), SizeIs(2));
 }
 
+TEST(PartnerGroups, RepeatsTheCaptionsOfTheListOnEveryPage) {
+    const auto printout = Print("rlPartnerGroups", {{"pListaClienteFornec", "1"}}, R"(
+        with recursive codes (code) as (select 1 union all select code + 1 from codes where code < 100)
+        insert into GRUPESSOA (CODIGOGRUPESSOA) select code from codes)");
+    EXPECT_THAT(printout.Lines({kGroup}), SizeIs(100));
+    EXPECT_EQ(printout.Bands(2).at(1), kListCaptions);
+}
+
 TEST(PartnerGroups, TheOrderIsRequiredOnlyForPersons) {
     EXPECT_THROW(PrintUnchecked("rlPartnerGroups", {{"pListaClienteFornec", "0"}, {"pOrdenarLista", ""}}), standin::UsageError);
     EXPECT_NO_THROW(PrintUnchecked("rlPartnerGroups", {{"pListaClienteFornec", "1"}, {"pOrdenarLista", ""}}));
@@ -244,6 +264,8 @@ TEST(CrossReferences, EveryGroupingAndOrderHoldsTheSamePairs) {
             for (const auto* order : {"1", "2"}) {
                 const auto other = support::PrintUnchecked(support::Sample(), report, {{"pQuebra", grouping}, {"poStep_1", order}});
                 EXPECT_EQ(Pairs(other, grouping == "2"), Pairs(plain, false)) << report << grouping << order;
+                for (int page = 1; page <= other.outcome.pages; ++page)
+                    EXPECT_EQ(other.Bands(page).back(), kLine) << "no heading is left at the foot: " << report << grouping << order;
             }
         }
     }
@@ -254,12 +276,9 @@ const std::string kPairs = R"(
     update PLANOESPEC set DESCRCONTA = 'Bancos' where CONTACTB = 14;
     insert into GRUPOHISTCTB (CODIGOGRUPOHISTCTB, DESCRGRUPOHISTCTB) values (1, 'Vendas'), (2, 'Compras'), (3, 'Taxas');
     insert into PLESPGRUPOHISTCTB (CODIGOEMPRESA, CONTACTB, CODIGOGRUPOHISTCTB) values (1, 11, 1), (1, 12, 1), (1, 12, 3), (1, 14, 2), (2, 11, 1);
-    insert into CFGPLANOPADRAO (CODIGOPADRAO, DESCRPLANO) values (1, 'Geral'), (2, 'Rural');
-    insert into PLANOPADRAO (CODIGOPADRAO, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO)
-    select CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO from PLANOESPEC;
     insert into PLPADGRUPOHISTCTB (CODIGOPADRAO, CONTACTB, CODIGOGRUPOHISTCTB)
     select CODIGOEMPRESA, CONTACTB, CODIGOGRUPOHISTCTB from PLESPGRUPOHISTCTB;
-)";
+)" + kStandardCopy;
 
 TEST(CrossReferences, EqualDescriptionsInterleaveButInAStandardChart) {
     EXPECT_THAT(Print("rlCustomChartNarrativeGroups", {{"poStep_1", "2"}}, kPairs).Texts({kHeading, kLine}),
