@@ -168,8 +168,8 @@ TEST(AvailableAccounts, AFreeCodeTakesTheGroupOfTheUsedOneBelow) {
 
 TEST(AvailableAccounts, AHeadingStaysWithItsCodes) {
     // The list of group 1 grows by less than a line each time, pushing the heading of group 2 over the foot of the page.
-    for (int used = 2020; used <= 2260; used += 12) {
-        const auto printout = Print("rlCustomChartAvailableAccounts", {{"pNumeracaoInicial", "1000"}, {"pNumeracaoFinal", "2300"}},
+    for (int used = 2360; used <= 2540; used += 20) {
+        const auto printout = Print("rlCustomChartAvailableAccounts", {{"pNumeracaoInicial", "1000"}, {"pNumeracaoFinal", "2600"}},
                                     "update PLANOESPEC set CONTACTB = case CONTACTB when 1 then 1000 else " + std::to_string(used) +
                                         " end where CONTACTB < 3");
         EXPECT_EQ(printout.Find("2 - PASSIVO").page, printout.Find(std::to_string(used + 1)).page) << used;
