@@ -12,37 +12,20 @@
 #include "frame/listed_value.h"
 #include "frame/provider.h"
 #include "frame/registration.h"
+#include "frame/trial_bands.h"
 
 namespace {
-
-enum TSection : int {
-    scCabecalho = 8,
-    scTitulos = 9,
-    scLinha = 10,
-    scLinhaEmBranco = 11,
-    scTermo = 12,
-    scDataTermo = 13,
-    scFecho = 16,
-};
 
 /// The values of pTipoBalancete. Any other shows the movement too, without saying so.
 enum TTipoBalancete : int { tbSaldo = 1, tbMovimento = 2 };
 
 TOpcoesPaginasAnalise OpcoesPaginas(const TnpqPowerParam& params) {
-    const bool grafico = params.Flag("pImprimirGrafico");
-    const TEspaco linha{{scLinha, LinhasComFecho(LerTamanhoBanda(params))}};
     return {.sectionLinha = scLinha,
-            .cabecalho = LerOpcoesCabecalho(params, "pImpLogotipo", {scCabecalho, scCabecalho}, scTitulos),
-            .entrelinhas = {.sections = {scLinha, scLinhaEmBranco}, .aplicar = params.Flag("ReportFor"), .grafico = grafico},
-            .paginacao = {.grafico = grafico,
-                          .sectionFecho = scFecho,
-                          .espaco = {{scLinha, linha}, {scLinhaEmBranco, linha}, {scTermo, {{scLinha, 4}}}},
-                          .espacoPadrao = {{scLinha, 2}},
-                          .zebradas = {scLinha, scLinhaEmBranco},
-                          .brancas = {scTermo, scDataTermo},
-                          .sectionEspaco = scLinhaEmBranco},
+            .cabecalho = CabecalhoDoBalancete(params),
+            .entrelinhas = EntrelinhasDoBalancete(params),
+            .paginacao = PaginacaoDoBalancete(params),
             .espacoPreenchimento = {{scFecho, 2}},
-            .termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo}};
+            .termo = TermoDoBalancete};
 }
 
 /// Accounts without values never print here, whatever pImpSaldoZero says.

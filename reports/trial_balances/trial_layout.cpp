@@ -8,24 +8,13 @@ constexpr int RecuoDaMoldura = 8;
 }  // namespace
 
 TOpcoesPaginas PaginasDoBalancete(const TnpqPowerParam& params, const TRecParams& assinaturas) {
-    const bool grafico = params.Flag("pImprimirGrafico");
-    const TEspaco linha{{scLinha, LinhasComFecho(LerTamanhoBanda(params))}};
-    return {.sectionLinha = scLinha,
-            .cabecalho = LerOpcoesCabecalho(params, "pImpLogotipo", {scCabecalho, scCabecalho}, scTitulos),
-            .entrelinhas = {.sections = {scLinha, scLinhaEmBranco}, .aplicar = params.Flag("ReportFor"), .grafico = grafico},
-            .paginacao = {.grafico = grafico,
-                          .sectionFecho = scFecho,
-                          .espaco = {{scLinha, linha},
-                                     {scLinhaEmBranco, linha},
-                                     {scTermo, {{scLinha, 4}}},
-                                     {scAssinaturas, {{scAssinaturas, 2}}}},
-                          .espacoPadrao = {{scLinha, 2}},
-                          .zebradas = {scLinha, scLinhaEmBranco},
-                          .brancas = {scTermo, scDataTermo, scAssinaturas, scMaisAssinaturas},
-                          .sectionEspaco = scLinhaEmBranco},
-            .encerramento = {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
-                             .assinaturas = assinaturas,
-                             .espacoAssinaturas = {{scAssinaturas}, {scMaisAssinaturas}}}};
+    return {
+        .sectionLinha = scLinha,
+        .cabecalho = CabecalhoDoBalancete(params),
+        .entrelinhas = EntrelinhasDoBalancete(params),
+        .paginacao = PaginacaoDoBalancete(params),
+        .encerramento = {
+            .termo = TermoDoBalancete, .assinaturas = assinaturas, .espacoAssinaturas = {{scAssinaturas}, {scMaisAssinaturas}}}};
 }
 
 std::optional<TGeometria> GeometriaDoTipo(int tipoBalancete) {

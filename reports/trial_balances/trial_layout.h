@@ -1,19 +1,8 @@
 // The layout of the trial balances by account: their bands, and where each type's amounts leave the text columns.
 #pragma once
 
+#include "frame/trial_bands.h"
 #include "trial_pages.h"
-
-enum TSectionBalancete : int {
-    scCabecalho = 8,
-    scTitulos = 9,
-    scLinha = 10,
-    scLinhaEmBranco = 11,
-    scTermo = 12,
-    scDataTermo = 13,
-    scAssinaturas = 14,
-    scMaisAssinaturas = 15,
-    scFecho = 16,
-};
 
 constexpr TSectionsAssinaturas SectionsAssinaturasBalancete{scAssinaturas, scMaisAssinaturas, scLinha};
 

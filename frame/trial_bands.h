@@ -1,0 +1,24 @@
+// The bands of a trial balance by account, plain or analysed, and how its options set them up.
+#pragma once
+
+#include "frame/layout.h"
+#include "frame/paging.h"
+#include "host/header_block.h"
+
+enum TSectionBalancete : int {
+    scCabecalho = 8,
+    scTitulos = 9,
+    scLinha = 10,
+    scLinhaEmBranco = 11,
+    scTermo = 12,
+    scDataTermo = 13,
+    scAssinaturas = 14,
+    scMaisAssinaturas = 15,
+    scFecho = 16,
+};
+
+constexpr TSectionsTermo TermoDoBalancete{.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo};
+
+TOpcoesCabecalho CabecalhoDoBalancete(const TnpqPowerParam& params);
+TEntrelinhas::TOpcoes EntrelinhasDoBalancete(const TnpqPowerParam& params);
+TOpcoesPaginacao PaginacaoDoBalancete(const TnpqPowerParam& params);
