@@ -8,6 +8,12 @@ namespace {
 
 std::vector<int> SectionsCabecalho(int semLogo) { return {semLogo, semLogo, sbCabecalhoComLogo, sbCabecalhoComLogo}; }
 
+TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params, const TOpcoesPaginasBalanco& opcoes) {
+    auto cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", SectionsCabecalho(sbCabecalho));
+    if (cabecalho.livroFolha && !opcoes.logotipoComLivro) cabecalho.logotipo = false;
+    return cabecalho;
+}
+
 bool PedeEndereco(const TEmpresa& empresa) {
     return empresa.siglaEstado == "AL" && (empresa.tipoInfCabecalho == 2 || empresa.tipoInfCabecalho == 3);
 }
@@ -27,7 +33,7 @@ TPaginasBalanco::TPaginasBalanco(TnrwReport& report, const TOpcoesPaginasBalanco
     : FReport{report},
       FParams{report.GetParams()},
       FOpcoes{opcoes},
-      FOpcoesCabecalho{LerOpcoesCabecalho(FParams, "pIncluirLogo", SectionsCabecalho(sbCabecalho))},
+      FOpcoesCabecalho{OpcoesCabecalho(FParams, opcoes)},
       FTitulo{FParams["pTituloRelBalanco"], Grafico() ? TTituloMaiusculo::TForma::Junto : TTituloMaiusculo::TForma::Espacado},
       FEntrelinhas{report,
                    {.sections = {sbLinha, sbLinhaEmBranco, sbLadoALado},

@@ -32,6 +32,8 @@ struct TOpcoesPaginasBalanco {
     int sectionTitulos = sbTitulos;
     /// Whether the layout has band 23 as the header with the address, which the state of Alagoas may ask for.
     bool cabecalhoComEndereco = true;
+    /// Whether a header that numbers book and sheet has the logo too.
+    bool logotipoComLivro = true;
     /// The room that the term asks for besides its own lines.
     TEspaco espacoTermo{{sbLinhaEmBranco, 4}, {sbDataTermo, 2}};
     /// Its final date is also the term's; by default nobody signs.

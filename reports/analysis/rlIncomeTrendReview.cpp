@@ -24,11 +24,13 @@ enum TSection : int {
 };
 
 TOpcoesPaginasAnalise OpcoesPaginas(const TnpqPowerParam& params) {
+    auto cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", {scCabecalho, scCabecalho, scCabecalhoComLogo});
+    if (cabecalho.livroFolha) cabecalho.logotipo = false;
     const int tamanhoBanda = LerTamanhoBanda(params);
     const TEspaco folga{{scLinha, 2}, {scLinhaEmBranco, 2}};
     const TEspaco linha = tamanhoBanda > AlturaLinha ? TEspaco{{scLinha, LinhasComFecho(tamanhoBanda)}} : folga;
     return {.sectionLinha = scLinha,
-            .cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", {scCabecalho, scCabecalho, scCabecalhoComLogo}),
+            .cabecalho = cabecalho,
             .entrelinhas = {.sections = {scLinha, scLinhaEmBranco}, .aplicar = params.Flag("ReportFor"), .grafico = true},
             .paginacao = {.grafico = true,
                           .sectionFecho = scFecho,

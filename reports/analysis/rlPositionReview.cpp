@@ -113,6 +113,7 @@ private:
     TPaginasBalanco FPaginas{FReport,
                              {.sectionTitulos = SectionTitulosDasColunas,
                               .cabecalhoComEndereco = false,
+                              .logotipoComLivro = false,
                               .espacoTermo = {{sbLinhaEmBranco, 2}, {sbDataTermo}, {sbFecho}},
                               .assinaturas = {.dataFinal = FAnalise.Periodo().final}}};
 

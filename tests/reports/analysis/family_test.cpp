@@ -72,6 +72,13 @@ TEST(Analyses, AFillEndsOnItsOwnPageWhateverTheSpacing) {
     }
 }
 
+TEST(Analyses, BookNumbersTakeThePlaceOfAStatementsLogo) {
+    for (const auto* report : {"rlPositionReview", "rlIncomeTrendReview"}) {
+        EXPECT_EQ(Sample(report, {}).pages.at(0).images.size(), 1u) << report;
+        EXPECT_THAT(Sample(report, {{"pInclLivroFol", "1"}}).pages.at(0).images, IsEmpty()) << report;
+    }
+}
+
 TEST(Analyses, OptionsThatMustBeNumbersStopTheRun) {
     const std::pair<const char*, ParamValues> cases[] = {{"rlIncomeTrendReview", {{"pFrenteVerso", "x"}}},
                                                          {"rlMonthlyTrendReview", {{"pQuebraGrupo", "x"}}},
