@@ -119,7 +119,7 @@ void AjustarLayout(TnrwReport& report, const TOpcoesColunas& opcoes) {
     const auto reduzida = std::ranges::lower_bound(geometria.reduzidas, opcoes.periodos, {}, &TColunasReduzidas::periodos);
     if (reduzida == geometria.reduzidas.end()) return;
     PosicionarDescricao(report, conta.descricao, reduzida->larguraDescricao);
-    // A single period is its own total, and shares its column with it.
+    // Total and Percent land on the column of a single period; a layout that has them must then show them elsewhere.
     PosicionarColunas(report, opcoes.periodos, reduzida->inicio, opcoes.periodos == 1 ? 0 : geometria.passo);
     for (int coluna = opcoes.periodos + 1; coluna <= maxColunas; ++coluna) MostrarColuna(report, coluna, false);
     MostrarColuna(report, ColunaTotal, opcoes.comTotal);

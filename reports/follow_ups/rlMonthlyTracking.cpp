@@ -41,6 +41,8 @@ class TAcompanhamentoMensal : TColunasAcompanhamento {
 public:
     TAcompanhamentoMensal(TnrwReport& report, TPeriodo periodo) : FReport{report}, FPeriodo{periodo} {
         FParams.SetValues("pTipoMovim", FValor.legenda);
+        // With it a layout can keep Total and Percent off the column of a single month.
+        FParams.SetValues("pQtdMeses", FIntervalo);
         if (FImpTotal) FParams.SetValues(Numerado("C", ColunaTotal), "Total");
         if (FImpPercent) FParams.SetValues(Numerado("C", ColunaPercentual), "Perc.");
         AjustarLayout(report, {.tipoRel = FTipoRel, .periodos = FIntervalo, .comTotal = FImpTotal, .comPercentual = FImpPercent});

@@ -82,7 +82,8 @@ LayoutObject ReadObject(const ObjectReader& reader, const TomlNode& node, int de
     object.hang = node.BooleanOr("hang", false);
     if (object.hang || node.Find("sign")) object.alignment = TAlignment::Direita;
     if (const TomlNode* align = node.Find("align")) object.alignment = Meaning(*align, source.Expand(*align), kAlignments);
-    if (const TomlNode* when = node.Find("when")) object.when = ReadCondition(*when, source.Expand(*when));
+    if (const TomlNode* when = node.Find("when"))
+        for (const TomlNode& item : when->OneOrMore()) object.when.push_back(ReadCondition(item, source.Expand(item)));
     return object;
 }
 

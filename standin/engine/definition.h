@@ -44,7 +44,8 @@ struct ObjectDefinition {
     bool visible = true;
     /// A final ")", "D" or "C" of a right-aligned amount hangs outside the box, so that the commas stay in one line.
     bool hang = false;
-    std::optional<Condition> when;
+    /// All must hold.
+    std::vector<Condition> when;
 };
 
 struct BandDefinition {

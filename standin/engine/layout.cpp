@@ -77,9 +77,9 @@ TnpqObject& Layout::Add(int number, const ObjectDefinition& definition) {
     band.elements.push_back({.kind = definition.kind,
                              .object = MakeObject(definition),
                              .hang = definition.hang,
-                             .holdsProse = isMemo && definition.text.empty(),
-                             .when = definition.when,
-                             .whenParam = definition.when ? &params_.Param(definition.when->param) : nullptr});
+                             .holdsProse = isMemo && definition.text.empty()});
+    for (const auto& condition : definition.when)
+        band.elements.back().when.emplace_back(&params_.Param(condition.param), condition);
     TnpqObject& object = *band.elements.back().object;
     static_cast<TRect&>(object) = definition.box;
     object.name = definition.name;

@@ -3,8 +3,8 @@
 
 #include <deque>
 #include <memory>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "standin/core/names.h"
@@ -22,12 +22,15 @@ struct Element {
     bool hang = false;
     /// A memo that the definition leaves empty is there for what somebody wrote: a note or a term.
     bool holdsProse = false;
-    std::optional<ObjectDefinition::Condition> when;
-    const TnpqParamItem* whenParam = nullptr;
+    std::vector<std::pair<const TnpqParamItem*, ObjectDefinition::Condition>> when;
     /// Those of the note that this memo printed last.
     NoteMarkers markers;
 
-    bool IsDrawn() const { return object->visible && (!when || (whenParam->GetAsString() == when->value) == when->equal); }
+    bool IsDrawn() const {
+        for (const auto& [param, condition] : when)
+            if ((param->GetAsString() == condition.value) != condition.equal) return false;
+        return object->visible;
+    }
 };
 
 struct Band : TnpqSection {

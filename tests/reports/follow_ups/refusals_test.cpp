@@ -55,5 +55,14 @@ TEST(FollowUps, RefuseWhatNamesNothingAndLeaveNothingBehind) {
     }
 }
 
+TEST(FollowUps, ALineHasAtLeastOneColumn) {
+    const auto books = support::SmallBooks();
+    const standin::Session session{*books};
+    Preset preset{"rlYearlyTracking", "pMax_Col", "0"};
+    standin::Outcome outcome;
+    standin::Run(preset, {.report = "rlYearlyTracking"}, preset, outcome);
+    EXPECT_GT(outcome.pages, 0);
+}
+
 }  // namespace
 }  // namespace follow_ups

@@ -102,19 +102,37 @@ TEST(MonthlyTracking, FewerMonthsStartFurtherRight) {
         const char* end;
         int first, total;
     };
-    const Case cases[] = {{"", "31/01/2024", 540, 540},
-                          {"", "31/03/2024", 456, 708},
-                          {"", "31/05/2024", 372, 792},
-                          {"", "31/12/2024", 288, 792},
-                          {"-landscape", "29/02/2024", 574, 704},
-                          {"-landscape", "31/07/2024", 444, 899},
-                          {"-landscape", "31/10/2024", 379, 1029},
+    const Case cases[] = {{"", "31/01/2024", 540, 624},           {"", "31/03/2024", 456, 708},
+                          {"", "31/05/2024", 372, 792},           {"", "31/12/2024", 288, 792},
+                          {"-landscape", "31/01/2024", 574, 639}, {"-landscape", "29/02/2024", 574, 704},
+                          {"-landscape", "31/07/2024", 444, 899}, {"-landscape", "31/10/2024", 379, 1029},
                           {"-landscape", "30/11/2024", 249, 1029}};
     for (const auto& [variant, end, first, total] : cases) {
         const auto printout =
             PrintQuarter(std::string{"rlMonthlyTracking"} + variant, {{"pDataFinal", end}, {"pIncluirTotais", "1"}});
         EXPECT_EQ(TextOf(printout, "01/2024").box.left, first) << variant << end;
         EXPECT_EQ(TextOf(printout, "Total").box.left, total) << variant << end;
+    }
+}
+
+TEST(MonthlyTracking, NothingPrintsOverAMonthsAmount) {
+    const ParamValues january{{"pDataFinal", "31/01/2024"}, {"pIncluirTotais", "1"}, {"pIncluirPercent", "1"}};
+    const ParamValues variation{{"pGerarPercentualVariacao", "1"}};
+    const std::tuple<const char*, ParamValues, const char*> cases[] = {
+        {"rlMonthlyTracking", january, "(800,00)|(800,00)|100,00%"},
+        {"rlMonthlyTracking-landscape", january, "(800,00)|(800,00)|100,00%"},
+        {"rlMonthlyTracking", With(january, variation), "(800,00)|0,00|(800,00)|(800,00)|100,00%"},
+        {"rlMonthlyTracking", variation, "(800,00)|(800.100,00)|0,00|0,00|800,30|800.200,00|0,10"},
+    };
+    for (const auto& [report, params, amounts] : cases) {
+        const auto printout = PrintQuarter(report, With(params, {{"pListar", "4"}, {"pContaCtb", "12"}}),
+                                           "update LCTOCTB set VALORLCTOCTB = 800.3 where VALORLCTOCTB = 1200;");
+        EXPECT_EQ(printout.Find("Bancos").Text(), std::string{"12|1.1.02   Bancos|"} + amounts);
+        const auto& month = TextOf(printout, "(800,00)");
+        for (const auto& other : printout.pages[0].texts) {
+            if (&other == &month || other.band != month.band) continue;
+            EXPECT_TRUE(other.left >= month.left + month.width || other.left + other.width <= month.left) << other.text;
+        }
     }
 }
 

@@ -87,7 +87,7 @@ TEST_F(DefinitionFiles, OneColumnSetPlacesCaptionsAndCells) {
     const Definition definition = Read(R"(
         columns.all = [
           { caption = "Conta", text = "a", width = 100 },
-          { caption = "Saldo\nAtual", caption_name = "T", name = "V", text = "b", width = 80, sign = "s", when = "p!=1" },
+          { caption = "Saldo\nAtual", caption_name = "T", name = "V", text = "b", width = 80, sign = "s", when = ["p!=1", "q=2"] },
           { text = "c", bold = false, color = "#102030" },
         ]
         bands.1 = { captions = "all" }
@@ -98,12 +98,12 @@ TEST_F(DefinitionFiles, OneColumnSetPlacesCaptionsAndCells) {
     ASSERT_THAT(Placed(captions),
                 ElementsAre("= 30,0 756x0", "=Conta 30,18 100x16", "T=Saldo 136,2 80x16", "=Atual 136,18 80x16", "= 30,36 756x0"));
     EXPECT_EQ(captions.objects[3].alignment, TAlignment::Direita);
-    EXPECT_TRUE(captions.objects[3].when);
+    EXPECT_EQ(captions.objects[3].when.size(), 2u);
 
     const BandDefinition& cells = definition.bands.at(8);
     ASSERT_THAT(Placed(cells), ElementsAre("=a 30,0 100x16", "V=b 136,0 80x16", "VSinal=s 216,0 6x16", "=c 228,0 558x16"));
     EXPECT_EQ(cells.objects[2].font, (TFont{.size = 7, .style = fsNegrito}));
-    EXPECT_THAT(cells.objects[2].when.value(), testing::FieldsAre("p", "1", false));
+    EXPECT_THAT(cells.objects[2].when, ElementsAre(testing::FieldsAre("p", "1", false), testing::FieldsAre("q", "2", true)));
     EXPECT_EQ(cells.objects[3].font, (TFont{.size = 7, .color = 0x302010}));
 }
 
