@@ -36,6 +36,7 @@ inline const std::vector<Case> reports{
 inline const std::vector<Case> providers{
     {"Balances", "TnCtbDPGerarSaldoCtbIndividual", {}},
     {"Balances by month", "TnCtbDPGerarSaldoCtbIndividual", {"pTipoAgruparData=2"}, 3},
+    {"Balances by month, branches 1..2", "TnCtbDPGerarSaldoCtbIndividual", {"pTipoAgruparData=2", "pCodigoEstab=1..2"}, 3},
     {"Ledger lines", "TnCtbDPConsultaContaCtb", {}, 8},
 };
 

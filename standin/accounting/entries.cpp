@@ -49,8 +49,8 @@ struct Pass {
     bool byDay = false;
 };
 
-/// Collects the sums of one selection. The statements group by account, branch and perhaps day, which is the order of the
-/// indexes on LCTOCTB, so the database reads an index once and sorts nothing.
+/// Collects the sums of one selection. The statements go by account, branch and date, which is the order of the indexes on
+/// LCTOCTB, so the database sorts nothing and never visits that table.
 class Summation {
 public:
     Summation(const EntrySelection& selection, Grouping grouping)
@@ -80,9 +80,12 @@ private:
         return {.windows = {{.condition = before, .opening = true}}, .dates = before};
     }
 
-    /// A column for each month is quicker than a row for each day only while the columns are few.
+    /// Whether each sum is one stretch of an index.
+    bool Seeks(const EntryTable& table) const { return table.indexedBySide && !grouping_.activity && !grouping_.narrative; }
+
+    /// A column for each month is quicker than a row for each day only while the columns are few, or each has its own stretch.
     Pass PeriodPass(const EntryTable& table) const {
-        constexpr int mostColumns = 12;
+        const std::size_t mostColumns = Seeks(table) ? 120 : 12;
         const TPeriodo period = selection_.period;
         const auto within = table.Within(period);
         if (grouping_.date == DateGrouping::Period) return {.windows = {{within}}, .dates = within};
@@ -109,7 +112,16 @@ private:
         return {pass};
     }
 
-    std::string Statement(const EntryTable& table, const EntryTable::Side& side, const Pass& pass) const {
+    /// Binary floats add whole cents exactly.
+    static std::string SumOfCents(const EntryTable& table) { return "sum(round(" + table.amount + " * 100))"; }
+
+    std::string FromWhere(const EntryTable& table, const EntryTable::Side& side, const std::string& condition) const {
+        return " from " + table.from + " where " + condition +
+               (selection_.operating ? OperatingCondition(selection_, table, side) : "");
+    }
+
+    /// Tests every row against every window.
+    std::string GroupingStatement(const EntryTable& table, const EntryTable::Side& side, const Pass& pass) const {
         TnStringArray keys{side.account,
                            table.branch,
                            pass.byDay ? table.date : "null",
@@ -118,17 +130,29 @@ private:
                            grouping_.narrative ? table.narrative : "null",
                            side.nature};
         std::string sql = "select " + Juntar(keys, ", ");
-        // Binary floats add whole cents exactly.
         for (const auto& window : pass.windows)
-            sql += ", sum(round(" + table.amount + " * 100))" +
-                   (window.condition == pass.dates ? "" : " filter (where " + window.condition + ")");
-        sql +=
-            " from " + table.from + " where " + table.where + " and " + AccountCondition(selection_, side) + " and " + pass.dates;
-        if (selection_.operating) sql += OperatingCondition(selection_, table, side);
+            sql += ", " + SumOfCents(table) + (window.condition == pass.dates ? "" : " filter (where " + window.condition + ")");
+        sql += FromWhere(table, side, table.where + " and " + AccountCondition(selection_, side) + " and " + pass.dates);
 
         const auto isConstant = [](const std::string& key) { return key.find('.') == std::string::npos; };
         std::erase_if(keys, isConstant);
         return sql + " group by " + Juntar(keys, ", ");
+    }
+
+    /// The same columns, each window being looked up in the index, so that twelve months cost little more than one period.
+    std::string SeekingStatement(const EntryTable& table, const EntryTable::Side& side, const Pass& pass) const {
+        // Given a range of branches as well, SQLite would walk that range instead of going to the key's branch and dates.
+        const std::string ofKey =
+            table.whereInAnyBranch + " and " + side.account + " = K.CONTACTB and " + table.branch + " = K.CODIGOESTAB and ";
+        std::string sql = "select K.CONTACTB, K.CODIGOESTAB, null, null, null, null, " + side.nature;
+        for (const auto& window : pass.windows)
+            sql += ", (select " + SumOfCents(table) + FromWhere(table, side, ofKey + window.condition) + ")";
+        return sql + " from (select distinct " + side.account + " CONTACTB, " + table.branch + " from " + table.from + " where " +
+               table.where + " and " + AccountCondition(selection_, side) + ") K";
+    }
+
+    std::string Statement(const EntryTable& table, const EntryTable::Side& side, const Pass& pass) const {
+        return Seeks(table) && !pass.byDay ? SeekingStatement(table, side, pass) : GroupingStatement(table, side, pass);
     }
 
     void Add(const EntryTable& table, const Pass& pass) {

@@ -18,7 +18,8 @@ EntryTable Entries(const Currency& currency) {
             .narrative = "L.CODIGOHISTCTB",
             .complement = "L.COMPLHIST",
             .document = "L.NUMERODCTO",
-            .key = "L.CHAVELCTOCTB"};
+            .key = "L.CHAVELCTOCTB",
+            .indexedBySide = true};
 }
 
 EntryTable ManagerialEntries(const Currency& currency) {
@@ -27,6 +28,7 @@ EntryTable ManagerialEntries(const Currency& currency) {
     table.sides = {{"G.CONTACTB", "G.NATURLCTOCTB"}};
     table.date = "G.DATALCTOCTB";
     table.centre = "G.CODIGOCENTROCUSTO";
+    table.indexedBySide = false;
     table.wholeAmount = table.amount;
     table.amount = currency.functional ? "G.VALORLCTOGERMOEDA" : "G.VALORLCTOGER";
     return table;
@@ -57,8 +59,8 @@ EntryTable InitialLoads(Book book, TCodigo currency) {
             .initialLoads = true};
 }
 
-std::string OfCompanyAndBranches(const EntryTable& table, const EntrySelection& selection) {
-    return "L.CODIGOEMPRESA = " + ValorParaSQL(selection.company) + FilterInterval(table.branch, selection.branches) + table.where;
+std::string OfCompany(const EntryTable& table, const EntrySelection& selection) {
+    return "L.CODIGOEMPRESA = " + ValorParaSQL(selection.company) + table.where;
 }
 
 /// Leaves out the rows of these origins that also meet the further conditions.
@@ -81,9 +83,10 @@ std::vector<EntryTable> TablesOf(const EntrySelection& selection) {
     if (currency.functional && !managerial) tables.push_back(FunctionalClosingEntries());
 
     for (auto& table : tables) {
-        table.where = OfCompanyAndBranches(table, selection) + Omit(table, Juntar(selection.omittedOrigins, ";"));
+        table.whereInAnyBranch = OfCompany(table, selection) + Omit(table, Juntar(selection.omittedOrigins, ";"));
         if (const auto& filter = selection.entryFilter)
-            table.where += Omit(table, filter->origens, " and " + table.Within(filter->periodo));
+            table.whereInAnyBranch += Omit(table, filter->origens, " and " + table.Within(filter->periodo));
+        table.where = table.whereInAnyBranch + FilterInterval(table.branch, selection.branches);
     }
     return tables;
 }
@@ -100,7 +103,8 @@ std::string AccountCondition(const EntrySelection& selection, const EntryTable::
 
 bool HasInitialLoads(const EntrySelection& selection, TCodigo currency) {
     const EntryTable loads = InitialLoads(selection.book, currency);
-    return PegarValorCampo(loads.from, "count(*)", OfCompanyAndBranches(loads, selection)).AsInteger() > 0;
+    const auto condition = OfCompany(loads, selection) + FilterInterval(loads.branch, selection.branches);
+    return PegarValorCampo(loads.from, "count(*)", condition).AsInteger() > 0;
 }
 
 }  // namespace standin

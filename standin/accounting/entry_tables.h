@@ -22,6 +22,8 @@ struct EntryTable {
     std::string from;
     /// Company, branches, origins and currency; neither dates nor accounts.
     std::string where;
+    /// The same without the branches.
+    std::string whereInAnyBranch;
     std::vector<Side> sides;
     std::string branch;
     std::string date;
@@ -36,6 +38,8 @@ struct EntryTable {
     /// Of a managerial entry: the amount of the accounting entry that it is a share of.
     std::string wholeAmount = "null";
     bool initialLoads = false;
+    /// Each side has an index by company, account, branch and date.
+    bool indexedBySide = false;
 
     /// The condition for the rows dated inside the period.
     std::string Within(TPeriodo period) const;

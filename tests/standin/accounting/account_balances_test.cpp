@@ -92,7 +92,7 @@ TEST_F(AccountBalances, GiveTheSameMonthsInALongPeriod) {
         rows.SetFilter("DATASALDO >= " + ValorParaFiltro(TData{2023, 12, 1}));
         return Rows(rows, "CONTACTB;DATASALDO;" + fiveAmounts);
     };
-    EXPECT_EQ(monthsFrom("01/01/2022"), monthsFrom("01/12/2023"));
+    for (const char* start : {"01/01/2022", "01/01/2010"}) EXPECT_EQ(monthsFrom(start), monthsFrom("01/12/2023")) << start;
 }
 
 TEST_F(AccountBalances, AreConvertedAtTheLastDaysQuotationOrShared) {
