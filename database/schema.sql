@@ -248,6 +248,8 @@ create table LCTOGER (
     primary key (CODIGOEMPRESA, CHAVELCTOCTB, NATURLCTOCTB, CODIGOCENTROCUSTO)
 );
 create index LCTOGER_DATA on LCTOGER (CODIGOEMPRESA, DATALCTOCTB);
+-- Finds the centres in use without reading every share.
+create index LCTOGER_CENTRO on LCTOGER (CODIGOEMPRESA, CODIGOCENTROCUSTO);
 
 -- The initial load, dated before the first entry. Balances count it as a movement of that day, of origin LN.
 create table IMPLSALDOCTB (

@@ -46,7 +46,8 @@ std::optional<TFiltroLctoCtb> CarregarFiltroLctoCtbAtivo();
 
 inline namespace Vxsfuncoes_u {
 
-/// Adds a warning when the company's debits and credits differ.
+/// Adds a warning when the company's debits and credits differ, and when amounts lie on accounts or centres that are titles or do
+/// not exist, since no balance holds those.
 void VerificarDiferencasLcto(TCodigo empresa, TnrwReport& report);
 /// A row (DataInicial, DataFinal) per month, the first and the last cut to the period.
 TnClientDataSet GerarDataPeriodo(TPeriodo periodo);
@@ -55,7 +56,7 @@ TnClientDataSet GerarDataPeriodo(TPeriodo periodo);
 
 inline namespace Nrwutilapp {
 
-/// The date of the account's last entry in the period; none without one, and none for a title.
+/// The date of the account's last entry in the period; none without one, and none for a title. The entry filter holds.
 std::optional<TData> ImprimeDataUltimoMov(TCodigo empresa, TCodigo conta, TPeriodo periodo, int tipoSaldoCtb = tsSocietario,
                                           TCodigo moeda = 0);
 

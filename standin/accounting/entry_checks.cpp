@@ -1,6 +1,9 @@
-// What reports ask about a company's entries besides their sums: whether they balance, and when each account last moved.
+// What reports ask about a company's entries besides their sums: whether they balance, whether the balances hold them all, and
+// when each account last moved.
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <set>
 #include <tuple>
 
 #include "host/accounting.h"
@@ -18,7 +21,7 @@ namespace {
 using LastDates = std::map<TCodigo, TData>;
 
 struct Answers {
-    std::map<TCodigo, Cents> differences;
+    std::map<TCodigo, TnStringArray> warnings;
     /// By company, first and last day, balance type and currency.
     std::map<std::tuple<TCodigo, TData, TData, int, TCodigo>, LastDates> lastDates;
 };
@@ -36,8 +39,58 @@ Cents ReadDifference(TCodigo company) {
     return std::llround(sum.Fields(0).AsFloat());
 }
 
+/// The codes in a column that follows the company in an index. It hops from each code to the next, and so reads one row of each.
+std::string IndexedCodesSql(const std::string& table, const std::string& column) {
+    const auto least = "select min(" + column + ") from " + table + " where CODIGOEMPRESA = :pCodigoEmpresa";
+    return "with recursive USADOS (CODIGO) as (" + least + " union all select (" + least + " and " + column +
+           " > CODIGO) from USADOS where CODIGO is not null) select CODIGO from USADOS";
+}
+
+std::string CodesSql(const std::string& table, const std::string& column) {
+    return "select distinct " + column + " from " + table + " where CODIGOEMPRESA = :pCodigoEmpresa";
+}
+
+/// Of the codes that the statements give, the first few that are titles or are not in the chart; empty when there is none.
+std::string StrayCodes(const Chart& chart, TCodigo company, const TnStringArray& statements) {
+    std::set<TCodigo> strays;
+    for (const auto& sql : statements)
+        ForEachRow(sql, {company}, [&](std::span<const TValor> row) {
+            if (!row[0].IsNull() && !chart.FindAnalytic(row[0].AsInteger())) strays.insert(row[0].AsInteger());
+        });
+
+    constexpr std::size_t mostNamed = 10;
+    TnStringArray named;
+    for (const TCodigo code : strays | std::views::take(mostNamed)) named.push_back(std::to_string(code));
+    return Juntar(named, ", ") + (strays.size() > mostNamed ? " e mais " + std::to_string(strays.size() - mostNamed) : "");
+}
+
+TnStringArray ReadWarnings(TCodigo company) {
+    TnStringArray warnings;
+    if (const Cents difference = ReadDifference(company); difference != 0)
+        warnings.push_back("Existe diferença entre os débitos e os créditos dos lançamentos: " +
+                           BalanceText(difference, ntDevedora));
+
+    // Balances and ledgers hold analytic accounts and centres only. A managerial entry repeats its entry's account.
+    const auto accounts = StrayCodes(Chart::Accounts(company), company,
+                                     {IndexedCodesSql("LCTOCTB", "CONTACTBDEB"), IndexedCodesSql("LCTOCTB", "CONTACTBCRED"),
+                                      CodesSql("ZERAMENTOCTBMOEDA", "CONTACTBDEB"), CodesSql("ZERAMENTOCTBMOEDA", "CONTACTBCRED"),
+                                      CodesSql("IMPLSALDOCTB", "CONTACTB"), CodesSql("IMPLSALDOGER", "CONTACTB")});
+    if (!accounts.empty())
+        warnings.push_back("Ficam fora dos saldos os valores lançados ou implantados em contas sintéticas ou inexistentes: " +
+                           accounts);
+
+    const auto centres =
+        StrayCodes(Chart::Centres(company), company,
+                   {IndexedCodesSql("LCTOGER", "CODIGOCENTROCUSTO"), CodesSql("IMPLSALDOGER", "CODIGOCENTROCUSTO")});
+    if (!centres.empty())
+        warnings.push_back("Ficam fora dos saldos gerenciais os valores de centros de custo sintéticos ou inexistentes: " +
+                           centres);
+    return warnings;
+}
+
 LastDates ReadLastDates(TCodigo company, TPeriodo period, int balanceType, TCodigo currency) {
-    EntrySelection selection{.company = company, .period = period};
+    // The date stands beside filtered amounts, so it must not be that of an entry which they leave out.
+    EntrySelection selection{.company = company, .period = period, .entryFilter = CarregarFiltroLctoCtbAtivo()};
     if (balanceType != tsSocietario) selection.omittedOrigins = {ifrsAdjustmentOrigin};
     if (PegarQtdRegistro("OPCAOMOEDAFUNCIONAL", "CODIGOESTAB", "CODIGOEMPRESA = :pCodigoEmpresa and CODIGOMOEDA = :pCodigoMoeda",
                          {company, currency}) > 0)
@@ -64,12 +117,10 @@ LastDates ReadLastDates(TCodigo company, TPeriodo period, int balanceType, TCodi
 using namespace standin;
 
 void Vxsfuncoes_u::VerificarDiferencasLcto(TCodigo empresa, TnrwReport& report) {
-    const Cents difference =
-        Remember(Session::Current().Cache<Answers>().differences, empresa, [&] { return ReadDifference(empresa); });
-    if (difference == 0) return;
-    report.MsgMensagem(TTipoMensagem::Aviso, "Empresa: " + FormatFloat("0000", static_cast<double>(empresa)) +
-                                                 " - Existe diferença entre os débitos e os créditos dos lançamentos: " +
-                                                 BalanceText(difference, ntDevedora) + ".");
+    const auto& warnings = Remember(Session::Current().Cache<Answers>().warnings, empresa, [&] { return ReadWarnings(empresa); });
+    for (const auto& warning : warnings)
+        report.MsgMensagem(TTipoMensagem::Aviso,
+                           "Empresa: " + FormatFloat("0000", static_cast<double>(empresa)) + " - " + warning + ".");
 }
 
 std::optional<TData> Nrwutilapp::ImprimeDataUltimoMov(TCodigo empresa, TCodigo conta, TPeriodo periodo, int tipoSaldoCtb,

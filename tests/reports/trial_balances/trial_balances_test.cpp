@@ -213,4 +213,21 @@ TEST(TrialBalances, WarnsWhenOneSidedEntriesAndLoadsDoNotBalance) {
     EXPECT_THAT(printout.Lines({kLine}), testing::Not(IsEmpty()));
 }
 
+TEST(TrialBalances, WarnsOfAmountsThatNoBalanceHolds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"update LCTOCTB set CONTACTBDEB = 2, CONTACTBCRED = 99 where CHAVELCTOCTB = 3",
+         "contas sintéticas ou inexistentes: 2, 99."},
+        {"insert into IMPLSALDOCTB values (1, 1, 3, 0, '2023-12-31', 5, 1), (1, 1, 6, 0, '2023-12-31', 5, -1)", "inexistentes: 6."},
+        {"insert into ZERAMENTOCTBMOEDA values (1, 1, 1, '2024-12-31', 8, 7, 5, null, null, 'ZZ')", "inexistentes: 8."},
+        {"update LCTOCTB set CONTACTBDEB = 40 + CHAVELCTOCTB where CHAVELCTOCTB > 3; "
+         "insert into IMPLSALDOCTB select 1, 1, 20 + CONTACTB, 1, '2023-12-31', 5, 1 from PLANOESPEC",
+         ": 21, 22, 23, 24, 25, 26, 27, 28, 29, 30 e mais 2."},
+        {"insert into CENTROCUSTO values (1, 1, '1', 'Lojas', 1), (1, 2, '1.1', 'Centro', 2); "
+         "insert into LCTOGER select 1, 2, -1, CONTACTB, 9, '2025-01-01', 100, 0 from PLANOESPEC where CONTACTB <= 3",
+         "centros de custo sintéticos ou inexistentes: 1, 3."},
+    };
+    for (const auto& [change, warning] : cases)
+        EXPECT_THAT(Print("", {}, change).Messages(), ElementsAre(testing::EndsWith(warning))) << change;
+}
+
 }  // namespace

@@ -78,6 +78,9 @@ TEST_F(Services, FindAnAccountsLastEntryInThePeriod) {
     EXPECT_EQ(ImprimeDataUltimoMov(1, 11, {quarter.inicial, TData{2024, 2, 29}}), TData(2024, 1, 20));
     EXPECT_EQ(ImprimeDataUltimoMov(1, 24, quarter), std::nullopt);
     EXPECT_EQ(ImprimeDataUltimoMov(1, 18, quarter, tsFiscal), std::nullopt);
+
+    Change("", {.entryFilter = TFiltroLctoCtb{{TData{2024, 3, 1}, TData{2024, 3, 31}}, "LN"}});
+    EXPECT_EQ(ImprimeDataUltimoMov(1, 11, quarter), TData(2024, 1, 20));
 }
 
 TEST_F(Services, QuoteMonthlyCurrenciesUnderTheFirstDay) {
