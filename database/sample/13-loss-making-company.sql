@@ -32,11 +32,12 @@ insert into settlements (company, account, workday, narrative, note) values
     (3,  223, 14, 33, 'do INSS ref. {last}'),
     (3,  233, 17, 33, 'da COFINS ref. {last}');
 
--- Origin AI marks the IFRS adjustments, AA the restatement of 2024.
+-- Origin AI marks the IFRS adjustments, AA the restatement of 2024. No adjustment of 2024 touches a result account: the closing
+-- would carry it into equity under origin ZZ, and figures with or without origin AI alone would not balance.
 insert into journal (company, branch, y, m, d, debit, credit, cents, narrative, note, origin) values
     (3, 1, 2024,  1,  2, 161, 281, 1800000, 54, 'das máquinas na adoção inicial', 'AI'),
     (3, 1, 2024,  3, 11, 104, 253, 4000000, 45, 'do sócio Caetano Valadares', 'LN'),
-    (3, 1, 2024, 12, 31, 425, 113,  240000, 31, 'para perdas esperadas com clientes', 'AI'),
+    (3, 1, 2024, 12, 31, 425, 113,  240000, 31, 'para perdas com clientes', 'LN'),
     (3, 1, 2024, 12, 31, 282, 242,  630000, 55, 'por serviços de 2023 não apropriados', 'AA'),
     (3, 1, 2025,  2, 10, 104, 253, 5500000, 45, 'do sócio Caetano Valadares', 'LN'),
     (3, 1, 2025,  6, 30, 161, 281,  450000, 54, 'das máquinas', 'AI'),

@@ -22,16 +22,17 @@ select CODIGOEMPRESA, CHAVELCTOCTB, side, centre, CONTACTB, DATALCTOCTB,
        (cents * high / 100 - cents * low / 100) / 100.0, (dollar_cents * high / 100 - dollar_cents * low / 100) / 100.0
 from legs join slices on company = CODIGOEMPRESA and account = CONTACTB;
 
--- A closing entry takes from each centre exactly what the year put there.
+-- A closing entry takes from each centre exactly what the year put there, in dollars too.
 with balances as (
     select G.CODIGOEMPRESA, L.CODIGOESTAB, G.CONTACTB, G.CODIGOCENTROCUSTO,
-           sum(cast(round(G.VALORLCTOGER * 100) as bigint) * G.NATURLCTOCTB) as cents
+           sum(cast(round(G.VALORLCTOGER * 100) as bigint) * G.NATURLCTOCTB) as cents,
+           sum(cast(round(G.VALORLCTOGERMOEDA * 100) as bigint) * G.NATURLCTOCTB) as dollar_cents
     from LCTOGER G join LCTOCTB L on L.CODIGOEMPRESA = G.CODIGOEMPRESA and L.CHAVELCTOCTB = G.CHAVELCTOCTB
     where G.DATALCTOCTB <= '2024-12-31'
     group by G.CODIGOEMPRESA, L.CODIGOESTAB, G.CONTACTB, G.CODIGOCENTROCUSTO)
-insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, NATURLCTOCTB, CODIGOCENTROCUSTO, CONTACTB, DATALCTOCTB, VALORLCTOGER)
+insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, NATURLCTOCTB, CODIGOCENTROCUSTO, CONTACTB, DATALCTOCTB, VALORLCTOGER, VALORLCTOGERMOEDA)
 select Z.CODIGOEMPRESA, Z.CHAVELCTOCTB, case when B.cents > 0 then -1 else 1 end, B.CODIGOCENTROCUSTO, B.CONTACTB, Z.DATALCTOCTB,
-       abs(B.cents) / 100.0
+       abs(B.cents) / 100.0, abs(B.dollar_cents) / 100.0
 from LCTOCTB Z
 join balances B on B.CODIGOEMPRESA = Z.CODIGOEMPRESA and B.CODIGOESTAB = Z.CODIGOESTAB and B.CONTACTB in (Z.CONTACTBDEB, Z.CONTACTBCRED)
 where Z.DATALCTOCTB = '2024-12-31' and Z.CODIGOORIGLCTOCTB = 'ZZ';

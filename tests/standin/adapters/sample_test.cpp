@@ -45,6 +45,21 @@ TEST(Sample, ClosesTheResultAccountsOf2024) {
                 IsEmpty());
 }
 
+TEST(Sample, ClosesTheCentresOf2024InBothCurrencies) {
+    EXPECT_THAT(Rows(R"(select CODIGOEMPRESA, CONTACTB from LCTOGER where CONTACTB >= 300 and DATALCTOCTB < '2025-01-01'
+                        group by CODIGOEMPRESA, CONTACTB, CODIGOCENTROCUSTO
+                        having round(sum(NATURLCTOCTB * VALORLCTOGER), 2) <> 0
+                            or round(sum(NATURLCTOCTB * VALORLCTOGERMOEDA), 2) <> 0)"),
+                IsEmpty());
+}
+
+TEST(Sample, KeepsTheIfrsAdjustmentsOf2024InTheBalanceSheet) {
+    EXPECT_THAT(Rows(R"(select CHAVELCTOCTB from LCTOCTB
+                        where CODIGOORIGLCTOCTB = 'AI' and DATALCTOCTB < '2025-01-01'
+                          and (CONTACTBDEB between 300 and 499 or CONTACTBCRED between 300 and 499))"),
+                IsEmpty());
+}
+
 TEST(Sample, OverdrawsCashAndBankOnlyInTheFlawedCompany) {
     EXPECT_THAT(Rows(R"(select distinct CODIGOEMPRESA, CONTACTB
                         from (select *, sum(VALORDEB - VALORCRED)
