@@ -41,12 +41,21 @@ struct Release {
 };
 using Result = std::unique_ptr<PGresult, Release>;
 
-/// libpq's own complaints about a URI quote it, and it takes the rest of a password with "@" or "/" for a host, port or database.
+bool HasNumericPorts(const PQconninfoOption* option) {
+    for (; option->keyword; ++option)
+        if (option->val && std::string_view{option->keyword} == "port")
+            return std::string_view{option->val}.find_first_not_of("0123456789,") == std::string_view::npos;
+    return true;
+}
+
+/// libpq's own complaints about a URI quote it, and it takes the rest of a password with "@" or "/" for a host, port or database,
+/// and a password without a host for the port.
 void CheckUri(const std::string& uri) {
-    const std::string address = uri.substr(0, uri.find('=')).substr(uri.find("//") + 2);
+    const std::string address = uri.substr(0, uri.find('=', uri.find('?'))).substr(uri.find("//") + 2);
     const auto at = address.rfind('@');
     const bool strayPassword = at != address.npos && address.find_first_of("@/") != at;
-    if (strayPassword || !std::unique_ptr<PQconninfoOption, Release>{PQconninfoParse(uri.c_str(), nullptr)})
+    const std::unique_ptr<PQconninfoOption, Release> options{PQconninfoParse(uri.c_str(), nullptr)};
+    if (strayPassword || !options || !HasNumericPorts(options.get()))
         throw DatabaseError{"The PostgreSQL URI is malformed; its form is postgresql://user@host:port/database."};
 }
 

@@ -214,7 +214,8 @@ TEST_F(DatabaseFile, ADateThatIsNoneIsAnErrorThatNamesItsColumn) {
 TEST(DatabaseServer, ARefusedConnectionShowsNoPassword) {
     for (const char* uri : {"postgresql://ana:segredo@/livros?host=/nowhere", "postgres:///livros?host=/nowhere&password=segredo",
                             "postgresql://ana:segredo@[::1/livros", "postgresql://ana:segredo%zz@localhost/livros",
-                            "postgresql://ana:meu@segredo@localhost/livros", "postgresql://ana:segredo/1@localhost/livros"})
+                            "postgresql://ana:meu@segredo@localhost/livros", "postgresql://ana:segredo/1@localhost/livros",
+                            "postgresql://ana:a=b@segredo@localhost/livros", "postgresql://ana:segredo/livros"})
         EXPECT_THAT([&] { OpenDatabase(uri); },
                     Fails(AllOf(HasSubstr("PostgreSQL"), Not(HasSubstr("segredo")), Not(HasSubstr("\n")))));
 }
