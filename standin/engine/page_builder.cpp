@@ -36,39 +36,6 @@ TnStringArray MemoLines(Element& element, const std::string& shown) {
     return Wrap(text, memo.font, memo.width);
 }
 
-template <class Item>
-int HighestTop(std::span<Item> items, int top) {
-    for (const Item& item : items) top = std::min(top, item.box.top);
-    return top;
-}
-
-template <class Item>
-void MoveDown(std::span<Item> items, int distance) {
-    for (Item& item : items) item.box.top += distance;
-}
-
-/// Remembers how much a page held before a band was drawn on it.
-class Mark {
-public:
-    explicit Mark(const Page& page)
-        : texts_{page.texts.size()}, lines_{page.lines.size()}, images_{page.images.size()}, charts_{page.charts.size()} {}
-
-    /// Shifts what was drawn since, so that no text or line starts above `top`.
-    void KeepBelow(Page& page, int top) const {
-        const auto texts = std::span{page.texts}.subspan(texts_);
-        const auto lines = std::span{page.lines}.subspan(lines_);
-        const int distance = top - HighestTop(texts, HighestTop(lines, top));
-        if (distance == 0) return;
-        MoveDown(texts, distance);
-        MoveDown(lines, distance);
-        MoveDown(std::span{page.images}.subspan(images_), distance);
-        MoveDown(std::span{page.charts}.subspan(charts_), distance);
-    }
-
-private:
-    std::size_t texts_, lines_, images_, charts_;
-};
-
 }  // namespace
 
 void PageBuilder::Reset(int number, int width, int height) {
@@ -86,7 +53,6 @@ void PageBuilder::Reset(int number, int width, int height) {
 
 std::vector<MemoRow> PageBuilder::Draw(Band& band, int top) {
     AddBand(band, top, band.height);
-    const Mark mark{page_};
     std::vector<MemoRow> further;
     for (Element& element : band.elements) {
         if (!element.IsDrawn()) continue;
@@ -100,7 +66,6 @@ std::vector<MemoRow> PageBuilder::Draw(Band& band, int top) {
             case Kind::BarChart: DrawChart(static_cast<const TnpqGrafico&>(*element.object), top); break;
         }
     }
-    mark.KeepBelow(page_, top);
     return further;
 }
 

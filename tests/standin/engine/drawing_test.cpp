@@ -87,21 +87,21 @@ TEST_F(Drawing, ATallLabelWrapsWithinItsBoxAndLosesNothing) {
     EXPECT_EQ(pages[0].texts[1].box.top, 30 + 10);
 }
 
-TEST_F(Drawing, ObjectsComeAndGoAndThoseAboveTheTopShiftTheBand) {
+TEST_F(Drawing, ObjectsComeAndGo) {
     definition.bands[8] = Line("low");
     definition.bands[8].objects.push_back({.text = "when", .box = {30, 0, 90, 16}, .when = {{"pFlag", "", false}}});
     Print([](TnrwReport& report) {
-        report.AddLabel(8, "empty", "[pFlag]", {200, -30, 90, 16}).caption = "  ";
-        TnpqLabel& high = report.AddLabel(8, "high", "high", {200, -10, 90, 16});
+        report.AddLabel(8, "empty", "[pFlag]", {200, 0, 90, 16}).caption = "  ";
+        TnpqLabel& added = report.AddLabel(8, "added", "added", {200, 2, 90, 14});
         report.RepPrintSection(8);
-        report.RemoveObject(high);
-        EXPECT_EQ(report.ObjectByName("high"), nullptr);
+        report.RemoveObject(added);
+        EXPECT_EQ(report.ObjectByName("added"), nullptr);
         report.GetParams().SetValues("pFlag", "1");
         report.RepPrintSection(8);
     });
-    ASSERT_THAT(Pages(), ElementsAre("8:low|high 8:low|when"));
-    EXPECT_EQ(pages[0].texts[0].box.top, 40);
-    EXPECT_EQ(pages[0].texts[1].box.top, 30);
+    ASSERT_THAT(Pages(), ElementsAre("8:low|added 8:low|when"));
+    EXPECT_EQ(pages[0].texts[0].box.top, 30);
+    EXPECT_EQ(pages[0].texts[1].box.top, 32);
     EXPECT_EQ(pages[0].texts[2].box.top, 46);
 }
 
