@@ -21,6 +21,17 @@ constexpr int Espessura = 1;
 
 std::string NomeDaColuna(const TColunaMatriz& coluna) { return "Col" + coluna.campo; }
 
+/// Makes the label's type smaller until the text takes no more than one line of that width.
+void ReduzirFonte(const TnrwReport& report, TnpqLabel& label, std::string_view texto, int largura) {
+    auto medida = label;
+    medida.width = std::max(largura, 1);
+    while (medida.font.size > 1 && report.WrapText(texto, medida).size() > 1) --medida.font.size;
+    label.font.size = medida.font.size;
+}
+
+/// The host narrows a line by up to a quarter to get it into its label.
+int LarguraEstreitando(const TnpqLabel& label) { return label.width * 4 / 3; }
+
 }  // namespace
 
 std::function<void(int)> LimitarCorpoDaMatriz(TnrwReport& report) {
@@ -81,12 +92,13 @@ void TGerenteDemonstrativo::CriarColuna(const TColunaMatriz& coluna, const TFiel
     }
 }
 
-/// In the middle of its box, on as many lines as the band has room for.
+/// In the middle of its box, on as many lines as the band has room for, and with no word broken.
 void TGerenteDemonstrativo::CriarCaption(int section, const std::string& nome, const std::string& caption, TFontStyle estilo,
                                          int left, int largura) {
     auto& label = CriarLabel(section, nome, caption, {.left = left + Folga, .width = largura - 2 * Folga});
     label.alignment = TAlignment::Centro;
     label.font.style = estilo;
+    for (const auto& palavra : StrToStrArray(caption, " ")) ReduzirFonte(FReport, label, palavra, label.width);
     const int linhas = static_cast<int>(FReport.WrapText(caption, label).size());
     label.height = std::min(linhas * AlturaTexto, Altura(section) - 2 * Folga);
     label.top = (Altura(section) - label.height) / 2;
@@ -123,11 +135,14 @@ void TGerenteDemonstrativo::ImprimirCabecalho() {
 
 void TGerenteDemonstrativo::ImprimirItem() {
     const auto texto = FHistorico.AsString();
-    // The style comes first, since bold text is wider.
-    AplicarEstiloSection(FReport, smLinha, NegritoSe(FOpcoes.destacarSaldos && texto.find("Saldo") != texto.npos));
+    // The font comes first, since bold text is wider.
+    const TFont fonte{TamanhoFonte, NegritoSe(FOpcoes.destacarSaldos && texto.find("Saldo") != texto.npos)};
+    for (const auto& celula : FLinhasHistorico) celula.label->font = fonte;
+    for (const auto& [campo, celula] : FValores) celula.label->font = fonte;
+
     const auto linhas = QuebrarHistorico(texto);
     EscreverHistorico(texto, linhas);
-    for (const auto& [campo, celula] : FValores) celula.param->SetValue(FormatValorCtb(campo.AsFloat()));
+    for (const auto& [campo, celula] : FValores) Escrever(celula, FormatValorCtb(campo.AsFloat()));
     AjustarAltura(AlturaLinha + (static_cast<int>(linhas.size()) - 1) * AlturaTexto);
 
     if (!FReport.CanPrintSection(smLinha)) FReport.SetCSLIsPageEnd();
@@ -145,13 +160,22 @@ TnStringArray TGerenteDemonstrativo::QuebrarHistorico(const std::string& texto) 
     return curto ? linhas : FReport.WrapText(texto, *FLinhasHistorico.front().label);
 }
 
+/// In a crowded matrix, smaller type keeps an amount off its neighbour and a short text from losing its end.
+void TGerenteDemonstrativo::Escrever(const TCelula& celula, const std::string& linha) const {
+    celula.param->SetValue(linha);
+    ReduzirFonte(FReport, *celula.label, linha, LarguraEstreitando(*celula.label));
+}
+
 /// A text of more lines than there are labels goes whole into the first, which is made tall enough to wrap it.
 void TGerenteDemonstrativo::EscreverHistorico(const std::string& texto, const TnStringArray& linhas) {
     const bool cabe = linhas.size() <= FLinhasHistorico.size();
-    auto partes = cabe ? linhas : TnStringArray{texto};
+    auto partes = cabe ? linhas : TnStringArray{};
     partes.resize(FLinhasHistorico.size());
-    for (std::size_t i = 0; i < partes.size(); ++i) FLinhasHistorico[i].param->SetValue(partes[i]);
-    FLinhasHistorico.front().label->height = AlturaTexto * (cabe ? 1 : static_cast<int>(linhas.size()));
+    for (std::size_t i = 0; i < partes.size(); ++i) Escrever(FLinhasHistorico[i], partes[i]);
+
+    const auto& primeira = FLinhasHistorico.front();
+    primeira.label->height = AlturaTexto * (cabe ? 1 : static_cast<int>(linhas.size()));
+    if (!cabe) primeira.param->SetValue(texto);
 }
 
 void TGerenteDemonstrativo::AjustarAltura(int altura) {

@@ -54,6 +54,7 @@ private:
     TnpqShape& CriarTraco(int section, const std::string& nome, TRect posicao);
 
     TnStringArray QuebrarHistorico(const std::string& texto) const;
+    void Escrever(const TCelula& celula, const std::string& linha) const;
     void EscreverHistorico(const std::string& texto, const TnStringArray& linhas);
     void AjustarAltura(int altura);
     int Altura(int section) const { return FReport.GetSections(section).height; }

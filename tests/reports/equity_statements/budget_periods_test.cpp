@@ -59,6 +59,8 @@ TEST(BudgetPeriods, AYearOfTwoFiguresIsTooNarrowButPrints) {
     std::vector<int> verticals{24, 274};
     for (int column = 0; column < 24; ++column) verticals.push_back(verticals.back() + (column < 22 ? 36 : 35));
     ExpectGrid(printout, verticals);
+    EXPECT_THAT(printout.Texts({kCaptions}), ElementsAre(StartsWith("Classificação|Orçado|Realizado|")));
+    ExpectWholeCells(Print("31/12/2024"));
 }
 
 TEST(BudgetPeriods, AGroupsOwnPageHasTheCaptions) {

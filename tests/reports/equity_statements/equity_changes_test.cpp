@@ -143,6 +143,8 @@ TEST(EquityChanges, ColumnsShareTheWidthAndTooManyAreReported) {
     EXPECT_EQ(Print({}, Reserves(10), kPortrait).Messages().size(), 1u);
     const auto crowded = Print({}, Reserves(28));
     EXPECT_THAT(crowded.Messages(), ElementsAre(StartsWith("Empresa: 1 Comercial Aurora Ltda - Atenção, talvez não haja espaço")));
+    ExpectWholeCells(crowded);
+    ExpectWholeCells(Print({}, Reserves(15)));
     const auto& page = crowded.pages[0];
     EXPECT_THAT(Verticals(page, *std::ranges::find(page.bands, kRow, &standin::PageBand::number)), Contains(1078))
         << "34.5 rounds to 34";

@@ -18,6 +18,20 @@ inline std::vector<int> Verticals(const standin::Page& page, const standin::Page
     return {places.begin(), places.end()};
 }
 
+/// No text of a row is cut, and none crosses a rule.
+inline void ExpectWholeCells(const support::Printout& printout) {
+    for (const auto& page : printout.pages) {
+        for (const auto& text : page.texts) {
+            const auto& band = page.bands[text.band];
+            if (band.number != kRow) continue;
+            EXPECT_TRUE(text.box.top >= band.top && text.box.top + text.box.height <= band.top + band.height) << text.text;
+            EXPECT_GE(text.shown, text.text.size()) << text.text;
+            for (const int rule : Verticals(page, band))
+                EXPECT_FALSE(text.left < rule && rule < text.left + text.width) << text.text;
+        }
+    }
+}
+
 /// Every page has the captions once, above its rows; every row is boxed in like the captions, and holds its own texts.
 inline void ExpectGrid(const support::Printout& printout, const std::vector<int>& verticals) {
     for (const auto& page : printout.pages) {
@@ -34,12 +48,6 @@ inline void ExpectGrid(const support::Printout& printout, const std::vector<int>
         std::vector<int> expected{kGroups, kCaptions};
         expected.resize(std::max<std::size_t>(bands.size(), 3), kRow);
         EXPECT_EQ(bands, expected) << "page " << page.number;
-
-        for (const auto& text : page.texts) {
-            const auto& band = page.bands[text.band];
-            if (band.number != kRow) continue;
-            EXPECT_TRUE(text.box.top >= band.top && text.box.top + text.box.height <= band.top + band.height) << text.text;
-            EXPECT_GE(text.shown, text.text.size()) << text.text;
-        }
     }
+    ExpectWholeCells(printout);
 }
