@@ -112,12 +112,9 @@ TLinhaDLPA NovaLinha(const TSaldo& conta, int natureza = 0) {
 /// Collects one company's lines.
 class TApuracaoDLPA::TApuracaoEmpresa {
 public:
-    TApuracaoEmpresa(const TnpqPowerParam& params, const TEmpresa& empresa, TContasResultado contas, bool moedaFuncional)
-        : FEmpresa{empresa.codigo},
-          FIdioma{params.Codigo("pCodigoIdioma")},
-          FContas{contas},
-          FSQLLancamentos{MontarSQLLctoLucPrej(moedaFuncional, params.Texto("pCodigoEstab"))} {
-        if (const auto moeda = params.Codigo("pCodigoMoeda"); moeda != 0 && !moedaFuncional) FConverterPara.emplace(moeda);
+    TApuracaoEmpresa(const TnpqPowerParam& params, const TEmpresa& empresa, TContasResultado contas)
+        : FEmpresa{empresa.codigo}, FFiliais{empresa.filiais}, FIdioma{params.Codigo("pCodigoIdioma")}, FContas{contas} {
+        if (const auto moeda = params.Codigo("pCodigoMoeda"); moeda != 0) FMoeda.emplace(moeda);
     }
 
     void SomarColuna(const TColuna& coluna) {
@@ -162,8 +159,8 @@ public:
 private:
     void SomarLancamentos(const TColuna& coluna, const TSaldo& resultado) {
         const int natureza = BuscarNaturezaGrupoCtb(FEmpresa, resultado.classif) == ntDevedora ? ntDevedora : ntCredora;
-        auto lancamentos =
-            ExecutarSQL(FSQLLancamentos, {FEmpresa, resultado.conta, coluna.periodo.inicial, coluna.periodo.final, FIdioma});
+        auto lancamentos = ExecutarSQL(MontarSQLLctoLucPrej(coluna.moedaFuncional, FFiliais),
+                                       {FEmpresa, resultado.conta, coluna.periodo.inicial, coluna.periodo.final, FIdioma});
         std::map<int, double> semContrapartida;  // by side
         for (const TMapLancamento lcto{lancamentos}; !lancamentos.Eof(); lancamentos.Next()) {
             const int lado = static_cast<int>(lcto.LADO.AsInteger());
@@ -178,26 +175,27 @@ private:
             if (!EhPositivo(valor) && lcto.ZERAMENTO.AsInteger() == 0) continue;
 
             const auto data = lcto.DATALCTOCTB.AsDate();
-            const double debito = lado * ConverterValorMoeda(valor, data);
+            const double debito = lado * ConverterValorMoeda(coluna, valor, data);
             linha.movimento.*coluna.valor = RoundValor(linha.movimento.*coluna.valor + natureza * debito);
             if (coluna.valor == &TValoresDLPA::atual)
                 linha.lancamentos.push_back(
                     {resultado.conta, data, MontarHist(lcto.DESCRHISTCTB.AsString(), lcto.COMPLHIST.AsString()), debito});
         }
         for (const auto& [lado, valor] : semContrapartida)
-            FDemonstrativo.semContrapartida[resultado.conta].*coluna.valor += ConverterValorMoeda(valor, coluna.periodo.final);
+            FDemonstrativo.semContrapartida[resultado.conta].*coluna.valor +=
+                ConverterValorMoeda(coluna, valor, coluna.periodo.final);
     }
 
-    double ConverterValorMoeda(double valor, TData data) const {
-        return FConverterPara ? FConverterPara->GetCotacao(data).ConverterValorEmMoeda(valor) : valor;
+    double ConverterValorMoeda(const TColuna& coluna, double valor, TData data) const {
+        return FMoeda && !coluna.moedaFuncional ? FMoeda->GetCotacao(data).ConverterValorEmMoeda(valor) : valor;
     }
 
     const TCodigo FEmpresa;
+    const std::string FFiliais;
     const TCodigo FIdioma;
     const TContasResultado FContas;
-    const std::string FSQLLancamentos;
-    /// None when the entries are in the report's currency already.
-    std::optional<TnUtilMoeda> FConverterPara;
+    /// None for the company's own currency.
+    std::optional<TnUtilMoeda> FMoeda;
     std::map<TCodigo, TLinhaDLPA> FLinhas;
     TDemonstrativoDLPA FDemonstrativo;
 };
@@ -208,8 +206,11 @@ TApuracaoDLPA::TApuracaoDLPA(TnrwReport& report, const TOpcoesDLPA& opcoes) : FR
 }
 
 void TApuracaoDLPA::AdicionarColuna(TPeriodo periodo, double TValoresDLPA::*valor) {
-    // The lines come from entries, so an initial load within the period must be in the opening balance to reach the closing one.
-    TProvedor saldos{ProvedorSaldos, {{"pListarContasMovimentoZero", false}, {"pImplantacaoNoSaldoAnterior", true}}};
+    // The lines are all the period's entries. For the closing balance to be right, the opening one must be unfiltered too, and hold
+    // any initial load within the period.
+    TProvedor saldos{
+        ProvedorSaldos,
+        {{"pListarContasMovimentoZero", false}, {"pConsiderarFiltroLctoCtb", false}, {"pImplantacaoNoSaldoAnterior", true}}};
     saldos.DefinirPeriodo(periodo);
     saldos.Repassar(FReport.GetParams(), {"pCodigoEstab", "pCodigoIdioma", "pCodigoMoeda"});
     FColunas.push_back({periodo, valor, std::move(saldos)});
@@ -219,13 +220,16 @@ std::optional<TDemonstrativoDLPA> TApuracaoDLPA::Apurar(const TEmpresa& empresa)
     const auto& params = FReport.GetParams();
     const auto contas = BuscarContasResultado(FReport, empresa);
     if (!contas) return std::nullopt;
-    const auto moedaFuncional = VerificarMoedaFuncional(FReport, empresa, params.Codigo("pCodigoMoeda"), FOpcoes.periodo);
-    if (!moedaFuncional.has_value()) return std::nullopt;
 
-    for (auto& coluna : FColunas) coluna.saldos.Processar({{"pCodigoEmpresa", empresa.codigo}});
+    for (auto& coluna : FColunas) {
+        const auto moedaFuncional = VerificarMoedaFuncional(FReport, empresa, params.Codigo("pCodigoMoeda"), coluna.periodo);
+        if (!moedaFuncional.has_value()) return std::nullopt;
+        coluna.moedaFuncional = *moedaFuncional;
+        coluna.saldos.Processar({{"pCodigoEmpresa", empresa.codigo}});
+    }
     if (std::ranges::none_of(FColunas, &TProvedor::ExisteMovimento, &TColuna::saldos)) return std::nullopt;
 
-    TApuracaoEmpresa apuracao{params, empresa, *contas, *moedaFuncional};
+    TApuracaoEmpresa apuracao{params, empresa, *contas};
     for (const auto& coluna : FColunas) apuracao.SomarColuna(coluna);
     if (!FOpcoes.comLucroPrejuizo) apuracao.OcultarLucroPrejuizo();
     if (FOpcoes.comSinteticas) apuracao.IncluirSinteticas();

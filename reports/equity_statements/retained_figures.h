@@ -71,6 +71,8 @@ private:
         TPeriodo periodo;
         double TValoresDLPA::*valor;
         TProvedor saldos;
+        /// The current company kept its books in the report's currency then. The option may begin or end between the periods.
+        bool moedaFuncional = false;
     };
     class TApuracaoEmpresa;
 

@@ -84,6 +84,12 @@ TEST(RetainedEarnings, TheOptionsChooseLinesAndAmounts) {
             update LCTOCTB set VALORLCTOMOEDA = VALORLCTOCTB / 2;
             insert into ZERAMENTOCTBMOEDA (CODIGOEMPRESA, CHAVEZERAMENTO, CODIGOESTAB, DATAZERAMENTO, CONTACTBDEB, CONTACTBCRED,
                                            VALORZERAMENTO) values (1, 1, 1, '2024-12-31', 31, 24, 8);)"},
+        // Before the option began, the entries are converted at the quotation, like that period's balances.
+        {{{"pCodigoMoeda", "1"}},
+         {"SALDO INICIAL", "Bancos|(175,00)|0,00", "Vendas|0,00|500,00", "SALDO FINAL|(175,00)|500,00"},
+         R"(insert into OPCAOMOEDAFUNCIONAL values (1, 1, '2024-01-01', null, 1), (1, 2, '2024-01-01', null, 1);
+            update LCTOCTB set VALORLCTOMOEDA = VALORLCTOCTB / 2 where DATALCTOCTB >= '2024-01-01';
+            insert into COTACAO values (1, '2023-01-01', 4);)"},
     };
     for (const auto& [params, lines, changes] : cases)
         EXPECT_THAT(Print(params, changes).Texts({kLine}), ElementsAreArray(lines)) << testing::PrintToString(params) << changes;
@@ -110,6 +116,14 @@ TEST(RetainedEarnings, EntriesWithoutCounterpartAreReportedAndLeftOut) {
             "Empresa: 0001 Comercial Aurora Ltda - O período apresenta R$ 2.000,00 correspondentes a lançamentos para a conta 24 "
             "sem contrapartida!",
             EndsWith("O período anterior apresenta R$ 6,00 correspondentes a lançamentos para a conta 25 sem contrapartida!")));
+}
+
+TEST(RetainedEarnings, TheEntryFilterIsWarnedAboutButNotApplied) {
+    standin::Settings settings;
+    settings.entryFilter = {{TData{2023, 1, 1}, TData{2024, 12, 31}}, "ZZ"};
+    const auto printout = support::Print(*support::SmallBooks(kRetained), "rlRetainedEarnings", {}, settings);
+    EXPECT_EQ(printout.Find("SALDO FINAL").Text(), "SALDO FINAL|1.650,00|2.000,00");
+    EXPECT_THAT(printout.Messages(), ElementsAre(testing::HasSubstr("filtros de lançamentos ativos")));
 }
 
 TEST(RetainedEarnings, SkipsWhatItCannotPrint) {
