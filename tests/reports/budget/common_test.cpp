@@ -97,6 +97,43 @@ TEST(Comparisons, ANewPageRepeatsTheHeadingOfItsType) {
             << report;
 }
 
+// Type 1 grows by a line at a time, so that its totals and the heading of type 2 each come to the foot of the page.
+TEST(Comparisons, APageBreakNeverPartsAHeadingFromItsLines) {
+    for (const auto& report : kComparisons) {
+        SCOPED_TRACE(report);
+        std::string accounts, outlines;
+        for (int count = 1; count <= 60; ++count) {
+            accounts += StringReplace(R"(
+                insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO)
+                values (1, #, '4.1', 'Água', 2, 1);
+                insert into ORCAMENTOCTB (CODIGOEMPRESA, CODIGOTIPOORCAM, CODIGOESTAB, CONTACTB, DATAORCAMENTO, VALORORCADO)
+                values (1, 1, 1, #, '2025-01-01', 1);)",
+                                      "#", std::to_string(100 + count));
+            if (count < 48) continue;
+            outlines +=
+                Outline(Print(report, {{"pClassifConta", "4.1"}, {"pTotalEmBaixo", "1"}, {"pQuebraTipoOrcamento", "0"}}, accounts));
+        }
+        const auto printed = StringReplace(outlines, "_ ", "");
+        EXPECT_THAT(printed, HasSubstr("/ [0001 Original|Continuação...] *"));
+        EXPECT_THAT(printed, HasSubstr("/ [0002 Revisado] Despesas"));
+        EXPECT_THAT(printed, testing::Not(testing::ContainsRegex(R"(\] /|/ [^[])")));
+    }
+}
+
+TEST(Comparisons, ATotalClosesBeforeADeeperTitleOfAnotherGroup) {
+    // The budgets under the title 3.2 cancel out, which hides it.
+    const std::string hiddenTitle = R"(
+        insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) values
+            (1, 35, '3.2', 'Outras', 1, 1), (1, 36, '3.2.1', 'Ganhos', 1, 1), (1, 37, '3.2.1.1', 'Juros', 2, 1),
+            (1, 38, '3.2.2', 'Perdas', 2, 1);
+        insert into ORCAMENTOCTB (CODIGOEMPRESA, CODIGOTIPOORCAM, CODIGOESTAB, CONTACTB, DATAORCAMENTO, VALORORCADO) values
+            (1, 1, 1, 37, '2025-01-01', 10), (1, 1, 1, 38, '2025-01-01', -10);)";
+    for (const auto& report : kComparisons)
+        EXPECT_THAT(Outline(Print(report, {{"pListaCtaOrcZero", "0"}, {"pTotalEmBaixo", "1"}}, hiddenTitle)),
+                    HasSubstr(" Vendas=1.000 Ganhos Juros=0 "))
+            << report;
+}
+
 TEST(Comparisons, WarnOfAnEntryFilter) {
     const standin::Settings filtered{.entryFilter = TFiltroLctoCtb{{{2025, 1, 1}, {2025, 1, 31}}, "AI"}};
     for (const auto& report : kComparisons)
