@@ -14,9 +14,6 @@ constexpr TFonteOrcamento OrcamentoGerencial{.classe = "TnCtbDPGerarSaldoOrcGer"
                                              .colunaRealizado = "REALIZADO",
                                              .ordem = "CODIGOTIPOORCAM;ID;CLASSIFCONTA;TIPOCONTA;CONTACTB;CODIGOESTAB"};
 
-/// pTipoMesclarPlano: the accounts are the outer tree.
-constexpr int MesclarPorConta = 2;
-
 struct TMapSaldoOrc {
     const TnClientDataSet& cds;
     const TFonteOrcamento& fonte;
@@ -76,7 +73,7 @@ TProvedorOrcamento TProvedorOrcamento::Gerencial(const TnpqPowerParam& params, s
                       {"pClassifCentroCusto", params.Texto(paramCentros)},
                       {"pCodigoTipoOrcam", params.Texto("pCodigoTipoOrcamento")},
                       {"pCodigoIdioma", params.Texto("pCodigoIdioma")},
-                      {"pTipoMesclarPlano", MesclarPorConta}});
+                      {"pTipoMesclarPlano", mpContasComCentros}});
     return provedor;
 }
 

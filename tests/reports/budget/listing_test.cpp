@@ -27,6 +27,20 @@ TEST(BudgetListing, AnOpenPeriodHasNoCaption) {
     EXPECT_FALSE(printout.Has("Período"));
 }
 
+TEST(BudgetListing, ListsOnlyWhatWasSelected) {
+    const std::pair<ParamValues::value_type, const char*> cases[] = {{{"pCodigoEstab", "2"}, "500,00 500,00"},
+                                                                     {{"pCodigoTipoOrcamento", "2"}, "60,00"},
+                                                                     {{"pClassifConta", "3.1"}, "1.250,00 80,00"},
+                                                                     {{"pClassifCentroCusto", "2"}, "40,00 60,00"}};
+    for (const auto& [selection, expected] : cases) {
+        const auto printout = support::Print(*Books(), kListing, {selection});
+        Texts amounts;
+        for (const auto& line : printout.Lines({kLine})) amounts.push_back(line.cells.back());
+        EXPECT_EQ(Juntar(amounts, " "), expected) << selection.first;
+        EXPECT_EQ(printout.Has("Filiais: 2"), selection.first == "pCodigoEstab");
+    }
+}
+
 TEST(BudgetListing, AddsUpToTheComparisonsBudgetColumn) {
     double compared = 0;
     for (const auto& line : support::Print(support::Sample(), kPeriodMgmt, {{"pDataInicial", "01/06/2025"}}).Lines({kLine}))
