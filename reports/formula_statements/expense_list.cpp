@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/format.h"
+#include "frame/options.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ TRelacionarFiliais LerRelacionarFiliais(const TnpqPowerParam& params) {
     return modo >= rfSoFiliais && modo <= rfTotalSeVarias ? static_cast<TRelacionarFiliais>(modo) : rfNao;
 }
 
-bool OmiteSemMovimento(const TnpqPowerParam& params) { return StrToInt(params.GetValues("pImpSaldoZero")) == szOmitirSemMovimento; }
+bool OmiteSemMovimento(const TnpqPowerParam& params) { return InteiroEstrito(params, "pImpSaldoZero") == szOmitirSemMovimento; }
 
 TListaDespesas::TListaDespesas(TPaginasFormulas& paginas, const TSaldosFiliais& filiais, TCodigo contaDespesa)
     : FPaginas{paginas}, FFiliais{filiais}, FContaDespesa{contaDespesa} {}

@@ -1,7 +1,7 @@
 #include "formula_pages.h"
 
 #include "frame/captions.h"
-#include "host/format.h"
+#include "frame/options.h"
 #include "host/printing.h"
 
 TEmpresas EmpresasDoDemonstrativo(TnrwReport& report, const TConfiguracaoLivroFolha& livroFolha) {
@@ -9,7 +9,7 @@ TEmpresas EmpresasDoDemonstrativo(TnrwReport& report, const TConfiguracaoLivroFo
 }
 
 void ExigirInteiros(const TnpqPowerParam& params, TNomes nomes) {
-    for (const auto nome : nomes) StrToInt(params.GetValues(nome));
+    for (const auto nome : nomes) InteiroEstrito(params, nome);
 }
 
 TRecParams EscolherAssinaturas(const TnpqPowerParam& params, TSectionsAssinaturas sections, bool pedeSocios) {

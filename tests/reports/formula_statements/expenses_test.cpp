@@ -6,6 +6,7 @@ namespace formulas {
 namespace {
 
 constexpr int kLine = 8, kBlank = 9, kMonthCaptions = 10, kMonth = 11, kSignatures = 13, kTerm = 19;
+constexpr char kProvider[] = "TnCtbDPGerarSaldoCtbIndividual";
 
 // Group 4 is the operating expenses, 1,545.00 in the quarter:
 //
@@ -90,6 +91,23 @@ TEST(Expenses, SplitsTheAccountsByBranch) {
     for (const auto& [params, lines] : cases) EXPECT_THAT(Print(params).Texts({kLine, kBlank}), ElementsAreArray(lines));
 }
 
+TEST(Expenses, EachBranchStartsAfreshButItsCompanyIsCheckedOnce) {
+    const auto printout = Print({{"pImpRelCadaFilial", "1"}, {"pImpSintetica", "1"}, {"pTotalEmBaixo", "1"}},
+                                "update LCTOCTB set CONTACTBCRED = null where CHAVELCTOCTB = 20;");
+    EXPECT_THAT(printout.Texts({kLine, kBlank}), ElementsAre("", "Pessoal", "*** Total de Pessoal|260,00", "Tributos",
+                                                             "*** Total de Tributos|25,00", "", kTotal + "1.185,00",  //
+                                                             "", "Pessoal", "*** Total de Pessoal|160,00", "", kTotal + "360,00"));
+    EXPECT_THAT(printout.Messages(), ElementsAre(HasSubstr("diferença")));
+}
+
+TEST(Expenses, ATitleWhoseAccountsCancelOutStillPrints) {
+    const std::string refund =
+        "update LCTOCTB set CONTACTBDEB = 12, CONTACTBCRED = 45, VALORLCTOCTB = 150 where CHAVELCTOCTB = 23;";
+    for (const char* mode : {"0", "1"})
+        EXPECT_THAT(Print({{"pRelacionarFiliais", mode}, {"pImpSintetica", "1"}, {"pCodigoEstab", "2"}}, refund).Texts({kLine}),
+                    ElementsAre("Pessoal|0,00", kTotal + "200,00"));
+}
+
 /// The real provider, but as another host's might be: it has no rows at all for a branch where nothing happened.
 class TerseProvider : public TnDMPowerParam {
 public:
@@ -109,11 +127,26 @@ private:
 };
 
 TEST(Expenses, ALastBranchWithoutRowsDoesNotHideTheOthers) {
-    const char* name = "TnCtbDPGerarSaldoCtbIndividual";
-    const auto real = CriarDMNovo<TnDMPowerParam>(name);
-    const standin::ModuleRegistration terse{name, [&] { return std::make_unique<TerseProvider>(*real); }};
+    const auto real = CriarDMNovo<TnDMPowerParam>(kProvider);
+    const standin::ModuleRegistration terse{kProvider, [&] { return std::make_unique<TerseProvider>(*real); }};
     EXPECT_THAT(Print({{"pRelacionarFiliais", "1"}, {"pImpSintetica", "1"}}).Texts({kLine}),
                 ElementsAre("Pessoal|420,00", "Tributos|25,00", kTotal + "1.545,00"));
+}
+
+TEST(Expenses, AnInterruptedProviderEndsTheRunWithoutAPartialTotal) {
+    struct Interrupted : TerseProvider {
+        using TerseProvider::TerseProvider;
+        void Processar() override {
+            TerseProvider::Processar();
+            stopped = Params().GetValues("pCodigoEstab") == "2";
+        }
+        bool Cancelado() const override { return stopped; }
+        bool stopped = false;
+    };
+    const auto real = CriarDMNovo<TnDMPowerParam>(kProvider);
+    const standin::ModuleRegistration interrupted{kProvider, [&] { return std::make_unique<Interrupted>(*real); }};
+    EXPECT_THAT(Print({{"pRelacionarFiliais", "1"}}).pages, IsEmpty());
+    EXPECT_THAT(Print({{"pImpRelCadaFilial", "1"}}).pages, testing::SizeIs(1));
 }
 
 TEST(Expenses, PassesOverOnlyTheRowOfTheExpensesAccount) {

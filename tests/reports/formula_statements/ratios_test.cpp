@@ -105,6 +105,17 @@ TEST(Ratios, EachCompanyHasItsOwnFiguresAndItsTermUnderItsOwnHeader) {
     EXPECT_THAT(Print({{"pCodigoEstab", "3"}, {"pImpReconhecimento", "Exato."}}).pages, IsEmpty());
 }
 
+// Header and captions leave 976 of the page, and the separator takes 8.
+TEST(Ratios, ASeparatorStartsNoPage) { EXPECT_THAT(Print({{"pTamanhoBanda", "972"}}).pages, testing::SizeIs(2)); }
+
+TEST(Ratios, EachBranchTakesTheNumbersOfTheDialog) {
+    const standin::Request request{.report = "rlRatios",
+                                   .params = InQuarter({{"pImpRelCadaFilial", "1"}, {"pInclLivroFol", "1"}}),
+                                   .books = {{.company = 1, .branch = 2, .book = 7, .sheet = 40}}};
+    EXPECT_THAT(support::Print(*support::SmallBooks(kRatios), request).Find("Filial: 2").cells,
+                testing::IsSupersetOf({"Livro: 7", "Folha: 40"}));
+}
+
 TEST(Ratios, WarnsOfASpacingBelowWhatTheModelNeeds) {
     const std::pair<ParamValues, std::string> cases[] = {
         {{{"pTamanhoBanda", "111"}}, "112"},
