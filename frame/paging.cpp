@@ -11,8 +11,9 @@ bool Contem(const std::vector<int>& sections, int section) { return std::ranges:
 }  // namespace
 
 void TPaginacao::AntesDaSection(int section) {
+    if (FOpcoes.zebrarAntesDaQuebra) Zebrar(section);
     VerificarQuebraPagina(section);
-    Zebrar(section);
+    if (!FOpcoes.zebrarAntesDaQuebra) Zebrar(section);
 }
 
 void TPaginacao::VerificarQuebraPagina(int section) {

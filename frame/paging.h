@@ -26,6 +26,8 @@ struct TOpcoesPaginacao {
     std::vector<int> brancas;
     int sectionEspaco = SemSection;
     TColor corInicial = clBranco;
+    /// A line that starts a page takes the stripe that it would have had on the page before.
+    bool zebrarAntesDaQuebra = false;
 };
 
 class TPaginacao {
@@ -33,7 +35,7 @@ public:
     TPaginacao(TnrwReport& report, TOpcoesPaginacao opcoes)
         : FReport{report}, FOpcoes{std::move(opcoes)}, FCorZebra{FOpcoes.corInicial} {}
 
-    /// The before-section event: VerificarQuebraPagina, then Zebrar.
+    /// The before-section event: VerificarQuebraPagina and Zebrar.
     void AntesDaSection(int section);
     void VerificarQuebraPagina(int section);
     /// Whether the band passes that fit test.

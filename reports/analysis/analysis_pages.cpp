@@ -1,16 +1,11 @@
 #include "analysis_pages.h"
 
-#include "frame/captions.h"
-
 TPaginasAnalise::TPaginasAnalise(TnrwReport& report, TOpcoesPaginasAnalise opcoes)
     : FReport{report},
       FOpcoes{std::move(opcoes)},
       FEventos{report,
                {.inicioPagina = [this] { DoCabecalhoPagina(); },
-                .antesSection = [this](int section) { DoAntesImprimirSection(section); }}} {
-    ExibirUsuario(report.GetParams());
-    ExibirMoeda(report.GetParams());
-}
+                .antesSection = [this](int section) { DoAntesImprimirSection(section); }}} {}
 
 void TPaginasAnalise::ImprimirLinha(TFontStyle estilo) {
     if (FOpcoes.paginacao.grafico) AplicarEstiloSection(FReport, FOpcoes.sectionLinha, estilo);
@@ -46,13 +41,7 @@ void TPaginasAnalise::DoCabecalhoPagina() {
 }
 
 void TPaginasAnalise::DoAntesImprimirSection(int section) {
-    if (FOpcoes.zebrarAntesDaQuebra) FPaginacao.Zebrar(section);
-    VerificarQuebraPagina(section);
-    if (!FOpcoes.zebrarAntesDaQuebra) FPaginacao.Zebrar(section);
-}
-
-void TPaginasAnalise::VerificarQuebraPagina(int section) {
-    if (FPreenchendo || FPaginacao.Cabe(section)) return;
-    if (FOpcoes.preencherNaQuebra) CompletarPagina();
-    FPaginacao.FinalizarPagina();
+    if (FPreenchendo) return FPaginacao.Zebrar(section);
+    if (FOpcoes.preencherNaQuebra && !FPaginacao.Cabe(section)) CompletarPagina();
+    FPaginacao.AntesDaSection(section);
 }

@@ -18,8 +18,6 @@ struct TOpcoesPaginasAnalise {
     TSectionsTermo termo;
     /// A page that ends for want of room is filled too.
     bool preencherNaQuebra = false;
-    /// A line that starts a page takes the stripe that it would have had on the page before.
-    bool zebrarAntesDaQuebra = false;
 };
 
 /// Sets the report up for one run, and takes everything back when it ends.
@@ -44,7 +42,6 @@ public:
 private:
     void DoCabecalhoPagina();
     void DoAntesImprimirSection(int section);
-    void VerificarQuebraPagina(int section);
 
     TnrwReport& FReport;
     const TOpcoesPaginasAnalise FOpcoes;

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "frame/captions.h"
 #include "host/analysis_base.h"
 #include "host/format.h"
 
@@ -22,11 +23,13 @@ public:
     }
 
 protected:
-    /// Makes the analysis dataset and its periods. False when there is no base date, and so nothing to analyse.
+    /// Makes the analysis dataset, its periods and the header's notes. False when there is no base date, and so nothing to analyse.
     bool IniciarAnalise() {
         TnrwBaseAnaliseDll::ImprimirInterno();
         ConfigurarAnalise();
         ConfigurarPeriodo();
+        ExibirUsuario(this->Params());
+        ExibirMoeda(this->Params());
         return !this->Periodo().final.IsZero();
     }
 

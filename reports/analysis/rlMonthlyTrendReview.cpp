@@ -28,9 +28,9 @@ TOpcoesPaginasAnalise OpcoesPaginas(const TnpqPowerParam& params) {
                           .zebradas = {scLinha, scLinhaEmBranco},
                           .brancas = {scFecho},
                           .sectionEspaco = scLinhaEmBranco,
-                          .corInicial = clCinzaZebra},
-            .espacoPreenchimento = {{scLinhaEmBranco, 2}},
-            .zebrarAntesDaQuebra = true};
+                          .corInicial = clCinzaZebra,
+                          .zebrarAntesDaQuebra = true},
+            .espacoPreenchimento = {{scLinhaEmBranco, 2}}};
 }
 
 /// The dataset filter of the selected accounts and classifications.

@@ -16,8 +16,6 @@ constexpr int SectionTitulosDasColunas = 23;
 class TAnaliseBalanco {
 public:
     explicit TAnaliseBalanco(TnrwBaseAnaliseDll& analise) : FAnalise{analise} {
-        ExibirUsuario(FParams);
-        ExibirMoeda(FParams);
         FParams.SetValues("pTipoRelatorio", LegendaDemonstracao(analise));
         MostrarObjetos(FReport, {"Etiqueta38", "Etiqueta40"}, true);
         AvisarFiltrosAtivos(FReport, analise.Periodo().final);

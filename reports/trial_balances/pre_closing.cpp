@@ -18,7 +18,7 @@ TOpcoesPaginas PaginasDoSimulado(const TnpqPowerParam& params, TEncerrar modo) {
     paginas.paginacao.espaco.erase(scTermo);
     paginas.encerramento.espacoAssinaturas = {{scAssinaturas, 2}};
     paginas.quebraReiniciaZebra = true;
-    paginas.zebrarAntesDaQuebra = modo == TEncerrar::Periodo;
+    paginas.paginacao.zebrarAntesDaQuebra = modo == TEncerrar::Periodo;
     if (modo == TEncerrar::Acumulado) paginas.entrelinhas.sections = {scLinha};
     return paginas;
 }

@@ -9,12 +9,6 @@ TOpcoesEncerramento TPaginasBalancete::OpcoesEncerramento() {
     return opcoes;
 }
 
-void TPaginasBalancete::DoAntesImprimirSection(int section) {
-    if (FOpcoes.zebrarAntesDaQuebra) FPaginacao.Zebrar(section);
-    FPaginacao.VerificarQuebraPagina(section);
-    if (!FOpcoes.zebrarAntesDaQuebra) FPaginacao.Zebrar(section);
-}
-
 void TPaginasBalancete::IniciarEmpresa(const TEmpresa& empresa) {
     FImprimeRec = false;
     FCabecalho.Executar(empresa.codigo);

@@ -15,8 +15,6 @@ struct TOpcoesPaginas {
     TOpcoesPaginacao paginacao;
     /// The room that it asks for counts in graphic mode only.
     TOpcoesEncerramento encerramento;
-    /// A line that starts a page takes the stripe that it would have had on the page before.
-    bool zebrarAntesDaQuebra = false;
     /// The page after a group starts with a grey stripe.
     bool quebraReiniciaZebra = false;
 };
@@ -49,7 +47,6 @@ public:
 
 private:
     TOpcoesEncerramento OpcoesEncerramento();
-    void DoAntesImprimirSection(int section);
 
     TnrwReport& FReport;
     const TOpcoesPaginas FOpcoes;
@@ -58,5 +55,5 @@ private:
     TnCabecalhoRelatorio FCabecalho{FReport, FOpcoes.cabecalho};
     TPaginacao FPaginacao{FReport, FOpcoes.paginacao};
     TEncerramento FEncerramento{FReport, FCabecalho, OpcoesEncerramento()};
-    TEventos FEventos{FReport, FCabecalho, [this](int section) { DoAntesImprimirSection(section); }};
+    TEventos FEventos{FReport, FCabecalho, [this](int section) { FPaginacao.AntesDaSection(section); }};
 };
