@@ -79,6 +79,11 @@ TEST(Analyses, BookNumbersTakeThePlaceOfAStatementsLogo) {
     }
 }
 
+TEST(Analyses, NothingPrintsWithoutABaseDate) {
+    for (const auto* report : {"rlPositionReview", "rlIncomeTrendReview", "rlTrialTrendReview", "rlMonthlyTrendReview"})
+        EXPECT_THAT(support::PrintUnchecked(*Books(), report, {{"pDataBase", "x"}}).pages, IsEmpty()) << report;
+}
+
 TEST(Analyses, OptionsThatMustBeNumbersStopTheRun) {
     const std::pair<const char*, ParamValues> cases[] = {{"rlIncomeTrendReview", {{"pFrenteVerso", "x"}}},
                                                          {"rlMonthlyTrendReview", {{"pQuebraGrupo", "x"}}},

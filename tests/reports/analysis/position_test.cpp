@@ -38,6 +38,13 @@ TEST(PositionReview, VerticalBaseIsTheWholeGroupWhateverIsHidden) {
                             "T O T A L  D O  P A S S I V O|18.000,00|100,00|18.000,00|100,00|18.000,00|100,00"));
 }
 
+TEST(PositionReview, TheSamplesVerticalAnalysisBalancesInEveryColumn) {
+    const auto printout = support::Print(support::Sample(), "rlPositionReview-vertical");
+    const auto assets = printout.Find("D O  A T I V O").cells, liabilities = printout.Find("D O  P A S S I V O").cells;
+    EXPECT_EQ(Texts(assets.begin() + 1, assets.end()), Texts(liabilities.begin() + 1, liabilities.end()));
+    EXPECT_EQ(assets.back(), "100,00");
+}
+
 TEST(PositionReview, TheLastColumnDecidesWhatIsAZeroLine) {
     const auto paidInMarch = Entries("(20, 1, '2024-03-20', 12, 14, 1800)");
     EXPECT_FALSE(Print(kReport, {}, paidInMarch).Has("Cliente Alfa"));

@@ -19,6 +19,12 @@ TEST(TrialTrendReview, VerticalMovementIsOfTheGroups) {
     EXPECT_TRUE(printout.Has("Movimento Mensal"));
 }
 
+TEST(TrialTrendReview, TheHeaderNamesTheVerticalBaseOfASelection) {
+    const auto printout = Print("rlTrialTrendReview-vertical", {{"pClassifConta", "1.2"}});
+    EXPECT_TRUE(printout.Has("Imobilizado|6.000,00|100,00|6.000,00|100,00|5.900,00|100,00"));
+    EXPECT_TRUE(printout.Has("% da conta listada de nível mais alto"));
+}
+
 // Aluguéis has values in both branches only from March on, and Depreciação only ever in one.
 TEST(TrialTrendReview, BranchLinesAddUpToTheCompanyLineInEveryColumn) {
     const std::string group = "4|S|4   DESPESAS|800,00|100,00|800,00|100,00|1.100,00|137,50",
@@ -66,6 +72,12 @@ TEST(TrialTrendReview, EachGroupMayHaveItsPageClosedByTheRuleInGraphicMode) {
         EXPECT_EQ(printout.Find("3   RECEITAS").bold, graphic);
         for (int page = 1; page <= 4; ++page) EXPECT_EQ(printout.Bands(page).back(), graphic ? kRule : kBlank);
     }
+}
+
+TEST(TrialTrendReview, TheTermFollowsTheFilledPageAndIsDatedWithTheLastColumn) {
+    const auto printout = Print(kReport, {{"pImpReconhecimento", "Conferido."}});
+    EXPECT_EQ(printout.Find("Conferido.").page, printout.Lines({kLine}).back().page + 1);
+    EXPECT_TRUE(printout.Has("31 de março de 2024"));
 }
 
 TEST(TrialTrendReview, ACompanyWithoutRowsDoesNotEndTheRun) {
