@@ -29,6 +29,7 @@ TDiasCaixa::TDiasCaixa(TnrwReport& report, TFormaCaixa forma, TData dataFiltro)
 
 bool TDiasCaixa::IniciarEmpresa(const TEmpresa& empresa) {
     VerificarEmpresa(FReport, empresa.codigo);
+    FEmpresa = empresa;
     FCaixa = {.empresa = empresa.codigo,
               .filiais = empresa.filiais,
               .contas = PegarContasAnaliticas(empresa.codigo, FParams.Texto("pContaCtb")),
@@ -42,11 +43,11 @@ bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
     if (lancamentos.empty()) return false;
 
     double saldo = SaldoAnterior(trecho);
+    FContraPartida.reset();
     const int total = static_cast<int>(lancamentos.size());
     for (int atual = 0; atual < total;) {
         const TData dia = lancamentos[atual].data;
         ImprimirTexto(scDia, FormatDateTime(R"( d "de" mmmm "de" yyyy)", dia));
-        FContraPartida.reset();
         TDebitoCredito totais;
         for (const int primeiro = atual; atual < total && lancamentos[atual].data == dia; ++atual) {
             const auto& lancamento = lancamentos[atual];
@@ -62,31 +63,33 @@ bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
 }
 
 // A transfer between two of the cash accounts changes nothing, so it is left out.
-std::vector<TLancamentoCaixa> TDiasCaixa::LerLancamentos(const TTrechoCaixa& trecho) const {
+std::vector<TLancamentoCaixa> TDiasCaixa::LerLancamentos(const TTrechoCaixa& trecho) {
     std::set<TCodigo> contas;
     for (const auto& conta : StrToStrArray(FCaixa.contas)) contas.insert(StrToInt(conta));
     auto lancamentos = LerLancamentosCaixa(FCaixa, trecho.periodo, FForma.ordem, FFiltro);
     std::erase_if(lancamentos, [&](const auto& lancamento) { return contas.contains(lancamento.contrapartida.value_or(0)); });
+    if (lancamentos.empty()) return {};
 
-    const auto cotacao = CotacaoDoDia(FCodigoMoeda, trecho.periodo.final);
+    const auto cotacao = FMoeda.Cotacao(FEmpresa, trecho.periodo.final);
     for (auto& lancamento : lancamentos)
         lancamento.valor = cotacao.ConverterValorEmMoeda(lancamento.valor * trecho.percentual / 100);
     return lancamentos;
 }
 
 // Debits less credits whatever the nature, since that is how the entries move it.
-double TDiasCaixa::SaldoAnterior(const TTrechoCaixa& trecho) const {
+double TDiasCaixa::SaldoAnterior(const TTrechoCaixa& trecho) {
     const auto somas = LerSomasAnteriores(FCaixa, trecho.periodo.inicial);
-    const auto cotacao = CotacaoDoDia(FCodigoMoeda, trecho.cotacaoDoSaldo);
+    const auto cotacao = FMoeda.Cotacao(FEmpresa, trecho.cotacaoDoSaldo);
     const double saldo = cotacao.ConverterValorEmMoeda(somas.debito) - cotacao.ConverterValorEmMoeda(somas.credito);
     return RoundValor(saldo * trecho.percentual / 100, DecimaisDoSaldo);
 }
 
+// `anterior` is null for a day's first line.
 void TDiasCaixa::ImprimirSubtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) {
     if (FForma.porImovel && (!anterior || anterior->imovel != lancamento.imovel))
         ImprimirTexto(scSubtitulo, DescricaoImovel(lancamento));
 
-    if (!FUsaContraPartida || !lancamento.contrapartida || lancamento.contrapartida == FContraPartida) return;
+    if (!FUsaContraPartida || !lancamento.contrapartida || (anterior && lancamento.contrapartida == FContraPartida)) return;
     FContraPartida = lancamento.contrapartida;
     const auto* conta = FPlano->Procurar(*FContraPartida);
     const bool descrita = conta && (!conta->sintetica || FForma.descreveSinteticas);

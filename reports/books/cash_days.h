@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -49,8 +48,8 @@ public:
     bool Imprimir(const TTrechoCaixa& trecho);
 
 private:
-    std::vector<TLancamentoCaixa> LerLancamentos(const TTrechoCaixa& trecho) const;
-    double SaldoAnterior(const TTrechoCaixa& trecho) const;
+    std::vector<TLancamentoCaixa> LerLancamentos(const TTrechoCaixa& trecho);
+    double SaldoAnterior(const TTrechoCaixa& trecho);
     void ImprimirSubtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior);
     void ImprimirLancamento(const TLancamentoCaixa& lancamento);
     /// Answers the balance after the day.
@@ -64,13 +63,14 @@ private:
     const TFormaCaixa FForma;
     const bool FQuebraDiaria = ExigirFlag(FParams, "pQuebraDiaria");
     const bool FUsaContraPartida = ExigirFlag(FParams, "pEmiteContraPart");
-    const TCodigo FCodigoMoeda = FParams.Codigo("pCodigoMoeda");
+    TMoedaCaixa FMoeda{FReport};
     const std::optional<TFiltroLctoCtb> FFiltro;
     TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R3 = FParams["R3"], &R4 = FParams["R4"];
 
+    TEmpresa FEmpresa;
     TContasCaixa FCaixa;
     /// Only for describing counterparts.
     std::optional<TPlanoContas> FPlano;
-    /// The last one shown in the day.
+    /// The last one shown.
     std::optional<TCodigo> FContraPartida;
 };

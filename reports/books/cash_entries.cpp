@@ -1,6 +1,7 @@
 #include "cash_entries.h"
 
 #include "frame/captions.h"
+#include "host/format.h"
 #include "host/sql.h"
 
 namespace {
@@ -42,6 +43,17 @@ std::optional<TCodigo> CodigoSeHouver(const TField& campo) {
 std::optional<TFiltroLctoCtb> CarregarFiltroAtivo(TnrwReport& report, TData data) {
     AvisarFiltrosAtivos(report, data);
     return FiltroLctoCtbAtivo(data) ? CarregarFiltroLctoCtbAtivo() : std::nullopt;
+}
+
+TMoedaCaixa::TMoedaCaixa(TnrwReport& report) : FReport{report} { ExibirMoeda(report.GetParams()); }
+
+TnUtilCotacao TMoedaCaixa::Cotacao(const TEmpresa& empresa, TData data) {
+    const auto cotacao = CotacaoDoDia(FCodigoMoeda, data);
+    if (FCodigoMoeda > 0 && !cotacao.valor && FEmpresaAvisada != empresa.codigo) {
+        AvisarEmpresa(FReport, empresa, "A moeda não tem cotação até " + DateToStr(data) + ": há valores sem conversão.");
+        FEmpresaAvisada = empresa.codigo;
+    }
+    return cotacao;
 }
 
 std::vector<TLancamentoCaixa> LerLancamentosCaixa(const TContasCaixa& caixa, TPeriodo periodo, TOrdemCaixa ordem,

@@ -87,38 +87,38 @@ public:
         const auto CONTACTB = contas["ContaCtb"], DESCRCONTA = contas["DescrConta"];
         for (; !contas.Eof(); contas.Next()) {
             FParams.SetValues("pDescrConta", DESCRCONTA.AsString());
-            ImprimirConta({.empresa = empresa.codigo,
-                           .filiais = empresa.filiais,
-                           .contas = CONTACTB.AsString(),
-                           .natureza = BuscarNaturezaGrupoCtb(empresa.codigo, CONTACTB.AsInteger())});
+            ImprimirConta(empresa, {.empresa = empresa.codigo,
+                                    .filiais = empresa.filiais,
+                                    .contas = CONTACTB.AsString(),
+                                    .natureza = BuscarNaturezaGrupoCtb(empresa.codigo, CONTACTB.AsInteger())});
             FReport.SetCSLIsPageEnd();
         }
     }
 
 private:
-    void ImprimirConta(const TContasCaixa& conta) {
+    void ImprimirConta(const TEmpresa& empresa, const TContasCaixa& conta) {
         const auto lancamentos = LerLancamentosCaixa(conta, FPeriodo, TOrdemCaixa::Chave, FFiltro);
         if (lancamentos.empty()) return;
 
         FCabecalho.Executar(conta.empresa);
+        const auto cotacao = FMoeda.Cotacao(empresa, FPeriodo.final);
         const auto somas = LerSomasAnteriores(conta, FPeriodo.inicial);
-        FTransporte.IniciarConta(FCotacao.ConverterValorEmMoeda((somas.debito - somas.credito) * conta.natureza), conta.natureza);
+        FTransporte.IniciarConta(cotacao.ConverterValorEmMoeda((somas.debito - somas.credito) * conta.natureza), conta.natureza);
 
         const int total = static_cast<int>(lancamentos.size());
         for (int atual = 0; atual < total; ++atual) {
             const auto& lancamento = lancamentos[atual];
             if (atual > 0 && Quebra(lancamentos[atual - 1].data, lancamento.data)) QuebrarPagina();
-            ImprimirLancamento(lancamento, lancamento.lado == conta.natureza);
+            ImprimirLancamento(lancamento, cotacao.ConverterValorEmMoeda(lancamento.valor), lancamento.lado == conta.natureza);
             if (FReport.CSLShowProgress(atual + 1, total)) return;
         }
         FecharConta();
     }
 
-    void ImprimirLancamento(const TLancamentoCaixa& lancamento, bool aumenta) {
+    void ImprimirLancamento(const TLancamentoCaixa& lancamento, double valor, bool aumenta) {
         // Before the line is counted, so that the page that ends does not include it.
         if (!FReport.CanPrintSection(scLinha, LinhasDoHistorico(lancamento.historico))) FReport.SetCSLIsPageEnd();
 
-        const double valor = FCotacao.ConverterValorEmMoeda(lancamento.valor);
         FTransporte.Lancar(aumenta, valor);
         R1.SetAsDate(lancamento.data);
         R2.SetValue(lancamento.historico);
@@ -149,7 +149,7 @@ private:
     TnpqPowerParam& FParams = FReport.GetParams();
     const TPeriodo FPeriodo = ExigirPeriodo(FParams);
     const int FQuebra = ExigirInteiro(FParams, "pQuebra");
-    const TnUtilCotacao FCotacao = CotacaoDoDia(FParams.Codigo("pCodigoMoeda"), FPeriodo.final);
+    TMoedaCaixa FMoeda{FReport};
     const std::optional<TFiltroLctoCtb> FFiltro = CarregarFiltroAtivo(FReport, FPeriodo.final);
     TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R3 = FParams["R3"], &R4 = FParams["R4"], &R5 = FParams["R5"];
 

@@ -42,6 +42,23 @@ TEST(CashBook, ConvertsTheBalanceAtTheEveAndTheEntriesAtTheEnd) {
     const auto printout =
         PrintQuarter("rlCashBook", {{"pContaCtb", "11"}, {"pCodigoMoeda", "1"}}, "insert into COTACAO values (1, '2023-12-31', 4)");
     EXPECT_THAT(AmountsOf(printout, "Saldo atual"), ElementsAre(850.10, 810.10));
+    EXPECT_TRUE(printout.Has("Valores expressos em Dólar"));
+    EXPECT_THAT(printout.Messages(), IsEmpty());
+}
+
+TEST(CashBooks, WarnOnceOfAmountsThatNoQuotationConverts) {
+    for (const char* report : {"rlCashBook", "rlRuralCashBook", "rlCashActivity"})
+        EXPECT_THAT(PrintQuarter(report, {{"pContaCtb", "11;12"}, {"pCodigoMoeda", "1"}}, "delete from COTACAO").Messages(),
+                    ElementsAre(HasSubstr("não tem cotação")))
+            << report;
+}
+
+TEST(CashBook, NamesACounterpartWhenItChangesAndOnEachDay) {
+    const auto printout = PrintQuarter("rlCashBook", {{"pContaCtb", "11"}, {"pEmiteContraPart", "1"}, {"pQuebraDiaria", "1"}},
+                                       Sales(2) + Entries("(200, '2024-02-01', 1, 11, 41, 5, 'x')"));
+    EXPECT_THAT(printout.Texts({kDay, kSubheading}), ElementsAre("20 de janeiro de 2024", "31 Vendas", "1 de fevereiro de 2024",
+                                                                 "31 Vendas", "41 Aluguéis", "10 de março de 2024"));
+    EXPECT_THAT(printout.Texts({kHeader}), ElementsAre(HasSubstr("Folha: 2"), HasSubstr("Folha: 3"), HasSubstr("Folha: 4")));
 }
 
 TEST(CashBooks, ACreditAccountListsCreditsFirstAndGrowsWithThem) {
@@ -78,10 +95,10 @@ TEST(RuralCashBook, ThePartnersSharesAddUpToTheWhole) {
     EXPECT_THAT(AmountsOf(PrintRural({}), "Saldo atual"), ElementsAre(8200, 9400));
     const auto ana = PrintRural({{"pBasePerc", "1"}, {"pCodigoSocio", "1"}});
     EXPECT_THAT(AmountsOf(ana, "Saldo atual"), ElementsAre(4920, 5640));
-    EXPECT_TRUE(ana.Has("Ana   CPF: 111"));
+    EXPECT_TRUE(ana.Has("Participação de Ana|CPF: 111"));
     const auto bruno = PrintRural({{"pBasePerc", "1"}, {"pCodigoSocio", "2"}}, "update SOCIO set TIPOINSCR = 9");
     EXPECT_THAT(AmountsOf(bruno, "Saldo atual"), ElementsAre(3280, 3760));
-    EXPECT_THAT(bruno.Find("Bruno").cells, Contains("Bruno"));  // without a number of unknown kind
+    EXPECT_THAT(bruno.Find("Participação de Bruno").Text(), HasSubstr("Bruno|Histórico"));  // no number of unknown kind
 
     EXPECT_THAT(PrintRural({{"pBasePerc", "1"}, {"pCodigoSocio", "3"}}).pages, IsEmpty());
     EXPECT_THROW(PrintRural({{"pBasePerc", "1"}, {"pCodigoSocio", ""}}), standin::UsageError);
@@ -110,6 +127,7 @@ TEST(RuralCashBook, EachMonthWithLinesEndsWithItsTrialBalanceOnTheNextSheet) {
         EXPECT_THAT(header.Text(), HasSubstr(page < 3 ? "01/01/2024 a 31/01/2024" : "01/03/2024 a 31/03/2024"));
     }
     EXPECT_TRUE(printout.Has("Bancos|5.400,00|0,00|480,00|(480,00)|4.920,00"));  // 60% of January
+    EXPECT_EQ(printout.Find("Participação de 60%").page, 2);
 }
 
 constexpr int kFooter = 50, kClosingRule = 11;
@@ -131,11 +149,13 @@ TEST(CashActivity, EachAccountRunsItsBalanceOnAPageOfItsOwn) {
 
 TEST(CashActivity, APageCarriesOutItsOwnLinesAndTheNextCarriesThemIn) {
     // At the final rate a sale is 0,20 and the opening balance 700,10. In one run the last sale is alone on its page.
-    for (int sales = 55; sales <= 60; ++sales) {
+    bool lastSaleAlone = false;
+    for (int sales = 52; sales <= 58; ++sales) {
         const auto printout = PrintQuarter(
             "rlCashActivity", {{"pContaCtb", "11"}, {"pDataInicial", "01/02/2024"}, {"pCodigoMoeda", "1"}, {"pQuebra", "1"}},
             Sales(sales) + "insert into COTACAO values (1, '2024-02-01', 2)");
         const auto carriedIn = CarriedIn(printout);
+        lastSaleAlone |= printout.pages.size() == 3 && std::ranges::count(printout.Bands(2), kLine) == 1;
         double balance = 700.10;
         for (const auto& footer : printout.Lines({kFooter})) {
             EXPECT_NEAR(Amount(carriedIn.at(footer.page - 1)), balance, 0.001) << sales;
@@ -147,6 +167,13 @@ TEST(CashActivity, APageCarriesOutItsOwnLinesAndTheNextCarriesThemIn) {
             EXPECT_NEAR(Amount(footer.cells[1]), sold, 0.001) << sales;
         }
     }
+    EXPECT_TRUE(lastSaleAlone);
+}
+
+TEST(CashActivity, TheSameMonthOfAnotherYearIsAnotherMonth) {
+    const auto printout = PrintQuarter("rlCashActivity", {{"pContaCtb", "11"}, {"pQuebra", "2"}, {"pDataFinal", "31/03/2025"}},
+                                       Entries("(21, '2025-03-01', 1, 11, 31, 1, 'x')"));
+    EXPECT_THAT(CarriedIn(printout), ElementsAre("3.000,00D", "3.500,50D", "3.300,50D"));
 }
 
 TEST(CashActivity, AFilteredEntryHidesNoBreak) {

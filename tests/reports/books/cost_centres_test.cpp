@@ -30,6 +30,17 @@ TEST(CostCentreJournal, EachCompanyHeadsItsFirstGroupUnlessItIsBlocked) {
     EXPECT_THAT(blocked.Texts({12}), ElementsAre("Conta: 31 - Vendas|3.1|x|5,00"));
 }
 
+TEST(CostCentreJournal, AFullPageClosesItsFrameAndTheNextContinuesTheDay) {
+    constexpr int kLine = 12, kClosingRule = 13, kContinuation = 16;
+    const auto printout = PrintQuarter("rlCostCenterJournal", {{"pContaCtb", "31"}}, Sales(70) + R"(
+        insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CONTACTB, NATURLCTOCTB, CODIGOCENTROCUSTO, VALORLCTOGER)
+        select 1, CHAVELCTOCTB, DATALCTOCTB, 31, -1, 3, 1 from LCTOCTB where CHAVELCTOCTB >= 100)");
+    EXPECT_THAT(printout.Lines({kLine}), SizeIs(72));
+    EXPECT_EQ(printout.Bands(1).back(), kClosingRule);
+    EXPECT_THAT(printout.Texts({kContinuation}), ElementsAre("Continuação..."));
+    EXPECT_EQ(printout.Find("Continuação...").page, 2);
+}
+
 TEST(CostCentreJournal, PerBranchEachPageNamesTheBranchOfItsLines) {
     const auto printout = PrintQuarter("rlCostCenterJournal", {{"pCodigoCentroCusto", "3"}, {"pImpRelCadaFilial", "1"}});
     EXPECT_THAT(printout.Texts({15}), ElementsAre(HasSubstr("Filial: 1"), HasSubstr("Filial: 2"), HasSubstr("Filial: 1")));

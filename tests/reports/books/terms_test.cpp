@@ -67,9 +67,22 @@ TEST_P(Terms, TakeTheHostsLastSheetBeforeTheUsers) {
     EXPECT_THAT(Sheets(Print({{"pTermo", "2"}}, {}, settings)), ElementsAre("closing Folha: 0077"));
 }
 
-TEST_P(Terms, NeedABookNumberButNoKnownKindOfRegistration) {
-    EXPECT_THROW(Print({{"pNumeroLivro", "0"}}), EConversao);
-    EXPECT_THAT(Print({}, "update ESTAB set TIPOINSCR = 9").pages, SizeIs(2));
+TEST_P(Terms, NeedABookNumber) { EXPECT_THROW(Print({{"pNumeroLivro", "0"}}), EConversao); }
+
+TEST_P(Terms, TakeTheOneBranchNamedOrElseTheHeadOffice) {
+    for (const auto& [branches, street] : {std::pair{"2", "Rua 2"}, {"2;3", "Rua 1"}, {"2..3", "Rua 1"}})
+        EXPECT_THAT(Print({{"pCodigoEstab", branches}, {"pTermo", "1"}}, "update ESTAB set ENDERECOESTAB = 'Rua ' || CODIGOESTAB")
+                        .Texts({kDatum}),
+                    Contains(HasSubstr(street)).Times(1))
+            << branches;
+}
+
+TEST(GraphicTerms, AnUnknownKindOfBookHasNoTitleAndAnUnknownKindOfRegistrationNoMask) {
+    const auto books = support::SmallBooks("update ESTAB set TIPOINSCR = 9, INSCRFEDERAL = '11222333000181', INSCRESTAD = '7'");
+    const auto printout =
+        support::PrintUnchecked(*books, "rlBookOpeningClosingNotice", InQuarter({{"pTermo", "1"}, {"pTipoLivroImp", "5"}}));
+    EXPECT_THAT(printout.Texts({kHeader}), ElementsAre("Comercial Aurora Ltda|Livro: 0001 Folha: 0001|11222333000181|"
+                                                       "Inscrição Estadual: 7|T E R M O    D E    A B E R T U R A"));
 }
 
 }  // namespace
