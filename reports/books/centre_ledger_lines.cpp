@@ -45,7 +45,7 @@ TLinhasRazaoGer::TLinhasRazaoGer(TnrwReport& report)
               .objeto = "Memorando1",
               .limite = 50,
               .soNaPrimeira = {"R1A", "R3A", "R4A", "R5A", "R6A", "R7A", "R13A"}}},
-      FExportacao{report, CamposExportacao(FParams.Inteiro("pTipoMesclarPlano") == tmCentroConta)} {
+      FExportacao{report, CamposExportacao(FParams.Inteiro("pTipoMesclarPlano") == mpCentrosComContas)} {
     ConfigurarLayout();
 }
 

@@ -2,7 +2,7 @@
 
 #include "frame/caller_data.h"
 
-bool AgrupaPorConta(const TnpqPowerParam& params) { return params.Inteiro("pTipoMesclarPlano") == tmContaCentro; }
+bool AgrupaPorConta(const TnpqPowerParam& params) { return params.Inteiro("pTipoMesclarPlano") == mpContasComCentros; }
 
 void ConfigurarTitulo(TnpqPowerParam& params, const std::string& livro) {
     const bool porConta = AgrupaPorConta(params);

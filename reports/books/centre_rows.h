@@ -28,8 +28,7 @@ struct TMapRazaoGer {
     int Lado() const { return static_cast<int>(NaturezaLctoGer.AsInteger()); }
 };
 
-/// The values of pTipoMesclarPlano. Any but the second groups by centre.
-enum TTipoMescla : int { tmCentroConta = 1, tmContaCentro = 2 };
+/// Any other value of pTipoMesclarPlano groups by centre.
 bool AgrupaPorConta(const TnpqPowerParam& params);
 
 /// pTituloRelat, such as "Razão - Centro Custo x Plano Contábil", and the caption of the other dimension's column, pContaCentro.

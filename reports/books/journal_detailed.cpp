@@ -154,9 +154,10 @@ private:
         R4.SetValue(credito);
         R5.SetValue(linha.identificacao);
         R10.SetValue(linha.filial);
+        if (linha.lado == ntDevedora) FPaginas.TransportarDebito(linha.valor);
         FLinha.Imprimir(linha.historico);
+        if (linha.lado == ntCredora) FPaginas.TransportarCredito(linha.valor);
         FPaginas.Exportar({"", linha.historico, "", "", FDia, documentoExportado, debito, credito});
-        FPaginas.Transportar(linha.lado, linha.valor);
         FTotalDia.Somar(linha.lado, linha.valor);
     }
 

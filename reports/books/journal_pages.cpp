@@ -1,5 +1,7 @@
 #include "journal_pages.h"
 
+#include <utility>
+
 #include "frame/amounts.h"
 #include "frame/captions.h"
 #include "host/errors.h"
@@ -96,6 +98,7 @@ void TPaginasDiario::AposCabecalho() {
 }
 
 void TPaginasDiario::AposSection(int section) {
+    if (section == scLinhaDetalhada) FTransporte.debito += std::exchange(FDebitoPorImprimir, 0);
     if (section == scTotalDia && FReport.CanPrintSection(scSeparador)) FReport.RepPrintSection(scSeparador);
 }
 

@@ -57,7 +57,9 @@ public:
     /// Whether a page that starts now repeats the account or the day of C1 to C3.
     void SetContinuacao(bool continuacao) { FContinuacao = continuacao; }
     /// Counts a printed amount into the balance that a full page carries to the next.
-    void Transportar(int lado, double valor) { FTransporte.Somar(lado, valor); }
+    void TransportarCredito(double valor) { FTransporte.credito += valor; }
+    /// Called before its line, and counted with the line's first band, which shows it: the page may end among the others.
+    void TransportarDebito(double valor) { FDebitoPorImprimir = valor; }
     void ZerarTransporte() { FTransporte = {}; }
     /// Appends a row of the model's columns to the export.
     void Exportar(std::initializer_list<std::string_view> textos);
@@ -72,6 +74,7 @@ private:
     const TOpcoesDiario FOpcoes;
     bool FContinuacao = false;
     TDebitoCredito FTransporte;
+    double FDebitoPorImprimir = 0;
     TLivroLegal FLivro;
     TExportacao FExportacao;
     /// Kept, since a book may have millions of lines.

@@ -52,9 +52,9 @@ private:
             if (!FOpcoes.grafico || FReport.CanPrintSection(scEspaco, EspacosAntesDoDia))
                 FReport.RepPrintSection(scEspaco);
             else
-                FReport.SetCSLIsPageEnd();
+                FPaginas.Livro().TerminarPagina();
         }
-        if (FOpcoes.grafico && !FReport.CanPrintSection(scDia, LinhasAposODia)) FReport.SetCSLIsPageEnd();
+        if (FOpcoes.grafico && !FReport.CanPrintSection(scDia, LinhasAposODia)) FPaginas.Livro().TerminarPagina();
     }
 
     void ImprimirLancamento(const TLancamento& lancamento) {
@@ -67,7 +67,7 @@ private:
         FLinha.Imprimir(lancamento.historico);
         FPaginas.Exportar({"", debito, credito, lancamento.historico, valor});
         // With one amount column, what is carried is the day's sum so far.
-        FPaginas.Transportar(ntCredora, lancamento.valor);
+        FPaginas.TransportarCredito(lancamento.valor);
     }
 
     void ImprimirTotaisDia(const std::string& data, double total) {

@@ -21,7 +21,7 @@ struct TMapRazao {
     TField DATALCTOCTB = cds["DATALCTOCTB"], HISTORICO = cds["HISTORICO"], CONTRAPARTIDA = cds["CONTRAPARTIDA"];
     TField CHAVELCTOCTB = cds["CHAVELCTOCTB"], NUMERODCTO = cds["NUMERODCTO"];
     TField CODIGOESTAB = cds["CODIGOESTAB"], APELIDOESTAB = cds["APELIDOESTAB"];
-    TField VALORSALDOANT = cds["VALORSALDOANT"], VALORLCTODEB = cds["VALORLCTODEB"], VALORLCTOCRED = cds["VALORLCTOCRED"];
+    TField VALORLCTODEB = cds["VALORLCTODEB"], VALORLCTOCRED = cds["VALORLCTOCRED"];
     TField VALORSALDODEB = cds["VALORSALDODEB"], VALORSALDOCRED = cds["VALORSALDOCRED"];
 
     TDebitoCredito Valores() const { return {VALORLCTODEB.AsFloat(), VALORLCTOCRED.AsFloat()}; }
@@ -94,7 +94,6 @@ private:
     void ImprimirConta(const TConta& conta) {
         FPaginas.MudarConta(conta);
         const auto abertura = LerSaldoAnterior();
-        const double saldoAnterior = FLinha.VALORSALDOANT.AsFloat();
         Avancar();
         const bool zerada = abertura.debito == 0.0 || abertura.credito == 0.0;
         if (FCancelado || !(NaConta() || (FContasSemMov && !zerada))) return;
@@ -103,7 +102,7 @@ private:
         FImprimiu = true;
         if (!NaConta()) return;
         if (FCaixas.contains(conta.codigo))
-            ImprimirCaixa(FCaixas.at(conta.codigo), NaturezaDoGrupo(FNaturezas, conta.classif), saldoAnterior);
+            ImprimirCaixa(FCaixas.at(conta.codigo), NaturezaDoGrupo(FNaturezas, conta.classif), abertura);
         else
             ImprimirLancamentos();
     }
@@ -160,7 +159,9 @@ private:
     }
 
     /// A debit and a credit line for each day and branch, and no totals but the account's.
-    void ImprimirCaixa(const THistoricosCaixa& historicos, int natureza, double saldo) {
+    void ImprimirCaixa(const THistoricosCaixa& historicos, int natureza, const TLinhaRazao& abertura) {
+        // From the side that was printed: outside the nine groups, the rows' source may sign its number by another nature.
+        double saldo = natureza * (abertura.debito.value_or(0) - abertura.credito.value_or(0));
         FPaginas.SetContinuacao(true);
         TDebitoCredito daConta;
         while (RestaNaConta()) {

@@ -164,6 +164,7 @@ void TPaginasRazao::NomearTitulo(const std::string& classif) {
 void TPaginasRazao::ImprimirAbertura(const TLinhaRazao& saldoAnterior) {
     if (!FReport.CanPrintSection(scEspacoConta)) FReport.SetCSLIsPageEnd();
     FReport.RepPrintSection(FContaTitulo ? scContaComTitulo : scConta);
+    const TSinalizador continuacao{FContinuacao};  // the term of every sheet may still end the page here
     Preencher(saldoAnterior);
     R2.SetValue(saldoAnterior.historico);
     ImprimirEmNegrito();

@@ -29,10 +29,11 @@ TAtividade AtividadeDaFilial(TCodigo empresa, TCodigo estab) {
 
 TAtividade AtividadeDaEmpresa(TCodigo empresa) {
     const auto filiais = ExecutarSQL(R"(
-        select min(DATAINICIOATIV) DATAINICIO, max(DATAENCERATIV) DATAFIM, count(*) - count(DATAENCERATIV) ABERTAS
+        select min(DATAINICIOATIV) DATAINICIO, count(*) - count(DATAINICIOATIV) SEMINICIO,
+               max(DATAENCERATIV) DATAFIM, count(*) - count(DATAENCERATIV) ABERTAS
         from ESTAB where CODIGOEMPRESA = :pCodigoEmpresa)",
                                      {empresa});
-    return {DataSeHouver(filiais["DATAINICIO"].Value()),
+    return {filiais["SEMINICIO"].AsInteger() > 0 ? std::nullopt : DataSeHouver(filiais["DATAINICIO"].Value()),
             filiais["ABERTAS"].AsInteger() > 0 ? std::nullopt : DataSeHouver(filiais["DATAFIM"].Value())};
 }
 
@@ -53,6 +54,7 @@ TOpcoesEncerramento TLivroLegal::OpcoesEncerramento() {
 }
 
 void TLivroLegal::Abrir(const TEmpresa& empresa, TPeriodo periodo) {
+    TerminarPagina();
     FEmpresa = empresa;
     PosicionarCabecalho(FCabecalho, FForma.cabecalho, empresa);
     ExibirPeriodo(FReport.GetParams(), periodo);
@@ -65,14 +67,20 @@ void TLivroLegal::Fechar(bool teveMovimento) {
     if (teveMovimento)
         PreencherAsteriscos();
     else
-        ImprimirFolhaSemMovimento();
-    CompletarVerso();
+        ImprimirFolhaEspecial(FolhaSemMovimento());
+    if (FaltaVerso()) ImprimirFolhaEspecial(FolhaEmBranco());
 }
 
 void TLivroLegal::ImprimirTermoEAssinaturas() {
     FEncerramento.Imprimir();
+    FReport.SetCSLIsPageEnd();
     // When the lines left them no room, they began a sheet of their own.
-    CompletarVerso();
+    if (FaltaVerso()) ImprimirUltimaFolha(FolhaEmBranco());
+}
+
+void TLivroLegal::TerminarPagina() {
+    if (FEncerramento.TodasFolhas() && !FReport.CSLIsPageEnd()) FEncerramento.ImprimirNoEspacoReservado();
+    FReport.SetCSLIsPageEnd();
 }
 
 void TLivroLegal::IniciarPagina() {
@@ -106,21 +114,38 @@ void TLivroLegal::PreencherAsteriscos() {
     }
 }
 
-void TLivroLegal::CompletarVerso() {
-    if (FTotPagina % 2 == 0) return;
+bool TLivroLegal::FaltaVerso() const {
+    if (FTotPagina % 2 == 0) return false;
     const auto frenteVerso = PegarValorCampo("CONTROLELIVRO", "FRENTEVERSO", DaFilial + std::string{" and TIPOLIVRO = :pTipoLivro"},
                                              {FEmpresa.codigo, FilialDoLivro(FEmpresa), int{FForma.tipo}});
-    if (frenteVerso.AsInteger() == 1) ImprimirFolhaEspecial(FForma.folhaEspecial.emBranco, FonteEmBranco);
+    return frenteVerso.AsInteger() == 1;
 }
 
-void TLivroLegal::ImprimirFolhaEspecial(const std::string& texto, TFont destaque) {
+TLivroLegal::TAviso TLivroLegal::FolhaSemMovimento() const { return {FForma.folhaEspecial.semMovimento, TFont{}}; }
+
+TLivroLegal::TAviso TLivroLegal::FolhaEmBranco() const { return {FForma.folhaEspecial.emBranco, FonteEmBranco}; }
+
+void TLivroLegal::ImprimirFolhaEspecial(const TAviso& aviso, TRodape rodape) {
     const auto& folha = FForma.folhaEspecial;
     auto* etiqueta = FReport.TextByName(folha.etiqueta);
-    FCabecalho.Executar(FEmpresa.codigo);  // in a book's layout, this ends the open page
-    for (int linha = 1; linha <= folha.linhas && FEncerramento.CabeRodape(FForma.folgas.folhaEspecial); ++linha) {
-        FDegrau.SetValue(linha == LinhaDoTexto ? texto : Degrau(linha * folha.espacosPorDegrau));
-        if (etiqueta && linha == LinhaDoTexto) etiqueta->font = destaque;
+    auto folgaAposLinha = FForma.folgas.folhaEspecial;
+    folgaAposLinha.push_back({scDegrau});
+
+    TerminarPagina();
+    bool ultima = false;
+    for (int linha = 1; !ultima; ++linha) {
+        ultima = linha == folha.linhas || (rodape == TRodape::Reservado && !FEncerramento.CabeRodape(folgaAposLinha));
+        // A long term may cut the page short of the text's own line.
+        const bool doTexto = linha == LinhaDoTexto || (ultima && linha < LinhaDoTexto);
+        FDegrau.SetValue(doTexto ? std::string{aviso.texto} : Degrau(linha * folha.espacosPorDegrau));
+        if (etiqueta && doTexto) etiqueta->font = aviso.fonte;
         FReport.RepPrintSection(scDegrau);
         if (etiqueta) etiqueta->font = TFont{};
     }
+}
+
+// No closing follows it, so its steps void the whole page.
+void TLivroLegal::ImprimirUltimaFolha(const TAviso& aviso) {
+    ImprimirFolhaEspecial(aviso, FEncerramento.TodasFolhas() ? TRodape::Reservado : TRodape::Nenhum);
+    TerminarPagina();
 }

@@ -19,7 +19,7 @@ struct TAtividade {
     std::optional<TData> fim;
 };
 TAtividade AtividadeDaFilial(TCodigo empresa, TCodigo estab);
-/// It has an end only when every branch has one.
+/// It has a start, or an end, only when every branch has one.
 TAtividade AtividadeDaEmpresa(TCodigo empresa);
 
 /// The branch whose records hold for a book: its own, or the head office for a whole company's.
@@ -77,19 +77,33 @@ public:
     /// The date on which the signers must be partners; by default the run's final date.
     void SetDataAssinaturas(TData data) { FEncerramento.SetDataFinal(data); }
 
-    void ImprimirFolhaSemMovimento() { ImprimirFolhaEspecial(FForma.folhaEspecial.semMovimento, TFont{}); }
+    /// The whole of a book that gets no closing.
+    void ImprimirSoFolhaSemMovimento() { ImprimirUltimaFolha(FolhaSemMovimento()); }
     /// Ends the lines with the staircase, or says that there were none, and completes the last sheet.
     void Fechar(bool teveMovimento);
     void ImprimirTermoEAssinaturas();
 
+    /// Ends the open page early, with the term when that goes on every sheet.
+    void TerminarPagina();
     void ReiniciarZebra() { FPaginacao.SetCorZebra(clBranco); }
 
 private:
+    /// What a special page says.
+    struct TAviso {
+        std::string_view texto;
+        TFont fonte;
+    };
+    TAviso FolhaSemMovimento() const;
+    TAviso FolhaEmBranco() const;
+
     void IniciarPagina();
     void AntesDaSection(int section);
     void PreencherAsteriscos();
-    void CompletarVerso();
-    void ImprimirFolhaEspecial(const std::string& texto, TFont destaque);
+    bool FaltaVerso() const;
+    /// Whether a special page keeps room at its foot for the term and the signatures.
+    enum class TRodape { Reservado, Nenhum };
+    void ImprimirFolhaEspecial(const TAviso& aviso, TRodape rodape = TRodape::Reservado);
+    void ImprimirUltimaFolha(const TAviso& aviso);
     TOpcoesEncerramento OpcoesEncerramento();
 
     TnrwReport& FReport;

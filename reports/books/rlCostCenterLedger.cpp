@@ -146,6 +146,7 @@ private:
         ImprimirTotal();
         FLinhas.ImprimirSaldo(SaldoAtual(FSubgrupo, FUltimaData), FGrupo, &FSubgrupo);
         EncerrarGrupo(SaldoAtual(FGrupo, FDataFinal));
+        FGrupo = {};  // a page that the signatures start continues no group
     }
 
     void EncerrarGrupo(const std::optional<TLinhaSaldo>& saldo) {

@@ -42,7 +42,7 @@ public:
         auto& livro = FPaginas.Livro();
         FPaginas.Abrir(empresa, periodo);
         auto& linhas = Linhas(empresa, periodo);
-        if (linhas.IsEmpty()) return livro.ImprimirFolhaSemMovimento();
+        if (linhas.IsEmpty()) return livro.ImprimirSoFolhaSemMovimento();
 
         VerificarDiferencasLcto(empresa.codigo, FReport);
         FPaginas.PrepararLinhas();

@@ -89,13 +89,23 @@ TEST(CostCentreLedger, ListsTheChosenBalancesAndAlwaysTheLastTwo) {
     }
 }
 
-TEST(CostCentreLedger, RepeatsTheGroupOnAPageThatStartsAmongItsEntries) {
-    const auto printout = PrintQuarter("rlCostCenterLedger", {{"pContaCtb", "31"}}, Sales(70) + R"(
+/// So many sales, all of Comercial.
+std::string SharedSales(int count) {
+    return Sales(count) + R"(
         insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CONTACTB, NATURLCTOCTB, CODIGOCENTROCUSTO, VALORLCTOGER)
-        select 1, CHAVELCTOCTB, DATALCTOCTB, 31, -1, 3, 1 from LCTOCTB where CHAVELCTOCTB >= 100)");
+        select 1, CHAVELCTOCTB, DATALCTOCTB, 31, -1, 3, 1 from LCTOCTB where CHAVELCTOCTB >= 100;)";
+}
+
+TEST(CostCentreLedger, RepeatsTheGroupOnAPageThatStartsAmongItsEntries) {
+    const auto printout = PrintQuarter("rlCostCenterLedger", {{"pContaCtb", "31"}}, SharedSales(70));
     EXPECT_THAT(printout.Texts({kGroup}),
                 ElementsAre("Centro de Custo: 3 - 1.2   Comercial", "Centro de Custo: 3 - 1.2   Comercial|Continuação..."));
     EXPECT_THAT(printout.Lines({kEntry}), SizeIs(72));
+
+    const auto signedApart =
+        PrintQuarter("rlCostCenterLedger", {{"pContaCtb", "31"}, {"pAssinSocio", "1"}}, SharedSales(48) + kSigners);
+    EXPECT_EQ(signedApart.Find("Bruno").page, 2);
+    EXPECT_FALSE(signedApart.Has("Continuação..."));
 }
 
 }  // namespace

@@ -62,9 +62,11 @@ double CreditOf(const Printout& printout, int page, std::size_t band) {
     return credit;
 }
 
+// The long narratives let pages end in the middle of a line.
 TEST(Journal, EveryDayBalancesAndEveryPageCarriesWhatItPrinted) {
     for (const char* fold : {"0", "1"}) {
-        const auto books = support::SampleWith(std::string{"update CFGEMPRESACTB set CONSOLIDACONTACAIXA = "} + fold);
+        const auto books = support::SampleWith("update LCTOCTB set COMPLHIST = '" + kLongText + "' where CHAVELCTOCTB % 3 = 0;" +
+                                               "update CFGEMPRESACTB set CONSOLIDACONTACAIXA = " + fold);
         for (const char* order : {"1", "2", "3"}) {
             SCOPED_TRACE(std::string{"folding "} + fold + ", order " + order);
             const auto printout = support::Print(*books, "rlJournal", {{"pOrdenarDetalhado", order}, {"pDataFinal", "28/02/2025"}});

@@ -96,6 +96,9 @@ TEST(Ledger, AnAccountOutsideTheGroupsCountsAsGroupOneAndHasNoTitle) {
         Print({{"pContaCtb", "11;12"}}, kFoldCash + "update PLANOESPEC set CLASSIFCONTA = '0.1' where CONTACTB = 11;" +
                                             "update PLANOESPEC set CLASSIFCONTA = '9.1' where CONTACTB = 12;");
     EXPECT_TRUE(printout.Has("Pagamento|Filial|200,00|3.300,50D"));
+    EXPECT_TRUE(Print({{"pContaCtb", "11"}}, kFoldCash + "update PLANOESPEC set CLASSIFCONTA = '0.1' where CONTACTB = 11;" +
+                                                 "update CFGPLANOESPEC set NATURGRUPO1 = -1")
+                    .Has("Pagamento|Filial|200,00|3.300,50D"));
     EXPECT_THAT(Print({{"pContaCtb", "11;12"}}, "update PLANOESPEC set CLASSIFCONTA = '9.1' where CONTACTB = 12").Texts({kAccount}),
                 ElementsAre(HasSubstr("Título: 1.1"), "Conta: 12   9.1   Bancos"));
 }
@@ -111,6 +114,15 @@ TEST(Ledger, WrapsALongNarrativeAndExportsItWhole) {
 TEST(Ledger, RepeatsTheAccountOnANewPage) {
     EXPECT_THAT(Print({{"pContaCtb", "11"}}, Sales(70)).Texts({kContinuation}),
                 ElementsAre("Conta: 11   1.1.01   Caixa|Continuação..."));
+}
+
+TEST(Ledger, APreviousBalanceThatTheTermPushesToANewPageStandsUnderItsAccount) {
+    const ParamValues everySheet{{"pImpReconhecimento", "Confere."}, {"pImpReconhecimentoTodasFolhas", "1"}};
+    for (int sales = 35; sales < 55; ++sales) {
+        const auto lines = Print(everySheet, Sales(sales)).Lines({kAccount, kContinuation, kLine});
+        for (std::size_t line = 1; line < lines.size(); ++line)
+            EXPECT_FALSE(lines[line].band == kLine && lines[line].page != lines[line - 1].page) << sales << " sales";
+    }
 }
 
 TEST(Ledger, PrintsTheCallersRowsThatTheSelectionKeeps) {

@@ -31,6 +31,7 @@ TEST(LegalBooks, ABookCoversThePeriodInWhichItsOwnerWasActive) {
     } cases[] = {
         {opened("2024-01-16"), {"16/01/2024 a 31/03/2024"}, {"16/01/2024 a 31/03/2024"}},
         {opened("2025-01-01"), {whole}, {whole}},
+        {"update ESTAB set DATAINICIOATIV = case CODIGOESTAB when 2 then '2024-01-16' end", {whole}, {whole}},
         {closed("2024-01-31", "CODIGOESTAB = 2"), {whole}, {whole}},
         {closed("2024-01-31", "0 = 0"), {"01/01/2024 a 31/01/2024"}, {"01/01/2024 a 31/01/2024"}},
         {closed("2023-01-31", "0 = 0"), {whole}, {}},
@@ -45,8 +46,9 @@ TEST(LegalBooks, ABookCoversThePeriodInWhichItsOwnerWasActive) {
 TEST(LegalBooks, EachBranchTakesItsNumbersFromTheDialog) {
     for (const auto& [report, header] : {std::pair{"rlJournal", kJournalHeader}, {"rlLedger", kLedgerHeader}}) {
         const auto print = [&](std::vector<standin::BookRow> rows) {
-            return support::Print(*support::SmallBooks(kFrontAndBack),
-                                  {report, InQuarter({{"pImpRelCadaFilial", "1"}, {"pNumeroLivro", "4"}}), std::move(rows)});
+            return support::Print(
+                *support::SmallBooks(kFrontAndBack),
+                {report, InQuarter({{"pImpRelCadaFilial", "1"}, {"pNumeroLivro", "4"}, {"pNumeroFolha", "2"}}), std::move(rows)});
         };
         const auto both = print({{1, 2, 9, 30}});
         EXPECT_THAT(InHeaders(both, header, "Livro: "), ElementsAre("4", "4", "9")) << report;
@@ -66,6 +68,22 @@ TEST(LegalBooks, APeriodWithoutEntriesGetsAPageThatSaysSo) {
         EXPECT_EQ(steps[2].raw.front(), std::string(15, ' ') + "**");
         EXPECT_THAT(steps[24].Text(), HasSubstr("P E R Í O D O"));
     }
+}
+
+TEST(LegalBooks, ASpecialPageIsOnePageAndKeepsItsTextWhateverClosesIt) {
+    const ParamValues empty{{"pDataInicial", "01/01/2020"}, {"pDataFinal", "31/12/2020"}, {"pAssinSocio", "1"}};
+    std::string longTerm;
+    for (int copy = 0; copy < 12; ++copy) longTerm += kLongText;
+    for (const char* report : {"rlJournal", "rlLedger"}) {
+        for (const auto& term : {kLongText, longTerm}) {
+            const auto printout =
+                PrintQuarter(report, Over(empty, {{"pImpReconhecimento", term}, {"pImpReconhecimentoTodasFolhas", "1"}}), kSigners);
+            EXPECT_THAT(printout.pages, SizeIs(1)) << report;
+            EXPECT_TRUE(printout.Has("P E R Í O D O") && printout.Has("Bruno")) << report;
+        }
+    }
+    // Nothing closes an empty ledger, so no room is kept.
+    EXPECT_THAT(PrintQuarter("rlLedger", empty, kSigners).Lines({kStep}), SizeIs(55));
 }
 
 TEST(LegalBooks, AFrontAndBackBookHasAnEvenNumberOfPagesWhereverItsLinesEnd) {
@@ -91,12 +109,19 @@ TEST(LegalBooks, AFrontAndBackBookHasAnEvenNumberOfPagesWhereverItsLinesEnd) {
     }
 }
 
-TEST(LegalBooks, TheTermClosesEverySheetWhenAsked) {
-    for (const char* report : {"rlJournal", "rlLedger"}) {
-        const auto printout =
-            PrintQuarter(report, {{"pImpReconhecimento", "Confere."}, {"pImpReconhecimentoTodasFolhas", "1"}}, Sales(70));
-        ASSERT_GT(printout.pages.size(), 2u);
-        EXPECT_EQ(std::ranges::count(printout.lines, "Confere.", &support::Line::Text), std::ssize(printout.pages)) << report;
+TEST(LegalBooks, TheTermClosesEverySheetOnceWhenAsked) {
+    const ParamValues everySheet{
+        {"pImpReconhecimento", "Confere."}, {"pImpReconhecimentoTodasFolhas", "1"}, {"pImpRelCadaFilial", "1"}};
+    const std::pair<const char*, ParamValues> layouts[] = {
+        {"rlJournal", {}}, {"rlJournal", {{"pModelo", "2"}, {"pIncSimplificado", "2"}}}, {"rlLedger", {}}};
+    for (int sales = 10; sales < 70; ++sales) {
+        const auto books = support::SmallBooks(kFrontAndBack + Sales(sales));
+        for (const auto& [report, params] : layouts) {
+            const auto printout = support::Print(*books, report, InQuarter(Over(everySheet, params)));
+            std::vector<int> terms(printout.pages.size());
+            for (const auto& line : printout.lines) terms[line.page - 1] += line.Text() == "Confere.";
+            EXPECT_THAT(terms, testing::Each(1)) << report << " with " << sales << " sales";
+        }
     }
 }
 
