@@ -29,10 +29,6 @@ TPeriodo ExigirPeriodo(const TnpqPowerParam& params) {
     return {StrToDate(params.GetValues("pDataInicial")), StrToDate(params.GetValues("pDataFinal"))};
 }
 
-int ExigirInteiro(const TnpqPowerParam& params, std::string_view nome) {
-    return static_cast<int>(StrToInt(params.GetValues(nome)));
-}
-
 void ExibirPeriodo(TnpqPowerParam& params, TPeriodo periodo) {
     params.SetValues("pDataInicial", periodo.inicial);
     params.SetValues("pDataFinal", periodo.final);

@@ -7,16 +7,15 @@
 #include <unordered_map>
 
 #include "frame/companies.h"
+#include "frame/options.h"
 #include "host/currency.h"
 #include "host/entry_differences.h"
 
 /// The first sheet of a book whose sheet 1 is the opening term.
 constexpr int FolhaAposTermo = 2;
 
-// A book does not guess these: text that does not convert raises.
+/// A book does not guess its dates: text that does not convert raises.
 TPeriodo ExigirPeriodo(const TnpqPowerParam& params);
-int ExigirInteiro(const TnpqPowerParam& params, std::string_view nome);
-inline bool ExigirFlag(const TnpqPowerParam& params, std::string_view nome) { return ExigirInteiro(params, nome) == 1; }
 
 /// Shows the period in the page header.
 void ExibirPeriodo(TnpqPowerParam& params, TPeriodo periodo);

@@ -22,7 +22,7 @@ std::string DescricaoImovel(const TLancamentoCaixa& lancamento) {
 
 TDiasCaixa::TDiasCaixa(TnrwReport& report, TFormaCaixa forma, TData dataFiltro)
     : FReport{report}, FForma{forma}, FFiltro{CarregarFiltroAtivo(report, dataFiltro)} {
-    MostrarObjetos(report, {"Et_Chave", "Et_ChaveDet"}, ExigirFlag(FParams, "pEmiteChave"));
+    MostrarObjetos(report, {"Et_Chave", "Et_ChaveDet"}, FlagEstrito(FParams, "pEmiteChave"));
     ExibirUsuario(FParams);
     FParams["pDescrConta"].Clear();
 }

@@ -61,8 +61,8 @@ private:
     TnrwReport& FReport;
     TnpqPowerParam& FParams = FReport.GetParams();
     const TFormaCaixa FForma;
-    const bool FQuebraDiaria = ExigirFlag(FParams, "pQuebraDiaria");
-    const bool FUsaContraPartida = ExigirFlag(FParams, "pEmiteContraPart");
+    const bool FQuebraDiaria = FlagEstrito(FParams, "pQuebraDiaria");
+    const bool FUsaContraPartida = FlagEstrito(FParams, "pEmiteContraPart");
     TMoedaCaixa FMoeda{FReport};
     const std::optional<TFiltroLctoCtb> FFiltro;
     TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R3 = FParams["R3"], &R4 = FParams["R4"];

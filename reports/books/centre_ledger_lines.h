@@ -84,7 +84,7 @@ private:
     TnpqPowerParam& FParams = FReport.GetParams();
     const bool FGrafico = FParams.Flag("pGrafico");
     const bool FPorConta = AgrupaPorConta(FParams);
-    const bool FImpSeqLcto = ExigirFlag(FParams, "pChaveLcto");
+    const bool FImpSeqLcto = FlagEstrito(FParams, "pChaveLcto");
     const bool FImpContaFilial = FParams.Flag("pContaFilial");
     TnpqParamItem &R1A = FParams["R1A"], &R3A = FParams["R3A"], &R4A = FParams["R4A"], &R5A = FParams["R5A"];
     TnpqParamItem &R6A = FParams["R6A"], &R7A = FParams["R7A"], &R13A = FParams["R13A"];

@@ -54,7 +54,7 @@ TFieldDefs CamposExportacao(int modelo) {
 }  // namespace
 
 TOpcoesDiario::TOpcoesDiario(const TnpqPowerParam& params)
-    : modelo{ExigirInteiro(params, "pModelo")},
+    : modelo{InteiroEstrito(params, "pModelo")},
       grafico{params.Flag("pGrafico")},
       incDetalhado{params.Inteiro("pIncDetalhado", idSequencia)},
       comDescricoes{params.Inteiro("pIncSimplificado", 1) != 1},

@@ -79,8 +79,9 @@ void TLivroLegal::ImprimirTermoEAssinaturas() {
 }
 
 void TLivroLegal::TerminarPagina() {
-    if (FEncerramento.TodasFolhas() && !FReport.CSLIsPageEnd()) FEncerramento.ImprimirNoEspacoReservado();
-    FReport.SetCSLIsPageEnd();
+    if (FReport.CSLIsPageEnd()) return;
+    if (FEncerramento.TodasFolhas()) FEncerramento.ImprimirNoEspacoReservado();
+    FCabecalho.Executar(FEmpresa.codigo);  // in a book's layout, this ends the open page
 }
 
 void TLivroLegal::IniciarPagina() {

@@ -101,7 +101,7 @@ class TTermos {
 public:
     explicit TTermos(TnrwReport& report) : FReport{report} {
         FParams.SetValues("pTituloDoLivro", TituloDoLivro(FTipoLivro));
-        FAssinaturas.assinContador = ExigirFlag(FParams, "pAssinCont");
+        FAssinaturas.assinContador = FlagEstrito(FParams, "pAssinCont");
         FAssinaturas.codigoSocio = FParams.Texto("pCodigoSocio");
     }
 

@@ -148,7 +148,7 @@ private:
     TnrwReport& FReport;
     TnpqPowerParam& FParams = FReport.GetParams();
     const TPeriodo FPeriodo = ExigirPeriodo(FParams);
-    const int FQuebra = ExigirInteiro(FParams, "pQuebra");
+    const int FQuebra = InteiroEstrito(FParams, "pQuebra");
     TMoedaCaixa FMoeda{FReport};
     const std::optional<TFiltroLctoCtb> FFiltro = CarregarFiltroAtivo(FReport, FPeriodo.final);
     TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R3 = FParams["R3"], &R4 = FParams["R4"], &R5 = FParams["R5"];

@@ -116,7 +116,7 @@ private:
     TnpqPowerParam& FParams = FReport.GetParams();
     const bool FPorConta = AgrupaPorConta(FParams);
     const bool FGrafico = FParams.Flag("pImprimirModoGrafico");
-    const bool FImpRelCadaFilial = ExigirFlag(FParams, "pImpRelCadaFilial");
+    const bool FImpRelCadaFilial = FlagEstrito(FParams, "pImpRelCadaFilial");
     TnpqParamItem &R1 = FParams["R1"], &R5 = FParams["R5"], &R6 = FParams["R6"], &R7 = FParams["R7"], &R14 = FParams["R14"];
     const TLinhaQuebrada FCredito{FReport,
                                   {.grafico = FGrafico,

@@ -77,8 +77,8 @@ private:
         params.SetValues("pNumeroFolha", FCabecalho.FolhaAtual());
 
         FReport.RepInterno(*modulo);
-        FCabecalho.SetNumeroLivro(ExigirInteiro(params, "pNumeroLivro"));
-        FCabecalho.SetFolhaAtual(ExigirInteiro(params, "pNumeroFolha"));
+        FCabecalho.SetNumeroLivro(InteiroEstrito(params, "pNumeroLivro"));
+        FCabecalho.SetFolhaAtual(InteiroEstrito(params, "pNumeroFolha"));
     }
 
     TOpcoesCabecalho OpcoesCabecalho() const {
@@ -90,7 +90,7 @@ private:
     TnrwReport& FReport;
     TnpqPowerParam& FParams = FReport.GetParams();
     const std::string FBase = FParams.Texto("pBasePerc");
-    const bool FTotalizacaoMes = ExigirFlag(FParams, "pTotalizacaoMensal");
+    const bool FTotalizacaoMes = FlagEstrito(FParams, "pTotalizacaoMensal");
     TnClientDataSet FMeses = GerarDataPeriodo(ExigirPeriodo(FParams));
     TDiasCaixa FDias{FReport,
                      {.ordem = TOrdemCaixa::ImovelEConta,
