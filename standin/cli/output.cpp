@@ -65,6 +65,7 @@ Output::Output(int descriptor, std::string name) : descriptor_{descriptor}, name
 
 void Output::Flush() {
     sync();
+    if (error_ == EPIPE) throw ReaderLeft{};
     if (error_ != 0) CannotWrite(name_, std::strerror(error_));
 }
 

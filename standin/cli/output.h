@@ -1,6 +1,7 @@
 // Writing that never fails unnoticed: to standard output, and to files that appear whole or not at all.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -13,6 +14,9 @@ namespace standin {
 
 /// Turns a broken pipe and a file size limit into write errors, and keeps files from taking the place of a closed standard stream.
 void PrepareProcessForWriting();
+
+/// Whoever read the pipe has left, as `head` does once it has its lines. It is no EErro, which a report might post and carry on.
+class ReaderLeft : public std::exception {};
 
 /// A stream on a file descriptor that remembers why a write failed.
 class Output : private std::streambuf {

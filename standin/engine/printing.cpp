@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "host/errors.h"
 #include "host/report_base.h"
 #include "standin/engine/companies.h"
 
@@ -26,6 +27,9 @@ void ZebrarSection(TnrwReport& report, int section, TColor& cor) {
 }
 
 void AjustarSectionsHeigth(TnrwReport& report, std::span<const int> sections, int altura, bool grafico) {
+    // The height is the user's, and such a one would put the lines beyond the paper.
+    if (altura < 0 || altura > TPageSetup{}.height)
+        throw EErro{"O espaçamento entrelinhas " + std::to_string(altura) + " não cabe em uma página."};
     for (const int section : sections) {
         report.GetSections(section).height = altura;
         if (!grafico) continue;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "standin/adapters/databases.h"
 #include "tests/support/scratch.h"
 
 namespace {
@@ -92,6 +93,28 @@ TEST_F(Command, NothingToPrintIsSaidAndLeavesNoFile) {
     EXPECT_THAT(folder_.Names(), ElementsAre("books.db", "empty.db"));
 }
 
+TEST_F(Command, AnErrorAmongTheMessagesShowsInTheExitStatus) {
+    // Without its profit and loss accounts, company 2 cannot be closed.
+    const std::string print = "relatorio print rlPreClosingTrialPeriod --db books.db ";
+    standin::OpenDatabase(folder_.Path() / "books.db", standin::Access::Write)
+        ->Execute("delete from DEFPLANOESPEC where CODIGOEMPRESA = 2");
+
+    const Result partly = Shell(print + "-p pCodigoEmpresa=1..2 -o partly.txt");
+    EXPECT_EQ(partly.status, 3);
+    EXPECT_THAT(partly.err, HasSubstr("error: Empresa: 0002"));
+    EXPECT_THAT(folder_.Read("partly.txt"), HasSubstr("ATIVO"));
+
+    EXPECT_EQ(Shell(print + "-p pCodigoEmpresa=2 -o nothing.txt").status, 1);
+    EXPECT_THAT(folder_.Names(), ElementsAre("books.db", "partly.txt"));
+}
+
+TEST_F(Command, AReaderThatLeavesEndsTheRunQuietlyButNotAsASuccess) {
+    const Result result = Shell("mkfifo pipe; exec 3<>pipe 4>pipe 3<&-; rm pipe; " + std::string{kPrint} + "--export a.csv >&4");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "");
+    EXPECT_THAT(folder_.Names(), ElementsAre("books.db"));
+}
+
 TEST_F(Command, ListsReportsAndParametersEvenBesideABrokenDefinition) {
     Define("rlBroken", "titel = 1");
     Define("rlSome-x", R"(
@@ -160,6 +183,8 @@ TEST_F(Command, BadInputGivesOneSentenceAndHarmsNoFile) {
         {std::string{kPrint} + "--export new.csv >/dev/full", 1, "standard output"},
         {std::string{kPrint} + "--export new.csv >&-", 1, "standard output"},
         {std::string{kPrint} + "-o earlier.pdf --export nowhere/new.csv", 1, "nowhere/new.csv"},
+        {print + "-p pTamanhoBanda=-16", 1, "-16"},
+        {print + "-p pTamanhoBanda=2000", 1, "2000"},
         {"relatorio", 2, "list, params, init and print"},
         {"relatorio print rlTrialBalances", 2, "--db"},
         {"relatorio print rlNone --db books.db" + files, 2, "rlNone"},
