@@ -13,6 +13,9 @@
 
 namespace {
 
+/// Those who read the export count on this size, and the host cuts nothing by itself.
+constexpr int TamanhoDescricaoExportada = 50;
+
 TListaMontantes MontantesImpressos(int tipo) {
     switch (tipo) {
         case tbVerificacao: return MontantesVerificacao;
@@ -96,7 +99,7 @@ private:
         TFieldDefs campos{{"CODIGOEMPRESA", TFieldType::Inteiro},
                           {"CONTACTB", TFieldType::Inteiro},
                           {"CLASSIFCONTA", TFieldType::Texto, 30},
-                          {"DESCRCONTA", TFieldType::Texto, 50}};
+                          {"DESCRCONTA", TFieldType::Texto, TamanhoDescricaoExportada}};
         if (FUltMovim) campos.push_back({"ULTIMOMOVIMENTO", TFieldType::Texto, 10});
         AcrescentarCampos(campos, FExportados);
         if (FTipo == tbPercentual) campos.push_back({"PERCENTUAL", TFieldType::Real});
@@ -105,7 +108,7 @@ private:
 
     /// The date and the percentage are exported as they print.
     void GravarLinhaExportacao(const TSaldo& saldo) override {
-        TValores linha{FEmpresa, saldo.conta, saldo.classif, saldo.descricao};
+        TValores linha{FEmpresa, saldo.conta, saldo.classif, Copy(saldo.descricao, 1, TamanhoDescricaoExportada)};
         if (FUltMovim) linha.emplace_back(FParams.GetValues("R4"));
         AcrescentarValores(linha, FExportados, saldo);
         if (FTipo == tbPercentual) linha.emplace_back(StrToFloat(LimparStrToAlphaNumeric(FPercentual.GetAsString(), "0")));

@@ -140,6 +140,21 @@ TEST(TrialBalances, ATotalCarriesItsOwnAmountsOnThePageAndInTheExport) {
                             "9|3.1|Vendas|500|111,173", "10|3.2|Aluguel|-50,25|-11,173", "8|3|Resultado|449,75|100"));
 }
 
+TEST(TrialBalances, TheExportHoldsFiftyCharactersOfADescription) {
+    const std::string fifty = "Integralização de capital pelos sócios em condição";
+    auto printout =
+        Print("", {{"pClassifConta", "2.1"}}, "update PLANOESPEC set DESCRCONTA = '" + fifty + " especial' where CONTACTB = 7;");
+    EXPECT_TRUE(printout.Has(fifty + " especial"));
+    EXPECT_THAT(printout.Exported({"DESCRCONTA"}), ElementsAre(fifty));
+}
+
+TEST(TrialBalances, AnUnknownTypePrintsNoAmountsButExportsThem) {
+    auto printout =
+        support::PrintUnchecked(*support::Books(kBooks), "rlTrialBalances", {{"pTipoBalancete", "3"}, {"pClassifConta", "3.1"}});
+    EXPECT_THAT(printout.Texts({kLine}), ElementsAre("9|3.1   Vendas"));
+    EXPECT_THAT(printout.Exported({"SALDOANTERIOR", "MOVIMENTO", "SALDOATUAL"}), ElementsAre("0|500|500"));
+}
+
 TEST(TrialBalances, AGroupWithoutItsFirstLineKeepsItsPercentBaseButGetsNoPage) {
     const auto printout = Print("-percent", {{"pQuebraGrupo", "1"}}, "update PLANOESPEC set EMITIRBALANCO = 9 where CONTACTB = 6;");
     EXPECT_EQ(printout.Find("Capital").cells.back(), "100,000");
