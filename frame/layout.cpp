@@ -11,17 +11,18 @@ void AplicarEstiloSection(TnrwReport& report, int section, TFontStyle estilo) {
 
 void AplicarEstilo(TnrwReport& report, TNomes objetos, TFontStyle estilo) {
     for (const auto nome : objetos)
-        if (auto* texto = report.TextByName(nome)) texto->font.style = estilo;
+        for (auto* objeto : report.ObjectsByName(nome))
+            if (auto* texto = dynamic_cast<TnpqText*>(objeto)) texto->font.style = estilo;
 }
 
 void MostrarObjetos(TnrwReport& report, TNomes objetos, bool visivel) {
     for (const auto nome : objetos)
-        if (auto* objeto = report.ObjectByName(nome)) objeto->visible = visivel;
+        for (auto* objeto : report.ObjectsByName(nome)) objeto->visible = visivel;
 }
 
 void PosicionarObjetos(TnrwReport& report, TNomes objetos, int left, std::optional<int> width) {
     for (const auto nome : objetos) {
-        if (auto* objeto = report.ObjectByName(nome)) {
+        for (auto* objeto : report.ObjectsByName(nome)) {
             objeto->left = left;
             objeto->width = width.value_or(objeto->width);
         }
@@ -29,7 +30,8 @@ void PosicionarObjetos(TnrwReport& report, TNomes objetos, int left, std::option
 }
 
 void RepObjCaption(TnrwReport& report, std::string_view objeto, std::string_view texto) {
-    if (auto* encontrado = report.TextByName(objeto)) encontrado->caption = texto;
+    for (auto* encontrado : report.ObjectsByName(objeto))
+        if (auto* etiqueta = dynamic_cast<TnpqText*>(encontrado)) etiqueta->caption = texto;
 }
 
 TPageSetup PapelCarta(bool paisagem) {
@@ -42,14 +44,14 @@ int LerTamanhoBanda(const TnpqPowerParam& params) { return params.Inteiro("pTama
 TEntrelinhas::TEntrelinhas(TnrwReport& report, TOpcoes opcoes) : FReport{report}, FOpcoes{std::move(opcoes)} {
     const int normal = FOpcoes.alturaNormal;
     const int altura = FOpcoes.aplicar ? report.GetParams().Inteiro("pTamanhoBanda", normal) : normal;
+    // Lines without height would never fill a page.
+    AjustarSectionsHeigth(report, FOpcoes.sections, std::max(altura, 1), FOpcoes.grafico);
     const bool vazio = FOpcoes.aplicar && report.GetParams().Texto("pTamanhoBanda").empty();
     if (altura < normal || (vazio && FOpcoes.avisarSeVazio)) {
         report.MsgMensagem(TTipoMensagem::Aviso,
                            "Para valores abaixo de " + std::to_string(normal) +
                                " no espaçamento entrelinhas é possível surgirem problemas na impressão dos dados!");
     }
-    // Lines without height would never fill a page.
-    AjustarSectionsHeigth(report, FOpcoes.sections, std::max(altura, 1), FOpcoes.grafico);
 }
 
 TEntrelinhas::~TEntrelinhas() { AjustarSectionsHeigth(FReport, FOpcoes.sections, FOpcoes.alturaNormal, FOpcoes.grafico); }

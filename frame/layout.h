@@ -1,4 +1,4 @@
-// Changing the layout during a run. A named object that the layout lacks is passed over.
+// Changing the layout during a run. A name stands for every object that bears it, and one that the layout lacks is passed over.
 #pragma once
 
 #include <initializer_list>

@@ -94,8 +94,13 @@ public:
     virtual TnpqSection& GetSections(int section) = 0;
     /// The objects of one band, valid until one is added or removed.
     virtual std::span<TnpqObject* const> GetObjects(int section) = 0;
-    /// Null when there is none.
-    virtual TnpqObject* ObjectByName(std::string_view nome) = 0;
+    /// Bands made from one template share their objects' names. Valid until an object is added or removed.
+    virtual std::span<TnpqObject* const> ObjectsByName(std::string_view nome) = 0;
+    /// The first of them; null when there is none.
+    TnpqObject* ObjectByName(std::string_view nome) {
+        const auto objetos = ObjectsByName(nome);
+        return objetos.empty() ? nullptr : objetos.front();
+    }
     /// When it is right-aligned, the ")" that ends an amount hangs outside it.
     virtual TnpqLabel& AddLabel(int section, std::string nome, std::string caption, TRect posicao) = 0;
     virtual TnpqShape& AddLine(int section, std::string nome, TRect posicao) = 0;

@@ -7,6 +7,7 @@
 #include "host/format.h"
 #include "host/sql.h"
 #include "host/text.h"
+#include "standin/engine/caption.h"
 
 namespace standin {
 namespace {
@@ -96,17 +97,6 @@ ParamDefinition Describe(const std::string& name, const TomlNode& declaration, c
     return param;
 }
 
-std::vector<std::string> ShownNames(std::string_view text) {
-    constexpr std::string_view kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
-    std::vector<std::string> names;
-    for (auto open = text.find('['); open != text.npos; open = text.find('[', open + 1)) {
-        const auto start = open + 1;
-        const auto end = text.find_first_not_of(kNameCharacters, start);
-        if (end != text.npos && end > start && text[end] == ']') names.emplace_back(text.substr(start, end - start));
-    }
-    return names;
-}
-
 }  // namespace
 
 std::vector<ParamDefinition> ReadParams(const DefinitionSource& source) {
@@ -126,7 +116,7 @@ std::vector<ParamDefinition> ReadParams(const DefinitionSource& source) {
 void DeclareShownParams(Definition& definition) {
     for (const auto& [number, band] : definition.bands)
         for (const auto& object : band.objects)
-            for (const auto& name : ShownNames(object.text)) Declare(definition.params, {.name = name, .hidden = true});
+            for (const auto& name : Caption::ParamsOf(object.text)) Declare(definition.params, {.name = name, .hidden = true});
 }
 
 }  // namespace standin

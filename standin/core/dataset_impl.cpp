@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "standin/core/defect.h"
+#include "standin/core/scoped_value.h"
 
 using standin::kNoRow;
 
@@ -26,18 +27,6 @@ Cell Converted(const Cell& value, TFieldType type, std::string& text) {
     }
     return value;
 }
-
-/// Holds a flag up until the scope ends.
-class RaisedFlag {
-public:
-    explicit RaisedFlag(bool& flag) : flag_{flag} { flag_ = true; }
-    RaisedFlag(const RaisedFlag&) = delete;
-    RaisedFlag& operator=(const RaisedFlag&) = delete;
-    ~RaisedFlag() { flag_ = false; }
-
-private:
-    bool& flag_;
-};
 
 }  // namespace
 
@@ -138,7 +127,7 @@ void TDataSetImpl::Edit() {
 void TDataSetImpl::Post() {
     if (pending_ == Pending::None || posting_) return;
     if (beforePost) {
-        const RaisedFlag posting{posting_};
+        const standin::ScopedValue posting{posting_, true};
         beforePost();
     }
     switch (std::exchange(pending_, Pending::None)) {

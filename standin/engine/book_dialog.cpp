@@ -3,7 +3,7 @@
 #include <set>
 
 #include "host/sql.h"
-#include "standin/engine/scoped_value.h"
+#include "standin/core/scoped_value.h"
 
 namespace {
 

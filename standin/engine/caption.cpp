@@ -35,9 +35,11 @@ std::vector<Caption::Piece> Caption::Parse(std::string_view caption) {
     return pieces;
 }
 
-void Caption::Declare(std::string_view caption, TnpqPowerParam& params) {
+std::vector<std::string> Caption::ParamsOf(std::string_view caption) {
+    std::vector<std::string> names;
     for (const Piece& piece : Parse(caption))
-        if (piece.kind == Piece::Kind::Param) params.Param(piece.name);
+        if (piece.kind == Piece::Kind::Param) names.push_back(piece.name);
+    return names;
 }
 
 void Caption::Show(const std::string& caption, const CaptionSources& sources, std::string& text) {

@@ -18,8 +18,8 @@ struct CaptionSources {
 
 class Caption {
 public:
-    /// Creates the parameters that the caption shows.
-    static void Declare(std::string_view caption, TnpqPowerParam& params);
+    /// The names of the parameters that the caption shows.
+    static std::vector<std::string> ParamsOf(std::string_view caption);
 
     /// Replaces `text` with what the caption shows now. It is parsed only when it differs from the last call's.
     void Show(const std::string& caption, const CaptionSources& sources, std::string& text);

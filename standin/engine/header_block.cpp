@@ -34,7 +34,7 @@ int HeaderBand(const TOpcoesCabecalho& options) {
 
 /// The text object of that name; in that band, when there are several.
 TnpqText* FindText(Report& report, std::string_view name, int band) {
-    for (TnpqObject* object : report.layout().Named(name))
+    for (TnpqObject* object : report.ObjectsByName(name))
         if (object->section == band) return dynamic_cast<TnpqText*>(object);
     return report.TextByName(name);
 }
@@ -97,7 +97,7 @@ struct TnCabecalhoRelatorio::TEstado {
         Publish("cabEmpresa", name.IsNull() ? "" : FormatFloat("0000", static_cast<double>(*company)) + " " + name.AsString());
         headOffice = FindBranch(*company, kHeadOffice).value_or(Branch{});
         if (!options.logotipo) return;
-        for (TnpqObject* object : report.layout().Named("ImgLogoEmpresa"))
+        for (TnpqObject* object : report.ObjectsByName("ImgLogoEmpresa"))
             if (auto* image = dynamic_cast<TnpqImage*>(object)) image->SetImage(row.back().AsString());
     }
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "standin/core/defect.h"
+#include "standin/core/scoped_value.h"
 #include "standin/engine/run.h"
-#include "standin/engine/scoped_value.h"
 
 namespace standin {
 

@@ -52,7 +52,7 @@ Layout::Layout(const Definition& definition, TnpqPowerParam& params) : params_{p
     for (const auto& [number, band] : definition.bands) {
         (*this)[number].height = band.height;
         for (const ObjectDefinition& object : band.objects) {
-            Caption::Declare(object.text, params);
+            for (const std::string& name : Caption::ParamsOf(object.text)) params.Param(name);
             Add(number, object);
         }
     }

@@ -34,11 +34,9 @@ std::string IsUnder(const std::string& column, const std::string& classification
     return column + " = " + literal("") + " or (" + column + " >= " + literal(".") + " and " + column + " < " + literal("/") + ")";
 }
 
-std::string IsUnderAny(const std::string& column, std::string selection) {
-    std::erase_if(selection, [](char c) { return c == ' ' || c == '\'' || c == '"'; });
+std::string IsUnderAny(const std::string& column, std::string_view selection) {
     TnStringArray terms;
-    for (const std::string& item : StrToStrArray(selection))
-        if (!item.empty()) terms.push_back(IsUnder(column, item));
+    for (const std::string& item : SplitSelection(selection)) terms.push_back(IsUnder(column, item));
     return terms.empty() ? "" : " (" + AnyOf(terms) + ") ";
 }
 

@@ -85,11 +85,6 @@ void Report::MsgMensagem(TTipoMensagem kind, std::string_view text) { job_.outco
 
 void Report::MsgLimparListaMensagem() { job_.outcome.messages.resize(firstMessage_); }
 
-TnpqObject* Report::ObjectByName(std::string_view name) {
-    const auto objects = layout_.Named(name);
-    return objects.empty() ? nullptr : objects.front();
-}
-
 TnpqLabel& Report::AddLabel(int band, std::string name, std::string caption, TRect box) {
     return static_cast<TnpqLabel&>(
         layout_.Add(band, {.name = std::move(name), .text = std::move(caption), .box = box, .hang = true}));

@@ -51,7 +51,7 @@ public:
 
     TnpqSection& GetSections(int band) override { return layout_[band]; }
     std::span<TnpqObject* const> GetObjects(int band) override { return layout_[band].objects; }
-    TnpqObject* ObjectByName(std::string_view name) override;
+    std::span<TnpqObject* const> ObjectsByName(std::string_view name) override { return layout_.Named(name); }
     TnpqLabel& AddLabel(int band, std::string name, std::string caption, TRect box) override;
     TnpqShape& AddLine(int band, std::string name, TRect box) override;
     void RemoveObject(TnpqObject& object) override { layout_.Remove(object); }

@@ -7,6 +7,7 @@
 #include "frame/events.h"
 #include "frame/form.h"
 #include "frame/formula.h"
+#include "frame/layout.h"
 #include "frame/registration.h"
 #include "tests/support/books.h"
 #include "tests/support/printout.h"
@@ -146,6 +147,20 @@ TEST(Frame, HandlersAreRemovedWhenTheRunRaises) {
     };
     EXPECT_THROW(probe.Run({}, body), EErro);
     EXPECT_FALSE(probe.outcome.handlersLeft);
+}
+
+TEST(Frame, ANameReachesEveryObjectThatBearsIt) {
+    Probe{}.Run({}, [](TrlProbe& self) {
+        auto& report = self.Report();
+        const TnpqLabel* twins[] = {&report.AddLabel(8, "Twin", "", {}), &report.AddLabel(9, "TWIN", "", {})};
+        MostrarObjetos(report, {"twin", "missing"}, false);
+        PosicionarObjetos(report, {"twin"}, 40, 50);
+        AplicarEstilo(report, {"twin"}, fsNegrito);
+        RepObjCaption(report, "twin", "new");
+        for (const auto* twin : twins)
+            EXPECT_THAT(std::tuple(twin->visible, twin->left, twin->width, twin->font.style.negrito, twin->caption),
+                        testing::FieldsAre(false, 40, 50, true, "new"));
+    });
 }
 
 TEST(Frame, AmountsAreRoundedBeforeTheirSignIsShown) {

@@ -8,16 +8,16 @@
 
 namespace standin {
 
-struct PageBuilder {
+struct HandMadePage {
     Page page{.number = 1, .width = 816, .height = 1154};
 
-    PageBuilder& Band(int height = AlturaLinha, TColor background = clBranco) {
+    HandMadePage& Band(int height = AlturaLinha, TColor background = clBranco) {
         const int top = page.bands.empty() ? kPageMargin : page.bands.back().top + page.bands.back().height;
         page.bands.push_back({.top = top, .height = height, .background = background});
         return *this;
     }
 
-    PageBuilder& Left(int x, const std::string& text, TFont font = {}) {
+    HandMadePage& Left(int x, const std::string& text, TFont font = {}) {
         const PageBand& band = page.bands.back();
         page.texts.push_back({.text = text,
                               .band = static_cast<int>(page.bands.size()) - 1,
@@ -28,14 +28,14 @@ struct PageBuilder {
         return *this;
     }
 
-    PageBuilder& Right(int x, const std::string& text, const std::string& hanging = "", TFont font = {}) {
+    HandMadePage& Right(int x, const std::string& text, const std::string& hanging = "", TFont font = {}) {
         PageText& placed = Left(x - 60, text + hanging, font).page.texts.back();
         placed.alignment = TAlignment::Direita;
         placed.left = static_cast<float>(x) - TextWidth(text, font);
         return *this;
     }
 
-    PageBuilder& Rule(int left, int right, int belowBandTop) {
+    HandMadePage& Rule(int left, int right, int belowBandTop) {
         page.lines.push_back({.box = {left, page.bands.back().top + belowBandTop, right - left, 0}});
         return *this;
     }

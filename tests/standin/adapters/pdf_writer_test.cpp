@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(PdfWriterTest, TextComesBackWhateverBytesItHeld) {
-    PageBuilder page;
+    HandMadePage page;
     page.Band().Left(30, "Demonstração nº 1 – AÇÕES; 1-2");
     page.Band(16, clCinzaZebra).Left(30, std::string{"S\xE3o\tJos\xE9\0漢", 12});
     page.Band().Left(30, "Fornecedores");
@@ -92,7 +92,7 @@ TEST_F(PdfWriterTest, TextComesBackWhateverBytesItHeld) {
 }
 
 TEST_F(PdfWriterTest, TextsEndWhereTheEngineMeasuredThem) {
-    PageBuilder page;
+    HandMadePage page;
     for (const TFont& font : {TFont{}, TFont{7, fsNegrito}, TFont{12, {.italico = true}}, TFont{9, {true, true, true}}})
         page.Band().Right(700, "Wíl(1.111.234.567,89)", "", font);
     PageText& squeezed = page.Band().Right(700, "1.111.234.567,89").page.texts.back();
@@ -106,7 +106,7 @@ TEST_F(PdfWriterTest, TextsEndWhereTheEngineMeasuredThem) {
 }
 
 TEST_F(PdfWriterTest, APageShrinksToKeepWhatPassesItsEdge) {
-    Write({PageBuilder{}.Band().Right(1000, "Total").page});
+    Write({HandMadePage{}.Band().Right(1000, "Total").page});
     ASSERT_EQ(Words().size(), 1u);
     EXPECT_THAT(Words()[0].right, testing::AllOf(testing::Gt(kA4Width - 30), testing::Lt(kA4Width - 5)));
 }
@@ -122,7 +122,7 @@ TEST_F(PdfWriterTest, ALandscapeLetterPageHasEqualMarginsOnItsSheet) {
 }
 
 TEST_F(PdfWriterTest, ALogoIsEmbeddedOnceAndAnUnreadableOneNotAtAll) {
-    PageBuilder page;
+    HandMadePage page;
     page.page.images = {{{30, 30, 100, 100}, "P6 2 1 255 abcdef"}, {{200, 30, 100, 100}, "no picture"}};
     Write({page.page, page.page, page.page});
     // The object's number, and its pixels to the inch across and down, on each of the pages.
@@ -143,7 +143,7 @@ TEST_F(PdfWriterTest, ChartsKeepTheirLabelsApartAndInsideTheirBox) {
     };
     for (const auto kind : {TnpqGrafico::TTipo::Linhas, TnpqGrafico::TTipo::Barras}) {
         for (const auto& [series, labels] : cases) {
-            PageBuilder page;
+            HandMadePage page;
             page.page.charts.push_back({box, kind, "Evolução", series});
             Write({page.page});
             ExpectTidy(box);
@@ -156,7 +156,7 @@ TEST_F(PdfWriterTest, ChartsKeepTheirLabelsApartAndInsideTheirBox) {
 TEST_F(PdfWriterTest, AFullDiskRaises) {
     std::ofstream full{"/dev/full"};
     PdfWriter writer{full, ""};
-    EXPECT_THROW((writer.Write(PageBuilder{}.Band().Left(30, "a").page), writer.Finish()), EErro);
+    EXPECT_THROW((writer.Write(HandMadePage{}.Band().Left(30, "a").page), writer.Finish()), EErro);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace standin {
 namespace {
 
-std::string TextOf(const PageBuilder& built, int copies = 1) {
+std::string TextOf(const HandMadePage& built, int copies = 1) {
     std::ostringstream out;
     TextWriter writer{out};
     while (copies-- > 0) writer.Write(built.page);
@@ -19,7 +19,7 @@ std::string TextOf(const PageBuilder& built, int copies = 1) {
 }
 
 TEST(TextWriter, AmountsStayInLineWithTheirSignsOutside) {
-    PageBuilder page;
+    HandMadePage page;
     page.Band().Left(30, "Ações").Right(150, "1.234,56");
     page.Band().Left(30, "  Caixa").Right(150, "7,00", ")");
     page.Band().Right(150, "80,00", " D");
@@ -32,7 +32,7 @@ TEST(TextWriter, AmountsStayInLineWithTheirSignsOutside) {
 }
 
 TEST(TextWriter, ACollisionMovesTheWholeColumnAndItsRule) {
-    PageBuilder page;
+    HandMadePage page;
     page.Band().Left(30, "Imobilizado").Right(90, "10,00");
     page.Band().Left(30, "a").Left(30, "b").Right(90, "2,00");
     page.Band(4).Rule(30, 90, 2);
@@ -46,14 +46,14 @@ TEST(TextWriter, ACollisionMovesTheWholeColumnAndItsRule) {
 
 TEST(TextWriter, EveryBandKeepsARowOfItsOwnWhateverItsHeight) {
     for (const int height : {3, 10, 13, 16, 21}) {
-        PageBuilder page;
+        HandMadePage page;
         for (const char* text : {"a", "b", "c", "d", "e"}) page.Band(height).Left(30, text);
         EXPECT_EQ(TextOf(page), "a\nb\nc\nd\ne\n") << height;
     }
 }
 
 TEST(TextWriter, ARuleShowsOnlyWhereTheLinesLeaveItRoom) {
-    PageBuilder page;
+    HandMadePage page;
     page.Band(20).Left(30, "Conta").Rule(30, 60, 19);
     page.Band().Left(30, "a").Rule(30, 60, 15);
     page.Band().Left(30, "b");
@@ -61,13 +61,13 @@ TEST(TextWriter, ARuleShowsOnlyWhereTheLinesLeaveItRoom) {
 }
 
 TEST(TextWriter, OnlyPagesAndRowsBreakTheText) {
-    PageBuilder page;
+    HandMadePage page;
     page.Band().Band().Left(30, "a\fb\n\x1B[0m S\xE3o");
     EXPECT_EQ(TextOf(page, 2), "\na b  [0m São\n\f\na b  [0m São\n");
 }
 
 TEST(TextWriter, ListsThePointsOfAChart) {
-    PageBuilder page;
+    HandMadePage page;
     page.Band(300).Band().Left(30, "Fim");
     page.page.charts.push_back(
         {.box = {30, 30, 700, 300}, .title = "Saldos", .series = {{.titulo = "Caixa", .pontos = {{1500, "Março"}, {-2, "Abr"}}}}});
@@ -76,7 +76,7 @@ TEST(TextWriter, ListsThePointsOfAChart) {
 
 TEST(TextWriter, RaisesWhenTheStreamFails) {
     std::ostream broken{nullptr};
-    EXPECT_THROW(TextWriter{broken}.Write(PageBuilder{}.Band().Left(30, "a").page), EErro);
+    EXPECT_THROW(TextWriter{broken}.Write(HandMadePage{}.Band().Left(30, "a").page), EErro);
 }
 
 }  // namespace

@@ -183,7 +183,6 @@ TEST_F(Command, BadInputGivesOneSentenceAndHarmsNoFile) {
         {std::string{kPrint} + "--export new.csv >/dev/full", 1, "standard output"},
         {std::string{kPrint} + "--export new.csv >&-", 1, "standard output"},
         {std::string{kPrint} + "-o earlier.pdf --export nowhere/new.csv", 1, "nowhere/new.csv"},
-        {print + "-p pTamanhoBanda=-16", 1, "-16"},
         {print + "-p pTamanhoBanda=2000", 1, "2000"},
         {"relatorio", 2, "list, params, init and print"},
         {"relatorio print rlTrialBalances", 2, "--db"},

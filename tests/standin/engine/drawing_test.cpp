@@ -127,5 +127,25 @@ TEST_F(Drawing, StripesRulesAndChartsAreTakenAsTheyAreThen) {
     EXPECT_EQ(page.charts[0].series[0].pontos.size(), 1U);
 }
 
+TEST_F(Drawing, TheBaseClassStripesOneListOfBandsAndChangesColourAtTheOther) {
+    struct Striped : TnrwBaseDll {
+        using TnrwBaseDll::TnrwBaseDll;
+        std::string Versao() const override { return {}; }
+        std::vector<int> CriarListaSectionsParaZebrar() const override { return {8, 9}; }
+        std::vector<int> CriarListaSectionsTrocaCor() const override { return {9}; }
+        void ImprimirInterno() override {
+            Report().OnBeforeSection = [this](int band) { DoZebradoBeforeSection(band); };
+            for (const int band : {8, 9, 8, 7, 9, 8}) Report().RepPrintSection(band);
+        }
+    };
+    definition.bands[7] = definition.bands[8] = definition.bands[9] = Line("x");
+    Print([](TnrwReport& report) { Striped{report}.ImprimirInterno(); });
+
+    std::string stripes;
+    for (const PageBand& band : pages.at(0).bands)
+        if (band.number != SectionCabecalhoPagina) stripes += band.background == clBranco ? '.' : '#';
+    EXPECT_EQ(stripes, "..#.#.");
+}
+
 }  // namespace
 }  // namespace engine_test

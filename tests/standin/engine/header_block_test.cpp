@@ -50,6 +50,28 @@ TEST_F(HeaderBlock, PublishesTheCompanyAndItsSelectedBranches) {
     }
 }
 
+TEST_F(HeaderBlock, ALogoIsDrawnOnlyWhenAskedForAndOnlyForItsOwnCompany) {
+    books->Execute("update EMPRESA set LOGOTIPOEMPRESA = x'410042' where CODIGOEMPRESA = 1");
+    definition.bands[4] = definition.bands[5] = {48, {{.kind = Kind::Image, .name = "ImgLogoEmpresa", .box = {600, 2, 78, 44}}}};
+    for (const bool wanted : {true, false}) {
+        Print([&](TnrwReport& report) {
+            TnCabecalhoRelatorio header{report, {.logotipo = wanted, .livroFolha = true, .sections = {4, 5}}};
+            PrintHeaderOnEachPage(report, header);
+            for (const TCodigo company : {1, 2}) {
+                header.Executar(company);
+                report.RepPrintSection(8);
+            }
+        });
+        ASSERT_THAT(Pages(), ElementsAre("5: 8:x", "5: 8:x"));
+        ASSERT_EQ(pages[0].images.size(), wanted ? 1U : 0U);
+        for (const PageImage& logo : pages[0].images) {
+            EXPECT_EQ(logo.picture, std::string("A\0B", 3));
+            EXPECT_EQ(logo.box.top, kPageMargin + 2);
+        }
+        EXPECT_TRUE(pages[1].images.empty());
+    }
+}
+
 TEST_F(HeaderBlock, EveryBandOfAPageShowsTheSameSheet) {
     definition.bands[1] = definition.bands[5] = definition.bands[50] = Line("[cabLivro],[cabFolha]");
     const auto sheet = [](int book, int number) {
