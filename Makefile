@@ -5,9 +5,11 @@
 #   make test     builds and runs the tests
 #   make check    formatting; the tests under ASan and UBSan, with a PostgreSQL server; the Windows DLLs under Wine
 #   make bench    time and peak memory on a million entries; ONLY=text picks the cases
+#   make fuzz     feeds the parsers random text, each for FUZZ_SECONDS; ONLY="csv filter" picks among them
 #   make format   formats the sources
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 180
 SOURCES = $(shell find $(wildcard host frame reports standin tests bench) -name '*.h' -o -name '*.cpp')
 
 # $(call build,PRESET[,TARGETS]) and $(call run-tests,PRESET)
@@ -16,7 +18,7 @@ run-tests = ctest --preset $1 --parallel $(JOBS)
 
 # Each step uses every core by itself.
 .NOTPARALLEL:
-.PHONY: all demo test check check-format check-sanitize check-windows bench format clean
+.PHONY: all demo test check check-format check-sanitize check-windows bench fuzz format clean
 
 all:
 	@scripts/install-packages.sh build
@@ -49,6 +51,11 @@ check-windows:
 bench: all
 	$(call build,release,benchmark)
 	@build/release/bench/benchmark build/release/bench/files "$(ONLY)"
+
+fuzz:
+	@scripts/install-packages.sh build fuzz
+	$(call build,fuzz,fuzzers)
+	@tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS) $(JOBS) $(ONLY)
 
 format:
 	@scripts/install-packages.sh format

@@ -41,13 +41,15 @@ void AppendUtf8(char32_t code, std::string& text) {
 
 constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+constexpr bool BelongTogether(unsigned char byte, unsigned char next) { return byte >= 0x80 && (next & 0xC0) == 0x80; }
+
 class RichTextReader {
 public:
     explicit RichTextReader(std::string_view source) : rest_{source} {}
 
     std::string Read() && {
         while (!rest_.empty()) {
-            switch (const char c = Take(1).front()) {
+            switch (const std::string_view character = Take(1); character.front()) {
                 case '{': OpenGroup(); break;
                 case '}': CloseGroup(); break;
                 case '\\': ReadControl(); break;
@@ -55,7 +57,7 @@ public:
                 case '\n':
                 case '\0': break;
                 default:
-                    if (Shows()) text_ += c;
+                    if (Shows()) text_ += character;
             }
         }
         text_.erase(text_.find_last_not_of("\n\t ") + 1);
@@ -70,7 +72,9 @@ private:
         int fallbackLength = 1;
     };
 
+    /// So many bytes, and the rest of a UTF-8 character that they would cut.
     std::string_view Take(std::size_t count) {
+        while (count > 0 && count < rest_.size() && BelongTogether(rest_[count - 1], rest_[count])) ++count;
         const std::string_view taken = rest_.substr(0, count);
         rest_.remove_prefix(taken.size());
         return taken;

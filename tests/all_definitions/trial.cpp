@@ -69,6 +69,14 @@ std::string Trial::Command() const {
     return command;
 }
 
+std::vector<std::string> Result::Errors() const {
+    std::vector<std::string> errors;
+    if (!refusal.empty()) errors.push_back(refusal);
+    for (const auto& message : messages)
+        if (message.kind == TTipoMensagem::Erro) errors.push_back(message.text);
+    return errors;
+}
+
 Result Try(const Trial& trial, standin::Database& books) {
     // A plug-in or a sample that is missing must not pass for a refusal.
     support::Catalog().Load(support::Catalog().Find(trial.report).library);
@@ -80,8 +88,9 @@ Result Try(const Trial& trial, standin::Database& books) {
     const standin::Session session{watch};
     standin::Outcome outcome;
     try {
-        standin::Run(support::Catalog(), {.report = trial.report, .params = trial.params, .rows = rows ? &*rows : nullptr}, watch,
-                     outcome);
+        standin::Run(support::Catalog(),
+                     {.report = trial.report, .params = trial.params, .rows = rows ? &*rows : nullptr, .progress = trial.progress},
+                     watch, outcome);
     } catch (const standin::Defect& defect) {
         result.faults.push_back(std::string{"it misuses the host: "} + defect.what());
     } catch (const EErro& error) {

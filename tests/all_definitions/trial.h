@@ -14,6 +14,8 @@ struct Trial {
     standin::ParamValues params;
     /// Also a report that can do without a caller's dataset gets its sample.
     bool withRows = false;
+    /// Told how far the run is; answers true to cancel.
+    decltype(standin::Request::progress) progress;
 
     /// The command that repeats it.
     std::string Command() const;
@@ -27,6 +29,9 @@ struct Result {
     /// What no input excuses: a statement that failed, even if the report went on; an exception that is no refusal; printing
     /// without end; a handler left installed.
     std::vector<std::string> faults;
+
+    /// The refusal and the errors of the message list.
+    std::vector<std::string> Errors() const;
 };
 
 Result Try(const Trial& trial, standin::Database& books);

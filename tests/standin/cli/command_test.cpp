@@ -1,16 +1,13 @@
-// The relatorio command as a user meets it: the real executable, run by a shell in a folder of its own.
+// The relatorio command as a user meets it.
+#include "tests/standin/cli/command.h"
+
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 
-#include "standin/adapters/databases.h"
-#include "tests/support/scratch.h"
-
+namespace cli {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -18,49 +15,6 @@ using testing::Not;
 using testing::StartsWith;
 
 constexpr char kPrint[] = "relatorio print rlTrialBalances --db books.db ";
-
-struct Result {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-/// Has an installation of its own, so that a test can add definitions, and the sample companies in books.db.
-class Command : public testing::Test {
-protected:
-    void SetUp() override {
-        const fs::path built = fs::path{RELATORIO}.parent_path().parent_path();
-        const fs::path& root = installation_.Path();
-        create_directories(root / "bin");
-        create_directories(root / "share");
-        fs::copy(RELATORIO, root / "bin");
-        fs::copy(built / "share", root / "share", fs::copy_options::recursive);
-        create_directory_symlink(built / "lib", root / "lib");
-        ASSERT_EQ(Shell("relatorio init books.db --sample").status, 0);
-    }
-
-    Result Shell(const std::string& script) const {
-        const std::string root = installation_.Path();
-        installation_.Write("script", "PATH='" + root + "/bin':$PATH; cd '" + folder_.Path().string() + "'\n" + script);
-        const int status = std::system(("cd '" + root + "' && sh script >out 2>err").c_str());
-        return {WEXITSTATUS(status), installation_.Read("out"), installation_.Read("err")};
-    }
-
-    void Define(const std::string& name, const std::string& text) const {
-        installation_.Write("share/relatorio/definitions/extra/" + name + ".toml", text);
-    }
-
-    /// rlTakesRows: the trial balance, as if it took a caller's dataset.
-    void DefineReportWithRows() const {
-        Define("rlTakesRows", R"(
-            include = ["trial_balances/rlTrialBalances"]
-            library = "rlTrialBalances"
-            rows = { param = "pDados", columns = ["VALOR:decimal"], sample = "some.csv" })");
-    }
-
-    support::Scratch installation_;
-    support::Scratch folder_;
-};
 
 TEST_F(Command, PrintsToStandardOutputAndToFiles) {
     const Result text = Shell(kPrint);
@@ -180,6 +134,8 @@ TEST_F(Command, BadInputGivesOneSentenceAndHarmsNoFile) {
         {"relatorio print rlBroken --db books.db" + files, 1, "rlBroken.toml:2"},
         {"relatorio print rlTakesRows --db books.db --rows rows.csv" + files, 1, "rows.csv"},
         {"ulimit -f 2; " + print, 1, "earlier.pdf"},
+        {"ulimit -f 2; " + std::string{kPrint} + "-o new.txt", 1, "new.txt"},
+        {"ulimit -f 2; " + std::string{kPrint} + "--export new.csv >/dev/null", 1, "new.csv"},
         {std::string{kPrint} + "--export new.csv >/dev/full", 1, "standard output"},
         {std::string{kPrint} + "--export new.csv >&-", 1, "standard output"},
         {std::string{kPrint} + "-o earlier.pdf --export nowhere/new.csv", 1, "nowhere/new.csv"},
@@ -224,10 +180,10 @@ TEST_F(Command, AnInterruptedRunLeavesNoFile) {
     EXPECT_THAT(cancelled.err, HasSubstr("cancelled"));
     EXPECT_THAT(folder_.Names(), ElementsAre("books.db"));
 
-    constexpr int kEndedBySignal = 128;
     const Result ended = Shell(start + "while kill -INT $!; do sleep 0.05; done; wait $!");
     EXPECT_EQ(ended.status, kEndedBySignal + SIGINT);
     EXPECT_THAT(folder_.Names(), ElementsAre("books.db"));
 }
 
 }  // namespace
+}  // namespace cli

@@ -1,0 +1,128 @@
+// The relatorio command while something else happens: a signal arrives, or another process posts entries.
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <thread>
+
+#include "host/format.h"
+#include "host/text.h"
+#include "standin/adapters/databases.h"
+#include "standin/adapters/sqlite.h"
+#include "tests/standin/cli/command.h"
+#include "tests/support/books.h"
+#include "tests/support/printout.h"
+#include "tests/support/server.h"
+
+namespace cli {
+namespace {
+
+using standin::Access;
+using testing::ElementsAre;
+
+const std::string kPost =
+    "insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB) ";
+
+// The signal comes once the first pages are on the disk, with hundreds still to go.
+TEST_F(Command, ARunStoppedAmongItsPagesKeepsTheEarlierFile) {
+    standin::OpenDatabase(folder_.Path() / "books.db", Access::Write)
+        ->Execute("with recursive N (I) as (select 1 union all select I + 1 from N where I < 40000) " + kPost +
+                  "select 1, 1000000 + I, 1, '2025-06-02', 103, 303, 1 from N");
+    folder_.Write("a.pdf", "earlier");
+    const std::string start = R"sh(
+        relatorio print rlLedger --db books.db -o a.pdf --export a.csv &
+        while kill -0 $! && [ -z "$(find . -name '.*.tmp' -size +0)" ]; do sleep 0.01; done
+    )sh";
+
+    const std::pair<int, int> cases[] = {{SIGINT, 1}, {SIGTERM, kEndedBySignal + SIGTERM}, {SIGKILL, kEndedBySignal + SIGKILL}};
+    for (const auto& [signal, status] : cases) {
+        SCOPED_TRACE(strsignal(signal));
+        EXPECT_EQ(Shell(start + "kill -" + std::to_string(signal) + " $!; wait $!").status, status);
+        auto names = folder_.Names();
+        // A killed process cannot remove its hidden drafts.
+        if (signal == SIGKILL) std::erase_if(names, [](const std::string& name) { return name.starts_with('.'); });
+        EXPECT_THAT(names, ElementsAre("a.pdf", "books.db"));
+        EXPECT_EQ(folder_.Read("a.pdf"), "earlier");
+    }
+}
+
+/// While it lives, it posts cash sales of 1,00: in each transaction one for company 1 and one for company 3.
+class Bookkeeper {
+public:
+    explicit Bookkeeper(const std::string& location)
+        : books_{standin::OpenDatabase(location, Access::Write)}, thread_{[this](std::stop_token stop) { Work(stop); }} {}
+
+    void AwaitAnotherSale() const { sales_.wait(sales_); }
+
+private:
+    void Work(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            const std::string sale = std::to_string(1'000'000 + sales_) + ", 1, '2025-06-02', 103, 303, 1)";
+            try {
+                books_->Execute(kPost + "values (1, " + sale + ", (3, " + sale);
+                ++sales_;
+                sales_.notify_all();
+            } catch (const standin::DatabaseError& error) {
+                // In its default mode SQLite makes a writer wait for the report, and a slow one outlasts its patience.
+                EXPECT_THAT(error.what(), testing::HasSubstr("locked"));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        }
+    }
+
+    std::unique_ptr<standin::Database> books_;
+    std::atomic<int> sales_;
+    std::jthread thread_;
+};
+
+class WhilePosting : public Command, public testing::WithParamInterface<std::string> {
+protected:
+    std::string SampleOnEngine() const {
+        if (GetParam() == "postgres") {
+            const std::string location = support::NewServerDatabase();
+            standin::CreateDatabase(location, support::Scripts(), standin::Contents::Sample)->Execute("analyze");
+            return location;
+        }
+        const std::string file = folder_.Path() / "books.db";
+        if (GetParam() == "sqlite_wal") standin::ConnectSqlite(file, Access::Write)->Run("pragma journal_mode = wal");
+        return file;
+    }
+
+    /// The closing balances of cash and of retail sales in the trial balance, of company 1 and then of company 3.
+    std::vector<double> CashAndSales(const std::string& location) const {
+        const Result result = Shell("relatorio print rlTrialBalances -p 'pCodigoEmpresa=1;3' --db '" + location + "'");
+        EXPECT_EQ(result.status, 0) << result.err;
+        std::vector<double> balances;
+        for (const std::string& line : StrToStrArray(result.out, "\n"))
+            if (Trim(line).starts_with("103 ") || Trim(line).starts_with("303 "))
+                balances.push_back(support::Amount(line.substr(line.rfind(' ') + 1)));
+        return balances;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, WhilePosting, testing::Values("sqlite", "sqlite_wal", "postgres"),
+                         [](const auto& info) { return info.param; });
+
+// The companies are read by different statements, so only one snapshot gives both the same number of sales.
+TEST_P(WhilePosting, AReportAddsUp) {
+    if (GetParam() == "postgres" && !support::HasServer()) GTEST_SKIP();
+    const std::string location = SampleOnEngine();
+    const std::vector<double> before = CashAndSales(location);
+    ASSERT_EQ(before.size(), 4u);
+
+    const Bookkeeper bookkeeper{location};
+    double sold = 0;
+    for (int run = 0; run < 4; ++run) {
+        bookkeeper.AwaitAnotherSale();
+        const std::vector<double> now = CashAndSales(location);
+        ASSERT_EQ(now.size(), before.size());
+        const double soldEarlier = std::exchange(sold, RoundValor(now[0] - before[0]));
+        EXPECT_GT(sold, soldEarlier);
+        for (std::size_t line = 1; line < now.size(); ++line) EXPECT_EQ(RoundValor(std::abs(now[line] - before[line])), sold);
+    }
+}
+
+}  // namespace
+}  // namespace cli
