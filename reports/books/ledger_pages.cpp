@@ -108,7 +108,7 @@ TPaginasRazao::TPaginasRazao(TnrwReport& report)
 
 void TPaginasRazao::Abrir(const TEmpresa& empresa, TPeriodo periodo) {
     FEmpresa = empresa;
-    FContinuacao = false;
+    FContinuacao = FContaImpressa = false;
     FLivro.SetDataAssinaturas(periodo.final);
     FLivro.Abrir(empresa, periodo);
 

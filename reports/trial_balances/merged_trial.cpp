@@ -61,9 +61,9 @@ void TBalanceteMesclado::ImprimirEmpresa(const TEmpresa& empresa) {
     auto& saldos = FProvedor.Resultado();
     IniciarEmpresa(saldos);
     saldos.SetFilter(FOrientacao.condicao);
+    FPaginas.IniciarEmpresa(empresa);  // also the empty page of a company without rows bears its own name
     if (!saldos.IsEmpty()) {
         if (!std::exchange(FPrimeiraEmpresa, false)) FReport.SetPageNo(0);
-        FPaginas.IniciarEmpresa(empresa);
         ImprimirLinhas(saldos);
         FPaginas.ImprimirEncerramento();
     }

@@ -52,8 +52,8 @@ public:
         VerificarDiferencasLcto(empresa.codigo, FReport);
         const auto contas = ListarContasCentroCusto(empresa.codigo);
         auto dados = CarregarDados(empresa.codigo, contas);
+        FPaginas.IniciarEmpresa(empresa);  // also the empty page of a company without rows bears its own name
         if (!dados.IsEmpty()) {
-            FPaginas.IniciarEmpresa(empresa);
             FLinhas.IniciarEmpresa(empresa.codigo);
             curNaturezaPlano = ExecutarSQL("select * from CFGCENTROCUSTO where CODIGOEMPRESA = :pCodigoEmpresa", {empresa.codigo});
             ImprimirCentros(dados, {empresa.codigo, contas, CondicaoClassif(FParams, "pClassifConta", "pClassifContaExc")});

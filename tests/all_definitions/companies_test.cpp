@@ -1,5 +1,6 @@
-// Nothing of one company leaks into the next.
+// Nothing of one company leaks into the next: printed together, the companies read as they do one by one.
 #include <algorithm>
+#include <set>
 
 #include "host/format.h"
 #include "tests/all_definitions/every.h"
@@ -12,6 +13,14 @@ namespace {
 
 constexpr char kCompanies[] = "pCodigoEmpresa";
 
+/// These lay out a run as a whole, so only their figures must stay the same.
+const std::set<std::string> kLaidOutAsAWhole{
+    "rlBankEntryStatement",   // a separator precedes every account but the run's first
+    "rlCostCenterTracking",   // a later company's pages restart at its first analytic centre
+    "rlJournal",              // the signatures come once, after the last book
+    "rlPartnerAccountChart",  // one list holds the persons of all companies
+};
+
 /// A caller's rows are printed whatever companies are selected.
 bool TakesSeveralCompanies(const standin::Definition& definition) {
     if (definition.rows && definition.rows->required) return false;
@@ -20,14 +29,25 @@ bool TakesSeveralCompanies(const standin::Definition& definition) {
     });
 }
 
-/// The page header and footer stay out: they number the sheets through the whole run.
-TnStringArray ContentsOf(const Result& result) {
+/// Amounts, percentages and ratios have a decimal comma; codes and dates have none.
+bool HoldsFigure(const std::string& text) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (auto comma = text.find(',', 1); comma != text.npos; comma = text.find(',', comma + 1))
+        if (isDigit(text[comma - 1]) && isDigit(text[comma + 1])) return true;
+    return false;
+}
+
+/// Page numbers may run on from one company to the next.
+bool IsNoPageNumber(const std::string& text) { return !text.starts_with("Página: ") && !text.starts_with("Folha: "); }
+
+using TextFilter = bool (*)(const std::string&);
+
+/// Those texts, and every point of a chart.
+TnStringArray ContentsOf(const Result& result, TextFilter counts) {
     TnStringArray contents;
     for (const auto& page : result.pages) {
-        for (const auto& text : page.texts) {
-            const int band = page.bands[text.band].number;
-            if (band != SectionCabecalhoPagina && band != SectionRodapePagina) contents.push_back(text.text);
-        }
+        for (const auto& text : page.texts)
+            if (counts(text.text)) contents.push_back(text.text);
         for (const auto& chart : page.charts)
             for (const auto& series : chart.series)
                 for (const auto& point : series.pontos) contents.push_back(FloatToStr(point.valor));
@@ -41,34 +61,34 @@ Result TryFor(const TnStringArray& companies, Trial trial, standin::Database& bo
 }
 
 /// A company that the report refuses stays out, since it would end the run.
-TnStringArray DifferencesOfCompaniesTogether(const Trial& trial, standin::Database& books) {
+TnStringArray DifferencesOfCompaniesTogether(const Trial& trial, standin::Database& books, TextFilter counts) {
     TnStringArray companies, alone;
     for (const char* company : {"1", "2", "3"}) {
         const Result result = TryFor({company}, trial, books);
         if (!result.faults.empty()) return result.faults;
         if (!result.refusal.empty()) continue;
         companies.push_back(company);
-        std::ranges::move(ContentsOf(result), std::back_inserter(alone));
+        std::ranges::move(ContentsOf(result, counts), std::back_inserter(alone));
     }
     if (companies.size() < 2) return {};
 
     const Result result = TryFor(companies, trial, books);
     if (!result.faults.empty()) return result.faults;
     if (!result.refusal.empty()) return {"it refuses only the companies together: " + result.refusal};
-    const TnStringArray together = ContentsOf(result);
+    const TnStringArray together = ContentsOf(result, counts);
     const auto [one, other] = std::ranges::mismatch(alone, together);
     if (one == alone.end() && other == together.end()) return {};
-    return {"companies " + Juntar(companies, ";") + ", text " + std::to_string(one - alone.begin() + 1) + " of " +
-                std::to_string(alone.size()) + "/" + std::to_string(together.size()),
+    return {"companies " + Juntar(companies, ";") + ", text " + std::to_string(one - alone.begin() + 1),
             "alone:    " + (one == alone.end() ? "(end)" : *one), "together: " + (other == together.end() ? "(end)" : *other)};
 }
 
-TEST_P(Every, PrintsTheSameFiguresForACompanyAloneAndAfterAnother) {
-    if (!TakesSeveralCompanies(Definition())) GTEST_SKIP() << "It takes one company at most.";
-    Recording books{support::Sample()};
+TEST_P(Every, PrintsTheSameForACompanyAloneAndAfterAnother) {
+    if (!TakesSeveralCompanies(Definition())) GTEST_SKIP() << "It takes no selection of companies.";
+    const TextFilter counts = kLaidOutAsAWhole.contains(Definition().library) ? HoldsFigure : IsNoPageNumber;
     std::vector<Trial> trials = Trials(Pairwise(Definition()));
     trials.push_back({GetParam()});
-    ExpectNoFaults(trials, [&](const Trial& trial) { return DifferencesOfCompaniesTogether(trial, books); });
+    Recording books{support::Sample()};
+    ExpectNoFaults(trials, [&](const Trial& trial) { return DifferencesOfCompaniesTogether(trial, books, counts); });
 }
 
 }  // namespace
