@@ -1,6 +1,7 @@
 #include "frame/closing.h"
 
 #include "frame/events.h"
+#include "frame/options.h"
 #include "host/format.h"
 
 namespace {
@@ -23,7 +24,7 @@ TRecParams LerAssinaturas(const TnpqPowerParam& params, TSectionsAssinaturas sec
 
 TRecParams MontarParamsAssinaturas(const TnpqPowerParam& params, TSectionsAssinaturas sections) {
     auto assinaturas = LerAssinaturas(params, sections);
-    assinaturas.assinSocio = static_cast<int>(StrToInt(params.GetValues("pAssinSocio")));
+    assinaturas.assinSocio = InteiroEstrito(params, "pAssinSocio");
     return assinaturas;
 }
 

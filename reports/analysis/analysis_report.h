@@ -39,11 +39,6 @@ protected:
         this->SetPeriodo(this->Params().Inteiro("pPeriodo", 1));
         this->GerarDatas();
     }
-
-    /// Raises for the first of these options that is no whole number.
-    void ExigirInteiros(std::initializer_list<const char*> nomes) const {
-        for (const auto* nome : nomes) StrToInt(this->Params().GetValues(nome));
-    }
 };
 
 /// "Demonstração Trimestral Vertical"

@@ -7,6 +7,7 @@
 #include "analysis_table.h"
 #include "frame/captions.h"
 #include "frame/form.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 #include "frame/statement_lines.h"
 #include "host/sql.h"
@@ -173,7 +174,7 @@ public:
         const auto empresas =
             ListarEmpresas(Report(), {.porFilial = Params().Flag("pImpRelCadaFilial"), .livroFolha = &FLivroFolha});
         if (empresas.empty() || !IniciarAnalise()) return;
-        ExigirInteiros({"pIncluirLogo", "pInclLivroFol", "pFrenteVerso", "pImpSintetica"});
+        ExigirInteiros(Params(), {"pIncluirLogo", "pInclLivroFol", "pFrenteVerso", "pImpSintetica"});
         TAnaliseResultado analise{*this};
         for (const auto& empresa : empresas) analise.ImprimirEmpresa(empresa);
     }

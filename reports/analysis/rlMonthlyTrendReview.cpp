@@ -7,6 +7,7 @@
 #include "analysis_table.h"
 #include "frame/captions.h"
 #include "frame/listed_value.h"
+#include "frame/options.h"
 #include "frame/provider.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
@@ -149,7 +150,7 @@ public:
     void ImprimirInterno() override {
         const auto empresas = EmpresasDoRelatorio(Report());
         if (empresas.empty()) return;
-        ExigirInteiros({"pQuebraGrupo", "pImpSintetica", "pPularLinha", "pImpressaoIndividual", "pListar"});
+        ExigirInteiros(Params(), {"pQuebraGrupo", "pImpSintetica", "pPularLinha", "pImpressaoIndividual", "pListar"});
         if (!IniciarAnalise()) return;
         TAnaliseMensal analise{*this};
         for (const auto& empresa : empresas) analise.ImprimirEmpresa(empresa);

@@ -10,6 +10,7 @@
 #include "frame/captions.h"
 #include "frame/events.h"
 #include "frame/formula.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
 #include "host/format.h"
@@ -198,7 +199,7 @@ private:
     TnClientDataSet& FRegras = FReport.MainDataSet();
     const TMapRegra FRegra{FRegras};
     const int FTipo = FParams.Inteiro("pTipoRelatorio");
-    const TPeriodo FPeriodo{StrToDate(FParams.GetValues("pDataInicial")), StrToDate(FParams.GetValues("pDataFinal"))};
+    const TPeriodo FPeriodo = PeriodoEstrito(FParams);
 
     TnCabecalhoRelatorio FCabecalho{FReport, CabecalhoSimples(FParams.Texto("pCodigoEstab"))};
     TProvedor FProvedor{ProvedorSaldos};

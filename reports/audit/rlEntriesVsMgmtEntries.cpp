@@ -8,6 +8,7 @@
 #include "frame/captions.h"
 #include "frame/companies.h"
 #include "frame/layout.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
 #include "host/currency.h"
@@ -150,7 +151,7 @@ private:
 
     TnrwReport& FReport;
     TnpqPowerParam& FParams = FReport.GetParams();
-    const bool FListaLctoSemDif = StrToInt(FParams.GetValues("pListaLctoDif")) == 1;
+    const bool FListaLctoSemDif = FlagEstrito(FParams, "pListaLctoDif");
     const TCodigo FCodigoMoeda = FParams.Codigo("pCodigoMoeda");
     const TPeriodo FPeriodo = LerPeriodo(FParams);
     const TnUtilMoeda FMoeda{FCodigoMoeda};

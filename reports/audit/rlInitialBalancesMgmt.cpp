@@ -1,5 +1,6 @@
 // The opening balances that were loaded for the cost centres, by branch and by currency or account.
 #include "frame/amounts.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "initial_loads.h"
@@ -11,9 +12,9 @@ enum TSectionImplantacao : int { scCabecalho = 8, scLinha = 9, scTotal = 10, scS
 TOpcoesImplantacao LerOpcoes(const TnpqPowerParam& params) {
     // This arrangement also has a line per currency; the further group level that it asks for does not exist.
     constexpr int porContaComMaisUmNivel = 6;
-    const auto quebra = StrToInt(params.GetValues("pQuebra"));
+    const auto quebra = InteiroEstrito(params, "pQuebra");
     return {.porConta = quebra == qbPorConta || quebra == porContaComMaisUmNivel,
-            .ordem = static_cast<int>(StrToInt(params.GetValues("poStep_1"))),
+            .ordem = InteiroEstrito(params, "poStep_1"),
             .colunaValor = "ValorSaldoGer",
             .colunaNatureza = "NaturSaldoGer"};
 }

@@ -1,6 +1,7 @@
 // The balance sheet of each company or branch at a date, in one of nine models, perhaps beside the previous balance sheet.
 #include "company_sheet.h"
 #include "frame/form.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "host/sql.h"
@@ -110,7 +111,7 @@ private:
     TnpqPowerParam& FParams = FReport.GetParams();
     const TModelo FModelo = ModeloBalanco(FParams.Inteiro("pModeloBalanco", 1));
     std::optional<TColuna> FAnterior = ColunaAnterior(FParams, FModelo);
-    TColuna FAtual{FParams, StrToDate(FParams.GetValues("pDataFinal"))};
+    TColuna FAtual{FParams, DataEstrita(FParams, "pDataFinal")};
     TPaginasBalanco FPaginas{FReport,
                              {.grafico = FParams.Flag("pGrafico"),
                               .assinaturas = MontarParamsAssinaturas(FParams, {sbAssinaturas, SectionOutrasAssinaturas, sbFecho})}};

@@ -25,10 +25,6 @@ constexpr char SQLCaixas[] = R"(
 
 }  // namespace
 
-TPeriodo ExigirPeriodo(const TnpqPowerParam& params) {
-    return {StrToDate(params.GetValues("pDataInicial")), StrToDate(params.GetValues("pDataFinal"))};
-}
-
 void ExibirPeriodo(TnpqPowerParam& params, TPeriodo periodo) {
     params.SetValues("pDataInicial", periodo.inicial);
     params.SetValues("pDataFinal", periodo.final);

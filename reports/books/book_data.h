@@ -14,9 +14,6 @@
 /// The first sheet of a book whose sheet 1 is the opening term.
 constexpr int FolhaAposTermo = 2;
 
-/// A book does not guess its dates: text that does not convert raises.
-TPeriodo ExigirPeriodo(const TnpqPowerParam& params);
-
 /// Shows the period in the page header.
 void ExibirPeriodo(TnpqPowerParam& params, TPeriodo periodo);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cash_entries.h"
+#include "frame/options.h"
 
 /// The bands of a cash book's layout.
 enum TSectionCaixa : int {

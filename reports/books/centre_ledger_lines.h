@@ -8,6 +8,7 @@
 #include "centre_rows.h"
 #include "frame/amounts.h"
 #include "frame/export.h"
+#include "frame/options.h"
 #include "host/accounting.h"
 #include "wrapped_line.h"
 

@@ -4,6 +4,7 @@
 
 #include "frame/amounts.h"
 #include "frame/captions.h"
+#include "frame/options.h"
 #include "host/errors.h"
 #include "journal_columns.h"
 

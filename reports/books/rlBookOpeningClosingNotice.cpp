@@ -5,6 +5,7 @@
 #include "book_data.h"
 #include "frame/closing.h"
 #include "frame/events.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "host/globals.h"

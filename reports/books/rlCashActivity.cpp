@@ -8,6 +8,7 @@
 #include "frame/captions.h"
 #include "frame/events.h"
 #include "frame/form.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "host/partial_accounts.h"
@@ -147,7 +148,7 @@ private:
 
     TnrwReport& FReport;
     TnpqPowerParam& FParams = FReport.GetParams();
-    const TPeriodo FPeriodo = ExigirPeriodo(FParams);
+    const TPeriodo FPeriodo = PeriodoEstrito(FParams);
     const int FQuebra = InteiroEstrito(FParams, "pQuebra");
     TMoedaCaixa FMoeda{FReport};
     const std::optional<TFiltroLctoCtb> FFiltro = CarregarFiltroAtivo(FReport, FPeriodo.final);

@@ -1,6 +1,7 @@
 // The cash book: the entries that move the chosen cash accounts, day by day, each day closed by its totals and balances.
 #include "cash_days.h"
 #include "frame/events.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 
 namespace {
@@ -12,7 +13,7 @@ public:
     std::string Versao() const override { return "[versao: 1.1.111.0]"; }
 
     void ImprimirInterno() override {
-        const auto periodo = ExigirPeriodo(Params());
+        const auto periodo = PeriodoEstrito(Params());
         const auto empresas = ListarEmpresas(Report());
         if (empresas.empty()) return;
 

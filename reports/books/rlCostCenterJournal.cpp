@@ -4,6 +4,7 @@
 #include "frame/amounts.h"
 #include "frame/events.h"
 #include "frame/form.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
 #include "wrapped_line.h"
@@ -154,7 +155,7 @@ public:
     std::string Versao() const override { return "[versao: 1.0.0.0]"; }
 
     void ImprimirInterno() override {
-        TBloqueioDiferencas bloqueio{Report(), ExigirPeriodo(Params()).final};
+        TBloqueioDiferencas bloqueio{Report(), PeriodoEstrito(Params()).final};
         TDiarioGerencial diario{Report()};
         for (const auto& empresa : ListarEmpresas(Report()))
             if (!bloqueio.Bloqueada(empresa)) diario.ImprimirEmpresa(empresa.codigo);

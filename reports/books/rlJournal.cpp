@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/form.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 #include "journal_models.h"
 
@@ -32,7 +33,7 @@ public:
     std::string Versao() const override { return "[versao: 1.1.112.0]"; }
 
     void ImprimirInterno() override {
-        const auto periodo = ExigirPeriodo(Params());
+        const auto periodo = PeriodoEstrito(Params());
         Report().MsgLimparListaMensagem();
         const auto empresas =
             ListarEmpresas(Report(), {.porFilial = Params().Flag("pImpRelCadaFilial"), .livroFolha = &FLivroFolha});

@@ -5,6 +5,7 @@
 #include "frame/caller_data.h"
 #include "frame/captions.h"
 #include "frame/form.h"
+#include "frame/options.h"
 #include "frame/provider.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
@@ -62,7 +63,7 @@ private:
 
     TnrwReport& FReport;
     TnpqPowerParam& FParams = FReport.GetParams();
-    const TPeriodo FPeriodo = ExigirPeriodo(FParams);
+    const TPeriodo FPeriodo = PeriodoEstrito(FParams);
     const int FTipoSaldoCtb = FParams.Inteiro("pTipoSaldoCtb");
     TnClientDataSet* const FLinhasDoChamador = DataSetDoChamador(FReport, "pClientRefer");
     std::optional<TProvedor> FProvedor;

@@ -2,6 +2,7 @@
 // trial balance.
 #include "cash_days.h"
 #include "frame/events.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "host/sql.h"
@@ -91,7 +92,7 @@ private:
     TnpqPowerParam& FParams = FReport.GetParams();
     const std::string FBase = FParams.Texto("pBasePerc");
     const bool FTotalizacaoMes = FlagEstrito(FParams, "pTotalizacaoMensal");
-    TnClientDataSet FMeses = GerarDataPeriodo(ExigirPeriodo(FParams));
+    TnClientDataSet FMeses = GerarDataPeriodo(PeriodoEstrito(FParams));
     TDiasCaixa FDias{FReport,
                      {.ordem = TOrdemCaixa::ImovelEConta,
                       .porImovel = FBase == BaseImovel,

@@ -3,6 +3,7 @@
 #include "frame/captions.h"
 #include "frame/chart.h"
 #include "frame/listed_value.h"
+#include "frame/options.h"
 #include "frame/provider.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
@@ -76,7 +77,7 @@ private:
 
     TnrwReport& FReport;
     TnpqPowerParam& FParams = FReport.GetParams();
-    const TPeriodo FPeriodo{StrToDate(FParams.GetValues("pDataInicial")), StrToDate(FParams.GetValues("pDataFinal"))};
+    const TPeriodo FPeriodo = PeriodoEstrito(FParams);
     const TValorListado FValor = LerValorListado(FParams, TOrdemListar::SaldoPrimeiro);
     const bool FIncluiClassif = FParams.Flag("pIncluiClassif", true);
     const bool FImpSaldoZero = FParams.Inteiro("pImpSaldoZero") != 0;

@@ -9,6 +9,7 @@
 #include "frame/events.h"
 #include "frame/form.h"
 #include "frame/layout.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "monthly_export.h"
@@ -23,7 +24,7 @@ constexpr TColor clAzul = 0xFF0000;
 int LerTipoRel(const TnpqPowerParam& params) { return params.Inteiro("pTipoRel", trSeisColunas); }
 
 bool ComVariacao(const TnpqPowerParam& params) {
-    return LerTipoRel(params) == trSeisColunas && StrToInt(params.GetValues("pGerarPercentualVariacao")) == 1;
+    return LerTipoRel(params) == trSeisColunas && FlagEstrito(params, "pGerarPercentualVariacao");
 }
 
 bool LerBooleano(const TnpqPowerParam& params, std::string_view nome) {
@@ -32,9 +33,8 @@ bool LerBooleano(const TnpqPowerParam& params, std::string_view nome) {
 
 /// These options have no default: one that is no number raises.
 void ValidarOpcoes(const TnpqPowerParam& params) {
-    for (const auto* nome : {"pQuebraGrupo", "pImpSintetica", "pPularLinha", "pImpSaldoZero", "pIncluiCodReduz", "pIncluiClassif",
-                             "pImpressaoIndividual", "pListar"})
-        StrToInt(params.GetValues(nome));
+    ExigirInteiros(params, {"pQuebraGrupo", "pImpSintetica", "pPularLinha", "pImpSaldoZero", "pIncluiCodReduz", "pIncluiClassif",
+                            "pImpressaoIndividual", "pListar"});
 }
 
 class TAcompanhamentoMensal : TColunasAcompanhamento {

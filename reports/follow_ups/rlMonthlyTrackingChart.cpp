@@ -5,6 +5,7 @@
 #include "frame/chart.h"
 #include "frame/events.h"
 #include "frame/form.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "periods.h"
@@ -81,7 +82,7 @@ private:
 
     TnrwReport& FReport;
     TnpqPowerParam& FParams = FReport.GetParams();
-    const TPeriodo FPeriodo{StrToDate(FParams.GetValues("pDataInicial")), StrToDate(FParams.GetValues("pDataFinal"))};
+    const TPeriodo FPeriodo = PeriodoEstrito(FParams);
     const std::vector<TData> FMeses = MesesDoPeriodo(FPeriodo);
     const TnStringArray FRotulos = TitulosDosMeses(FMeses);
     const TValorListado FValor = LerValorListado(FParams, TOrdemListar::SaldoPorUltimo);

@@ -8,10 +8,6 @@ TEmpresas EmpresasDoDemonstrativo(TnrwReport& report, const TConfiguracaoLivroFo
     return ListarEmpresas(report, {.porFilial = report.GetParams().Flag("pImpRelCadaFilial"), .livroFolha = &livroFolha});
 }
 
-void ExigirInteiros(const TnpqPowerParam& params, TNomes nomes) {
-    for (const auto nome : nomes) InteiroEstrito(params, nome);
-}
-
 TRecParams EscolherAssinaturas(const TnpqPowerParam& params, TSectionsAssinaturas sections, bool pedeSocios) {
     auto assinaturas = LerAssinaturas(params, sections);
     assinaturas.assinSocio = pedeSocios || assinaturas.assinContador ? params.Inteiro("pAssinSocio", asTodos) : asNenhum;

@@ -12,9 +12,6 @@
 /// The companies, or their branches when one report is printed for each.
 TEmpresas EmpresasDoDemonstrativo(TnrwReport& report, const TConfiguracaoLivroFolha& livroFolha);
 
-/// Raises unless each of these options, which have no default, is a whole number.
-void ExigirInteiros(const TnpqPowerParam& params, TNomes nomes);
-
 /// Nobody signs unless the accountant does or `pedeSocios` holds. Then pAssinSocio chooses the partners, by default all.
 TRecParams EscolherAssinaturas(const TnpqPowerParam& params, TSectionsAssinaturas sections, bool pedeSocios);
 /// pAssinSocio names all partners or the legal representatives.

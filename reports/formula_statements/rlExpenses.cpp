@@ -5,6 +5,7 @@
 #include "expense_list.h"
 #include "frame/captions.h"
 #include "frame/form.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 #include "host/sql.h"
 

@@ -8,6 +8,7 @@
 #include "frame/captions.h"
 #include "frame/chart.h"
 #include "frame/form.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 #include "host/currency.h"
 #include "host/format.h"

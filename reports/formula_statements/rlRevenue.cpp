@@ -7,6 +7,7 @@
 #include "frame/breaks.h"
 #include "frame/captions.h"
 #include "frame/form.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 #include "host/sql.h"
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "formula_listing.h"
+#include "frame/options.h"
 
 class TListagemRegras : public TListagemFormulas {
 protected:

@@ -8,6 +8,7 @@
 #include "frame/closing.h"
 #include "frame/events.h"
 #include "frame/layout.h"
+#include "frame/options.h"
 #include "frame/provider.h"
 #include "host/accounting.h"
 #include "host/format.h"

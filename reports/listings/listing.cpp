@@ -1,6 +1,7 @@
 #include "listing.h"
 
 #include "frame/formula.h"
+#include "frame/options.h"
 #include "host/format.h"
 
 bool InformarProgresso(TnrwReport& report, const TnClientDataSet& linhas) {

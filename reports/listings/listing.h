@@ -7,7 +7,6 @@
 #include <string_view>
 #include <utility>
 
-#include "frame/options.h"
 #include "host/header_block.h"
 #include "host/report.h"
 

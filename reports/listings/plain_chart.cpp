@@ -1,5 +1,6 @@
 #include "plain_chart.h"
 
+#include "frame/options.h"
 #include "host/classification.h"
 #include "host/format.h"
 #include "host/sql.h"

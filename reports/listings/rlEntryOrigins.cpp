@@ -1,5 +1,6 @@
 // The origins of entries: the standard ones, those that users defined, or both.
 #include "frame/layout.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 #include "host/format.h"
 
@@ -22,7 +23,7 @@ public:
     void ImprimirInterno() override {
         auto& dados = Dados();
         if (dados.IsEmpty()) return;
-        const auto tipo = StrToInt(Params().GetValues("pTipo"));
+        const auto tipo = InteiroEstrito(Params(), "pTipo");
         const auto CODIGOORIGLCTOCTB = dados["CODIGOORIGLCTOCTB"];
         int impressas = 0;
         for (dados.First(); !dados.Eof(); dados.Next()) {

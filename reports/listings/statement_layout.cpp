@@ -4,6 +4,7 @@
 
 #include "frame/breaks.h"
 #include "frame/layout.h"
+#include "frame/options.h"
 #include "host/format.h"
 #include "host/sql.h"
 

@@ -1,24 +1,15 @@
 #include "comparison.h"
 
 #include "frame/captions.h"
+#include "frame/options.h"
 #include "host/format.h"
 
-namespace {
-
-TPeriodo LerDatas(const TnpqPowerParam& params, std::string_view inicial, std::string_view final) {
-    return {StrToDate(params.GetValues(inicial)), StrToDate(params.GetValues(final))};
-}
-
-TPeriodo PeriodoAtual(const TnpqPowerParam& params) { return LerDatas(params, "pDataInicial", "pDataFinal"); }
-
-}  // namespace
-
 TComparativo::TComparativo(TnrwReport& report, const TOpcoes& opcoes)
-    : FReport{report}, FProvedor{report.GetParams(), opcoes.tipo, PeriodoAtual(report.GetParams()), opcoes.filtroOrigem} {
+    : FReport{report}, FProvedor{report.GetParams(), opcoes.tipo, PeriodoEstrito(report.GetParams()), opcoes.filtroOrigem} {
     if (!opcoes.comAnterior) return;
     const auto& params = report.GetParams();
-    const auto anterior = LerDatas(params, "pDataInicialPerAnt", "pDataFinalPerAnt");
-    ValidarPeriodoAnterior(anterior, PeriodoAtual(params), "O período Anteior deve ser inferior ao período Inicial e Final!");
+    const TPeriodo anterior{DataEstrita(params, "pDataInicialPerAnt"), DataEstrita(params, "pDataFinalPerAnt")};
+    ValidarPeriodoAnterior(anterior, PeriodoEstrito(params), "O período Anteior deve ser inferior ao período Inicial e Final!");
     FProvedorAnterior.emplace(params, opcoes.tipo, anterior, opcoes.filtroOrigem);
 }
 
@@ -32,7 +23,7 @@ bool TComparativo::Gerar(const TEmpresa& empresa, int tipoSaldoCtb) {
 }
 
 void TComparativo::Imprimir(const TPassos& passos) const {
-    const bool soGrupos = StrToInt(FReport.GetParams().GetValues("pImpSintetica")) == 1;
+    const bool soGrupos = FlagEstrito(FReport.GetParams(), "pImpSintetica");
     for (int registro = 0; const auto& linha : FLinhas) {
         if (FReport.CSLShowProgress(++registro, static_cast<int>(FLinhas.size()))) return;
         if (soGrupos && linha.Conta()) continue;

@@ -5,6 +5,7 @@
 #include "frame/captions.h"
 #include "frame/form.h"
 #include "frame/layout.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "statement_pages.h"
@@ -30,7 +31,7 @@ int PegarTipoDemonstrativo(TnrwReport& report) {
                                                       {"DFCI", tdDFCI}, {"DLPA", tdDLPA}, {"DRA", tdDRA}};
     for (const auto& [sigla, tipo] : Siglas)
         if (report.Identificacao().find(sigla) != std::string::npos) return tipo;
-    return static_cast<int>(StrToInt(report.GetParams().GetValues("pTipoProcesso")));
+    return InteiroEstrito(report.GetParams(), "pTipoProcesso");
 }
 
 double ValorExibido(const TLinhaDemonstrativo* linha) { return linha ? ValorPelaNatureza(linha->saldo, linha->natureza) : 0; }
@@ -66,7 +67,7 @@ private:
         auto cabecalho =
             LerOpcoesCabecalho(FParams, "pIncluirLogo", {scCabecalho, scCabecalho, scCabecalhoComLogo, scCabecalhoComLogo},
                                FInclPerAnt ? scTitulosComparativos : SemSection);
-        cabecalho.logotipo = StrToInt(FParams.GetValues("pIncluirLogo")) == 1;
+        cabecalho.logotipo = FlagEstrito(FParams, "pIncluirLogo");
         cabecalho.livroFolha = FLivroFolha;
         const int altura = LerTamanhoBanda(FParams);
         return {.cabecalho = cabecalho,

@@ -4,6 +4,7 @@
 #include "frame/captions.h"
 #include "frame/form.h"
 #include "frame/layout.h"
+#include "frame/options.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "statement_pages.h"
@@ -125,9 +126,7 @@ public:
     void ImprimirInterno() override {
         const auto empresas = EmpresasDoRelatorio(Report());
         if (empresas.empty()) return;
-        // These have no default, so a text that is no number raises.
-        for (const auto* opcao : {"pAssinCont", "pIncluirLogo", "pInclLivroFol", "pFrenteVerso"})
-            StrToInt(Params().GetValues(opcao));
+        ExigirInteiros(Params(), {"pAssinCont", "pIncluirLogo", "pInclLivroFol", "pFrenteVerso"});
 
         TOrigensAplicacoes demonstracao{Report()};
         const int total = static_cast<int>(empresas.size());

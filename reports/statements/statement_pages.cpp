@@ -1,5 +1,6 @@
 #include "statement_pages.h"
 
+#include "frame/options.h"
 #include "host/format.h"
 
 TPaginasDemonstrativo::TPaginasDemonstrativo(TnrwReport& report, TOpcoesPaginas opcoes)
@@ -41,7 +42,7 @@ void TPaginasDemonstrativo::DoAntesImprimirSection(int section) {
 
 TRecParams LerAssinaturasComData(const TnpqPowerParam& params, TSectionsAssinaturas sections) {
     auto assinaturas = MontarParamsAssinaturas(params, sections);
-    assinaturas.dataFinal = StrToDate(params.GetValues("pDataFinal"));
+    assinaturas.dataFinal = DataEstrita(params, "pDataFinal");
     return assinaturas;
 }
 
