@@ -10,6 +10,27 @@ bool Contem(const std::vector<int>& sections, int section) { return std::ranges:
 
 }  // namespace
 
+void ManterJuntas(TnrwReport& report, std::initializer_list<TSectionQtd> sections) {
+    if (!report.CanPrintSection(sections)) report.SetCSLIsPageEnd();
+}
+
+void ImprimirSeCouber(TnrwReport& report, int section) {
+    if (report.CanPrintSection(section)) report.RepPrintSection(section);
+}
+
+void ImprimirSections(TnrwReport& report, std::initializer_list<int> sections) {
+    for (const int section : sections) report.RepPrintSection(section);
+}
+
+void ReiniciarPaginas(TnrwReport& report) {
+    report.SetCSLIsPageEnd();
+    report.SetPageNo(0);
+}
+
+void LimitarCorpo(TnrwReport& report, int section, int limite) {
+    if (section == SectionCabecalhoPagina) report.LimiteCorpoPagina = limite;
+}
+
 void TPaginacao::AntesDaSection(int section) {
     if (FOpcoes.zebrarAntesDaQuebra) Zebrar(section);
     VerificarQuebraPagina(section);
@@ -38,7 +59,7 @@ void TPaginacao::Zebrar(int section) {
 
 void TPaginacao::FecharMoldura() {
     if (!FOpcoes.grafico || FOpcoes.sectionFecho == SemSection || FReport.CSLIsPageEnd()) return;
-    if (FReport.CanPrintSection(FOpcoes.sectionFecho)) FReport.RepPrintSection(FOpcoes.sectionFecho);
+    ImprimirSeCouber(FReport, FOpcoes.sectionFecho);
 }
 
 void TPaginacao::FinalizarPagina() {

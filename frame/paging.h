@@ -1,6 +1,7 @@
-// Pages of the graphic mode: striped lines inside a frame that a rule closes before the page ends.
+// Where pages end, and the pages of the graphic mode: striped lines inside a frame that a rule closes before the page ends.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -8,6 +9,16 @@
 
 /// Bands that must fit together.
 using TEspaco = std::vector<TSectionQtd>;
+
+/// Ends the page unless these bands fit on it together, so that no heading is left behind at its foot.
+void ManterJuntas(TnrwReport& report, std::initializer_list<TSectionQtd> sections);
+/// For a band that only sets others apart: at the foot of a page it is left out, rather than starting the next one.
+void ImprimirSeCouber(TnrwReport& report, int section);
+void ImprimirSections(TnrwReport& report, std::initializer_list<int> sections);
+/// What follows starts on a new page 1.
+void ReiniciarPaginas(TnrwReport& report);
+/// From the before-section event: tells the host the limit of the page's body before each page header.
+void LimitarCorpo(TnrwReport& report, int section, int limite);
 
 struct TOpcoesPaginacao {
     /// In text mode there is no fit test, no stripe and no closing rule.

@@ -1,5 +1,7 @@
 #include "analysis_table.h"
 
+#include "frame/progress.h"
+
 TQuadroAnalise::TQuadroAnalise(TnrwBaseAnaliseDll& analise, std::string_view chave) : FAnalise{analise} {
     FDados.EmptyDataSet();
     FDados.SetIndexFieldNames(chave);
@@ -19,7 +21,7 @@ void TQuadroAnalise::AbrirLinha(const TValores& campos) {
 void TQuadroAnalise::Percorrer(std::string_view ordem, const std::function<void(const TFiguras&)>& tratar) {
     FDados.SetIndexFieldNames(ordem);
     for (FDados.First(); !FDados.Eof(); FDados.Next()) {
-        FAnalise.Report().CSLShowProgress(FDados.RecNo(), FDados.RecordCount());
+        InformarProgresso(FAnalise.Report(), FDados);
         tratar(Figuras());
     }
 }

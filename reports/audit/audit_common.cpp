@@ -2,11 +2,6 @@
 
 #include "host/sql.h"
 
-void ReiniciarPaginas(TnrwReport& report) {
-    report.SetCSLIsPageEnd();
-    report.SetPageNo(0);
-}
-
 std::string FiltrosDeLancamento(const TnpqPowerParam& params) {
     return FilterInterval("L.CODIGOESTAB", params.Texto("pCodigoEstab")) +
            FilterInterval("L.CODIGOHISTCTB", params.Texto("pCodigoHistCtb")) +

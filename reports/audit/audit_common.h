@@ -1,4 +1,4 @@
-// What the audit reports have in common: their header block, page numbers per company and the choice of entries.
+// What the audit reports have in common: their header block and the choice of entries.
 #pragma once
 
 #include <string>
@@ -9,9 +9,6 @@
 inline TOpcoesCabecalho CabecalhoSimples(std::string filiais = {}) {
     return {.impressaoIndividual = true, .codigoEstab = std::move(filiais)};
 }
-
-/// What follows starts on a new page 1.
-void ReiniciarPaginas(TnrwReport& report);
 
 /// The conditions of pCodigoEstab, pCodigoHistCtb, pCodigoUsuario, pCodigoOrigLctoCtb and pCodigoLoteCtb on LCTOCTB L, each after
 /// an "and".

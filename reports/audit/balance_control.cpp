@@ -1,6 +1,7 @@
 #include "balance_control.h"
 
 #include "frame/amounts.h"
+#include "frame/progress.h"
 #include "host/accounting.h"
 #include "host/format.h"
 #include "host/sql.h"
@@ -66,7 +67,7 @@ void TControleSaldo::ImprimirParte(const TFrequencia& frequencia) {
     bool listou = false;
     const TMapSaldo linha{saldos};
     for (saldos.First(); !saldos.Eof(); saldos.Next()) {
-        FReport.CSLShowProgress(saldos.RecNo(), saldos.RecordCount());
+        InformarProgresso(FReport, saldos);
         const auto conta = FContas.find(linha.CONTACTB.AsInteger());
         if (conta == FContas.end() || !Invertido(conta->second, linha.Montantes())) continue;
         ImprimirSaldo(frequencia, conta->second, linha);

@@ -2,6 +2,8 @@
 
 #include "audit_common.h"
 #include "frame/amounts.h"
+#include "frame/paging.h"
+#include "frame/progress.h"
 #include "host/accounting.h"
 #include "host/format.h"
 
@@ -21,7 +23,7 @@ void TListagemImplantacao::Imprimir() {
         if (quebra == nvEmpresa && FDados.RecNo() > 1) ReiniciarPaginas(FReport);
         AbrirBlocos(quebra);
         SomarEImprimirLinha();
-        if (FReport.CSLShowProgress(FDados.RecNo(), FDados.RecordCount())) return;
+        if (InformarProgresso(FReport, FDados)) return;
         quebra = QuebraAposLinha();
         for (int nivel = nvGrupo; nivel >= quebra; --nivel) ImprimirTotal(FBlocos[nivel], quebra);
     }

@@ -11,6 +11,8 @@
 #include "frame/events.h"
 #include "frame/formula.h"
 #include "frame/options.h"
+#include "frame/paging.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
 #include "host/format.h"
@@ -139,9 +141,9 @@ private:
         bool primeiroGrupo = true;
         for (const TQuebra empresa{FRegras, {FRegra.CODIGOEMPRESA}}; empresa.Continua();) {
             // The rules without a group come first, under no heading.
-            if (!primeiroGrupo) ImprimirSections({scEspaco, scFimGrupo});
+            if (!primeiroGrupo) ImprimirSections(FReport, {scEspaco, scFimGrupo});
             if (!primeiroGrupo || FRegra.CODIGOGRUAUDITORIA.AsInteger() != 0) {
-                ImprimirSections({scGrupo, scEspaco});
+                ImprimirSections(FReport, {scGrupo, scEspaco});
                 primeiroGrupo = false;
             }
             ImprimirRegrasDoGrupo();
@@ -160,7 +162,7 @@ private:
                 FReport.RepPrintSection(scRegra);
             }
             ImprimirRegra(nova);
-            FReport.CSLShowProgress(FRegras.RecNo(), FRegras.RecordCount());
+            InformarProgresso(FReport, FRegras);
             anterior = regra;
         }
     }
@@ -188,10 +190,6 @@ private:
             confronto.EscreverLinha(FParams, linha);
             FReport.RepPrintSection(scLinhaRegra);
         }
-    }
-
-    void ImprimirSections(std::initializer_list<int> sections) {
-        for (const int section : sections) FReport.RepPrintSection(section);
     }
 
     TnrwReport& FReport;

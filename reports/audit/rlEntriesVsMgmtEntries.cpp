@@ -9,6 +9,7 @@
 #include "frame/companies.h"
 #include "frame/layout.h"
 #include "frame/options.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
 #include "host/currency.h"
@@ -172,9 +173,9 @@ public:
         const auto empresas = EmpresasDoRelatorio(Report());
         if (empresas.empty()) return;
         TConfrontoGerencial confronto{Report()};
-        int feitas = 0;
+        TProgresso progresso{Report(), empresas.size()};
         for (const auto& empresa : empresas) {
-            Report().CSLShowProgress(++feitas, static_cast<int>(empresas.size()));
+            progresso.Avancar();
             confronto.ImprimirEmpresa(empresa);
         }
     }

@@ -6,6 +6,7 @@
 #include "frame/amounts.h"
 #include "frame/breaks.h"
 #include "frame/captions.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/entry_differences.h"
 #include "host/format.h"
@@ -98,7 +99,7 @@ public:
             if (FDetalhe)
                 std::invoke(FDetalhe->buscar, FModulo, FCDSDif, "ORIGEM", MontarSQLDetalhe(*FDetalhe, dia, FListarZero),
                             FListarZero);
-            FReport.CSLShowProgress(dias.RecNo(), dias.RecordCount());
+            InformarProgresso(FReport, dias);
         }
         FReport.CSLShowProgress(0, dias.RecordCount());
     }

@@ -9,6 +9,8 @@
 #include "frame/breaks.h"
 #include "frame/captions.h"
 #include "frame/layout.h"
+#include "frame/paging.h"
+#include "frame/progress.h"
 #include "frame/provider.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
@@ -127,9 +129,9 @@ private:
         partidas.SetIndexFieldNames("CONTACTB");  // an account's legs keep the statement's order
 
         const TMapPartida partida{partidas};
-        int feitas = 0;
+        TProgresso progresso{FReport, contas.size()};
         for (const auto& conta : contas) {
-            FReport.CSLShowProgress(++feitas, static_cast<int>(contas.size()));
+            progresso.Avancar();
             if (partidas.FindKey({conta.conta})) ImprimirConta(partida);
         }
     }
@@ -150,7 +152,7 @@ private:
 
         TMontantes listados;
         for (const TQuebra conta{partida.cds, {partida.CONTACTB}}; conta.Continua(); partida.cds.Next()) {
-            if (FSelecao.empty()) FReport.CSLShowProgress(partida.cds.RecNo(), partida.cds.RecordCount());
+            if (FSelecao.empty()) InformarProgresso(FReport, partida.cds);
             listados += ImprimirPartida(partida);
         }
 

@@ -4,6 +4,7 @@
 #include "frame/amounts.h"
 #include "frame/caller_data.h"
 #include "frame/companies.h"
+#include "frame/paging.h"
 #include "host/format.h"
 #include "host/sql.h"
 #include "verification_sources.h"

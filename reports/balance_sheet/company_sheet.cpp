@@ -67,7 +67,7 @@ bool TBalancoEmpresa::Percorrer(TGrupo grupo, const std::function<void(const TLi
                 .saldos = {saldo.saldoAtual, anterior.saldoAtual},
                 .titulo = saldo.Sintetica()},
                !zerada && filtro.Seleciona(saldo));
-        if (FPaginas.Report().CSLShowProgress(++FRegistro, static_cast<int>(FDados.atuais.Linhas().size()))) return false;
+        if (FProgresso.Avancar()) return false;
     }
     return true;
 }

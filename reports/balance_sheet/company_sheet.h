@@ -6,6 +6,7 @@
 #include <span>
 
 #include "equity_block.h"
+#include "frame/progress.h"
 
 /// All that is read for one company or branch before it prints.
 struct TDadosBalanco {
@@ -53,5 +54,5 @@ private:
     const TModelo FModelo;
     const TDadosBalanco& FDados;
     TLinhasBalanco FLinhas;
-    int FRegistro = 0;
+    TProgresso FProgresso{FPaginas.Report(), FDados.atuais.Linhas().size()};
 };

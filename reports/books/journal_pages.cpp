@@ -5,6 +5,7 @@
 #include "frame/amounts.h"
 #include "frame/captions.h"
 #include "frame/options.h"
+#include "frame/paging.h"
 #include "host/errors.h"
 #include "journal_columns.h"
 
@@ -100,7 +101,7 @@ void TPaginasDiario::AposCabecalho() {
 
 void TPaginasDiario::AposSection(int section) {
     if (section == scLinhaDetalhada) FTransporte.debito += std::exchange(FDebitoPorImprimir, 0);
-    if (section == scTotalDia && FReport.CanPrintSection(scSeparador)) FReport.RepPrintSection(scSeparador);
+    if (section == scTotalDia) ImprimirSeCouber(FReport, scSeparador);
 }
 
 void TPaginasDiario::PaginaCheia(int section) {

@@ -1,5 +1,6 @@
 // The simplified journal: each entry with both its accounts, by day. Only the graphic layout has day totals.
 #include "frame/amounts.h"
+#include "frame/paging.h"
 #include "host/format.h"
 #include "journal_models.h"
 #include "wrapped_line.h"

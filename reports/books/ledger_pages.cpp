@@ -1,5 +1,6 @@
 #include "ledger_pages.h"
 
+#include "frame/paging.h"
 #include "host/classification.h"
 #include "host/format.h"
 #include "host/sql.h"
@@ -143,7 +144,7 @@ void TPaginasRazao::AjustarColunasHistorico() {
 }
 
 void TPaginasRazao::MudarConta(const TConta& conta) {
-    if (FContaImpressa && FReport.CanPrintSection(scSeparador)) FReport.RepPrintSection(scSeparador);
+    if (FContaImpressa) ImprimirSeCouber(FReport, scSeparador);
     FContaImpressa = false;
     FLinhaExportada = {FEmpresa.codigo, FEmpresa.estab, TValor{}, conta.codigo, conta.descricao, conta.classif};
     FLinhaExportada.resize(FExportacao->Dados().FieldCount());
@@ -162,7 +163,7 @@ void TPaginasRazao::NomearTitulo(const std::string& classif) {
 }
 
 void TPaginasRazao::ImprimirAbertura(const TLinhaRazao& saldoAnterior) {
-    if (!FReport.CanPrintSection(scEspacoConta)) FReport.SetCSLIsPageEnd();
+    ManterJuntas(FReport, {{scEspacoConta}});
     FReport.RepPrintSection(FContaTitulo ? scContaComTitulo : scConta);
     const TSinalizador continuacao{FContinuacao};  // the term of every sheet may still end the page here
     Preencher(saldoAnterior);

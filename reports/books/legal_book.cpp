@@ -1,6 +1,7 @@
 #include "legal_book.h"
 
 #include "book_data.h"
+#include "frame/paging.h"
 #include "host/sql.h"
 
 namespace {
@@ -92,7 +93,7 @@ void TLivroLegal::IniciarPagina() {
 
 void TLivroLegal::AntesDaSection(int section) {
     if (FFechandoPagina || FEncerramento.Imprimindo()) return;
-    if (section == SectionCabecalhoPagina) FReport.LimiteCorpoPagina = FForma.limiteCorpoPagina;
+    LimitarCorpo(FReport, section, FForma.limiteCorpoPagina);
     FPaginacao.Zebrar(section);
 
     const auto paginaCheia = [&] {

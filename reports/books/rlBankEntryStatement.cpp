@@ -5,6 +5,7 @@
 #include "book_data.h"
 #include "frame/amounts.h"
 #include "frame/breaks.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
 #include "host/format.h"
@@ -67,7 +68,7 @@ private:
         while (daConta.Continua()) {
             const TData dia = FLinha.DATALCTOBANC.AsDate();
             PreencherLancamento();
-            FReport.CSLShowProgress(FDados.RecNo(), FDados.RecordCount());
+            InformarProgresso(FReport, FDados);
             FDados.Next();
             if (FComSaldos && (!daConta.Continua() || FLinha.DATALCTOBANC.AsDate() != dia)) PreencherSaldoDoDia();
             FReport.RepPrintSection(scLinha);

@@ -6,6 +6,7 @@
 #include "frame/closing.h"
 #include "frame/events.h"
 #include "frame/options.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "host/globals.h"
@@ -308,7 +309,7 @@ public:
         TTermos termos{Report()};
         for (; !empresas.Eof(); empresas.Next()) {
             termos.ImprimirEmpresa(empresas);
-            if (Report().CSLShowProgress(empresas.RecNo(), empresas.RecordCount())) break;
+            if (InformarProgresso(Report(), empresas)) break;
         }
     }
 };

@@ -9,6 +9,7 @@
 #include "frame/events.h"
 #include "frame/form.h"
 #include "frame/options.h"
+#include "frame/paging.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "host/partial_accounts.h"
@@ -118,7 +119,7 @@ private:
 
     void ImprimirLancamento(const TLancamentoCaixa& lancamento, double valor, bool aumenta) {
         // Before the line is counted, so that the page that ends does not include it.
-        if (!FReport.CanPrintSection(scLinha, LinhasDoHistorico(lancamento.historico))) FReport.SetCSLIsPageEnd();
+        ManterJuntas(FReport, {{scLinha, LinhasDoHistorico(lancamento.historico)}});
 
         FTransporte.Lancar(aumenta, valor);
         R1.SetAsDate(lancamento.data);

@@ -5,6 +5,7 @@
 #include "frame/events.h"
 #include "frame/form.h"
 #include "frame/options.h"
+#include "frame/paging.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
 #include "wrapped_line.h"
@@ -109,7 +110,7 @@ private:
     }
 
     void AntesDaSection(int section) {
-        if (section == SectionCabecalhoPagina) FReport.LimiteCorpoPagina = LimiteCorpoPagina;
+        LimitarCorpo(FReport, section, LimiteCorpoPagina);
         FPaginacao.AntesDaSection(section);
     }
 

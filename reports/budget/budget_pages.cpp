@@ -1,5 +1,6 @@
 #include "budget_pages.h"
 
+#include "frame/paging.h"
 #include "host/format.h"
 #include "host/sql.h"
 
@@ -59,7 +60,7 @@ bool TPaginasOrcamento::AbrirTipoOrcamento(TCodigo tipo) {
     const bool outroCodigo = tipo != FCodTipoOrcamento;
     if (outroCodigo) {
         const auto& [titulo, branco] = FLayout.sections;
-        if (!FReport.CanPrintSection({{titulo}, {branco}, {scLinha}})) FReport.SetCSLIsPageEnd();
+        ManterJuntas(FReport, {{titulo}, {branco}, {scLinha}});
         FReport.RepPrintSection(titulo);
     }
     FCodTipoOrcamento = tipo;

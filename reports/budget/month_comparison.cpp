@@ -2,15 +2,14 @@
 
 #include <map>
 
+#include "frame/paging.h"
+
 TComparativoMensal::TComparativoMensal(TnrwReport& report, const TOpcoesOrcamento& opcoes, const TVarianteComparativo& variante)
     : FReport{report}, FOpcoes{opcoes}, FVariante{variante} {}
 
 void TComparativoMensal::Imprimir(const TEmpresas& empresas, TProvedorOrcamento& provedor) {
     for (const auto& empresa : empresas) {
-        if (&empresa != &empresas.front()) {
-            FReport.SetCSLIsPageEnd();
-            FReport.SetPageNo(0);
-        }
+        if (&empresa != &empresas.front()) ReiniciarPaginas(FReport);
         FPaginas.IniciarEmpresa(empresa.codigo);
         auto linhas = provedor.LerEmpresa(empresa.codigo);
         provedor.AvisarMoeda(FReport, empresa);

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "frame/options.h"
+#include "frame/progress.h"
 
 namespace {
 
@@ -68,9 +69,9 @@ bool TListagemPeriodo::Imprime(const TLinhaOrcamento& linha) const {
 
 void TListagemPeriodo::ImprimirLinhas(const TLinhasOrcamento& linhas) {
     std::optional<std::string> grupoAnterior;
-    int registro = 0;
+    TProgresso progresso{FReport, linhas.size()};
     for (const auto& linha : linhas) {
-        if (FReport.CSLShowProgress(++registro, static_cast<int>(linhas.size()))) return;
+        if (progresso.Avancar()) return;
         const auto grupo = PegarGrupoClassif(linha.classif);
         if (Imprime(linha)) ImprimirLinha(linha, grupoAnterior && grupo != grupoAnterior);
         grupoAnterior = grupo;

@@ -1,6 +1,8 @@
 // The managerial budget: a line for each row that the definition selects, each company on pages of its own.
 #include "frame/breaks.h"
 #include "frame/layout.h"
+#include "frame/paging.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "host/header_block.h"
@@ -26,8 +28,7 @@ public:
             cabecalho.Executar(empresa.AsInteger());
             for (const TQuebra quebra{dados, {empresa}}; quebra.Continua(); dados.Next()) ImprimirLinha(centro);
             if (dados.Eof()) break;
-            Report().SetCSLIsPageEnd();
-            Report().SetPageNo(0);
+            ReiniciarPaginas(Report());
         }
     }
 
@@ -42,7 +43,7 @@ private:
     void ImprimirLinha(const TField& centro) {
         if (centro.Existe()) RepObjCaption(Report(), "Step_1.Codigocentrocusto", FormatFloat("#", centro.AsFloat()));
         Report().RepPrintSection(SectionLinha);
-        Report().CSLShowProgress(Dados().RecNo(), Dados().RecordCount());
+        InformarProgresso(Report(), Dados());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "frame/closing.h"
 #include "frame/events.h"
 #include "frame/layout.h"
+#include "frame/progress.h"
 #include "frame/provider.h"
 #include "host/accounting.h"
 #include "host/format.h"
@@ -64,13 +65,13 @@ public:
     }
 
     void Imprimir(const TEmpresas& empresas) {
-        int impressas = 0;
+        TProgresso progresso{FReport, empresas.size()};
         for (const auto& empresa : empresas) {
             if (!VerificarMoedaFuncional(FReport, empresa, FParams.Codigo("pCodigoMoeda"), FPeriodos.atual).has_value()) continue;
             IniciarEmpresa(empresa);
             ImprimirMatriz(empresa);
             if (!FParams.Texto("pObservacoes").empty()) FReport.RepPrintSection(sdObservacoes);
-            if (FReport.CSLShowProgress(++impressas, static_cast<int>(empresas.size()))) return;
+            if (progresso.Avancar()) return;
             if (FEncerramento.ComAssinaturas()) FEncerramento.Imprimir();
         }
     }

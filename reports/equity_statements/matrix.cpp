@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/layout.h"
+#include "frame/paging.h"
 #include "host/format.h"
 
 namespace {
@@ -35,9 +36,7 @@ int LarguraEstreitando(const TnpqLabel& label) { return label.width * 4 / 3; }
 }  // namespace
 
 std::function<void(int)> LimitarCorpoDaMatriz(TnrwReport& report) {
-    return [&report](int section) {
-        if (section == SectionCabecalhoPagina) report.LimiteCorpoPagina = LimiteCorpoPagina;
-    };
+    return [&report](int section) { LimitarCorpo(report, section, LimiteCorpoPagina); };
 }
 
 TGerenteDemonstrativo::TGerenteDemonstrativo(TnrwReport& report, const TPlanoMatriz& plano, const TnClientDataSet& dados,
@@ -145,7 +144,7 @@ void TGerenteDemonstrativo::ImprimirItem() {
     for (const auto& [campo, celula] : FValores) Escrever(celula, FormatValorCtb(campo.AsFloat()));
     AjustarAltura(AlturaLinha + (static_cast<int>(linhas.size()) - 1) * AlturaTexto);
 
-    if (!FReport.CanPrintSection(smLinha)) FReport.SetCSLIsPageEnd();
+    ManterJuntas(FReport, {{smLinha}});
     if (FReport.CSLIsPageEnd()) ImprimirCabecalho();
     FReport.RepPrintSection(smLinha);
 }

@@ -89,8 +89,7 @@ void TPaginasDLPA::DoCabecalhoPagina() {
 }
 
 void TPaginasDLPA::DoAntesImprimirSection(int section) {
-    if (section == SectionCabecalhoPagina)
-        FReport.LimiteCorpoPagina = LimiteCorpoPagina(FReport.GetParams().Flag("pIncluirLogo"), FInclPerAnt);
+    LimitarCorpo(FReport, section, LimiteCorpoPagina(FReport.GetParams().Flag("pIncluirLogo"), FInclPerAnt));
     if (FEncerramento.Imprimindo() || (section != slLinha && section != slLinhaEmBranco)) return;
     FEncerramento.VerificarRodape();
     if (FImprimiuReg) FPaginacao.VerificarQuebraPagina(section);

@@ -3,6 +3,7 @@
 #include "frame/amounts.h"
 #include "frame/captions.h"
 #include "frame/form.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
 #include "host/format.h"
@@ -150,10 +151,10 @@ public:
         const auto empresas = EmpresasDoRelatorio(Report());
         if (empresas.empty()) return;
         TImpressaoDLPA impressao{Report()};
-        int impressas = 0;
+        TProgresso progresso{Report(), empresas.size()};
         for (const auto& empresa : empresas) {
             impressao.ImprimirEmpresa(empresa);
-            Report().CSLShowProgress(++impressas, static_cast<int>(empresas.size()));  // this report cannot be cancelled
+            progresso.Avancar();  // this report cannot be cancelled
         }
     }
 };

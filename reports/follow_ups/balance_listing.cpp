@@ -4,6 +4,8 @@
 #include "frame/caller_data.h"
 #include "frame/captions.h"
 #include "frame/layout.h"
+#include "frame/paging.h"
+#include "frame/progress.h"
 #include "host/format.h"
 #include "host/sql.h"
 
@@ -64,7 +66,7 @@ void TListagemSaldos::ImprimirEmpresa(const TEmpresa& empresa) {
 
     const TMapSaldo linha{saldos};
     for (saldos.First(); !saldos.Eof(); saldos.Next()) {
-        FReport.CSLShowProgress(saldos.RecNo(), saldos.RecordCount());
+        InformarProgresso(FReport, saldos);
         const auto saldo = linha.Ler();
         const TData data = linha.DATASALDO.AsDate();
         if ((FRelacionarFiliais && saldo.DaEmpresa()) || !Imprime(saldo, data)) continue;
@@ -111,7 +113,7 @@ void TListagemSaldos::ImprimirTitulo(const std::string& codigo, const TSaldo& sa
 }
 
 void TListagemSaldos::ImprimirComEspaco(int section, int espaco) {
-    if (!FReport.CanPrintSection(espaco)) FReport.SetCSLIsPageEnd();
+    ManterJuntas(FReport, {{espaco}});
     FReport.RepPrintSection(section);
 }
 

@@ -4,6 +4,8 @@
 #include "frame/chart.h"
 #include "frame/listed_value.h"
 #include "frame/options.h"
+#include "frame/paging.h"
+#include "frame/progress.h"
 #include "frame/provider.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
@@ -41,8 +43,7 @@ public:
         AplicarFiltroContas(contas, FContasCtb);
         const TMapSaldo linha{contas};
         for (contas.First(); !contas.Eof(); contas.Next()) ImprimirConta(linha.Ler());
-        FReport.SetCSLIsPageEnd();
-        FReport.SetPageNo(0);
+        ReiniciarPaginas(FReport);
         return true;
     }
 
@@ -100,10 +101,10 @@ public:
         const auto empresas = EmpresasDoRelatorio(Report());
         if (empresas.empty()) return;
         TComparativoFiliais comparativo{Report()};
-        int feitas = 0;
+        TProgresso progresso{Report(), empresas.size()};
         for (const auto& empresa : empresas) {
             if (!comparativo.ImprimirEmpresa(empresa)) return;
-            Report().CSLShowProgress(++feitas, static_cast<int>(empresas.size()));
+            progresso.Avancar();
         }
     }
 };

@@ -8,6 +8,8 @@
 #include "cost_centres.h"
 #include "frame/captions.h"
 #include "frame/events.h"
+#include "frame/paging.h"
+#include "frame/progress.h"
 #include "frame/provider.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
@@ -22,7 +24,7 @@ public:
         FParams.SetValues("pTipoMovim", FValor.legenda);
         FProvedor.DefinirPeriodo(periodo);
         FProvedor.Repassar(FParams, {"pCodigoEstab", "pCodigoMoeda", "pCodigoIdioma"});
-        ReiniciarPaginas();
+        ReiniciarComFolhaInicial();
         AvisarFiltrosAtivos(report, periodo.final);
     }
 
@@ -38,18 +40,17 @@ public:
         else
             ImprimirCentros();
 
-        FReport.SetCSLIsPageEnd();
-        FReport.SetPageNo(0);
+        ReiniciarPaginas(FReport);
         FReinicioPendente = true;
     }
 
 private:
     void ImprimirCentros() {
         const auto centros = ListarCentrosAnaliticos(FEmpresa, FCodigoCentroCusto);
-        int feitos = 0;
+        TProgresso progresso{FReport, centros.size()};
         for (const auto& centro : centros) {
             ImprimirContas(centro);
-            if (FReport.CSLShowProgress(++feitos, static_cast<int>(centros.size()))) return;
+            if (progresso.Avancar()) return;
         }
     }
 
@@ -80,7 +81,7 @@ private:
         auto& saldos = FProvedor.Resultado();
         const bool reiniciar = std::exchange(FReinicioPendente, false);
         if (saldos.IsEmpty()) return;
-        if (reiniciar) ReiniciarPaginas();
+        if (reiniciar) ReiniciarComFolhaInicial();
 
         if (!FImprimirTotalCentroCusto) {
             FParams.SetValues("R1", centro.Titulo());
@@ -109,9 +110,8 @@ private:
     }
 
     /// The next page is page 1, after an empty initial sheet if that is wanted.
-    void ReiniciarPaginas() {
-        FReport.SetCSLIsPageEnd();
-        FReport.SetPageNo(0);
+    void ReiniciarComFolhaInicial() {
+        ReiniciarPaginas(FReport);
         if (!FImpFolhaInicial) return;
         FReport.BeginPage();
         FReport.FinishPage();

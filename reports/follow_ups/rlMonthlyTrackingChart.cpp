@@ -6,6 +6,7 @@
 #include "frame/events.h"
 #include "frame/form.h"
 #include "frame/options.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "periods.h"
@@ -116,10 +117,10 @@ public:
         const auto empresas = EmpresasDoRelatorio(Report());
         if (empresas.empty()) return;
         TGraficoMensal grafico{Report()};
-        int feitas = 0;
+        TProgresso progresso{Report(), empresas.size()};
         for (const auto& empresa : empresas) {
             if (!grafico.ImprimirEmpresa(empresa)) return;
-            Report().CSLShowProgress(++feitas, static_cast<int>(empresas.size()));
+            progresso.Avancar();
         }
     }
 };

@@ -39,10 +39,6 @@ void TPaginasFormulas::IniciarEmpresa(const TEmpresa& empresa) {
     FEncerramento.IniciarEmpresa(empresa);
 }
 
-void TPaginasFormulas::ImprimirSeparador(int section) {
-    if (FReport.CanPrintSection(section)) FReport.RepPrintSection(section);
-}
-
 void TPaginasFormulas::Encerrar() {
     FEncerramento.Imprimir();
     if (const auto& invalidacao = FOpcoes.invalidacao)

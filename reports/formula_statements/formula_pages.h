@@ -45,8 +45,6 @@ public:
     void Verificar(const TEmpresa& empresa);
     /// Publishes the company or branch for the header and the term. Prints nothing.
     void IniciarEmpresa(const TEmpresa& empresa);
-    /// Left out at the foot of a page, where it could only start an empty one.
-    void ImprimirSeparador(int section);
     /// The term, the signatures and the invalidation.
     void Encerrar();
 

@@ -6,6 +6,7 @@
 #include "frame/captions.h"
 #include "frame/form.h"
 #include "frame/options.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/sql.h"
 
@@ -95,14 +96,15 @@ private:
         AvisarFiltrosAtivos(FReport, FPeriodo.final);
         const TLinhaValor linha{FReport, sdLinhaMes, NomesLinhaDespesa};
 
-        for (int atual = 0; const auto& empresa : empresas) {
+        TProgresso progresso{FReport, empresas.size()};
+        for (const auto& empresa : empresas) {
             const auto conta = IniciarEmpresa(empresa);
             if (!conta) continue;
             for (const auto& [codigo, pagina] : LevantarMeses(empresa, *conta)) {
                 FParams.SetValues("pNomeGrupo", Copy(pagina.descricao, 1, TamanhoNomeGrupo));
                 ImprimirMeses(FPaginas, linha, sdTracoTotal, pagina.meses);
             }
-            FReport.CSLShowProgress(++atual, static_cast<int>(empresas.size()));
+            progresso.Avancar();
         }
     }
 

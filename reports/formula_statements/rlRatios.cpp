@@ -9,6 +9,8 @@
 #include "frame/chart.h"
 #include "frame/form.h"
 #include "frame/options.h"
+#include "frame/paging.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/currency.h"
 #include "host/format.h"
@@ -37,7 +39,7 @@ enum TModeloIndice : int { miUmPeriodo = 1, miTresPeriodos = 2 };
 
 constexpr int AlturaIndice = 7 * AlturaLinha;
 constexpr int LinhasGrafico = 9;
-constexpr int AlturaCabecalho = 64;
+constexpr int LimiteCorpoPagina = 64;
 
 /// The display parameters of one period.
 struct TColunaPeriodo {
@@ -94,9 +96,7 @@ private:
                 .sectionsTitulos = {FModelo == miUmPeriodo ? scTitulos : scTitulosPeriodos},
                 .termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
                 .assinaturas = EscolherAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas}, PedeAlgumSocio(FParams)),
-                .antesSection = [this](int section) {
-                    if (section == SectionCabecalhoPagina) FReport.LimiteCorpoPagina = AlturaCabecalho;
-                }};
+                .antesSection = [this](int section) { LimitarCorpo(FReport, section, LimiteCorpoPagina); }};
     }
 
     /// The user's spacing goes to the model's tallest band.
@@ -140,7 +140,7 @@ private:
         FParams.SetValues("P4", indice.percentual ? " x 100 = " + resultado + "%" : " = " + FCifra + " " + resultado);
         FParams.SetValues("pDescricao", indice.Observacao(saldos));
         FReport.RepPrintSection(scIndice);
-        FPaginas.ImprimirSeparador(scSeparador);
+        ImprimirSeCouber(FReport, scSeparador);
     }
 
     void ImprimirPeriodos(const TIndice& indice, const TSaldosPeriodos& saldos) {
@@ -149,7 +149,7 @@ private:
             FParams.SetValues(Colunas[n].unidade, indice.percentual ? "%" : "");
         }
         // A chart has no title but the line above it.
-        if (FGrafico && !FReport.CanPrintSection({{scLinhaPeriodos}, {scGrafico}})) FReport.SetCSLIsPageEnd();
+        if (FGrafico) ManterJuntas(FReport, {{scLinhaPeriodos}, {scGrafico}});
         FReport.RepPrintSection(scLinhaPeriodos);
         if (FGrafico) ImprimirGrafico(indice, saldos);
     }
@@ -160,7 +160,7 @@ private:
         for (std::size_t n = 0; n < Colunas.size(); ++n)
             FGrafico->Adicionar(FParams.GetValues(Colunas[n].titulo), {{.valor = indice.Quociente(saldos[n])}});
         FReport.RepPrintSection(scGrafico);
-        FPaginas.ImprimirSeparador(scSeparador);
+        ImprimirSeCouber(FReport, scSeparador);
     }
 
     TnrwReport& FReport;
@@ -191,8 +191,9 @@ public:
     void ImprimirInterno() override {
         const auto empresas = EmpresasDoDemonstrativo(Report(), FLivroFolha);
         TRelatorioIndices relatorio{Report()};
-        for (int atual = 0; const auto& empresa : empresas) {
-            if (Report().CSLShowProgress(++atual, static_cast<int>(empresas.size()))) return;
+        TProgresso progresso{Report(), empresas.size()};
+        for (const auto& empresa : empresas) {
+            if (progresso.Avancar()) return;
             relatorio.ImprimirEmpresa(empresa);
         }
     }

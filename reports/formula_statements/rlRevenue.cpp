@@ -8,6 +8,8 @@
 #include "frame/captions.h"
 #include "frame/form.h"
 #include "frame/options.h"
+#include "frame/paging.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/sql.h"
 
@@ -138,7 +140,7 @@ private:
             FLinha.Imprimir("   Filial: " + filial.Apelido(), filial.Contas().Avaliar(receita.formula));
         }
         if (FTotalEmBaixo) FLinha.Imprimir("*** Total de " + receita.descricao, total);
-        FPaginas.ImprimirSeparador(scLinhaEmBranco);
+        ImprimirSeCouber(FReport, scLinhaEmBranco);
     }
 
     void ImprimirModeloMensal(const TEmpresa& empresa, const TGruposReceitas& grupos) {
@@ -192,8 +194,9 @@ public:
         const auto empresas = EmpresasDoDemonstrativo(Report(), FLivroFolha);
         if (empresas.empty()) return;
         TDemonstrativoReceitas demonstrativo{Report()};
-        for (int atual = 0; const auto& empresa : empresas) {
-            Report().CSLShowProgress(++atual, static_cast<int>(empresas.size()));
+        TProgresso progresso{Report(), empresas.size()};
+        for (const auto& empresa : empresas) {
+            progresso.Avancar();
             demonstrativo.ImprimirEmpresa(empresa);
         }
     }

@@ -1,5 +1,6 @@
 #include "audit_rules.h"
 
+#include "frame/paging.h"
 #include "host/accounting.h"
 #include "host/sql.h"
 

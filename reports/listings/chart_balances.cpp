@@ -9,6 +9,7 @@
 #include "frame/events.h"
 #include "frame/layout.h"
 #include "frame/options.h"
+#include "frame/progress.h"
 #include "frame/provider.h"
 #include "host/accounting.h"
 #include "host/format.h"

@@ -1,6 +1,8 @@
 #include "cross_reference.h"
 
 #include "frame/breaks.h"
+#include "frame/paging.h"
+#include "frame/progress.h"
 
 namespace {
 

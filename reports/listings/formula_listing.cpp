@@ -4,6 +4,8 @@
 
 #include "frame/breaks.h"
 #include "frame/formula.h"
+#include "frame/paging.h"
+#include "frame/progress.h"
 #include "host/sql.h"
 
 std::string TMapLinhaFormula::Conta(std::string_view separador) const {

@@ -2,19 +2,8 @@
 
 #include "frame/formula.h"
 #include "frame/options.h"
+#include "frame/paging.h"
 #include "host/format.h"
-
-bool InformarProgresso(TnrwReport& report, const TnClientDataSet& linhas) {
-    return report.CSLShowProgress(linhas.RecNo(), linhas.RecordCount());
-}
-
-void ImprimirSeCouber(TnrwReport& report, int section) {
-    if (report.CanPrintSection(section)) report.RepPrintSection(section);
-}
-
-void ManterJuntas(TnrwReport& report, std::initializer_list<TSectionQtd> sections) {
-    if (!report.CanPrintSection(sections)) report.SetCSLIsPageEnd();
-}
 
 std::string_view Legenda(const TField& codigo, std::initializer_list<std::pair<int, std::string_view>> legendas) {
     for (const auto& [valor, texto] : legendas)
@@ -42,9 +31,6 @@ TPaginasListagem::TPaginasListagem(TnrwReport& report, TDono dono, TNumeracao nu
 }
 
 void TPaginasListagem::Entrar(TCodigo dono) {
-    if (FDono.Mudou(dono) && FNumeracao == TNumeracao::Reinicia) {
-        FReport.SetCSLIsPageEnd();
-        FReport.SetPageNo(0);
-    }
+    if (FDono.Mudou(dono) && FNumeracao == TNumeracao::Reinicia) ReiniciarPaginas(FReport);
     if (FCabecalho) FCabecalho->Executar(dono);
 }

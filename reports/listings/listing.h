@@ -10,14 +10,6 @@
 #include "host/header_block.h"
 #include "host/report.h"
 
-/// Shows how far the walk through the rows is. True once the user has cancelled.
-bool InformarProgresso(TnrwReport& report, const TnClientDataSet& linhas);
-
-/// For a band that only sets others apart: at the foot of a page it is left out, rather than starting the next one.
-void ImprimirSeCouber(TnrwReport& report, int section);
-/// Ends the page unless these bands fit on it together, so that no heading is left behind at its foot.
-void ManterJuntas(TnrwReport& report, std::initializer_list<TSectionQtd> sections);
-
 /// The text of a code; empty for one that the table lacks.
 std::string_view Legenda(const TField& codigo, std::initializer_list<std::pair<int, std::string_view>> legendas);
 /// Of an OPERACAO.

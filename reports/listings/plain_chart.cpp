@@ -1,6 +1,7 @@
 #include "plain_chart.h"
 
 #include "frame/options.h"
+#include "frame/progress.h"
 #include "host/classification.h"
 #include "host/format.h"
 #include "host/sql.h"

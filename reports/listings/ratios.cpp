@@ -1,6 +1,7 @@
 #include "ratios.h"
 
 #include "frame/formula.h"
+#include "frame/paging.h"
 
 namespace {
 

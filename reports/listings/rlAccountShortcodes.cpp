@@ -4,6 +4,8 @@
 #include "frame/events.h"
 #include "frame/form.h"
 #include "frame/layout.h"
+#include "frame/paging.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "frame/spreadsheet.h"
 #include "host/sql.h"
@@ -23,7 +25,7 @@ enum TSection : int {
     scAbreviacao = 19,
 };
 
-constexpr int LimiteDoCorpo = 256;
+constexpr int LimiteCorpoPagina = 256;
 
 TOpcoesCabecalho LerCabecalho(const TnpqPowerParam& params) {
     auto opcoes =
@@ -64,10 +66,6 @@ private:
         }
     }
 
-    void DoBeforeSection(int section) {
-        if (section == SectionCabecalhoPagina) FReport.LimiteCorpoPagina = LimiteDoCorpo;
-    }
-
     TnrwReport& FReport;
     TnpqPowerParam& FParams = FReport.GetParams();
     const TRecParams FAssinaturas = LerAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas});
@@ -79,7 +77,7 @@ private:
     const std::unique_ptr<TnCtbDMPlanilha> FPlanilha =
         CriarPlanilha(FReport, {FParams.Texto("pCodigoEmpresa"), FParams.Texto("pCodigoEstab"), FParams.Texto("pDataInicial"),
                                 FParams.Texto("pDataFinal")});
-    const TEventos FEventos{FReport, FCabecalho, [this](int section) { DoBeforeSection(section); }};
+    const TEventos FEventos{FReport, FCabecalho, [this](int section) { LimitarCorpo(FReport, section, LimiteCorpoPagina); }};
 };
 
 /// It has the F6 button of the books, but takes its numbers from the parameters alone.
@@ -97,10 +95,10 @@ public:
     void ImprimirInterno() override {
         const auto empresas = ListarEmpresas(Report());
         TAbreviacoes abreviacoes{Report()};
-        int impressas = 0;
+        TProgresso progresso{Report(), empresas.size()};
         for (const auto& empresa : empresas) {
             abreviacoes.ImprimirEmpresa(empresa);
-            Report().CSLShowProgress(++impressas, static_cast<int>(empresas.size()));
+            progresso.Avancar();
         }
     }
 };

@@ -1,6 +1,8 @@
 // The allocation tables: each account's percentages by cost centre, closed by their total.
 #include "frame/amounts.h"
 #include "frame/breaks.h"
+#include "frame/paging.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "listing.h"

@@ -2,6 +2,8 @@
 #include <map>
 
 #include "frame/events.h"
+#include "frame/paging.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/errors.h"
 #include "host/sql.h"

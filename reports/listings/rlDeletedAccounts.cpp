@@ -1,4 +1,5 @@
 // The accounts that each company has deactivated, a page for each standard chart that they come from.
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "listing.h"
 

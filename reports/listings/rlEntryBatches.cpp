@@ -4,6 +4,7 @@
 #include "frame/amounts.h"
 #include "frame/breaks.h"
 #include "frame/layout.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/sql.h"
 #include "listing.h"

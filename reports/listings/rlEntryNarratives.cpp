@@ -3,6 +3,8 @@
 #include "frame/events.h"
 #include "frame/form.h"
 #include "frame/layout.h"
+#include "frame/paging.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "host/sql.h"

@@ -1,5 +1,6 @@
 // The customers and suppliers that have fiscal entries in a period, with their accounts. Every change of group starts a page.
 #include "frame/captions.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/errors.h"
 #include "host/sql.h"

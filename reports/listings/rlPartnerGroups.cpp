@@ -1,4 +1,6 @@
 // The groups of customers and suppliers: as one list, or each on pages of its own with its persons and their accounts.
+#include "frame/paging.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/sql.h"
 #include "listing.h"
@@ -85,12 +87,8 @@ private:
         Report().SetCSLIsPageEnd();
     }
 
-    void ImprimirTitulosDaLista() { ImprimirSections({scTitulosGrupos, scAposTitulo}); }
-    void ImprimirTitulosDoGrupo() { ImprimirSections({scTituloGrupo, scAposTitulo, scTitulosPessoas}); }
-
-    void ImprimirSections(std::initializer_list<int> sections) {
-        for (const int section : sections) Report().RepPrintSection(section);
-    }
+    void ImprimirTitulosDaLista() { ImprimirSections(Report(), {scTitulosGrupos, scAposTitulo}); }
+    void ImprimirTitulosDoGrupo() { ImprimirSections(Report(), {scTituloGrupo, scAposTitulo, scTitulosPessoas}); }
 };
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The formulas of each standard chart's ratios.
 #include "frame/events.h"
+#include "frame/paging.h"
 #include "frame/registration.h"
 #include "ratios.h"
 
 namespace {
 
-constexpr int LimiteDoCorpo = 112;
+constexpr int LimiteCorpoPagina = 112;
 
 class TrlStandardChartRatios final : public TnrwBaseDll {
 public:
@@ -14,9 +15,7 @@ public:
     std::string Versao() const override { return "[versao: 1.1.14.0]"; }
 
     void ImprimirInterno() override {
-        const auto limitarCorpo = [this](int section) {
-            if (section == SectionCabecalhoPagina) Report().LimiteCorpoPagina = LimiteDoCorpo;
-        };
+        const auto limitarCorpo = [this](int section) { LimitarCorpo(Report(), section, LimiteCorpoPagina); };
         const TEventos eventos{Report(), {.antesSection = limitarCorpo}};
         ImprimirIndices(Report(), PlanoPadrao);
     }

@@ -5,6 +5,7 @@
 #include "frame/breaks.h"
 #include "frame/layout.h"
 #include "frame/options.h"
+#include "frame/progress.h"
 #include "host/format.h"
 #include "host/sql.h"
 

@@ -2,6 +2,7 @@
 
 #include "frame/captions.h"
 #include "frame/options.h"
+#include "frame/progress.h"
 #include "host/format.h"
 
 TComparativo::TComparativo(TnrwReport& report, const TOpcoes& opcoes)
@@ -24,8 +25,9 @@ bool TComparativo::Gerar(const TEmpresa& empresa, int tipoSaldoCtb) {
 
 void TComparativo::Imprimir(const TPassos& passos) const {
     const bool soGrupos = FlagEstrito(FReport.GetParams(), "pImpSintetica");
-    for (int registro = 0; const auto& linha : FLinhas) {
-        if (FReport.CSLShowProgress(++registro, static_cast<int>(FLinhas.size()))) return;
+    TProgresso progresso{FReport, FLinhas.size()};
+    for (const auto& linha : FLinhas) {
+        if (progresso.Avancar()) return;
         if (soGrupos && linha.Conta()) continue;
 
         TLinhaComparada comparada{linha};

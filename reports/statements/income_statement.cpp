@@ -6,6 +6,7 @@
 #include "frame/amounts.h"
 #include "frame/captions.h"
 #include "frame/layout.h"
+#include "frame/progress.h"
 #include "frame/statement_lines.h"
 #include "host/format.h"
 #include "statement_pages.h"
@@ -221,8 +222,9 @@ void ImprimirResultado(TnrwReport& report, const TConfiguracaoLivroFolha& livroF
     const auto empresas = EmpresasOuFiliais(report, livroFolha);
     if (empresas.empty()) return;
     TDemonstracaoResultado demonstracao{report, modelo};
-    for (int atual = 0; const auto& empresa : empresas) {
-        report.CSLShowProgress(++atual, static_cast<int>(empresas.size()));
+    TProgresso progresso{report, empresas.size()};
+    for (const auto& empresa : empresas) {
+        progresso.Avancar();
         demonstracao.ImprimirEmpresa(empresa);
     }
 }

@@ -1,6 +1,7 @@
 #include "notes_report.h"
 
 #include "frame/captions.h"
+#include "frame/progress.h"
 
 namespace {
 
@@ -38,10 +39,11 @@ TRelatorioNotas::TRelatorioNotas(TnrwReport& report)
 
 void TRelatorioNotas::ImprimirEmpresas(const TConfiguracaoLivroFolha& livroFolha, const std::function<bool(TCodigo)>& imprimir) {
     const auto empresas = EmpresasOuFiliais(FReport, livroFolha);
-    for (int atual = 0; const auto& empresa : empresas) {
+    TProgresso progresso{FReport, empresas.size()};
+    for (const auto& empresa : empresas) {
         FPaginas.IniciarEmpresa(empresa);
         if (imprimir(empresa.codigo)) FPaginas.Encerrar();
-        FReport.CSLShowProgress(++atual, static_cast<int>(empresas.size()));
+        progresso.Avancar();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "frame/note_index.h"
 #include "frame/position_accounts.h"
 #include "frame/position_pages.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "host/globals.h"
@@ -119,7 +120,7 @@ private:
                 if (!std::exchange(comLinhas, true) && FGrupos.TemCabecalho(grupo)) ImprimirCabecalho(grupo);
                 ImprimirConta(saldo);
             }
-            if (FPaginas.Report().CSLShowProgress(++FRegistro, static_cast<int>(FSaldos.atuais.Linhas().size()))) return false;
+            if (FProgresso.Avancar()) return false;
         }
         if (comLinhas) EncerrarGrupo(grupo);
         FPaginas.FinalizarPagina();
@@ -166,7 +167,7 @@ private:
     const TSaldosIFRS& FSaldos;
     const TFiltroBalanco FFiltro;
     const TIndiceNotas FNotas;
-    int FRegistro = 0;
+    TProgresso FProgresso{FPaginas.Report(), FSaldos.atuais.Linhas().size()};
 
     TnpqParamItem& FTexto = FParams["R1"];
     const TColunaValor FAtual{FParams, "R2", "pParEsq"};

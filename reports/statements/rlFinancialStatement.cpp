@@ -6,6 +6,7 @@
 #include "frame/form.h"
 #include "frame/layout.h"
 #include "frame/options.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "statement_pages.h"
@@ -144,8 +145,9 @@ public:
         const auto empresas = EmpresasOuFiliais(Report(), FLivroFolha);
         if (empresas.empty()) return;
         TDemonstrativo demonstrativo{Report()};
-        for (int atual = 0; const auto& empresa : empresas) {
-            if (Report().CSLShowProgress(++atual, static_cast<int>(empresas.size()))) return;
+        TProgresso progresso{Report(), empresas.size()};
+        for (const auto& empresa : empresas) {
+            if (progresso.Avancar()) return;
             demonstrativo.ImprimirEmpresa(empresa);
         }
     }

@@ -2,6 +2,7 @@
 // pages are numbered from 1.
 #include "frame/breaks.h"
 #include "frame/layout.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/header_block.h"
 #include "note_printer.h"
@@ -28,7 +29,7 @@ public:
                 Report().RepVar("ctbVSetEmpresa", {CodigoEmpresa.AsString()});
                 RepObjCaption(Report(), "Memo", DETALHNOTAEXPLICA.AsString());
                 Report().RepPrintSection(snTexto);
-                Report().CSLShowProgress(notas.RecNo(), notas.RecordCount());
+                InformarProgresso(Report(), notas);
             }
             if (notas.Eof()) break;
             cabecalho.Executar(CodigoEmpresa.AsInteger());

@@ -33,7 +33,7 @@ void TPaginasDemonstrativo::QuebrarPagina() {
 }
 
 void TPaginasDemonstrativo::DoAntesImprimirSection(int section) {
-    if (section == SectionCabecalhoPagina && FOpcoes.limiteCorpoPagina) FReport.LimiteCorpoPagina = *FOpcoes.limiteCorpoPagina;
+    if (FOpcoes.limiteCorpoPagina) LimitarCorpo(FReport, section, *FOpcoes.limiteCorpoPagina);
     const bool daMoldura = section == FOpcoes.paginacao.sectionFecho || section == FOpcoes.paginacao.sectionPreenchimento;
     if (daMoldura || FEncerramento.Imprimindo()) return;
     FPaginacao.AntesDaSection(section);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frame/amounts.h"
+#include "frame/progress.h"
 #include "host/accounting.h"
 #include "host/format.h"
 #include "host/sql.h"
@@ -80,7 +81,7 @@ void TBalanceteMesclado::ImprimirLinhas(TnClientDataSet& saldos) {
 
     FBases = {};
     for (saldos.First(); !saldos.Eof();) {
-        if (FReport.CSLShowProgress(saldos.RecNo(), saldos.RecordCount())) return;
+        if (InformarProgresso(FReport, saldos)) return;
         const TLinhaMesclada linha{map.Ler(), map.CONTACTB.Value(), CODIGOCENTROCUSTO.Value(),
                                    static_cast<int>(LINHAEMBRANCO.AsInteger())};
         if (!PassaDoNivel(linha, nivel) && (!omitirZeradas || TemSaldoOuMovimento(linha, copia))) {

@@ -7,6 +7,7 @@
 #include "frame/breaks.h"
 #include "frame/captions.h"
 #include "frame/form.h"
+#include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
 #include "host/sql.h"
@@ -90,7 +91,7 @@ private:
             const TCentro centro{codigo.AsInteger(), classif.AsString(), linha.DESCRCONTA.AsString()};
             std::vector<TSaldo> contas;
             for (const TQuebra doCentro{dados, {codigo}}; doCentro.Continua(); dados.Next()) {
-                if (FReport.CSLShowProgress(dados.RecNo(), dados.RecordCount())) return;
+                if (InformarProgresso(FReport, dados)) return;
                 if (auto conta = plano.Linha(linha.CONTACTB.AsInteger(), linha.Montantes())) contas.push_back(std::move(*conta));
             }
             ImprimirCentro(centro, plano, contas);

@@ -1,5 +1,6 @@
 #include "trial_lines.h"
 
+#include "frame/progress.h"
 #include "host/format.h"
 
 namespace {
@@ -20,9 +21,9 @@ void TLinhasBalancete::ImprimirEmpresa(const TEmpresa& empresa, std::span<const 
     FContaDetalhada.reset();
 
     std::optional<std::string> grupoAnterior, grupoImpresso;
-    int posicao = 0;
+    TProgresso progresso{FPaginas.Report(), saldos.size()};
     for (const auto& saldo : saldos) {
-        FPaginas.Report().CSLShowProgress(++posicao, static_cast<int>(saldos.size()));
+        progresso.Avancar();
         const auto grupo = PegarGrupoClassif(saldo.classif);
         if (grupo != grupoAnterior) FColunas.IniciarGrupo(saldo);
         if (filtro.Imprime(saldo)) {
