@@ -64,6 +64,10 @@ TEmpresas ListarEmpresas(TnrwReport& report, const TOpcoesEmpresas& opcoes) {
     return LerEmpresas(*linhas, params, opcoes);
 }
 
+TEmpresas EmpresasOuFiliais(TnrwReport& report, const TConfiguracaoLivroFolha& livroFolha) {
+    return ListarEmpresas(report, {.porFilial = report.GetParams().Flag("pImpRelCadaFilial"), .livroFolha = &livroFolha});
+}
+
 TOpcoesCabecalho LerOpcoesCabecalho(const TnpqPowerParam& params, std::string_view paramLogotipo, std::vector<int> sections,
                                     int sectionTitulos) {
     return {.logotipo = params.Flag(paramLogotipo),

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/header_block.h"
@@ -35,6 +36,8 @@ struct TEmpresa {
 
     /// "0007 Alfa"
     std::string CodigoNome() const;
+    /// The branch whose records hold for the row: its own, or the head office for a whole company.
+    TCodigo EstabOuMatriz() const { return estab != 0 ? estab : EstabMatriz; }
 };
 using TEmpresas = std::vector<TEmpresa>;
 
@@ -55,6 +58,15 @@ struct TOpcoesEmpresas {
 /// The companies of pCodigoEmpresa, or their branches of pCodigoEstab, in order of code.
 TEmpresas ListarEmpresas(TnrwReport& report, const TOpcoesEmpresas& opcoes = {});
 
+/// The companies or, with pImpRelCadaFilial, their branches as the book and sheet dialog left them.
+TEmpresas EmpresasOuFiliais(TnrwReport& report, const TConfiguracaoLivroFolha& livroFolha);
+
+/// The first sheet of a book whose sheet 1 is the opening term.
+constexpr int FolhaAposTermo = 2;
+
+/// The header bands of a layout that has one with the logo and one without, whether or not the sheets are numbered.
+inline std::vector<int> SemEComLogo(int semLogo, int comLogo) { return {semLogo, semLogo, comLogo, comLogo}; }
+
 /// The header options under their usual names: pInclLivroFol, pImpressaoIndividual, pFrenteVerso, pImpFolhaInicial, pNumeroLivro,
 /// pNumeroFolha and pImpRelCadaFilial. The logo option goes by several names.
 TOpcoesCabecalho LerOpcoesCabecalho(const TnpqPowerParam& params, std::string_view paramLogotipo, std::vector<int> sections,
@@ -64,6 +76,17 @@ void PosicionarCabecalho(TnCabecalhoRelatorio& cabecalho, const TOpcoesCabecalho
 
 /// Publishes pControleCustoEmpresa and warns when the company's debits and credits differ.
 void VerificarEmpresa(TnrwReport& report, TCodigo empresa);
+
+/// VerificarEmpresa once for each company, however many of its branches follow each other.
+class TVerificacaoEmpresa {
+public:
+    void Verificar(TnrwReport& report, TCodigo empresa) {
+        if (std::exchange(FUltima, empresa) != empresa) VerificarEmpresa(report, empresa);
+    }
+
+private:
+    std::optional<TCodigo> FUltima;
+};
 
 /// Adds "Empresa: 0007 Alfa - text" to the message list.
 void AvisarEmpresa(TnrwReport& report, const TEmpresa& empresa, std::string_view texto, TTipoMensagem tipo = TTipoMensagem::Aviso);

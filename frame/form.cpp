@@ -20,6 +20,15 @@ void PermitirOpcao(TnFraControle& controle, bool permitida) {
 
 }  // namespace
 
+bool ControleLigado(TnrwReport& report, std::string_view nome) { return report.EdFindFieldControl(nome).GetAsString() == "1"; }
+
+void ExigirControles(TnrwReport& report, std::initializer_list<std::string_view> nomes, bool exigir) {
+    for (const auto nome : nomes) {
+        auto& controle = report.EdFindFieldControl(nome);
+        controle.Enabled = controle.Required = exigir;
+    }
+}
+
 bool TEmpresaAtiva::Verificar(TnrwReport& report) {
     const auto ativa = Trim(ValorGlobal("gCodigoEmpresaAtiva"));
     if (ativa == FOldCodEmpAtiva) return false;

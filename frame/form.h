@@ -1,10 +1,17 @@
 // What reports do while their parameter form is open.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/report_base.h"
+
+/// Whether the option's control shows 1.
+bool ControleLigado(TnrwReport& report, std::string_view nome);
+/// Enables and requires the controls that depend on an option, or does neither.
+void ExigirControles(TnrwReport& report, std::initializer_list<std::string_view> nomes, bool exigir);
 
 /// Resets the branch, book and sheet controls when the host's active company changes.
 class TEmpresaAtiva {

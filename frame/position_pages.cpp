@@ -6,10 +6,8 @@
 
 namespace {
 
-std::vector<int> SectionsCabecalho(int semLogo) { return {semLogo, semLogo, sbCabecalhoComLogo, sbCabecalhoComLogo}; }
-
 TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params, const TOpcoesPaginasBalanco& opcoes) {
-    auto cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", SectionsCabecalho(sbCabecalho));
+    auto cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(sbCabecalho, sbCabecalhoComLogo));
     if (cabecalho.livroFolha && !opcoes.logotipoComLivro) cabecalho.logotipo = false;
     return cabecalho;
 }
@@ -61,13 +59,11 @@ void TPaginasBalanco::IniciarEmpresa(const TEmpresa& empresa) {
     FParams.SetValues("pNumeroRegist", empresa.numeroRegist);
 
     const bool comEndereco = FOpcoes.cabecalhoComEndereco && PedeEndereco(empresa);
-    const TCodigo estab = empresa.estab != 0 ? empresa.estab : EstabMatriz;
-    FParams.SetValues("pEnderecoAL", comEndereco ? BuscarEnderecoEmpresa(empresa.codigo, estab) : "");
-    FCabecalho.SetSections(SectionsCabecalho(comEndereco ? sbCabecalhoComEndereco : sbCabecalho));
+    FParams.SetValues("pEnderecoAL", comEndereco ? BuscarEnderecoEmpresa(empresa.codigo, empresa.EstabOuMatriz()) : "");
+    FCabecalho.SetSections(SemEComLogo(comEndereco ? sbCabecalhoComEndereco : sbCabecalho, sbCabecalhoComLogo));
 
     FEncerramento.IniciarEmpresa(empresa);
-    if (FEmpresaVerificada != empresa.codigo) VerificarEmpresa(FReport, empresa.codigo);
-    FEmpresaVerificada = empresa.codigo;
+    FVerificacao.Verificar(FReport, empresa.codigo);
 }
 
 void TPaginasBalanco::ImprimirCabecalhoGrupo(std::string_view texto) {

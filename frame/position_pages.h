@@ -73,7 +73,7 @@ private:
     TnpqPowerParam& FParams;
     const TOpcoesPaginasBalanco FOpcoes;
     const TOpcoesCabecalho FOpcoesCabecalho;
-    std::optional<TCodigo> FEmpresaVerificada;
+    TVerificacaoEmpresa FVerificacao;
     bool FAbrindoGrupo = false;
     TTituloMaiusculo FTitulo;
     TEntrelinhas FEntrelinhas;

@@ -70,7 +70,7 @@ public:
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         FPaginas.IniciarEmpresa(empresa);
-        if (std::exchange(FEmpresaVerificada, empresa.codigo) != empresa.codigo) VerificarEmpresa(FReport, empresa.codigo);
+        FVerificacao.Verificar(FReport, empresa.codigo);
 
         // An account row carries its account's code, which may also be that of a line of the layout.
         TQuadroAnalise quadro{FAnalise, "TipoClassifDRE;ContaDRE"};
@@ -135,7 +135,7 @@ private:
     const TTituloMaiusculo FTitulo{FParams["pTituloRelDRE"]};
     TProvedorDemonstrativo FDemonstrativo{FParams, tdDRE, FAnalise.Periodo(), FFiltroOrigem};
     TPaginasAnalise FPaginas{FReport, OpcoesPaginas(FParams)};
-    std::optional<TCodigo> FEmpresaVerificada;
+    TVerificacaoEmpresa FVerificacao;
 };
 
 /// 0 for a company without an income statement layout.
@@ -171,8 +171,7 @@ public:
     }
 
     void ImprimirInterno() override {
-        const auto empresas =
-            ListarEmpresas(Report(), {.porFilial = Params().Flag("pImpRelCadaFilial"), .livroFolha = &FLivroFolha});
+        const auto empresas = EmpresasOuFiliais(Report(), FLivroFolha);
         if (empresas.empty() || !IniciarAnalise()) return;
         ExigirInteiros(Params(), {"pIncluirLogo", "pInclLivroFol", "pFrenteVerso", "pImpSintetica"});
         TAnaliseResultado analise{*this};

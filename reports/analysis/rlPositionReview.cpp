@@ -133,8 +133,7 @@ public:
     }
 
     void ImprimirInterno() override {
-        const auto empresas =
-            ListarEmpresas(Report(), {.porFilial = Params().Flag("pImpRelCadaFilial"), .livroFolha = &FLivroFolha});
+        const auto empresas = EmpresasOuFiliais(Report(), FLivroFolha);
         if (empresas.empty() || !IniciarAnalise()) return;
         TAnaliseBalanco analise{*this};
         for (const auto& empresa : empresas)

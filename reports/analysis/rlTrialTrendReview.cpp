@@ -170,8 +170,7 @@ public:
 
     void DoParamChange(TnpqParamItem& param) override {
         TRelatorioAnalise::DoParamChange(param);
-        if (param.Is("pAssinCont"))
-            Report().EdFindFieldControl("pCodigoCont").Enabled = Report().EdFindFieldControl("pAssinCont").GetAsString() == "1";
+        if (param.Is("pAssinCont")) Report().EdFindFieldControl("pCodigoCont").Enabled = ControleLigado(Report(), "pAssinCont");
     }
 
     void ImprimirInterno() override {

@@ -1,4 +1,5 @@
 // The accounting entries of a period, a line each, for checking them against their documents.
+#include "frame/form.h"
 #include "frame/registration.h"
 #include "host/sql.h"
 #include "verification.h"
@@ -37,11 +38,7 @@ public:
     void DoParamChange(TnpqParamItem& param) override {
         if (param.Name() != "pTipoPeriodo") return;
         const bool porDigitacao = param.GetAsString() == std::to_string(PeriodoPorDigitacao);
-        for (const char* hora : {"pHoraInicial", "pHoraFinal"}) {
-            auto& controle = Report().EdFindFieldControl(hora);
-            controle.Enabled = porDigitacao;
-            controle.Required = porDigitacao;
-        }
+        ExigirControles(Report(), {"pHoraInicial", "pHoraFinal"}, porDigitacao);
         Report().EdFindFieldControl("pCodigoUsuario").Required = porDigitacao;
     }
 

@@ -1,4 +1,4 @@
-// What several books read: options, the chart of accounts, the cash accounts that fold, and the lock on unbalanced entries.
+// What several books read: the chart of accounts, the cash accounts that fold, and the lock on unbalanced entries.
 #pragma once
 
 #include <map>
@@ -10,9 +10,6 @@
 #include "frame/options.h"
 #include "host/currency.h"
 #include "host/entry_differences.h"
-
-/// The first sheet of a book whose sheet 1 is the opening term.
-constexpr int FolhaAposTermo = 2;
 
 /// Shows the period in the page header.
 void ExibirPeriodo(TnpqPowerParam& params, TPeriodo periodo);

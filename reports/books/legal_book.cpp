@@ -119,7 +119,7 @@ void TLivroLegal::PreencherAsteriscos() {
 bool TLivroLegal::FaltaVerso() const {
     if (FTotPagina % 2 == 0) return false;
     const auto frenteVerso = PegarValorCampo("CONTROLELIVRO", "FRENTEVERSO", DaFilial + std::string{" and TIPOLIVRO = :pTipoLivro"},
-                                             {FEmpresa.codigo, FilialDoLivro(FEmpresa), int{FForma.tipo}});
+                                             {FEmpresa.codigo, FEmpresa.EstabOuMatriz(), int{FForma.tipo}});
     return frenteVerso.AsInteger() == 1;
 }
 

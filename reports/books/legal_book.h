@@ -22,9 +22,6 @@ TAtividade AtividadeDaFilial(TCodigo empresa, TCodigo estab);
 /// It has a start, or an end, only when every branch has one.
 TAtividade AtividadeDaEmpresa(TCodigo empresa);
 
-/// The branch whose records hold for a book: its own, or the head office for a whole company's.
-inline TCodigo FilialDoLivro(const TEmpresa& empresa) { return empresa.estab != 0 ? empresa.estab : EstabMatriz; }
-
 /// A page of "**" steps with a text in the middle.
 struct TFolhaEspecial {
     int linhas = 0;

@@ -35,8 +35,7 @@ public:
     void ImprimirInterno() override {
         const auto periodo = PeriodoEstrito(Params());
         Report().MsgLimparListaMensagem();
-        const auto empresas =
-            ListarEmpresas(Report(), {.porFilial = Params().Flag("pImpRelCadaFilial"), .livroFolha = &FLivroFolha});
+        const auto empresas = EmpresasOuFiliais(Report(), FLivroFolha);
         if (empresas.empty()) return;
 
         TPaginasDiario paginas{Report()};

@@ -16,7 +16,7 @@ namespace {
 /// The part of the period in which the branch was active. One that starts later keeps it all; one that closed before it is left
 /// with a start after the end.
 TPeriodo DefinirPeriodoEmpresa(const TEmpresa& empresa, TPeriodo periodo) {
-    const auto [inicio, fim] = AtividadeDaFilial(empresa.codigo, FilialDoLivro(empresa));
+    const auto [inicio, fim] = AtividadeDaFilial(empresa.codigo, empresa.EstabOuMatriz());
     return {inicio && *inicio < periodo.final ? std::max(periodo.inicial, *inicio) : periodo.inicial,
             std::min(periodo.final, fim.value_or(periodo.final))};
 }

@@ -2,6 +2,7 @@
 // trial balance.
 #include "cash_days.h"
 #include "frame/events.h"
+#include "frame/form.h"
 #include "frame/options.h"
 #include "frame/registration.h"
 #include "host/format.h"
@@ -110,9 +111,9 @@ public:
     std::string Versao() const override { return "[versao: 1.1.16.0]"; }
 
     void DoParamChange(TnpqParamItem& param) override {
-        if (param.Is("pTotalizacaoMensal")) Controle("pNivel").Enabled = Controle("pTotalizacaoMensal").GetAsString() == "1";
-        auto& socio = Controle("pCodigoSocio");
-        socio.Enabled = socio.Required = Controle("pBasePerc").GetAsString() == BaseSocio;
+        if (param.Is("pTotalizacaoMensal"))
+            Report().EdFindFieldControl("pNivel").Enabled = ControleLigado(Report(), "pTotalizacaoMensal");
+        ExigirControles(Report(), {"pCodigoSocio"}, Report().EdFindFieldControl("pBasePerc").GetAsString() == BaseSocio);
     }
 
     void ImprimirInterno() override {
@@ -121,9 +122,6 @@ public:
         TCaixaRural caixa{Report()};
         for (const auto& empresa : empresas) caixa.ImprimirEmpresa(empresa);
     }
-
-private:
-    TnFraControle& Controle(std::string_view nome) const { return Report().EdFindFieldControl(nome); }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "budget_options.h"
 
+#include "frame/form.h"
 #include "frame/options.h"
 
 namespace {
@@ -25,16 +26,9 @@ TOpcoesOrcamento LerOpcoesOrcamento(const TnpqPowerParam& params, TFlagInvalida 
 }
 
 void TRelatorioOrcamento::ExigirSe(const TnpqParamItem& alterado, std::string_view flag, TNomes dependentes) {
-    if (alterado.Is(flag)) Exigir(dependentes, Ligada(flag));
+    if (alterado.Is(flag)) ExigirControles(Report(), dependentes, ControleLigado(Report(), flag));
 }
 
 void TRelatorioOrcamento::ExigirSeNao(const TnpqParamItem& alterado, std::string_view flag, TNomes dependentes) {
-    if (alterado.Is(flag)) Exigir(dependentes, !Ligada(flag));
-}
-
-void TRelatorioOrcamento::Exigir(TNomes parametros, bool exigir) {
-    for (const auto nome : parametros) {
-        auto& controle = Report().EdFindFieldControl(nome);
-        controle.Enabled = controle.Required = exigir;
-    }
+    if (alterado.Is(flag)) ExigirControles(Report(), dependentes, !ControleLigado(Report(), flag));
 }

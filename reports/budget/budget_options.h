@@ -39,8 +39,4 @@ protected:
     void ExigirSe(const TnpqParamItem& alterado, std::string_view flag, TNomes dependentes);
     /// The same, if it is off.
     void ExigirSeNao(const TnpqParamItem& alterado, std::string_view flag, TNomes dependentes);
-
-private:
-    bool Ligada(std::string_view flag) const { return Report().EdFindFieldControl(flag).GetAsString() == "1"; }
-    void Exigir(TNomes parametros, bool exigir);
 };

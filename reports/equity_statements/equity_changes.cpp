@@ -106,7 +106,7 @@ private:
         PosicionarCabecalho(FCabecalho, FOpcoesCabecalho, empresa);
         FEncerramento.IniciarEmpresa(empresa);
         if (FEncerramento.TodasFolhas()) ReservarRodape();
-        if (std::exchange(FUltimaEmpresa, empresa.codigo) != empresa.codigo) VerificarEmpresa(FReport, empresa.codigo);
+        FVerificacao.Verificar(FReport, empresa.codigo);
     }
 
     /// The page footer shows the term of every sheet, and takes room only then.
@@ -146,8 +146,8 @@ private:
     TnpqPowerParam& FParams = FReport.GetParams();
     const int FTipoSaldo = FParams.Inteiro("pTipoSaldoCtb");
     const TOpcoesCabecalho FOpcoesCabecalho =
-        LerOpcoesCabecalho(FParams, "pIncluirLogo", {smCabecalho, smCabecalho, sdCabecalhoComLogo, sdCabecalhoComLogo});
-    std::optional<TCodigo> FUltimaEmpresa;
+        LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(smCabecalho, sdCabecalhoComLogo));
+    TVerificacaoEmpresa FVerificacao;
 
     TnCabecalhoRelatorio FCabecalho{FReport, FOpcoesCabecalho};
     TEncerramento FEncerramento{
@@ -170,6 +170,6 @@ void TRelatorioDMPL::DoParamChange(TnpqParamItem& param) {
 
 void TRelatorioDMPL::ImprimirInterno() {
     const auto periodos = LerPeriodos(Params());
-    const auto empresas = ListarEmpresas(Report(), {.porFilial = Params().Flag("pImpRelCadaFilial"), .livroFolha = &FLivroFolha});
+    const auto empresas = EmpresasOuFiliais(Report(), FLivroFolha);
     if (!empresas.empty()) TDemonstrativoDMPL{Report(), FFormato, periodos}.Imprimir(empresas);
 }

@@ -31,10 +31,8 @@ int LimiteCorpoPagina(bool comLogotipo, bool comPeriodoAnterior) {
 }
 
 TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params) {
-    constexpr int PrimeiraFolha = 2;
-    auto opcoes = LerOpcoesCabecalho(params, "pIncluirLogo", {slCabecalho, slCabecalho, slCabecalhoComLogo, slCabecalhoComLogo},
-                                     slAposCabecalho);
-    opcoes.numeroFolha = params.Inteiro("pNumeroFolha", PrimeiraFolha);
+    auto opcoes = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(slCabecalho, slCabecalhoComLogo), slAposCabecalho);
+    opcoes.numeroFolha = params.Inteiro("pNumeroFolha", FolhaAposTermo);
     return opcoes;
 }
 

@@ -105,12 +105,8 @@ public:
 
     void DoParamChange(TnpqParamItem& param) override {
         TRelatorioEmpresaAtiva::DoParamChange(param);
-        if (!param.Is("pInclLivroFol")) return;
-        const bool numerar = Report().EdFindFieldControl("pInclLivroFol").GetAsString() == "1";
-        for (const auto* nome : {"pNumeroLivro", "pNumeroFolha", "pFrenteVerso"}) {
-            auto& controle = Report().EdFindFieldControl(nome);
-            controle.Enabled = controle.Required = numerar;
-        }
+        if (param.Is("pInclLivroFol"))
+            ExigirControles(Report(), {"pNumeroLivro", "pNumeroFolha", "pFrenteVerso"}, ControleLigado(Report(), "pInclLivroFol"));
     }
 
     void ImprimirInterno() override {

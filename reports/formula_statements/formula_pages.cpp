@@ -4,10 +4,6 @@
 #include "frame/options.h"
 #include "host/printing.h"
 
-TEmpresas EmpresasDoDemonstrativo(TnrwReport& report, const TConfiguracaoLivroFolha& livroFolha) {
-    return ListarEmpresas(report, {.porFilial = report.GetParams().Flag("pImpRelCadaFilial"), .livroFolha = &livroFolha});
-}
-
 TRecParams EscolherAssinaturas(const TnpqPowerParam& params, TSectionsAssinaturas sections, bool pedeSocios) {
     auto assinaturas = LerAssinaturas(params, sections);
     assinaturas.assinSocio = pedeSocios || assinaturas.assinContador ? params.Inteiro("pAssinSocio", asTodos) : asNenhum;
@@ -29,10 +25,7 @@ TPaginasFormulas::TPaginasFormulas(TnrwReport& report, TOpcoesPaginasFormulas op
     ExibirMoeda(report.GetParams());
 }
 
-void TPaginasFormulas::Verificar(const TEmpresa& empresa) {
-    if (FEmpresaVerificada != empresa.codigo) VerificarEmpresa(FReport, empresa.codigo);
-    FEmpresaVerificada = empresa.codigo;
-}
+void TPaginasFormulas::Verificar(const TEmpresa& empresa) { FVerificacao.Verificar(FReport, empresa.codigo); }
 
 void TPaginasFormulas::IniciarEmpresa(const TEmpresa& empresa) {
     PosicionarCabecalho(FCabecalho, FOpcoes.cabecalho, empresa);

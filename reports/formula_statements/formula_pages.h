@@ -1,5 +1,5 @@
-// What the revenue, ratio and expense statements have around their lines: the company list, the page header, and the term, the
-// signatures and the invalidated rest of the sheet that close them.
+// What the revenue, ratio and expense statements have around their lines: the page header, and the term, the signatures and the
+// invalidated rest of the sheet that close them.
 #pragma once
 
 #include <optional>
@@ -8,9 +8,6 @@
 #include "frame/closing.h"
 #include "frame/events.h"
 #include "frame/layout.h"
-
-/// The companies, or their branches when one report is printed for each.
-TEmpresas EmpresasDoDemonstrativo(TnrwReport& report, const TConfiguracaoLivroFolha& livroFolha);
 
 /// Nobody signs unless the accountant does or `pedeSocios` holds. Then pAssinSocio chooses the partners, by default all.
 TRecParams EscolherAssinaturas(const TnpqPowerParam& params, TSectionsAssinaturas sections, bool pedeSocios);
@@ -53,7 +50,7 @@ private:
 
     TnrwReport& FReport;
     const TOpcoesPaginasFormulas FOpcoes;
-    std::optional<TCodigo> FEmpresaVerificada;
+    TVerificacaoEmpresa FVerificacao;
     TnCabecalhoRelatorio FCabecalho;
     TEncerramento FEncerramento;
     TEventos FEventos;

@@ -55,8 +55,7 @@ private:
     TOpcoesPaginasFormulas OpcoesPaginas() const {
         // The legal representatives sign only along with the accountant.
         const bool pedeSocios = FParams.Inteiro("pAssinSocio") == asTodos;
-        return {.cabecalho =
-                    LerOpcoesCabecalho(FParams, "pIncluirLogo", {sdCabecalho, sdCabecalho, sdCabecalhoComLogo, sdCabecalhoComLogo}),
+        return {.cabecalho = LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(sdCabecalho, sdCabecalhoComLogo)),
                 .sectionsTitulos = {FModeloLista ? sdTitulosLista : sdTitulosMensal},
                 .termo = {.espaco = sdLinhaEmBranco, .memo = sdTermo, .data = sdDataTermo},
                 .assinaturas = EscolherAssinaturas(FParams, {sdAssinaturas, sdMaisAssinaturas}, pedeSocios),
@@ -147,7 +146,7 @@ public:
     void ImprimirInterno() override {
         ExigirInteiros(Params(), {"pAssinCont", "pAssinSocio", "pTotalEmBaixo", "pFrenteVerso", "pIncluirLogo", "pInclLivroFol",
                                   "pImpFolhaInicial", "pImpRelCadaFilial", "pImpressaoIndividual"});
-        const auto empresas = EmpresasDoDemonstrativo(Report(), FLivroFolha);
+        const auto empresas = EmpresasOuFiliais(Report(), FLivroFolha);
         if (!empresas.empty()) TDemonstrativoDespesas{Report()}.Imprimir(empresas);
     }
 };

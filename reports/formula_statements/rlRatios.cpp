@@ -89,8 +89,7 @@ private:
 
     TOpcoesPaginasFormulas OpcoesPaginas() const {
         if (FParams.Flag("pAssinCont")) ExigirInteiros(FParams, {"pAssinSocio"});
-        auto cabecalho =
-            LerOpcoesCabecalho(FParams, "pIncluirLogo", {scCabecalho, scCabecalho, scCabecalhoComLogo, scCabecalhoComLogo});
+        auto cabecalho = LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo));
         cabecalho.impressaoIndividual = FParams.Flag("pImpressaoIndividual", true);
         return {.cabecalho = cabecalho,
                 .sectionsTitulos = {FModelo == miUmPeriodo ? scTitulos : scTitulosPeriodos},
@@ -189,7 +188,7 @@ public:
     }
 
     void ImprimirInterno() override {
-        const auto empresas = EmpresasDoDemonstrativo(Report(), FLivroFolha);
+        const auto empresas = EmpresasOuFiliais(Report(), FLivroFolha);
         TRelatorioIndices relatorio{Report()};
         TProgresso progresso{Report(), empresas.size()};
         for (const auto& empresa : empresas) {

@@ -102,8 +102,7 @@ public:
 private:
     TOpcoesPaginasFormulas OpcoesPaginas() const {
         ExigirInteiros(FParams, {"pImpFolhaInicial"});
-        auto cabecalho =
-            LerOpcoesCabecalho(FParams, "pIncluirLogo", {scCabecalho, scCabecalho, scCabecalhoComLogo, scCabecalhoComLogo});
+        auto cabecalho = LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo));
         cabecalho.impressaoIndividual = FParams.Flag("pImpressaoIndividual", true);
         cabecalho.frenteVerso = FParams.Flag("pFrenteVerso", true);
         return {.cabecalho = cabecalho,
@@ -191,7 +190,7 @@ public:
     void DoParamChange(TnpqParamItem& param) override { TRelatorioEmpresaAtiva::DoParamChange(param); }
 
     void ImprimirInterno() override {
-        const auto empresas = EmpresasDoDemonstrativo(Report(), FLivroFolha);
+        const auto empresas = EmpresasOuFiliais(Report(), FLivroFolha);
         if (empresas.empty()) return;
         TDemonstrativoReceitas demonstrativo{Report()};
         TProgresso progresso{Report(), empresas.size()};

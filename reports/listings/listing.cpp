@@ -1,5 +1,6 @@
 #include "listing.h"
 
+#include "frame/companies.h"
 #include "frame/formula.h"
 #include "frame/options.h"
 #include "frame/paging.h"
@@ -22,7 +23,7 @@ TOpcoesCabecalho LerCabecalhoDoPlano(const TnpqPowerParam& params, int sectionCa
             .folhaInicial = params.Flag("pImpFolhaInicial", true),
             .sections = {sectionCabecalho, sectionCabecalho, sectionCabecalho},
             .sectionTitulos = sectionTitulos,
-            .numeroFolha = params.Inteiro("pNumeroFolha", 2),
+            .numeroFolha = params.Inteiro("pNumeroFolha", FolhaAposTermo),
             .numeroLivro = params.Inteiro("pNumeroLivro", 1)};
 }
 

@@ -16,7 +16,7 @@ enum TSection : int {
     scTexto = 8,
     scEspaco = 9,
     scCabecalho = 10,
-    scCabecalhoLogotipo = 11,
+    scCabecalhoComLogo = 11,
     scTitulos = 12,
     scAssinaturas = 14,
     scTermo = 16,
@@ -28,8 +28,7 @@ enum TSection : int {
 constexpr int LimiteCorpoPagina = 256;
 
 TOpcoesCabecalho LerCabecalho(const TnpqPowerParam& params) {
-    auto opcoes =
-        LerOpcoesCabecalho(params, "pIncluirLogo", {scCabecalho, scCabecalho, scCabecalhoLogotipo, scCabecalhoLogotipo}, scTitulos);
+    auto opcoes = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo), scTitulos);
     opcoes.folhaInicial = params.Flag("pImpFolhaInicial");
     opcoes.porFilial = false;
     return opcoes;
@@ -89,7 +88,7 @@ public:
 
     void DoParamChange(TnpqParamItem& param) override {
         TRelatorioEmpresaAtiva::DoParamChange(param);
-        FLivroFolha.HabilitarBotao(Report().EdFindFieldControl("pInclLivroFol").GetAsString() == "1");
+        FLivroFolha.HabilitarBotao(ControleLigado(Report(), "pInclLivroFol"));
     }
 
     void ImprimirInterno() override {

@@ -12,7 +12,7 @@
 
 namespace {
 
-enum TSection : int { scHistorico = 8, scCabecalhoSimples = 9, scCabecalhoLogotipo = 10, scCabecalho = 11, scGrupo = 12 };
+enum TSection : int { scHistorico = 8, scCabecalhoSimples = 9, scCabecalhoComLogo = 10, scCabecalho = 11, scGrupo = 12 };
 
 /// The values of pOrdem. With any other the rows keep the order they came in.
 enum TOrdem : int { orCodigo = 1, orDescricao = 2 };
@@ -55,7 +55,7 @@ private:
                                       .impressaoIndividual = FParams.Flag("pImpressaoIndividual"),
                                       .frenteVerso = FParams.Flag("pFrenteVerso"),
                                       .folhaInicial = FParams.Flag("pImpFolhaInicial"),
-                                      .sections = {scCabecalho, scCabecalho, scCabecalhoLogotipo},
+                                      .sections = {scCabecalho, scCabecalho, scCabecalhoComLogo},
                                       .numeroFolha = FParams.Inteiro("pNumeroFolha"),
                                       .numeroLivro = FParams.Inteiro("pNumeroLivro")};
         if (!opcoes.logotipo && !opcoes.livroFolha) return;

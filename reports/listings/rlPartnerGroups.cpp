@@ -1,4 +1,5 @@
 // The groups of customers and suppliers: as one list, or each on pages of its own with its persons and their accounts.
+#include "frame/form.h"
 #include "frame/paging.h"
 #include "frame/progress.h"
 #include "frame/registration.h"
@@ -64,8 +65,8 @@ public:
 
     void DoParamChange(TnpqParamItem& param) override {
         if (!param.Is("pListaClienteFornec")) return;
-        auto& ordem = Report().EdFindFieldControl("pOrdenarLista");
-        ordem.Enabled = ordem.Required = Report().EdFindFieldControl("pListaClienteFornec").GetAsString() == ListarPessoas;
+        const bool comPessoas = Report().EdFindFieldControl("pListaClienteFornec").GetAsString() == ListarPessoas;
+        ExigirControles(Report(), {"pOrdenarLista"}, comPessoas);
     }
 
 private:

@@ -128,9 +128,8 @@ private:
     }
 
     TOpcoesPaginas OpcoesPaginas() const {
-        auto cabecalho = LerOpcoesCabecalho(FParams, "pIncluirLogo",
-                                            {scCabecalho, scCabecalho, scCabecalhoComLogo, scCabecalhoComLogo}, scTitulos);
-        cabecalho.numeroFolha = FParams.Inteiro("pNumeroFolha", FolhaAposTermoAbertura);
+        auto cabecalho = LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo), scTitulos);
+        cabecalho.numeroFolha = FParams.Inteiro("pNumeroFolha", FolhaAposTermo);
         return {.cabecalho = cabecalho,
                 .paginacao = {.grafico = FGrafico,
                               .sectionFecho = scFecho,

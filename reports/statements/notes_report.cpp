@@ -16,8 +16,7 @@ TEspaco EspacoDoTermoNoRodape(const TnpqPowerParam& params) {
 
 TOpcoesPaginas OpcoesPaginas(const TnpqPowerParam& params) {
     constexpr int LimiteCorpoPagina = 256;
-    return {.cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo",
-                                            {snCabecalho, snCabecalho, snCabecalhoComLogo, snCabecalhoComLogo}, snTitulos),
+    return {.cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(snCabecalho, snCabecalhoComLogo), snTitulos),
             .encerramento = {.termo = {.espaco = snSeparador, .memo = snTermo, .data = snDataTermo},
                              .assinaturas = LerAssinaturasComData(params, {snAssinaturas, snMaisAssinaturas, snFimAssinaturas}),
                              .espacoTermoRodape = EspacoDoTermoNoRodape(params),

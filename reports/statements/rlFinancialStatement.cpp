@@ -65,9 +65,8 @@ private:
     }
 
     TOpcoesPaginas OpcoesPaginas() const {
-        auto cabecalho =
-            LerOpcoesCabecalho(FParams, "pIncluirLogo", {scCabecalho, scCabecalho, scCabecalhoComLogo, scCabecalhoComLogo},
-                               FInclPerAnt ? scTitulosComparativos : SemSection);
+        auto cabecalho = LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo),
+                                            FInclPerAnt ? scTitulosComparativos : SemSection);
         cabecalho.logotipo = FlagEstrito(FParams, "pIncluirLogo");
         cabecalho.livroFolha = FLivroFolha;
         const int altura = LerTamanhoBanda(FParams);

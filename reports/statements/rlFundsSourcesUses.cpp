@@ -61,9 +61,8 @@ public:
 
 private:
     TOpcoesCabecalho OpcoesCabecalho() const {
-        auto opcoes =
-            LerOpcoesCabecalho(FParams, "pIncluirLogo", {scCabecalho, scCabecalho, scCabecalhoComLogo, scCabecalhoComLogo});
-        opcoes.numeroFolha = FParams.Inteiro("pNumeroFolha", FolhaAposTermoAbertura);
+        auto opcoes = LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo));
+        opcoes.numeroFolha = FParams.Inteiro("pNumeroFolha", FolhaAposTermo);
         opcoes.porFilial = false;
         return opcoes;
     }

@@ -79,8 +79,7 @@ private:
     const TMapSaldoAtividade FSaldo{FSaldos};
 
     TnCabecalhoRelatorio FCabecalho{
-        FReport,
-        LerOpcoesCabecalho(FParams, "pIncluirLogo", {scCabecalho, scCabecalho, scCabecalhoComLogo, scCabecalhoComLogo}, scTitulos)};
+        FReport, LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo), scTitulos)};
     TEncerramento FEncerramento{FReport,
                                 FCabecalho,
                                 {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
@@ -99,12 +98,8 @@ public:
 
     void DoParamChange(TnpqParamItem& param) override {
         TRelatorioLivroFolha::DoParamChange(param);
-        if (!param.Is("pInclPeriodoAnt")) return;
-        const bool comAnterior = Report().EdFindFieldControl("pInclPeriodoAnt").GetAsString() == "1";
-        for (const auto* data : {"pDataInicialPerAnt", "pDataFinalPerAnt"}) {
-            auto& controle = Report().EdFindFieldControl(data);
-            controle.Enabled = controle.Required = comAnterior;
-        }
+        if (param.Is("pInclPeriodoAnt"))
+            ExigirControles(Report(), {"pDataInicialPerAnt", "pDataFinalPerAnt"}, ControleLigado(Report(), "pInclPeriodoAnt"));
     }
 
     /// The dialog's rows give it the branches, but it heeds neither their numbers nor their switch.

@@ -15,8 +15,7 @@ TOpcoesEncerramento TPaginasDemonstrativo::OpcoesEncerramento() {
 void TPaginasDemonstrativo::IniciarEmpresa(const TEmpresa& empresa) {
     PosicionarCabecalho(FCabecalho, FOpcoes.cabecalho, empresa);
     FEncerramento.IniciarEmpresa(empresa);
-    if (FEmpresaVerificada != empresa.codigo) VerificarEmpresa(FReport, empresa.codigo);
-    FEmpresaVerificada = empresa.codigo;
+    FVerificacao.Verificar(FReport, empresa.codigo);
 }
 
 void TPaginasDemonstrativo::Encerrar() {
@@ -44,8 +43,4 @@ TRecParams LerAssinaturasComData(const TnpqPowerParam& params, TSectionsAssinatu
     auto assinaturas = MontarParamsAssinaturas(params, sections);
     assinaturas.dataFinal = DataEstrita(params, "pDataFinal");
     return assinaturas;
-}
-
-TEmpresas EmpresasOuFiliais(TnrwReport& report, const TConfiguracaoLivroFolha& livroFolha) {
-    return ListarEmpresas(report, {.porFilial = report.GetParams().Flag("pImpRelCadaFilial"), .livroFolha = &livroFolha});
 }

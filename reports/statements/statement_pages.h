@@ -7,9 +7,6 @@
 #include "frame/events.h"
 #include "frame/paging.h"
 
-/// Where the statements that are bound into a book start by default.
-constexpr int FolhaAposTermoAbertura = 2;
-
 struct TOpcoesPaginas {
     TOpcoesCabecalho cabecalho;
     /// By default the text mode.
@@ -41,7 +38,7 @@ private:
 
     TnrwReport& FReport;
     const TOpcoesPaginas FOpcoes;
-    std::optional<TCodigo> FEmpresaVerificada;
+    TVerificacaoEmpresa FVerificacao;
     TnCabecalhoRelatorio FCabecalho{FReport, FOpcoes.cabecalho};
     TPaginacao FPaginacao{FReport, FOpcoes.paginacao};
     TEncerramento FEncerramento{FReport, FCabecalho, OpcoesEncerramento()};
@@ -50,6 +47,3 @@ private:
 
 /// As MontarParamsAssinaturas, and a pDataFinal that is no date raises too.
 TRecParams LerAssinaturasComData(const TnpqPowerParam& params, TSectionsAssinaturas sections);
-
-/// The selected companies or, with pImpRelCadaFilial, their branches.
-TEmpresas EmpresasOuFiliais(TnrwReport& report, const TConfiguracaoLivroFolha& livroFolha);
