@@ -42,7 +42,7 @@ bool TFiltroContas::OmitePeloSaldo(const TSaldo& saldo) const {
 }
 
 bool TFiltroContas::OmitePelaConta(const TSaldo& saldo) const {
-    return (FOpcoes.soSinteticas && saldo.Analitica()) || (FOpcoes.nivel > 0 && QtdNiveis(saldo.classif) > FOpcoes.nivel) ||
+    return (FOpcoes.soSinteticas && saldo.Analitica()) || PassaDoNivel(saldo.classif, FOpcoes.nivel) ||
            FClienteFornec.contains(AnsiUpperCase(saldo.classif)) || FExcluidas.contains(saldo.conta) ||
            (FOpcoes.respeitarNuncaEmitir && FControleCTB.DadosConta(saldo.conta).emitirBalanco == TnUtilCtb::NuncaEmitir);
 }

@@ -16,6 +16,11 @@ enum TRelacionarFiliais : int {
     rfTotalSeVarias = 3,  ///< the same, but only when more than one branch has values
 };
 
+/// Whether an account's company row may come before its branch rows.
+constexpr bool ComTotalDasFiliais(int relacionarFiliais) {
+    return relacionarFiliais == rfTotalEFiliais || relacionarFiliais == rfTotalSeVarias;
+}
+
 /// The values of pImpSaldoZero.
 enum TImpSaldoZero : int { szOmitirSemMovimento = 0, szImprimir = 1, szOmitirSaldoZero = 2 };
 

@@ -1,5 +1,7 @@
 #include "frame/balances.h"
 
+#include "frame/amounts.h"
+
 TMontantes& TMontantes::operator+=(const TMontantes& outros) {
     saldoAnterior += outros.saldoAnterior;
     debito += outros.debito;
@@ -8,6 +10,10 @@ TMontantes& TMontantes::operator+=(const TMontantes& outros) {
     saldoAtual += outros.saldoAtual;
     return *this;
 }
+
+bool TMontantes::TemDebitoOuCredito() const { return EhPositivo(debito) || EhPositivo(credito); }
+
+bool TMontantes::Zerados() const { return EhZero(saldoAnterior) && EhZero(debito) && EhZero(credito); }
 
 TMontantes TMapSaldo::Montantes() const {
     return {.saldoAnterior = SALDOANTERIOR.AsFloat(),
@@ -27,4 +33,16 @@ TSaldo TMapSaldo::Ler() const {
     saldo.semSaldoMov = SEMSALDOMOV.AsInteger() == 1;
     saldo.sintFilial = SINTFILIAL.AsInteger() != 0;
     return saldo;
+}
+
+std::vector<TSaldo> LerLinhas(TnClientDataSet& saldos) {
+    std::vector<TSaldo> linhas;
+    const TMapSaldo linha{saldos};
+    for (saldos.First(); !saldos.Eof(); saldos.Next()) linhas.push_back(linha.Ler());
+    return linhas;
+}
+
+bool TemSaldoOuMovimento(const TSaldo& saldo, TnClientDataSet& referencia) {
+    const double valores[] = {saldo.saldoAnterior, saldo.debito, saldo.credito};
+    return AvaliarContaSaldoZero(saldo.tipoConta, saldo.classif, valores, {"SALDOANTERIOR", "DEBITO", "CREDITO"}, &referencia);
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "host/classification.h"
 #include "host/dataset.h"
@@ -15,6 +17,10 @@ struct TMontantes {
     double saldoAtual = 0;
 
     TMontantes& operator+=(const TMontantes& outros);
+
+    bool TemDebitoOuCredito() const;
+    /// No opening balance, no debits and no credits.
+    bool Zerados() const;
 };
 
 struct TSaldo : TMontantes {
@@ -55,8 +61,21 @@ struct TMapSaldo {
     TSaldo Ler() const;
 };
 
+/// Every row, in the dataset's order.
+std::vector<TSaldo> LerLinhas(TnClientDataSet& saldos);
+
+/// Whether the row, or one of `referencia` beneath it, has an opening balance, a debit or a credit.
+bool TemSaldoOuMovimento(const TSaldo& saldo, TnClientDataSet& referencia);
+
 /// Classification, titles first, description, code.
 inline constexpr char OrdemDoPlano[] = "CLASSIFCONTA;TIPOCONTA;DESCRCONTA;CONTACTB";
+/// The same order as a sort key, for any row with those members.
+inline constexpr auto ChaveDoPlano = [](const auto& linha) {
+    return std::tie(linha.classif, linha.tipoConta, linha.descricao, linha.conta);
+};
+
+/// Whether it lies deeper than the last level that is wanted; 0 or less wants all.
+inline bool PassaDoNivel(std::string_view classif, int nivel) { return nivel > 0 && QtdNiveis(classif) > nivel; }
 
 /// A plain test of the text, so "1.1" also begins "1.10". An empty prefix begins nothing.
 inline bool IniciaCom(std::string_view prefixo, std::string_view texto) { return !prefixo.empty() && texto.starts_with(prefixo); }

@@ -13,7 +13,7 @@ constexpr int EmitirForaDaAnalise = 10;
 
 const TSaldo SemSaldo;
 
-std::vector<TSaldo> LerLinhas(TnClientDataSet& saldos, const TGruposBalanco& grupos) {
+std::vector<TSaldo> LinhasDoBalanco(TnClientDataSet& saldos, const TGruposBalanco& grupos) {
     saldos.SetIndexFieldNames(OrdemDoPlano);
     const TMapSaldo linha{saldos};
     std::vector<TSaldo> linhas;
@@ -64,7 +64,8 @@ TProvedor CriarProvedorBalanco(const TnpqPowerParam& params, TData data) {
     return provedor;
 }
 
-TSaldosBalanco::TSaldosBalanco(TnClientDataSet& saldos, const TGruposBalanco& grupos) : TSaldosBalanco{LerLinhas(saldos, grupos)} {}
+TSaldosBalanco::TSaldosBalanco(TnClientDataSet& saldos, const TGruposBalanco& grupos)
+    : TSaldosBalanco{LinhasDoBalanco(saldos, grupos)} {}
 
 TSaldosBalanco::TSaldosBalanco(std::vector<TSaldo> linhas) : FLinhas{std::move(linhas)} {
     for (std::size_t i = 0; i < FLinhas.size(); ++i) FPosicoes.try_emplace(FLinhas[i].conta, i);
@@ -115,7 +116,7 @@ bool TFiltroBalanco::Seleciona(const TSaldo& saldo) const {
 
 bool TFiltroBalanco::SelecionaPeloNivelEEmissao(const TSaldo& saldo) const {
     if (FImpSintetica && !saldo.Sintetica()) return false;
-    if (FImpNivel > 0 && QtdNiveis(saldo.classif) > FImpNivel) return false;
+    if (PassaDoNivel(saldo.classif, FImpNivel)) return false;
     const int marca = FControleCTB.DadosConta(saldo.conta).emitirBalanco;
     return !FEmitirBalanco || marca == Emitir || (marca == EmitirForaDaAnalise && FEmissao == TEmissao::Balanco);
 }

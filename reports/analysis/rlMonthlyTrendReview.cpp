@@ -5,6 +5,7 @@
 #include "analysis_pages.h"
 #include "analysis_report.h"
 #include "analysis_table.h"
+#include "frame/account_selection.h"
 #include "frame/captions.h"
 #include "frame/listed_value.h"
 #include "frame/options.h"
@@ -32,15 +33,6 @@ TOpcoesPaginasAnalise OpcoesPaginas(const TnpqPowerParam& params) {
                           .corInicial = clCinzaZebra,
                           .zebrarAntesDaQuebra = true},
             .espacoPreenchimento = {{scLinhaEmBranco, 2}}};
-}
-
-/// The dataset filter of the selected accounts and classifications.
-std::string MontarFiltro(const TnpqPowerParam& params) {
-    TnStringArray condicoes{FilterInterval("CONTACTB", params.Texto("pContaCtb"), TInclusao::Inteiro, TLigacao::Sozinha),
-                            IncluiExcluiGruposClassif(params.Texto("pClassifContaInc"), TSelecaoGrupos::Incluir),
-                            IncluiExcluiGruposClassif(params.Texto("pClassifContaExc"), TSelecaoGrupos::Excluir)};
-    std::erase(condicoes, "");
-    return Juntar(condicoes, " and ");
 }
 
 class TAnaliseMensal {
@@ -102,7 +94,7 @@ private:
             grupoAnterior = grupo;
 
             const double total = FAnalise.PegarValorTotal();
-            if (!EhZero(total) && (FImpNivel <= 0 || QtdNiveis(conta.classif) <= FImpNivel)) ImprimirConta(conta, figuras, total);
+            if (!EhZero(total) && !PassaDoNivel(conta.classif, FImpNivel)) ImprimirConta(conta, figuras, total);
         });
         if (grupoAnterior) FPaginas.CompletarEFecharPagina();
     }
@@ -123,7 +115,7 @@ private:
     const TValorListado FValor = LerValorListado(FParams, TOrdemListar::SaldoPrimeiro);
     /// Closing balances have no total column.
     const bool FListaSaldos = FValor.montante == ValorSaldo.montante;
-    const std::string FFiltro = MontarFiltro(FParams);
+    const std::string FFiltro = MontarFiltroContas(FParams);
     const int FImpNivel = FParams.Inteiro("pImpNivel");
     const bool FQuebraGrupo = FParams.Flag("pQuebraGrupo");
     const bool FPularLinha = FParams.Flag("pPularLinha");

@@ -7,6 +7,7 @@
 #include "analysis_report.h"
 #include "analysis_table.h"
 #include "frame/account_filter.h"
+#include "frame/account_text.h"
 #include "frame/captions.h"
 #include "frame/form.h"
 #include "frame/listed_value.h"
@@ -116,15 +117,14 @@ private:
 
         FParams.SetValues("R1", conta.conta);
         FParams.SetValues("R2", totalizadora ? "S" : "");
-        FParams.SetValues("R3", conta.classif + "   " + Descricao(conta));
+        FParams.SetValues("R3", conta.classif + AposClassificacao + Descricao(conta));
         FColunas.Escrever(figuras);
         FPaginas.ImprimirLinha(NegritoSe(totalizadora));
     }
 
     /// The company line of an account whose branches follow it.
     bool SomaFiliais(const TSaldo& conta) const {
-        const bool comTotal = FRelacionarFiliais == rfTotalEFiliais || FRelacionarFiliais == rfTotalSeVarias;
-        return comTotal && conta.Analitica() && conta.DaEmpresa();
+        return ComTotalDasFiliais(FRelacionarFiliais) && conta.Analitica() && conta.DaEmpresa();
     }
 
     std::string Descricao(const TSaldo& conta) const {

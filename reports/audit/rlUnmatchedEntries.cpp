@@ -86,7 +86,7 @@ std::vector<TSaldo> ContasSelecionadas(const TPlano& plano, const TPlano& seleca
         const auto abrange = [&classif = conta.classif](const std::string& titulo) { return classif.starts_with(titulo); };
         if (!conta.Sintetica() && (selecao.contains(codigo) || std::ranges::any_of(titulos, abrange))) contas.push_back(conta);
     }
-    std::ranges::sort(contas, {}, [](const TSaldo& c) { return std::tie(c.classif, c.tipoConta, c.descricao, c.conta); });
+    std::ranges::sort(contas, {}, ChaveDoPlano);
     return contas;
 }
 

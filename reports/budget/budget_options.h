@@ -23,7 +23,7 @@ struct TOpcoesOrcamento {
     /// The analytic accounts print a line per branch.
     bool PorFilial() const { return relacionarFiliais == rfSoFiliais || ComTotalDasFiliais(); }
     /// A line for the whole company may come before those.
-    bool ComTotalDasFiliais() const { return relacionarFiliais == rfTotalEFiliais || relacionarFiliais == rfTotalSeVarias; }
+    bool ComTotalDasFiliais() const { return ::ComTotalDasFiliais(relacionarFiliais); }
 };
 
 /// pImpressaoIndividual may follow another rule than the other flags.

@@ -1,5 +1,6 @@
 #include "budget_pages.h"
 
+#include "frame/account_text.h"
 #include "frame/paging.h"
 #include "host/format.h"
 #include "host/sql.h"
@@ -10,7 +11,6 @@ enum TSection : int { scLinha = 8, scCabecalho = 12, scTitulos = 13 };
 
 /// The amounts go to R3 and the next three.
 constexpr int PrimeiroValor = 3;
-constexpr char AposClassificacao[] = "   ";
 
 std::string NomeDoTipo(TCodigo empresa, TCodigo tipo) {
     const auto descricao = PegarValorCampo("TIPOORCAMENTO", "DESCRTIPOORCAM",
@@ -80,7 +80,7 @@ void TPaginasOrcamento::DoInicioPagina() {
 }
 
 std::string TPaginasOrcamento::MontarDescricaoConta(const TLinhaOrcamento& linha, const std::string& descricao) const {
-    return (FOpcoes.incluiClassif ? linha.classif + AposClassificacao : Espacos(Length(linha.classif))) + descricao;
+    return ClassifOuRecuo(linha.classif, FOpcoes.incluiClassif) + descricao;
 }
 
 std::string TPaginasOrcamento::RecuoDaDescricao(const TLinhaOrcamento& linha) const {

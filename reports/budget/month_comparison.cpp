@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "frame/account_text.h"
 #include "frame/paging.h"
 
 TComparativoMensal::TComparativoMensal(TnrwReport& report, const TOpcoesOrcamento& opcoes, const TVarianteComparativo& variante)
@@ -76,7 +77,7 @@ void TComparativoMensal::ImprimirTotaisBaixo(const TLinhaOrcamento& ultima, cons
     const auto terminou = [&](const TLinhaOrcamento& total) { return !proxima || total.TerminaAntesDe(*proxima); };
     FTotais.FecharEnquanto(terminou, [&](const TLinhaOrcamento& total, bool) {
         if (total.Sintetica() && !std::exchange(segueContas, false)) FPaginas.ImprimirLinhaEmBranco();
-        const auto recuo = Compacto() && total.Sintetica() ? FPaginas.RecuoDaDescricao(total) : Espacos(Length(total.classif));
+        const auto recuo = Compacto() && total.Sintetica() ? FPaginas.RecuoDaDescricao(total) : RecuoDaClassif(total.classif);
         FPaginas.ImprimirTotal(recuo + "* Total de " + total.descricao, total);
         if (Compacto() && !total.Sintetica() && proxima && proxima->Sintetica()) FPaginas.ImprimirLinhaEmBranco();
     });

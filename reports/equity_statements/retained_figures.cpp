@@ -124,7 +124,7 @@ public:
             if (!FContas.Contem(linha.CONTACTB.AsInteger())) continue;
             const auto saldo = linha.Ler();
             FDemonstrativo.saldoInicial.*coluna.valor += saldo.saldoAnterior;
-            if (!EhZero(saldo.saldoAnterior) || !EhZero(saldo.debito) || !EhZero(saldo.credito)) SomarLancamentos(coluna, saldo);
+            if (!saldo.Zerados()) SomarLancamentos(coluna, saldo);
         }
     }
 
@@ -150,9 +150,7 @@ public:
                                           [&](const auto& lancamento) { return lancamento.conta == FContas.lucro; });
             FDemonstrativo.linhas.push_back(std::move(linha));
         }
-        std::ranges::sort(FDemonstrativo.linhas, {}, [](const TLinhaDLPA& linha) {
-            return std::tie(linha.classif, linha.tipoConta, linha.descricao, linha.conta);
-        });
+        std::ranges::sort(FDemonstrativo.linhas, {}, ChaveDoPlano);
         return std::move(FDemonstrativo);
     }
 

@@ -1,5 +1,6 @@
 #include "balance_listing.h"
 
+#include "frame/account_text.h"
 #include "frame/amounts.h"
 #include "frame/caller_data.h"
 #include "frame/captions.h"
@@ -108,7 +109,7 @@ int TListagemSaldos::Natureza(const std::string& classif) const {
 void TListagemSaldos::ImprimirTitulo(const std::string& codigo, const TSaldo& saldo) {
     FParams.SetValues("R1", codigo);
     FParams.SetValues("R2", saldo.Sintetica() ? "S" : "");
-    FParams.SetValues("R3", saldo.classif + "   " + saldo.descricao);
+    FParams.SetValues("R3", saldo.classif + AposClassificacao + saldo.descricao);
     ImprimirComEspaco(SectionTitulo, SectionEspacoDoTitulo);
 }
 

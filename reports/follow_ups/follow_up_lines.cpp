@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "frame/account_text.h"
+
 TLinhasAcompanhamento::TLinhasAcompanhamento(TnrwReport& report, TColunasAcompanhamento& colunas, TOpcoesLinhas opcoes)
     : FReport{report}, FColunas{colunas}, FOpcoes{std::move(opcoes)} {}
 
@@ -27,7 +29,7 @@ void TLinhasAcompanhamento::Imprimir(std::span<const TLinhaPivo> linhas) {
         FReport.CSLShowProgress(indice + 1, quantidade);
         const auto& linha = linhas[indice];
         if (indice > 0) PassarPara(linha, anterior);
-        const bool oculta = FNivel > 0 && QtdNiveis(linha.classif) > FNivel;
+        const bool oculta = PassaDoNivel(linha.classif, FNivel);
         if (!oculta) ImprimirConta(linha);
         if (!oculta || FOpcoes.contarOcultas) anterior = linha.classif;
     }
@@ -40,7 +42,7 @@ void TLinhasAcompanhamento::ImprimirConta(const TLinhaPivo& conta) {
     if (conta.Sintetica() && FPularLinha) FReport.RepPrintSection(SectionLinhaEmBranco);
     FConta.SetAsInteger(conta.conta);
     FTipoConta.SetValue(conta.Sintetica() ? "S" : "");
-    FDescrConta.SetValue((FImpClassif ? conta.classif + "   " : Espacos(Length(conta.classif))) + conta.descricao);
+    FDescrConta.SetValue(ClassifOuRecuo(conta.classif, FImpClassif) + conta.descricao);
 
     if (conta.Sintetica() && FTotalEmBaixo) {
         FTotais.emplace(conta.classif, &conta);
@@ -74,7 +76,7 @@ void TLinhasAcompanhamento::FecharTotais(const std::string& de, const std::strin
 
 void TLinhasAcompanhamento::ImprimirTotal(const TLinhaPivo& titulo, bool primeiro) {
     if (!primeiro) FReport.RepPrintSection(SectionLinhaEmBranco);
-    FDescrConta.SetValue(Espacos(Length(titulo.classif)) + "* Total de " + titulo.descricao);
+    FDescrConta.SetValue(RecuoDaClassif(titulo.classif) + "* Total de " + titulo.descricao);
     for (const auto& bloco : FBlocos) {
         EscreverValores(titulo, bloco);
         ImprimirLinha();

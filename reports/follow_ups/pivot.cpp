@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "account_selection.h"
+#include "frame/account_selection.h"
 #include "host/format.h"
 
 TProvedor CriarProvedorSaldos(const TnpqPowerParam& params) {
@@ -49,8 +49,7 @@ void TPivo::Incluir(TnClientDataSet& saldos, int periodo) {
 
 std::vector<TLinhaPivo> TPivo::NaOrdemDoPlano() const {
     auto linhas = FLinhas;
-    std::ranges::sort(
-        linhas, {}, [](const TLinhaPivo& linha) { return std::tie(linha.classif, linha.tipoConta, linha.descricao, linha.conta); });
+    std::ranges::sort(linhas, {}, ChaveDoPlano);
     return linhas;
 }
 

@@ -2,8 +2,8 @@
 // and with the account's total.
 #include <optional>
 
-#include "account_selection.h"
 #include "balance_listing.h"
+#include "frame/account_selection.h"
 #include "frame/amounts.h"
 #include "frame/layout.h"
 #include "frame/registration.h"

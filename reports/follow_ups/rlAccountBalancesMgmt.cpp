@@ -4,6 +4,7 @@
 #include <map>
 
 #include "balance_listing.h"
+#include "frame/account_text.h"
 #include "frame/registration.h"
 
 namespace {
@@ -78,9 +79,7 @@ private:
 
     bool Imprime(const TSaldo& saldo, TData data) override {
         if (FEstrutura != mpCentrosComContas && FEstrutura != mpContasComCentros) return false;
-        return FImpSaldoZero ||
-               AvaliarContaSaldoZero(saldo.tipoConta, saldo.classif, std::array{saldo.saldoAnterior, saldo.debito, saldo.credito},
-                                     {"SaldoAnterior", "Debito", "Credito"}, &FReferencias.at(FilialEData(saldo.estab, data)));
+        return FImpSaldoZero || TemSaldoOuMovimento(saldo, FReferencias.at(FilialEData(saldo.estab, data)));
     }
 
     void AntesDaLinha(const TSaldo& saldo) override {
@@ -88,7 +87,8 @@ private:
         const bool outroPrimeiro = primeiro != FUltimoPrimeiro;
         if (outroPrimeiro) ImprimirTitulo(FNiveis.primeiro.legenda + primeiro, saldo);
         if (!FSegundo.IsNull() && (outroPrimeiro || segundo != FUltimoSegundo)) {
-            FParams.SetValues("R1", FNiveis.segundo.legenda + segundo + "     " + saldo.classif + "   " + saldo.descricao);
+            FParams.SetValues("R1",
+                              FNiveis.segundo.legenda + segundo + "     " + saldo.classif + AposClassificacao + saldo.descricao);
             ImprimirComEspaco(SectionSubtitulo, SectionCabecalho);
         }
         FUltimoPrimeiro = primeiro;

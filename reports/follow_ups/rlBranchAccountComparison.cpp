@@ -1,5 +1,5 @@
 // The comparison across branches: a chart per account, with a bar for each branch's balance, debits, credits or movement.
-#include "account_selection.h"
+#include "frame/account_selection.h"
 #include "frame/captions.h"
 #include "frame/chart.h"
 #include "frame/listed_value.h"

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "account_selection.h"
+#include "analytic_centres.h"
 #include "cost_centre_lines.h"
-#include "cost_centres.h"
+#include "frame/account_selection.h"
 #include "frame/captions.h"
+#include "frame/cost_centres.h"
 #include "frame/events.h"
 #include "frame/paging.h"
 #include "frame/progress.h"
@@ -15,8 +16,6 @@
 #include "host/accounting.h"
 
 namespace {
-
-constexpr int LarguraCodigo = 10;
 
 class TAcompanhamentoCentros {
 public:
@@ -91,7 +90,7 @@ private:
         for (auto& conta : LerSeriesMensais(saldos, "CLASSIFCONTA;TIPOCONTA;DESCRCONTA", "CONTACTB")) {
             conta.centro = centro.codigo;
             if (!FImprimirContaSaldoZero) OmitirMesesZerados(conta);
-            if (!conta.meses.empty()) FLinhas.Imprimir(FEmpresa, conta, TextoDaConta(conta.linha));
+            if (!conta.meses.empty()) FLinhas.Imprimir(FEmpresa, conta, TextoDaConta(conta.linha, FTextoConta));
         }
         FReport.RepPrintSection(sccFecho);
     }
@@ -101,12 +100,6 @@ private:
         const auto semSaldo = [](const auto& mes) { return EhZero(mes.second.saldoAtual); };
         if (std::ranges::all_of(conta.meses, semSaldo)) conta.meses.clear();
         std::erase_if(conta.meses, [&](const auto& mes) { return semSaldo(mes) && EhZero(FValor.De(mes.second)); });
-    }
-
-    std::string TextoDaConta(const TSaldo& conta) const {
-        const auto codigo = std::to_string(conta.conta);
-        return (FImprimeCodRed ? Espacos(LarguraCodigo - Length(codigo)) + codigo + "  " : "") +
-               (FImprimeClassif ? conta.classif : Espacos(Length(conta.classif))) + "     " + conta.descricao;
     }
 
     /// The next page is page 1, after an empty initial sheet if that is wanted.
@@ -125,8 +118,8 @@ private:
     const std::string FCodigoCentroCusto = FParams.Texto("pCodigoCentroCusto");
     const bool FImprimirTotalCentroCusto = FParams.Flag("pTotalizaCentroCusto");
     const bool FImprimirContaSaldoZero = FParams.Flag("pImprimirSaldoZero");
-    const bool FImprimeCodRed = FParams.Flag("pIncluiCodReduz");
-    const bool FImprimeClassif = FParams.Flag("pIncluirClassif");
+    const TOpcoesTextoConta FTextoConta{.comCodigo = FParams.Flag("pIncluiCodReduz"),
+                                        .comClassif = FParams.Flag("pIncluirClassif")};
     const bool FImpFolhaInicial = FParams.Flag("pImpFolhaInicial") && FParams.Flag("pImpressaoIndividual");
 
     /// It only publishes the company: band 1 is the header.

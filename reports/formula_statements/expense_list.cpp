@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/account_text.h"
 #include "frame/options.h"
 
 namespace {
@@ -81,7 +82,7 @@ void TListaDespesas::ImprimirComTotal(const TSaldo& conta, const std::vector<TDe
     PularLinha();
     ImprimirDespesa(total, !FTotalEmBaixo);
     for (const auto& parcela : parcelas) ImprimirDespesa(parcela);
-    if (FTotalEmBaixo) FLinha.Imprimir(Espacos(Length(total.classif)) + TotalDe + total.descricao, total.movimento);
+    if (FTotalEmBaixo) FLinha.Imprimir(RecuoDaClassif(total.classif) + TotalDe + total.descricao, total.movimento);
     FUltimaLinha = TUltimaLinha::ContaComFiliais;
 }
 

@@ -15,10 +15,7 @@ bool ProcessarEmpresa(TProvedor& provedor, const TEmpresa& empresa, TPeriodo per
 }
 
 TSaldosFilial::TSaldosFilial(const TProvedor& provedor, std::string apelido)
-    : FApelido{std::move(apelido)}, cdsSaldos{CloneCDS(provedor.Resultado())}, FContas{cdsSaldos} {
-    const TMapSaldo linha{cdsSaldos};
-    for (cdsSaldos.First(); !cdsSaldos.Eof(); cdsSaldos.Next()) FLinhas.push_back(linha.Ler());
-}
+    : FApelido{std::move(apelido)}, cdsSaldos{CloneCDS(provedor.Resultado())}, FContas{cdsSaldos}, FLinhas{LerLinhas(cdsSaldos)} {}
 
 bool TSaldosFilial::TemMovimento(TCodigo conta) const {
     const auto* saldo = FContas.Procurar(conta);

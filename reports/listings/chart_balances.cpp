@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "frame/account_text.h"
 #include "frame/amounts.h"
 #include "frame/balances.h"
 #include "frame/captions.h"
@@ -36,12 +37,6 @@ TRecParams LerAssinaturasEstritas(const TnpqPowerParam& params) {
     auto assinaturas = MontarParamsAssinaturas(params, {scAssinaturas, scMaisAssinaturas});
     assinaturas.assinContador = FlagEstrito(params, "pAssinCont");
     return assinaturas;
-}
-
-/// Whether the account, or one beneath it in the whole chart, has a balance or moved.
-bool TemSaldoOuMovimento(const TSaldo& saldo, TnClientDataSet& plano) {
-    return AvaliarContaSaldoZero(saldo.tipoConta, saldo.classif, std::array{saldo.saldoAnterior, saldo.debito, saldo.credito},
-                                 {"SaldoAnterior", "Debito", "Credito"}, &plano);
 }
 
 class TPlanoComSaldos {
@@ -86,7 +81,7 @@ private:
     void ImprimirConta(TCodigo empresa, const TSaldo& saldo) {
         FParams.SetValues("R1", saldo.conta);
         FParams.SetValues("R2", saldo.Sintetica() ? "S" : "");
-        FParams.SetValues("R3", saldo.classif + "   " + saldo.descricao);
+        FParams.SetValues("R3", saldo.classif + AposClassificacao + saldo.descricao);
         FParams.SetValues("R4", UltimoMovimento(empresa, saldo));
         if (FValores == TValoresDoPlano::SaldoEMovimento) {
             FParams.SetValues("R5", FormatValorCtb(saldo.debito));
@@ -99,7 +94,7 @@ private:
 
     /// In any branch, whichever are selected.
     std::string UltimoMovimento(TCodigo empresa, const TSaldo& saldo) const {
-        if (!FUltMovim || (!EhPositivo(saldo.debito) && !EhPositivo(saldo.credito))) return {};
+        if (!FUltMovim || !saldo.TemDebitoOuCredito()) return {};
         const auto data = ImprimeDataUltimoMov(empresa, saldo.conta, FPeriodo);
         return data ? DateToStr(*data) : "";
     }

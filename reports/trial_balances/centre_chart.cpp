@@ -34,13 +34,6 @@ private:
 
 }  // namespace
 
-std::string ListarContasCentroCusto(TCodigo empresa) {
-    auto contas = ExecutarSQL("select CONTACTB from PLESPECCENCUS where CODIGOEMPRESA = :pCodigoEmpresa", {empresa});
-    std::string lista;
-    for (const auto CONTACTB = contas["CONTACTB"]; !contas.Eof(); contas.Next()) lista += CONTACTB.AsString() + ";";
-    return lista;
-}
-
 TPlanoDosCentros::TPlanoDosCentros(TCodigo empresa, const std::string& contas, const std::string& condicao) {
     auto plano = ExecutarSQL(R"(
         select CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO

@@ -10,12 +10,9 @@
 
 #include "frame/balances.h"
 
-/// The accounts that are configured to take cost centres, as a selection.
-std::string ListarContasCentroCusto(TCodigo empresa);
-
 class TPlanoDosCentros {
 public:
-    /// `contas` is that selection, and `condicao` the user's filter on the classification.
+    /// `contas` is the selection of ContasComCentroCusto, and `condicao` the user's filter on the classification.
     TPlanoDosCentros(TCodigo empresa, const std::string& contas, const std::string& condicao);
 
     /// The account's line with these amounts; none for an account that does not print.

@@ -25,7 +25,6 @@ enum TQuebraCentro : int { qcCadaCentro = 1, qcCadaGrupo = 2 };
 
 /// The amounts end in R5, however many they are.
 constexpr int UltimaColuna = 5;
-constexpr int LarguraCodigo = 10;
 
 }  // namespace
 
@@ -75,12 +74,13 @@ std::vector<TSaldo> TLinhasCentro::Filtrar(std::vector<TSaldo> linhas) const {
     const int nivel = FParams.Inteiro("pImpNivel");
     const bool zeradas = FParams.Flag("pImpSaldoZero"), soAnaliticas = FParams.Flag("pImpSomenteAnalitica");
     std::erase_if(linhas, [&](const TSaldo& linha) {
-        return PassaDoNivel(linha, nivel) || (soAnaliticas && linha.Sintetica()) || !(zeradas || TemSaldoOuMovimento(linha, copia));
+        return PassaDoNivel(linha.classif, nivel) || (soAnaliticas && linha.Sintetica()) ||
+               !(zeradas || TemSaldoOuMovimento(linha, copia));
     });
     return linhas;
 }
 
-void TLinhasCentro::ImprimirCentroCusto(const TCentro& centro, const std::optional<TMontantes>& total,
+void TLinhasCentro::ImprimirCentroCusto(const TCentroCusto& centro, const std::optional<TMontantes>& total,
                                         std::span<const TSaldo> linhas) {
     QuebrarPeloCentro(centro);
     std::optional<std::string> grupoImpresso;
@@ -92,7 +92,7 @@ void TLinhasCentro::ImprimirCentroCusto(const TCentro& centro, const std::option
             ImprimirCabecalhoCentro(centro, total);
         else if (FPularLinha && linha.Sintetica())
             FPaginas.ImprimirLinhaEmBranco();
-        ImprimirLinha(centro, linha, Texto(linha), NegritoSe(linha.Sintetica()));
+        ImprimirLinha(centro, linha, TextoDaConta(linha, FTextoConta), NegritoSe(linha.Sintetica()));
         grupoImpresso = grupo;
     }
 
@@ -101,16 +101,15 @@ void TLinhasCentro::ImprimirCentroCusto(const TCentro& centro, const std::option
     if (!FPaginas.Grafico()) FPaginas.Report().RepPrintSection(spFimDoCentro);
 }
 
-void TLinhasCentro::QuebrarPeloCentro(const TCentro& centro) {
+void TLinhasCentro::QuebrarPeloCentro(const TCentroCusto& centro) {
     if (FQuebraCentro != qcCadaCentro && FQuebraCentro != qcCadaGrupo) return;
     const auto chave = FQuebraCentro == qcCadaCentro ? std::to_string(centro.codigo) : PegarGrupoClassif(centro.classif);
     if (FUltimaQuebra && chave != FUltimaQuebra) FPaginas.QuebrarPagina();
     FUltimaQuebra = chave;
 }
 
-void TLinhasCentro::ImprimirCabecalhoCentro(const TCentro& centro, const std::optional<TMontantes>& total) {
-    const auto codigo = FormatFloat("0000000000", static_cast<double>(centro.codigo));
-    const auto texto = "Centro de Custo: " + codigo + " - " + centro.classif + "   " + centro.descricao;
+void TLinhasCentro::ImprimirCabecalhoCentro(const TCentroCusto& centro, const std::optional<TMontantes>& total) {
+    const auto texto = centro.Titulo();
     if (total) {
         TSaldo linha{*total};
         linha.classif = "TOTAL";
@@ -122,7 +121,7 @@ void TLinhasCentro::ImprimirCabecalhoCentro(const TCentro& centro, const std::op
     FPaginas.ImprimirLinhaEmBranco();
 }
 
-void TLinhasCentro::ImprimirLinha(const TCentro& centro, const TSaldo& saldo, const std::string& texto, TFontStyle estilo) {
+void TLinhasCentro::ImprimirLinha(const TCentroCusto& centro, const TSaldo& saldo, const std::string& texto, TFontStyle estilo) {
     FParams.SetValues("R1", texto);
     int coluna = UltimaColuna - static_cast<int>(FColunas.size());
     for (const auto& montante : FColunas) {
@@ -134,12 +133,6 @@ void TLinhasCentro::ImprimirLinha(const TCentro& centro, const TSaldo& saldo, co
     AcrescentarValores(linha, FColunas, saldo);
     FExportacao.Dados().AppendRecord(linha);
     FPaginas.ImprimirLinha(estilo);
-}
-
-std::string TLinhasCentro::Texto(const TSaldo& saldo) const {
-    const auto codigo = std::to_string(saldo.conta);
-    const auto inicio = FIncluiCodReduz ? Espacos(LarguraCodigo - Length(codigo)) + codigo + "  " : "";
-    return inicio + (FIncluiClassif ? saldo.classif : Espacos(Length(saldo.classif))) + "     " + saldo.descricao;
 }
 
 std::string TLinhasCentro::FormatarValorColuna(double valor, int coluna) {

@@ -6,15 +6,10 @@
 #include <string>
 
 #include "centre_common.h"
+#include "frame/cost_centres.h"
 #include "frame/export.h"
 #include "trial_amounts.h"
 #include "trial_pages.h"
-
-struct TCentro {
-    TCodigo codigo = 0;
-    std::string classif;
-    std::string descricao;
-};
 
 TOpcoesPaginas PaginasDoPlanoPorCentro(const TnpqPowerParam& params);
 
@@ -27,13 +22,12 @@ public:
     /// Leaves the lines that the user wants to see.
     std::vector<TSaldo> Filtrar(std::vector<TSaldo> linhas) const;
     /// With a total, the heading is a line that shows it.
-    void ImprimirCentroCusto(const TCentro& centro, const std::optional<TMontantes>& total, std::span<const TSaldo> linhas);
+    void ImprimirCentroCusto(const TCentroCusto& centro, const std::optional<TMontantes>& total, std::span<const TSaldo> linhas);
 
 private:
-    void QuebrarPeloCentro(const TCentro& centro);
-    void ImprimirCabecalhoCentro(const TCentro& centro, const std::optional<TMontantes>& total);
-    void ImprimirLinha(const TCentro& centro, const TSaldo& saldo, const std::string& texto, TFontStyle estilo);
-    std::string Texto(const TSaldo& saldo) const;
+    void QuebrarPeloCentro(const TCentroCusto& centro);
+    void ImprimirCabecalhoCentro(const TCentroCusto& centro, const std::optional<TMontantes>& total);
+    void ImprimirLinha(const TCentroCusto& centro, const TSaldo& saldo, const std::string& texto, TFontStyle estilo);
     std::string FormatarValorColuna(double valor, int coluna);
     TFieldDefs CamposExportacao() const;
 
@@ -43,8 +37,7 @@ private:
     const int FQuebraCentro = FParams.Inteiro("pQuebraCentro");
     const bool FQuebraPlano = FParams.Flag("pQuebraPlano");
     const bool FPularLinha = FParams.Flag("pPularLinha", true);
-    const bool FIncluiCodReduz = FParams.Flag("pIncluiCodReduz");
-    const bool FIncluiClassif = FParams.Flag("pIncluiClassif");
+    const TOpcoesTextoConta FTextoConta{.comCodigo = FParams.Flag("pIncluiCodReduz"), .comClassif = FParams.Flag("pIncluiClassif")};
     TExportacao FExportacao{FPaginas.Report(), CamposExportacao()};
 
     TCodigo FEmpresa = 0;

@@ -19,15 +19,3 @@ TRecParams LerAssinaturasCentros(const TnpqPowerParam& params, TSectionsAssinatu
     if (assinaturas.assinSocio != asTodos && assinaturas.assinSocio != asResponsaveis) assinaturas.assinSocio = asNenhum;
     return assinaturas;
 }
-
-std::string CondicaoClassif(const TnpqPowerParam& params, std::string_view incluir, std::string_view excluir) {
-    TnStringArray condicoes{IncluiExcluiGruposClassif(params.Texto(incluir), TSelecaoGrupos::Incluir),
-                            IncluiExcluiGruposClassif(params.Texto(excluir), TSelecaoGrupos::Excluir)};
-    std::erase(condicoes, "");
-    return Juntar(condicoes, " and ");
-}
-
-bool TemSaldoOuMovimento(const TSaldo& saldo, TnClientDataSet& copia) {
-    const double valores[] = {saldo.saldoAnterior, saldo.debito, saldo.credito};
-    return AvaliarContaSaldoZero(saldo.tipoConta, saldo.classif, valores, {"SALDOANTERIOR", "DEBITO", "CREDITO"}, &copia);
-}

@@ -17,11 +17,3 @@ TRecParams LerAssinaturasCentros(const TnpqPowerParam& params, TSectionsAssinatu
 
 /// pListar: opening balance, debits, credits and closing balance, rather than a form with the net movement.
 inline bool ListarDebitoCredito(const TnpqPowerParam& params) { return params.Inteiro("pListar", 1) == 1; }
-
-/// The dataset filter for the rows under the classifications of one parameter and under none of the other's.
-std::string CondicaoClassif(const TnpqPowerParam& params, std::string_view incluir, std::string_view excluir);
-
-/// Whether the row, or one of `copia` beneath it, has an opening balance, a debit or a credit.
-bool TemSaldoOuMovimento(const TSaldo& saldo, TnClientDataSet& copia);
-
-inline bool PassaDoNivel(const TSaldo& saldo, int nivel) { return nivel > 0 && QtdNiveis(saldo.classif) > nivel; }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frame/account_text.h"
 #include "frame/amounts.h"
 #include "frame/progress.h"
 #include "host/accounting.h"
@@ -84,7 +85,7 @@ void TBalanceteMesclado::ImprimirLinhas(TnClientDataSet& saldos) {
         if (InformarProgresso(FReport, saldos)) return;
         const TLinhaMesclada linha{map.Ler(), map.CONTACTB.Value(), CODIGOCENTROCUSTO.Value(),
                                    static_cast<int>(LINHAEMBRANCO.AsInteger())};
-        if (!PassaDoNivel(linha, nivel) && (!omitirZeradas || TemSaldoOuMovimento(linha, copia))) {
+        if (!PassaDoNivel(linha.classif, nivel) && (!omitirZeradas || TemSaldoOuMovimento(linha, copia))) {
             PreencherLinha(linha);
             IncluirLinhaExportacao(linha);
             ImprimirLinha(linha);
@@ -107,7 +108,7 @@ TMontantes TBalanceteMesclado::BasePercentual(const TLinhaMesclada& linha) {
 void TBalanceteMesclado::PreencherLinha(const TLinhaMesclada& linha) {
     FParams.SetValues("R0", linha.centro);
     FParams.SetValues("R6", linha.contaCtb);
-    FParams.SetValues("R1", linha.classif + "   " + linha.descricao);
+    FParams.SetValues("R1", linha.classif + AposClassificacao + linha.descricao);
 
     const auto bases = BasePercentual(linha);
     for (const auto& coluna : FColunas) {

@@ -104,7 +104,7 @@ private:
     }
 
     std::optional<TData> UltimoMovimento(const TSaldo& saldo) override {
-        if (!TemDebitoOuCredito(saldo)) return std::nullopt;
+        if (!saldo.TemDebitoOuCredito()) return std::nullopt;
         return ImprimeDataUltimoMov(FEmpresa, saldo.conta, FPeriodo, tsSocietario, FParams.Codigo("pCodigoMoeda"));
     }
 

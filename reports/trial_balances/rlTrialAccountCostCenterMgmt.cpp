@@ -2,6 +2,7 @@
 // also left in the main dataset.
 #include <set>
 
+#include "frame/account_selection.h"
 #include "frame/form.h"
 #include "frame/registration.h"
 #include "merged_trial.h"

@@ -91,7 +91,7 @@ private:
     }
 
     std::optional<TData> UltimoMovimento(const TSaldo& saldo) override {
-        if (!TemDebitoOuCredito(saldo)) return std::nullopt;
+        if (!saldo.TemDebitoOuCredito()) return std::nullopt;
         return ImprimeDataUltimoMov(FEmpresa, saldo.conta, FPeriodo, FTipoSaldoEmpresa, FParams.Codigo("pCodigoMoeda"));
     }
 

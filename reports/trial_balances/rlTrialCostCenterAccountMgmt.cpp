@@ -1,5 +1,6 @@
 // The trial balance by cost centre and account: the tree of centres, each centre followed by its accounts. The printed lines are
 // also left in the main dataset.
+#include "frame/account_selection.h"
 #include "frame/form.h"
 #include "frame/registration.h"
 #include "merged_trial.h"

@@ -4,8 +4,10 @@
 
 #include "centre_chart.h"
 #include "centre_chart_lines.h"
+#include "frame/account_selection.h"
 #include "frame/breaks.h"
 #include "frame/captions.h"
+#include "frame/cost_centres.h"
 #include "frame/form.h"
 #include "frame/progress.h"
 #include "frame/registration.h"
@@ -51,7 +53,7 @@ public:
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         VerificarDiferencasLcto(empresa.codigo, FReport);
-        const auto contas = ListarContasCentroCusto(empresa.codigo);
+        const auto contas = ContasComCentroCusto(empresa.codigo);
         auto dados = CarregarDados(empresa.codigo, contas);
         FPaginas.IniciarEmpresa(empresa);  // also the empty page of a company without rows bears its own name
         if (!dados.IsEmpty()) {
@@ -88,7 +90,7 @@ private:
         const TMapSaldo linha{dados};
         const auto codigo = dados["CODIGOCENTROCUSTO"], classif = dados["CLASSIFCENTROCUSTO"];
         for (dados.First(); !dados.Eof();) {
-            const TCentro centro{codigo.AsInteger(), classif.AsString(), linha.DESCRCONTA.AsString()};
+            const TCentroCusto centro{codigo.AsInteger(), classif.AsString(), linha.DESCRCONTA.AsString()};
             std::vector<TSaldo> contas;
             for (const TQuebra doCentro{dados, {codigo}}; doCentro.Continua(); dados.Next()) {
                 if (InformarProgresso(FReport, dados)) return;
@@ -98,7 +100,7 @@ private:
         }
     }
 
-    void ImprimirCentro(const TCentro& centro, const TPlanoDosCentros& plano, const std::vector<TSaldo>& contas) {
+    void ImprimirCentro(const TCentroCusto& centro, const TPlanoDosCentros& plano, const std::vector<TSaldo>& contas) {
         const auto linhas = FLinhas.Filtrar(plano.Totalizar(contas));
         if (linhas.empty()) return;
         std::optional<TMontantes> total;
@@ -107,7 +109,7 @@ private:
     }
 
     /// Debit when the group has none.
-    int NaturezaGrupoCentro(const TCentro& centro) {
+    int NaturezaGrupoCentro(const TCentroCusto& centro) {
         const auto grupo = PegarGrupoClassif(centro.classif);
         const auto natureza = curNaturezaPlano.FindField("NATURGRUPO" + grupo);
         if (!natureza.Existe()) FListaCentroCustoRedefinir.insert(grupo);

@@ -18,8 +18,6 @@ TCodigo ContaDoPapel(TCodigo empresa, TPapelConta papel) {
         .AsInteger();
 }
 
-bool SemSaldoMov(const TSaldo& saldo) { return EhZero(saldo.saldoAnterior) && EhZero(saldo.debito) && EhZero(saldo.credito); }
-
 }  // namespace
 
 std::optional<TContasLucroPrejuizo> LerContasLucroPrejuizo(TCodigo empresa) {
@@ -88,7 +86,7 @@ void TEncerramentoSimulado::Gravar(TSaldo destino) {
     destino.saldoAtual = SaldoFinal(destino);
     FSaldos.Edit();
     for (const auto& montante : MontantesVerificacao) FSaldos[montante.coluna].Set(destino.*montante.valor);
-    FLinha.SEMSALDOMOV.Set(SemSaldoMov(destino));
+    FLinha.SEMSALDOMOV.Set(destino.Zerados());
     FSaldos.Post();
 }
 
@@ -98,7 +96,7 @@ void TEncerramentoSimulado::EncerrarContaResultado(TSaldo& saldo) const {
     saldo.saldoAnterior = 0;
     Arredondar(saldo);
     saldo.saldoAtual = SaldoFinal(saldo);
-    saldo.semSaldoMov = SemSaldoMov(saldo);
+    saldo.semSaldoMov = saldo.Zerados();
 }
 
 double TEncerramentoSimulado::SaldoFinal(const TSaldo& saldo) const {

@@ -25,12 +25,3 @@ void AcrescentarValores(TValores& linha, TListaMontantes colunas, const TMontant
 void Arredondar(TMontantes& soma) {
     for (const auto& montante : MontantesMovimento) soma.*montante.valor = RoundValor(soma.*montante.valor);
 }
-
-bool TemDebitoOuCredito(const TMontantes& valores) { return EhPositivo(valores.debito) || EhPositivo(valores.credito); }
-
-std::vector<TSaldo> LerLinhas(TnClientDataSet& saldos) {
-    std::vector<TSaldo> linhas;
-    const TMapSaldo linha{saldos};
-    for (saldos.First(); !saldos.Eof(); saldos.Next()) linhas.push_back(linha.Ler());
-    return linhas;
-}

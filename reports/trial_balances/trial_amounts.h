@@ -35,7 +35,3 @@ void AcrescentarValores(TValores& linha, TListaMontantes colunas, const TMontant
 
 /// Rounds a sum to cents.
 void Arredondar(TMontantes& soma);
-bool TemDebitoOuCredito(const TMontantes& valores);
-
-/// Every row, in the dataset's order.
-std::vector<TSaldo> LerLinhas(TnClientDataSet& saldos);

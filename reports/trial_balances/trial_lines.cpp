@@ -1,13 +1,8 @@
 #include "trial_lines.h"
 
+#include "frame/account_text.h"
 #include "frame/progress.h"
 #include "host/format.h"
-
-namespace {
-
-constexpr char AposClassificacao[] = "   ";
-
-}  // namespace
 
 TLinhasBalancete::TLinhasBalancete(TPaginasBalancete& paginas, TColunasBalancete& colunas, TOpcoesLinhas opcoes)
     : FPaginas{paginas}, FColunas{colunas}, FParams{paginas.Report().GetParams()}, FOpcoes{std::move(opcoes)} {}
@@ -55,7 +50,7 @@ void TLinhasBalancete::ImprimirConta(const TSaldo& saldo, bool abreGrupo) {
 
     FConta.SetAsInteger(saldo.conta);
     FMarcaTitulo.SetValue(totalizadora ? "S" : "");
-    FDescricao.SetValue((FIncluiClassif ? saldo.classif + AposClassificacao : Espacos(Length(saldo.classif))) + Descricao(saldo));
+    FDescricao.SetValue(ClassifOuRecuo(saldo.classif, FIncluiClassif) + Descricao(saldo));
     if (FUltMovim && !totalizadora)
         if (const auto data = FColunas.UltimoMovimento(saldo)) FDataUltMovim.SetValue(FormatDateTime("dd/mm/yy", *data));
     if (!(FTotalEmBaixo && totalizadora)) FColunas.PreencherValoresLinha(saldo);
@@ -90,18 +85,14 @@ void TLinhasBalancete::ImprimirLinha(TFontStyle estilo) {
     FVariaveis.Limpar();
 }
 
-bool TLinhasBalancete::ComTotalDasFiliais() const {
-    return FRelacionarFiliais == rfTotalEFiliais || FRelacionarFiliais == rfTotalSeVarias;
-}
-
 // A line that sums those after it: a title, or the company row of an account whose branches are listed.
 bool TLinhasBalancete::Totalizadora(const TSaldo& saldo) const {
-    return saldo.Sintetica() || (ComTotalDasFiliais() && saldo.DaEmpresa());
+    return saldo.Sintetica() || (ComTotalDasFiliais(FRelacionarFiliais) && saldo.DaEmpresa());
 }
 
 std::string TLinhasBalancete::Descricao(const TSaldo& saldo) const {
     if (FRelacionarFiliais == rfNao) return saldo.descricao;
     const bool somaFiliais = saldo.DaEmpresa() && (FOpcoes.totalDasFiliaisEhTitulo ? saldo.Sintetica() : !saldo.Sintetica());
-    if (ComTotalDasFiliais() && somaFiliais) return AnsiUpperCase(saldo.descricao);
+    if (ComTotalDasFiliais(FRelacionarFiliais) && somaFiliais) return AnsiUpperCase(saldo.descricao);
     return saldo.descricao + " " + FApelidoEstab.PegarApelidoEstab(saldo.estab);
 }

@@ -52,7 +52,6 @@ private:
     void ImprimirTotal(const TSaldo& total, const std::string& descricao, bool primeiro, TFontStyle estilo, int recuoExtra = 0);
     void ImprimirLinha(TFontStyle estilo);
 
-    bool ComTotalDasFiliais() const;
     bool Totalizadora(const TSaldo& saldo) const;
     std::string Descricao(const TSaldo& saldo) const;
 

@@ -1,4 +1,4 @@
-#include "cost_centres.h"
+#include "analytic_centres.h"
 
 #include <map>
 
@@ -39,22 +39,10 @@ void IncluirAnaliticos(std::map<TCodigo, TCentroCusto>& centros, TCodigo empresa
 
 }  // namespace
 
-std::string TCentroCusto::Titulo() const {
-    return "Centro de Custo: " + FormatFloat("0000000000", static_cast<double>(codigo)) + " - " + classif + "   " + descricao;
-}
-
 std::vector<TCentroCusto> ListarCentrosAnaliticos(TCodigo empresa, std::string_view selecao) {
     std::map<TCodigo, TCentroCusto> porCodigo;
     IncluirAnaliticos(porCodigo, empresa, ExecutarSQL(SQLCentros + FilterInterval("CODIGOCENTROCUSTO", selecao), {empresa}));
     std::vector<TCentroCusto> centros;
     for (auto& [codigo, centro] : porCodigo) centros.push_back(std::move(centro));
     return centros;
-}
-
-std::string ContasComCentroCusto(TCodigo empresa) {
-    auto contas = ExecutarSQL("select CONTACTB from PLESPECCENCUS where CODIGOEMPRESA = :pCodigoEmpresa", {empresa});
-    const auto CONTACTB = contas["CONTACTB"];
-    std::string selecao;
-    for (; !contas.Eof(); contas.Next()) selecao += CONTACTB.AsString() + ";";
-    return selecao;
 }

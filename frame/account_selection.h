@@ -2,10 +2,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "host/dataset.h"
 #include "host/params.h"
 
+/// The rows under the classifications of one parameter and under none of the other's.
+std::string CondicaoClassif(const TnpqPowerParam& params, std::string_view incluir, std::string_view excluir);
 /// The accounts whose own code is in pContaCtb: unlike the providers, it takes a title without the accounts under it.
 std::string FiltroDeCodigos(const TnpqPowerParam& params);
 /// The same, within the groups of pClassifContaInc and outside those of pClassifContaExc.
