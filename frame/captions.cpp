@@ -24,6 +24,12 @@ void ExibirMoeda(TnpqPowerParam& params) {
     params.SetValues("pValoresExpressos", TnUtilMoeda{params.Codigo("pCodigoMoeda")}.GetTextoValoresExpressosEmMoeda());
 }
 
+std::optional<std::string> NomeDaMoeda(const TnpqPowerParam& params) {
+    const TCodigo moeda = params.Codigo("pCodigoMoeda");
+    const auto nome = moeda == 0 ? TValor{} : PegarValorCampo("MOEDA", "NOMEMOEDA", "CODIGOMOEDA = :pMoeda", {moeda});
+    return nome.IsNull() ? std::nullopt : std::optional{nome.AsString()};
+}
+
 void AvisarFiltrosAtivos(TnrwReport& report, TData dataFinal, std::string_view filtroOrigem) {
     if (!filtroOrigem.empty() || FiltroLctoCtbAtivo(dataFinal))
         report.MsgMensagem(TTipoMensagem::Aviso, nCtbSRelatorioFiltrosAtivos);

@@ -1,6 +1,7 @@
 // The captions and warnings that a run sets up before its first company.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "host/report.h"
@@ -14,6 +15,8 @@ void ValidarPeriodoAnterior(TPeriodo anterior, TPeriodo atual, const std::string
 void ExibirUsuario(TnpqPowerParam& params);
 /// pValoresExpressos: the caption of the currency pCodigoMoeda.
 void ExibirMoeda(TnpqPowerParam& params);
+/// The registered name of the currency pCodigoMoeda; none for the company's own, and for one that has none.
+std::optional<std::string> NomeDaMoeda(const TnpqPowerParam& params);
 
 /// Warns when entries are being left out, by the host's filter or by the report's own list of origins.
 void AvisarFiltrosAtivos(TnrwReport& report, TData dataFinal, std::string_view filtroOrigem = {});

@@ -29,6 +29,11 @@ void PosicionarObjetos(TnrwReport& report, TNomes objetos, int left, std::option
     }
 }
 
+void AlargarObjetos(TnrwReport& report, TNomes objetos, int width) {
+    for (const auto nome : objetos)
+        if (auto* objeto = report.ObjectByName(nome)) objeto->width = width;
+}
+
 void RepObjCaption(TnrwReport& report, std::string_view objeto, std::string_view texto) {
     for (auto* encontrado : report.ObjectsByName(objeto))
         if (auto* etiqueta = dynamic_cast<TnpqText*>(encontrado)) etiqueta->caption = texto;

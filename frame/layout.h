@@ -18,6 +18,7 @@ constexpr TFontStyle NegritoSe(bool negrito) { return negrito ? fsNegrito : fsNo
 void MostrarObjetos(TnrwReport& report, TNomes objetos, bool visivel);
 /// Moves them sideways and, when a width is given, resizes them.
 void PosicionarObjetos(TnrwReport& report, TNomes objetos, int left, std::optional<int> width = {});
+void AlargarObjetos(TnrwReport& report, TNomes objetos, int width);
 void RepObjCaption(TnrwReport& report, std::string_view objeto, std::string_view texto);
 
 /// Letter paper, 8.5 by 11 inches, upright or lying.

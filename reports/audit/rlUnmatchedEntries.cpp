@@ -209,8 +209,7 @@ void AjustarPaginaOrientacao(TnrwReport& report) {
 
     const bool paisagem = report.GetParams().Flag("pOrientacao");
     report.PageSetup() = PapelCarta(paisagem);
-    for (const auto& largura : larguras)
-        if (auto* objeto = report.ObjectByName(largura.objeto)) objeto->width = paisagem ? largura.paisagem : largura.retrato;
+    for (const auto& largura : larguras) AlargarObjetos(report, {largura.objeto}, paisagem ? largura.paisagem : largura.retrato);
 }
 
 class TrlUnmatchedEntries final : public TnrwBaseDll {

@@ -52,8 +52,7 @@ TLinhasRazaoGer::TLinhasRazaoGer(TnrwReport& report)
 void TLinhasRazaoGer::ConfigurarLayout() {
     MostrarObjetos(FReport, {"R3A", "Etiqueta6"}, FImpSeqLcto);
     MostrarObjetos(FReport, {"R4A", "Etiqueta3", "R5A", "pContaCentro"}, FImpContaFilial);
-    for (const auto* nome : {"Etiqueta9", "Memorando1"})
-        if (auto* objeto = FReport.ObjectByName(nome)) objeto->width = FImpSeqLcto ? HistoricoComSequencia : HistoricoSemSequencia;
+    AlargarObjetos(FReport, {"Etiqueta9", "Memorando1"}, FImpSeqLcto ? HistoricoComSequencia : HistoricoSemSequencia);
 }
 
 void TLinhasRazaoGer::ImprimirTituloGrupo(const std::string& titulo, std::string_view marca) {

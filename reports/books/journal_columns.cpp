@@ -45,16 +45,12 @@ constexpr TGeometria Texto{.comFilial = {258, 356, 414, 338},
                            .codigos = {"Memorando2", 389, 449},
                            .descricoes = {"Memorando3", 196, 299}};
 
-void Alargar(TnrwReport& report, std::string_view nome, int largura) {
-    if (auto* objeto = report.ObjectByName(nome)) objeto->width = largura;
-}
-
 void Posicionar(TnrwReport& report, const TColunasDetalhado& colunas) {
     PosicionarObjetos(report, {"Etiqueta35", "Etiqueta14", "Etiqueta31"}, colunas.classificacao);
     PosicionarObjetos(report, {"Etiqueta17", "Etiqueta32"}, colunas.codigo);
     PosicionarObjetos(report, {"Etiqueta36"}, colunas.codigo + colunas.recuoTitulo);
     PosicionarObjetos(report, {"LblFilialD0", "EtqValorFilialD0"}, colunas.filial);
-    Alargar(report, "Memorando1", colunas.historico);
+    AlargarObjetos(report, {"Memorando1"}, colunas.historico);
 }
 
 void TitularColunas(TnpqPowerParam& params, int incDetalhado) {
@@ -85,7 +81,7 @@ void AjustarEtiquetas(TnrwReport& report, const TOpcoesDiario& opcoes, TCodigo e
 
     if (opcoes.modelo != mdDetalhado) {
         const auto& historico = opcoes.comDescricoes ? geometria.descricoes : geometria.codigos;
-        return Alargar(report, historico.objeto, comFilial ? historico.comFilial : historico.semFilial);
+        return AlargarObjetos(report, {historico.objeto}, comFilial ? historico.comFilial : historico.semFilial);
     }
 
     const bool porData = opcoes.incDetalhado == idData;

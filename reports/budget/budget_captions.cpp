@@ -1,6 +1,7 @@
 #include "budget_captions.h"
 
 #include "frame/amounts.h"
+#include "frame/months.h"
 #include "host/currency.h"
 #include "host/format.h"
 #include "host/sql.h"
@@ -14,8 +15,6 @@ constexpr char SqlCotacoes[] = R"(
     order by DATACOTACAO)";
 
 }  // namespace
-
-std::string MesAno(TData data) { return FormatDateTime("mm/yyyy", data); }
 
 TMesesComparados ExibirMesesComparados(TnpqPowerParam& params) {
     const TMesesComparados meses{.orcado = params.Data("pPeriodoOrcado"), .realizado = params.Data("pPeriodoRealizado")};

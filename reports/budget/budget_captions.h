@@ -5,9 +5,6 @@
 
 #include "host/params.h"
 
-/// "03/2025"
-std::string MesAno(TData data);
-
 struct TMesesComparados {
     TData orcado;
     TData realizado;

@@ -1,6 +1,7 @@
 // The accounting budget of a range of months against the actual figures of a second range.
 #include "budget_captions.h"
 #include "frame/captions.h"
+#include "frame/months.h"
 #include "frame/registration.h"
 #include "period_listing.h"
 

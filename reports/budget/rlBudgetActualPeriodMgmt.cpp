@@ -1,6 +1,7 @@
 // The managerial budget of one month against the actual figures of that same month.
 #include "budget_captions.h"
 #include "frame/captions.h"
+#include "frame/months.h"
 #include "frame/registration.h"
 #include "month_comparison.h"
 

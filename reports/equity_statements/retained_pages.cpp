@@ -76,7 +76,7 @@ void TPaginasDLPA::PosicionarColunas() {
     MostrarObjetos(FReport, {"pPeriodo", "pPeriodoLogo"}, !FInclPerAnt);
     MostrarObjetos(FReport, {"pMovimentoAnt", "pP2", "Etiqueta20", "Etiqueta21", "Etiqueta22", "Etiqueta23"}, FInclPerAnt);
     const auto& posicoes = FInclPerAnt ? ComDoisPeriodos : ComUmPeriodo;
-    if (auto* descricao = FReport.ObjectByName("pDescrConta")) descricao->width = posicoes.larguraDescricao;
+    AlargarObjetos(FReport, {"pDescrConta"}, posicoes.larguraDescricao);
     PosicionarObjetos(FReport, {"pMovimento"}, posicoes.valor);
     PosicionarObjetos(FReport, {"pP1"}, posicoes.parentese);
 }

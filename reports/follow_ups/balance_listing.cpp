@@ -48,8 +48,7 @@ TListagemSaldos::TListagemSaldos(TnrwReport& report, TOpcoesListagem opcoes)
 }
 
 void TListagemSaldos::EscreverTitulo() {
-    const TCodigo moeda = FParams.Codigo("pCodigoMoeda");
-    const auto nome = moeda == 0 ? "" : PegarValorCampo("MOEDA", "NOMEMOEDA", "CODIGOMOEDA = :pMoeda", {moeda}).AsString();
+    const auto nome = NomeDaMoeda(FParams).value_or("");
     FParams.SetValues(FOpcoes.paramTitulo, FOpcoes.titulo + (nome.empty() ? "" : " em " + nome));
 }
 

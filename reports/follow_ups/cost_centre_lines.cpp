@@ -36,7 +36,7 @@ std::vector<TSerieMensal> LerSeriesMensais(TnClientDataSet& saldos, const std::s
     return series;
 }
 
-TLinhasCentros::TLinhasCentros(TnrwReport& report, std::vector<TData> meses, TValorListado valor)
+TLinhasCentros::TLinhasCentros(TnrwReport& report, std::vector<TPeriodo> meses, TValorListado valor)
     : FReport{report},
       FMeses{std::move(meses)},
       FValor{valor},
@@ -78,7 +78,8 @@ void TLinhasCentros::Imprimir(TCodigo empresa, const TSerieMensal& serie, const 
 // The total is a plain sum, also of balances.
 std::vector<double> TLinhasCentros::Valores(const TSerieMensal& serie) const {
     std::vector<double> valores;
-    for (const TData mes : FMeses) valores.push_back(serie.meses.contains(mes) ? FValor.De(serie.meses.at(mes)) : 0);
+    for (const auto& mes : FMeses)
+        valores.push_back(serie.meses.contains(mes.inicial) ? FValor.De(serie.meses.at(mes.inicial)) : 0);
     if (FImprimirTotalPeriodo) valores.push_back(std::accumulate(valores.begin(), valores.end(), 0.0));
     return valores;
 }

@@ -32,7 +32,7 @@ std::vector<TSerieMensal> LerSeriesMensais(TnClientDataSet& saldos, const std::s
 
 class TLinhasCentros {
 public:
-    TLinhasCentros(TnrwReport& report, std::vector<TData> meses, TValorListado valor);
+    TLinhasCentros(TnrwReport& report, std::vector<TPeriodo> meses, TValorListado valor);
 
     /// For the page event.
     void ImprimirTitulosColunas();
@@ -45,7 +45,7 @@ private:
 
     TnrwReport& FReport;
     TnpqPowerParam& FParams = FReport.GetParams();
-    const std::vector<TData> FMeses;
+    const std::vector<TPeriodo> FMeses;
     const TValorListado FValor;
     const bool FImprimirTotalPeriodo = FParams.Flag("pTotalizarPeriodos");
     TnStringArray FTitulos;

@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
+#include "frame/months.h"
 #include "host/format.h"
 
-std::vector<TData> MesesDoPeriodo(TPeriodo periodo) {
-    std::vector<TData> meses;
-    const int quantidade = MonthsBetween(periodo.inicial, periodo.final);
-    for (int mes = 0; mes < quantidade; ++mes) meses.push_back(periodo.inicial.InicioDoMes().IncMonth(mes));
-    return meses;
-}
-
-TnStringArray TitulosDosMeses(std::span<const TData> meses) {
+TnStringArray TitulosDosMeses(std::span<const TPeriodo> meses) {
     TnStringArray titulos;
-    for (const TData mes : meses) titulos.push_back(FormatDateTime("mm/yyyy", mes));
+    for (const auto& mes : meses) titulos.push_back(MesAno(mes.inicial));
     return titulos;
 }
 

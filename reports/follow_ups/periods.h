@@ -9,10 +9,8 @@
 #include "host/date.h"
 #include "host/text.h"
 
-/// The first day of each month that the period touches; none when it ends in a month before its start.
-std::vector<TData> MesesDoPeriodo(TPeriodo periodo);
 /// "01/2025" for each.
-TnStringArray TitulosDosMeses(std::span<const TData> meses);
+TnStringArray TitulosDosMeses(std::span<const TPeriodo> meses);
 
 /// The periods that share one printed line.
 struct TBloco {

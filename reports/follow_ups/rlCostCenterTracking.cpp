@@ -9,6 +9,7 @@
 #include "frame/captions.h"
 #include "frame/cost_centres.h"
 #include "frame/events.h"
+#include "frame/months.h"
 #include "frame/paging.h"
 #include "frame/progress.h"
 #include "frame/provider.h"

@@ -9,6 +9,7 @@
 #include "frame/events.h"
 #include "frame/form.h"
 #include "frame/layout.h"
+#include "frame/months.h"
 #include "frame/options.h"
 #include "frame/registration.h"
 #include "host/format.h"

@@ -5,6 +5,7 @@
 #include "frame/chart.h"
 #include "frame/events.h"
 #include "frame/form.h"
+#include "frame/months.h"
 #include "frame/options.h"
 #include "frame/progress.h"
 #include "frame/registration.h"
@@ -58,7 +59,7 @@ private:
     bool CarregarContas(TCodigo empresa) {
         FPivo.Limpar();
         for (int mes = 0; mes < std::ssize(FMeses); ++mes) {
-            FProvedor.DefinirPeriodo({FMeses[mes], FMeses[mes].FimDoMes()});
+            FProvedor.DefinirPeriodo(FMeses[mes]);
             if (!FProvedor.Processar({{"pCodigoEmpresa", empresa}})) return false;
             if (FProvedor.ExisteMovimento()) FPivo.Incluir(FProvedor.Resultado(), mes);
         }
@@ -84,7 +85,7 @@ private:
     TnrwReport& FReport;
     TnpqPowerParam& FParams = FReport.GetParams();
     const TPeriodo FPeriodo = PeriodoEstrito(FParams);
-    const std::vector<TData> FMeses = MesesDoPeriodo(FPeriodo);
+    const std::vector<TPeriodo> FMeses = MesesDoPeriodo(FPeriodo);
     const TnStringArray FRotulos = TitulosDosMeses(FMeses);
     const TValorListado FValor = LerValorListado(FParams, TOrdemListar::SaldoPorUltimo);
     const int FQtdSeriesPag = std::max(FParams.Inteiro("pQtdSeriesPag", SeriesPorPaginaPadrao), 1);

@@ -17,15 +17,6 @@ void TLinhaValor::Imprimir(std::string_view texto, std::optional<double> valor) 
     FReport.RepPrintSection(FSection);
 }
 
-std::vector<TPeriodo> MesesDoPeriodo(TPeriodo periodo) {
-    std::vector<TPeriodo> meses;
-    for (int n = 0; n < MonthsBetween(periodo.inicial, periodo.final); ++n) {
-        const TData inicio = periodo.inicial.InicioDoMes().IncMonth(n);
-        meses.push_back({inicio, inicio.FimDoMes()});
-    }
-    return meses;
-}
-
 void ImprimirMeses(TPaginasFormulas& paginas, const TLinhaValor& linha, int sectionTraco, std::span<const TValorMes> meses) {
     double total = 0;
     for (const auto& [competencia, valor] : meses) {

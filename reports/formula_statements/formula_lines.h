@@ -27,9 +27,6 @@ private:
     TColunaValor FValor;
 };
 
-/// The whole calendar months that the period touches; none when it ends before its first month.
-std::vector<TPeriodo> MesesDoPeriodo(TPeriodo periodo);
-
 struct TValorMes {
     TData competencia;
     double valor = 0;

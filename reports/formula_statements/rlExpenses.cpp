@@ -5,6 +5,7 @@
 #include "expense_list.h"
 #include "frame/captions.h"
 #include "frame/form.h"
+#include "frame/months.h"
 #include "frame/options.h"
 #include "frame/progress.h"
 #include "frame/registration.h"

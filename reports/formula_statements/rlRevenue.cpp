@@ -7,6 +7,7 @@
 #include "frame/breaks.h"
 #include "frame/captions.h"
 #include "frame/form.h"
+#include "frame/months.h"
 #include "frame/options.h"
 #include "frame/paging.h"
 #include "frame/progress.h"

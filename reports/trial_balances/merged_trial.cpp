@@ -4,6 +4,7 @@
 
 #include "frame/account_text.h"
 #include "frame/amounts.h"
+#include "frame/captions.h"
 #include "frame/progress.h"
 #include "host/accounting.h"
 #include "host/format.h"
@@ -49,9 +50,8 @@ std::vector<TBalanceteMesclado::TColuna> TBalanceteMesclado::Colunas() const {
 }
 
 void TBalanceteMesclado::EscreverNomeMoeda() {
-    const auto moeda = FParams.Codigo("pCodigoMoeda");
-    const auto nome = moeda == 0 ? TValor{} : PegarValorCampo("MOEDA", "NOMEMOEDA", "CODIGOMOEDA = :pMoeda", {moeda});
-    FParams.SetValues("pNomeMoeda", nome.IsNull() ? " " : "em " + nome.AsString());
+    const auto nome = NomeDaMoeda(FParams);
+    FParams.SetValues("pNomeMoeda", nome ? "em " + *nome : " ");
 }
 
 void TBalanceteMesclado::ImprimirEmpresa(const TEmpresa& empresa) {

@@ -55,8 +55,7 @@ private:
         ExibirUsuario(FParams);
         FParams.SetValues("pTipoSaldoCtb", FTipoSaldoCtb == tsSocietario ? "Balancete – Societário" : "Balancete – Fiscal");
         if (FTipo == tbMoeda) {
-            const auto cadastro = PegarValorCampo("MOEDA", "NOMEMOEDA", "CODIGOMOEDA = :pMoeda", {FParams.Codigo("pCodigoMoeda")});
-            const auto nome = cadastro.IsNull() ? "Real" : cadastro.AsString();
+            const auto nome = NomeDaMoeda(FParams).value_or("Real");
             FParams.SetValues("pNomeMoeda", FParams.Flag("pImprimirGrafico") ? AnsiUpperCase(nome) : nome);
         }
     }
