@@ -2,6 +2,17 @@
 
 #include "host/format.h"
 
+std::string_view DescricaoTipoSaldo(std::int64_t tipoSaldo) {
+    switch (tipoSaldo) {
+        case tsSaldoAnterior: return "Saldo Anterior";
+        case tsMovimento: return "Movimento";
+        case tsDebito: return "Débito";
+        case tsCredito: return "Crédito";
+        case tsSaldoAtual: return "Saldo Atual";
+        default: return {};
+    }
+}
+
 double ValorPorTipoSaldo(const TMontantes& montantes, int tipoSaldo) {
     switch (tipoSaldo) {
         case tsSaldoAnterior: return montantes.saldoAnterior;

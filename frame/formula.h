@@ -3,6 +3,7 @@
 
 #include <map>
 #include <span>
+#include <string_view>
 
 #include "frame/balances.h"
 
@@ -10,6 +11,18 @@
 enum TTipoSaldo : int { tsSaldoAnterior = 1, tsMovimento, tsDebito, tsCredito, tsSaldoAtual, tsSaldoMedio };
 /// The values of OPERACAO.
 enum TOperacao : int { opSomar = 1, opSubtrair = 2 };
+
+/// The values of TIPOREGRAAUDCTB: the two sides of an audit rule.
+enum TTipoRegra : int { trOrigem = 1, trConfronto = 2 };
+
+/// The values of CTRLSALDO: how often the audit looks at the side of an account's balance.
+enum TCtrlSaldo : int { csDiario = 1, csMensal = 2, csNenhum = 3 };
+
+/// The values of a ratio's TIPORESULTADO.
+enum TTipoResultado : int { trValor = 1, trPercentual = 2 };
+
+/// Of a TIPOSALDO. Empty for an unknown one, and for the average, which only ratios have.
+std::string_view DescricaoTipoSaldo(std::int64_t tipoSaldo);
 
 /// The amount that a TIPOSALDO selects; 0 for an unknown one.
 double ValorPorTipoSaldo(const TMontantes& montantes, int tipoSaldo);

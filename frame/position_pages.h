@@ -26,6 +26,9 @@ enum TSectionBalanco : int {
     sbCabecalhoComEndereco = 23,
 };
 
+/// The values of pImpAssAtivPass: where the term and the signatures print.
+enum TImpAssAtivPass : int { apAposPassivo = 1, apAposCadaGrupo = 2 };
+
 struct TOpcoesPaginasBalanco {
     bool grafico = true;
     /// The column titles. They print under a group's heading, and under the header of a page that opens without one.

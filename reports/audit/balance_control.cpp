@@ -1,6 +1,7 @@
 #include "balance_control.h"
 
 #include "frame/amounts.h"
+#include "frame/formula.h"
 #include "frame/progress.h"
 #include "host/accounting.h"
 #include "host/format.h"
@@ -35,16 +36,15 @@ void TControleSaldo::Imprimir(TCodigo empresa) {
 }
 
 void TControleSaldo::CarregarContas(TCodigo empresa) {
-    enum { controleDiario = 1, semControle = 3 };
     auto contas = ExecutarSQL(R"(
         select CONTACTB, CLASSIFCONTA, DESCRCONTA, NATURSALDO, CTRLSALDO
         from PLANOESPEC
         where CODIGOEMPRESA = :pCodigoEmpresa and CTRLSALDO <> :pSemControle)",
-                              {empresa, int{semControle}});
+                              {empresa, int{csNenhum}});
     FContas.clear();
     for (; !contas.Eof(); contas.Next()) {
         const int naturezaGrupo = BuscarNaturezaGrupoCtb(empresa, contas["CLASSIFCONTA"].AsString());
-        const bool diaria = contas["CTRLSALDO"].AsInteger() == controleDiario;
+        const bool diaria = contas["CTRLSALDO"].AsInteger() == csDiario;
         FContas[contas["CONTACTB"].AsInteger()] = {.descricao = contas["DESCRCONTA"].AsString(),
                                                    .naturezaGrupo = naturezaGrupo,
                                                    .segueGrupo = contas["NATURSALDO"].AsInteger() == naturezaGrupo,

@@ -29,7 +29,7 @@ struct TTipoLado {
     int codigo;
     const char* nome;
 };
-constexpr TTipoLado Origem{1, "Origem"}, Confronto{2, "Confronto"};
+constexpr TTipoLado Origem{trOrigem, "Origem"}, Confronto{trConfronto, "Confronto"};
 
 constexpr char SQLLinhasRegra[] = R"(
     select distinct PS.CODIGOEMPRESA, PL.CODIGOGRUAUDITORIA, PS.CODIGOREGRAAUDCTB, PS.SEQ, PS.CONTACTB, PS.TIPOSALDO, PS.OPERACAO,
@@ -41,18 +41,6 @@ constexpr char SQLLinhasRegra[] = R"(
     where PS.TIPOREGRAAUDCTB = :pTipo and PS.CODIGOEMPRESA = :pCodigoEmpresa
       and PL.CODIGOGRUAUDITORIA = :pCodigoGruAuditoria and PS.CODIGOREGRAAUDCTB = :pCodigoRegraAudCtb
     order by PS.CODIGOEMPRESA, PL.CODIGOGRUAUDITORIA, PS.CODIGOREGRAAUDCTB)";
-
-/// Empty for a type that rules do not have.
-std::string_view DescricaoTipoSaldo(int tipo) {
-    switch (tipo) {
-        case tsSaldoAnterior: return "Saldo Anterior";
-        case tsMovimento: return "Movimento";
-        case tsDebito: return "Débito";
-        case tsCredito: return "Crédito";
-        case tsSaldoAtual: return "Saldo Atual";
-        default: return {};
-    }
-}
 
 std::string_view DescricaoOperacao(int operacao) {
     if (operacao == opSomar) return "+";

@@ -7,6 +7,7 @@
 #include "frame/balances.h"
 #include "frame/captions.h"
 #include "frame/companies.h"
+#include "frame/entries.h"
 #include "frame/layout.h"
 #include "frame/options.h"
 #include "frame/progress.h"
@@ -35,7 +36,7 @@ std::string FormatarDiferenca(double diferenca) {
 }
 
 TnClientDataSet AbrirLancamentos(const TEmpresa& empresa, TPeriodo periodo, bool moedaFuncional) {
-    std::string sql = std::string{"select "} + (moedaFuncional ? "L.VALORLCTOMOEDA" : "L.VALORLCTOCTB") + R"( VALORLCTOCTB,
+    std::string sql = "select L." + TabelaLancamentos(moedaFuncional).valor + R"( VALORLCTOCTB,
                L.CHAVELCTOCTB, L.DATALCTOCTB, L.CODIGOORIGLCTOCTB, PD.CLASSIFCONTA CLASSIFCONTADEB, PC.CLASSIFCONTA CLASSIFCONTACRED
         from LCTOCTB L
         left join PLANOESPEC PD on PD.CODIGOEMPRESA = L.CODIGOEMPRESA and PD.CONTACTB = L.CONTACTBDEB
@@ -92,8 +93,7 @@ class TConfrontoGerencial {
 public:
     explicit TConfrontoGerencial(TnrwReport& report) : FReport{report} {
         ExibirMoeda(FParams);
-        AvisarFiltrosAtivos(report, FPeriodo.final);
-        if (FiltroLctoCtbAtivo(FPeriodo.final)) FFiltroLctoCtb = CarregarFiltroLctoCtbAtivo();
+        FFiltroLctoCtb = CarregarFiltroAtivo(report, FPeriodo.final);
     }
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
@@ -111,9 +111,7 @@ public:
 
 private:
     bool Filtrado(const TMapLctoCtb& lcto) const {
-        if (!FFiltroLctoCtb || !FFiltroLctoCtb->periodo.Contem(lcto.DATALCTOCTB.AsDate())) return false;
-        const std::string origem = AnsiUpperCase(lcto.CODIGOORIGLCTOCTB.AsString());
-        return !origem.empty() && FFiltroLctoCtb->origens.find(origem) != std::string::npos;
+        return FFiltroLctoCtb && FiltroExclui(*FFiltroLctoCtb, lcto.DATALCTOCTB.AsDate(), lcto.CODIGOORIGLCTOCTB.AsString());
     }
 
     void ConferirLancamento(const TMapLctoCtb& lcto, TRateios& rateios) {

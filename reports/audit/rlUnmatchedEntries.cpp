@@ -8,6 +8,7 @@
 #include "frame/balances.h"
 #include "frame/breaks.h"
 #include "frame/captions.h"
+#include "frame/entries.h"
 #include "frame/layout.h"
 #include "frame/paging.h"
 #include "frame/progress.h"
@@ -30,8 +31,8 @@ struct TLado {
     std::string contrapartida;
     std::string conciliado;
 };
-const TLado Debito{"D", "L.CONTACTBDEB", "L.CONTACTBCRED", "L.LCTOCONCILDEB"};
-const TLado Credito{"C", "L.CONTACTBCRED", "L.CONTACTBDEB", "L.LCTOCONCILCRED"};
+const TLado Debito{"D", ColunaDaConta(ntDevedora), ColunaDaContrapartida(ntDevedora), "L.LCTOCONCILDEB"};
+const TLado Credito{"C", ColunaDaConta(ntCredora), ColunaDaContrapartida(ntCredora), "L.LCTOCONCILCRED"};
 
 std::string MontarSQLLado(const TnpqPowerParam& params, const TLado& lado, std::string_view contas) {
     std::string sql = "select '" + lado.letra + "' ORIGEM, " + lado.conta + " CONTACTB, " + lado.contrapartida + R"( CONTRAPARTIDA,

@@ -6,13 +6,6 @@
 #include "identification.h"
 #include "side_by_side.h"
 
-namespace {
-
-/// The values of pImpAssAtivPass.
-enum TImpAssAtivPass : int { apAposPassivo = 1, apAposCadaGrupo = 2 };
-
-}  // namespace
-
 void TBalancoEmpresa::Imprimir() {
     if (FModelo.linhas == TModelo::TLinhas::LadoALado) {
         ImprimirLadoALado();

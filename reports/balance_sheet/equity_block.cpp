@@ -6,9 +6,6 @@
 
 namespace {
 
-/// The role of the equity account in DEFPLANOESPEC.
-constexpr int PapelPatrimonio = 7;
-
 struct TTextosBloco {
     const char* titulo;
     const char* subtotal;
@@ -30,12 +27,6 @@ void ImprimirFecho(TLinhasBalanco& linhas, std::string_view texto, TSaldosDatas 
 }
 
 }  // namespace
-
-std::optional<TCodigo> ContaDoPatrimonio(TCodigo empresa) {
-    const auto conta = PegarValorCampo("DEFPLANOESPEC", "CONTACTB", "CODIGOEMPRESA = :pCodigoEmpresa and TIPOCONTA = :pTipoConta",
-                                       {empresa, PapelPatrimonio});
-    return conta.IsNull() ? std::nullopt : std::optional{conta.AsInteger()};
-}
 
 TSaldosBalanco RetirarPatrimonio(TnClientDataSet& saldos, std::string_view classif) {
     saldos.SetIndexFieldNames(OrdemDoPlano);

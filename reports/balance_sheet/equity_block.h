@@ -9,9 +9,6 @@
 #include "sheet_lines.h"
 #include "sheet_models.h"
 
-/// The account that heads the company's equity, when one is configured.
-std::optional<TCodigo> ContaDoPatrimonio(TCodigo empresa);
-
 /// Takes the rows whose classification begins so out of a provider's result, and sums its titles again without them.
 TSaldosBalanco RetirarPatrimonio(TnClientDataSet& saldos, std::string_view classif);
 

@@ -1,5 +1,6 @@
 // The balance sheet of each company or branch at a date, in one of nine models, perhaps beside the previous balance sheet.
 #include "company_sheet.h"
+#include "frame/account_roles.h"
 #include "frame/form.h"
 #include "frame/options.h"
 #include "frame/registration.h"
@@ -59,7 +60,7 @@ public:
         FPaginas.IniciarEmpresa(empresa);
         EscreverTitulosDasColunas(empresa.codigo);
 
-        const auto contaPatrimonio = FModelo.SeparaPatrimonio() ? ContaDoPatrimonio(empresa.codigo) : std::nullopt;
+        const auto contaPatrimonio = FModelo.SeparaPatrimonio() ? ContaDoPapel(empresa.codigo, pcPatrimonio) : std::nullopt;
         if (FModelo.SeparaPatrimonio() && !contaPatrimonio) {
             AvisarEmpresa(FReport, empresa, "Falta configurar Conta do Patrimônio Líquido!");
             return true;

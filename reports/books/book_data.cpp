@@ -1,5 +1,6 @@
 #include "book_data.h"
 
+#include "frame/account_roles.h"
 #include "host/accounting.h"
 #include "host/classification.h"
 #include "host/format.h"
@@ -14,14 +15,13 @@ constexpr char SQLPlano[] = R"(
     where P.CODIGOEMPRESA = :pCodigoEmpresa
     order by P.CONTACTB)";
 
-// Role 3 is that of a cash account.
 constexpr char SQLCaixas[] = R"(
     select DEF.CONTACTB, HD.DESCRHISTCTB DESCRDEB, HC.DESCRHISTCTB DESCRCRED
     from DEFPLANOESPEC DEF
     join CFGEMPRESACTB C on C.CODIGOEMPRESA = DEF.CODIGOEMPRESA and C.CONSOLIDACONTACAIXA = 1
     left join HISTORICOCTB HD on HD.CODIGOHISTCTB = DEF.CODIGOHISTCTBDEB
     left join HISTORICOCTB HC on HC.CODIGOHISTCTB = DEF.CODIGOHISTCTBCRED
-    where DEF.CODIGOEMPRESA = :pCodigoEmpresa and DEF.TIPOCONTA = 3)";
+    where DEF.CODIGOEMPRESA = :pCodigoEmpresa and DEF.TIPOCONTA = :pPapel)";
 
 }  // namespace
 
@@ -68,7 +68,7 @@ const TConta* TPlanoContas::ProcurarTitulo(const std::string& classif) const {
 
 std::map<TCodigo, THistoricosCaixa> LerCaixasConsolidados(TCodigo empresa) {
     std::map<TCodigo, THistoricosCaixa> caixas;
-    for (auto linhas = ExecutarSQL(SQLCaixas, {empresa}); !linhas.Eof(); linhas.Next())
+    for (auto linhas = ExecutarSQL(SQLCaixas, {empresa, int{pcCaixa}}); !linhas.Eof(); linhas.Next())
         caixas[linhas["CONTACTB"].AsInteger()] = {linhas["DESCRDEB"].AsString(), linhas["DESCRCRED"].AsString()};
     return caixas;
 }

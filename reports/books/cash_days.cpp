@@ -5,6 +5,7 @@
 
 #include "frame/amounts.h"
 #include "frame/captions.h"
+#include "frame/entries.h"
 #include "frame/layout.h"
 #include "host/classification.h"
 #include "host/format.h"

@@ -1,14 +1,14 @@
 #include "cash_entries.h"
 
 #include "frame/captions.h"
+#include "frame/entries.h"
 #include "host/format.h"
 #include "host/sql.h"
 
 namespace {
 
 std::string MontarMetade(const TContasCaixa& caixa, int lado) {
-    std::string conta = "L.CONTACTBDEB", contrapartida = "L.CONTACTBCRED";
-    if (lado == ntCredora) conta.swap(contrapartida);
+    const auto conta = ColunaDaConta(lado), contrapartida = ColunaDaContrapartida(lado);
     return "select " + std::to_string(lado) + " LADO, " + conta + " CONTACTB, " + contrapartida + R"( CONTRAPARTIDA,
                L.DATALCTOCTB, L.CHAVELCTOCTB, L.VALORLCTOCTB, H.DESCRHISTCTB, L.COMPLHIST, L.CODIGOORIGLCTOCTB,
                R.CODIGOIMOVEL, R.NOMEIMOVEL
@@ -29,21 +29,11 @@ std::string MontarSQL(const TContasCaixa& caixa, TOrdemCaixa ordem) {
     return sql + ", S.CHAVELCTOCTB";
 }
 
-/// The origin may stand anywhere in the filter's list, also inside a longer one.
-bool Exclui(const TFiltroLctoCtb& filtro, TData data, const std::string& origem) {
-    return filtro.periodo.Contem(data) && !origem.empty() && filtro.origens.find(AnsiUpperCase(origem)) != std::string::npos;
-}
-
 std::optional<TCodigo> CodigoSeHouver(const TField& campo) {
     return campo.IsNull() ? std::nullopt : std::optional{campo.AsInteger()};
 }
 
 }  // namespace
-
-std::optional<TFiltroLctoCtb> CarregarFiltroAtivo(TnrwReport& report, TData data) {
-    AvisarFiltrosAtivos(report, data);
-    return FiltroLctoCtbAtivo(data) ? CarregarFiltroLctoCtbAtivo() : std::nullopt;
-}
 
 TMoedaCaixa::TMoedaCaixa(TnrwReport& report) : FReport{report} { ExibirMoeda(report.GetParams()); }
 
@@ -66,7 +56,7 @@ std::vector<TLancamentoCaixa> LerLancamentosCaixa(const TContasCaixa& caixa, TPe
 
     std::vector<TLancamentoCaixa> lancamentos;
     for (; !linhas.Eof(); linhas.Next()) {
-        if (filtro && Exclui(*filtro, DATALCTOCTB.AsDate(), ORIGEM.AsString())) continue;
+        if (filtro && FiltroExclui(*filtro, DATALCTOCTB.AsDate(), ORIGEM.AsString())) continue;
         lancamentos.push_back({.data = DATALCTOCTB.AsDate(),
                                .chave = CHAVELCTOCTB.AsInteger(),
                                .lado = static_cast<int>(LADO.AsInteger()),

@@ -32,9 +32,6 @@ struct TLancamentoCaixa {
 /// How a day's entries are ordered, besides by side and key.
 enum class TOrdemCaixa { Chave, Conta, ImovelEConta };
 
-/// The host's entry filter when it is active at that date, which the user is then warned of.
-std::optional<TFiltroLctoCtb> CarregarFiltroAtivo(TnrwReport& report, TData data);
-
 /// The quotations of pCodigoMoeda, which it also names in the page header.
 class TMoedaCaixa {
 public:

@@ -28,7 +28,7 @@ struct TMapRazaoGer {
     int Lado() const { return static_cast<int>(NaturezaLctoGer.AsInteger()); }
 };
 
-/// Any other value of pTipoMesclarPlano groups by centre.
+/// Any other value of pTipoMesclarPlano than that of accounts with their centres groups by centre.
 bool AgrupaPorConta(const TnpqPowerParam& params);
 
 /// pTituloRelat, such as "Razão - Centro Custo x Plano Contábil", and the caption of the other dimension's column, pContaCentro.

@@ -1,32 +1,24 @@
 #include "journal_entries.h"
 
+#include "frame/entries.h"
 #include "host/sql.h"
 
 namespace {
 
-/// The columns in which the closing entries of a functional currency differ from the ordinary ones.
-struct TOrigem {
-    std::string tabela, data, chave, valor, documento;
-};
-
-std::string MontarSelect(const TOrigem& origem, const TLivroDiario& livro) {
-    return "select " + origem.data + " DATALCTOCTB, " + origem.chave + " CHAVELCTOCTB, " + origem.valor + " VALORLCTOCTB, " +
-           origem.documento + R"( NUMERODCTO,
-               L.CONTACTBDEB, L.CONTACTBCRED, L.CODIGOESTAB, H.DESCRHISTCTB, L.COMPLHIST
+std::string MontarSelect(const TTabelaLancamentos& tabela, const std::string& documento, const TLivroDiario& livro) {
+    return "select L." + tabela.data + " DATALCTOCTB, L." + tabela.chave + " CHAVELCTOCTB, L." + tabela.valor + " VALORLCTOCTB, " +
+           documento + R"( NUMERODCTO, L.CONTACTBDEB, L.CONTACTBCRED, L.CODIGOESTAB, H.DESCRHISTCTB, L.COMPLHIST
         from )" +
-           origem.tabela + R"( L
+           tabela.nome + R"( L
         left join HISTORICOCTB H on H.CODIGOHISTCTB = L.CODIGOHISTCTB
-        where L.CODIGOEMPRESA = :pCodigoEmpresa and )" +
-           origem.data + " between :pDataInicial and :pDataFinal" + FilterInterval("L.CODIGOESTAB", livro.empresa.filiais);
+        where L.CODIGOEMPRESA = :pCodigoEmpresa and L.)" +
+           tabela.data + " between :pDataInicial and :pDataFinal" + FilterInterval("L.CODIGOESTAB", livro.empresa.filiais);
 }
 
 std::string MontarSQL(const TLivroDiario& livro) {
-    const std::string valor = livro.moedaFuncional ? "L.VALORLCTOMOEDA" : "L.VALORLCTOCTB";
-    auto sql =
-        MontarSelect({"LCTOCTB", "L.DATALCTOCTB", "L.CHAVELCTOCTB", valor, "L.NUMERODCTO"}, livro) + " and " + valor + " > 0";
-    if (livro.moedaFuncional)
-        sql += " union all " +
-               MontarSelect({"ZERAMENTOCTBMOEDA", "L.DATAZERAMENTO", "L.CHAVEZERAMENTO", "L.VALORZERAMENTO", "''"}, livro);
+    const auto lancamentos = TabelaLancamentos(livro.moedaFuncional);
+    auto sql = MontarSelect(lancamentos, "L.NUMERODCTO", livro) + " and L." + lancamentos.valor + " > 0";
+    if (livro.moedaFuncional) sql += " union all " + MontarSelect(TabelaZeramentos(), "''", livro);
     return sql + " order by 1, 2";
 }
 

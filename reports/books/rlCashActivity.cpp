@@ -6,6 +6,7 @@
 #include "cash_entries.h"
 #include "frame/amounts.h"
 #include "frame/captions.h"
+#include "frame/entries.h"
 #include "frame/events.h"
 #include "frame/form.h"
 #include "frame/options.h"

@@ -4,17 +4,16 @@
 #include <set>
 #include <tuple>
 
+#include "frame/account_roles.h"
 #include "frame/amounts.h"
 #include "frame/balances.h"
+#include "frame/entries.h"
 #include "host/accounting.h"
 #include "host/currency.h"
 #include "host/format.h"
 #include "host/sql.h"
 
 namespace {
-
-/// The values of DEFPLANOESPEC.TIPOCONTA.
-enum TPapelConta : int { pcLucrosAcumulados = 4, pcPrejuizosAcumulados = 5 };
 
 struct TContasResultado {
     TCodigo lucro = 0;
@@ -37,41 +36,23 @@ std::optional<TContasResultado> BuscarContasResultado(TnrwReport& report, const 
     return TContasResultado{lucro.AsInteger(), prejuizo.AsInteger()};
 }
 
-/// A table of entries, and what it calls their columns.
-struct TFonteLancamentos {
-    const char *tabela, *chave, *data, *valor;
-    bool zeramento = false;
-};
-constexpr TFonteLancamentos EmMoedaPropria{"LCTOCTB", "CHAVELCTOCTB", "DATALCTOCTB", "VALORLCTOCTB"};
-constexpr TFonteLancamentos EmMoedaFuncional{"LCTOCTB", "CHAVELCTOCTB", "DATALCTOCTB", "VALORLCTOMOEDA"};
-constexpr TFonteLancamentos ZeramentosEmMoedaFuncional{"ZERAMENTOCTBMOEDA", "CHAVEZERAMENTO", "DATAZERAMENTO", "VALORZERAMENTO",
-                                                       true};
-
 /// The entries that have the account on one side.
-std::string MontarSQLLado(const TFonteLancamentos& fonte, TNatureza lado, const std::string& filiais) {
-    const std::pair<const char*, std::string> trocas[] = {{"{tabela}", fonte.tabela},
-                                                          {"{chave}", fonte.chave},
-                                                          {"{data}", fonte.data},
-                                                          {"{valor}", fonte.valor},
-                                                          {"{zeramento}", fonte.zeramento ? "1" : "0"},
-                                                          {"{lado}", std::to_string(lado)},
-                                                          {"{conta}", lado == ntDevedora ? "CONTACTBDEB" : "CONTACTBCRED"},
-                                                          {"{outra}", lado == ntDevedora ? "CONTACTBCRED" : "CONTACTBDEB"}};
-    std::string sql = R"(
-        select {lado} LADO, {zeramento} ZERAMENTO, {chave} CHAVE, {data} DATALCTOCTB, {valor} VALORLCTOCTB, {outra} CONTACTB,
-               CODIGOEMPRESA, CODIGOHISTCTB, COMPLHIST
-        from {tabela}
-        where CODIGOEMPRESA = :pCodigoEmpresa and {conta} = :pContaCtb and {data} between :pDataInicial and :pDataFinal )";
-    for (const auto& [marca, texto] : trocas) sql = StringReplace(sql, marca, texto);
-    return sql + FilterInterval("CODIGOESTAB", filiais);
+std::string MontarSQLLado(const TTabelaLancamentos& tabela, TNatureza lado, const std::string& filiais) {
+    const bool zeramento = tabela.nome == TabelaZeramentos().nome;
+    std::string sql = "select " + std::to_string(lado) + " LADO, " + (zeramento ? "1" : "0") + " ZERAMENTO, ";
+    sql += tabela.chave + " CHAVE, " + tabela.data + " DATALCTOCTB, " + tabela.valor + " VALORLCTOCTB, ";
+    sql += ColunaDaContrapartida(lado) + " CONTACTB, CODIGOEMPRESA, CODIGOHISTCTB, COMPLHIST from " + tabela.nome + " L";
+    sql += " where CODIGOEMPRESA = :pCodigoEmpresa and " + ColunaDaConta(lado) + " = :pContaCtb";
+    return sql + " and " + tabela.data + " between :pDataInicial and :pDataFinal " + FilterInterval("CODIGOESTAB", filiais);
 }
 
 /// An account's entries in a period, by date, each with its counterpart's place in the chart.
 std::string MontarSQLLctoLucPrej(bool moedaFuncional, const std::string& filiais) {
+    std::vector tabelas{TabelaLancamentos(moedaFuncional)};
+    if (moedaFuncional) tabelas.push_back(TabelaZeramentos());
     TnStringArray lados;
-    for (const auto& fonte :
-         moedaFuncional ? std::vector{EmMoedaFuncional, ZeramentosEmMoedaFuncional} : std::vector{EmMoedaPropria})
-        for (const auto lado : {ntDevedora, ntCredora}) lados.push_back(MontarSQLLado(fonte, lado, filiais));
+    for (const auto& tabela : tabelas)
+        for (const auto lado : {ntDevedora, ntCredora}) lados.push_back(MontarSQLLado(tabela, lado, filiais));
     return R"(
         select L.LADO, L.ZERAMENTO, L.DATALCTOCTB, L.VALORLCTOCTB, H.DESCRHISTCTB, L.COMPLHIST,
                L.CONTACTB, P.TIPOCONTA, P.CLASSIFCONTA, coalesce(I.DESCRCONTA, P.DESCRCONTA) DESCRCONTA

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int TipoResultadoValor = 1;
 constexpr int TipoIndiceNumerador = 2;
 constexpr std::string_view MarcaResultado = "[INDICE]";
 
@@ -44,7 +43,7 @@ std::vector<TIndice> CarregarIndices(TCodigo empresa, std::string_view selecao) 
     std::vector<TIndice> indices;
     while (!linhas.Eof()) {
         TIndice indice{.descricao = linhas["DESCRINDICE"].AsString(),
-                       .percentual = linhas["TIPORESULTADO"].AsInteger() != TipoResultadoValor,
+                       .percentual = linhas["TIPORESULTADO"].AsInteger() != trValor,
                        .decimais = static_cast<int>(linhas["NUMERODECIMAL"].AsInteger()),
                        .observacao = linhas["OBSERVACAO"].AsString()};
         for (const TQuebra doIndice{linhas, {codigo}}; doIndice.Continua(); linhas.Next()) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "expense_list.h"
+#include "frame/account_roles.h"
 #include "frame/captions.h"
 #include "frame/form.h"
 #include "frame/months.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr int ModeloLista = 1;
-/// The role of the operating-expenses account in DEFPLANOESPEC.
-constexpr int PapelDespesasOperacionais = 6;
 constexpr int TamanhoNomeGrupo = 50;
 
 struct TContaDespesa {
@@ -30,7 +29,7 @@ std::optional<TContaDespesa> BuscarContaDespesa(TCodigo empresa) {
         join PLANOESPEC P on P.CODIGOEMPRESA = D.CODIGOEMPRESA and P.CONTACTB = D.CONTACTB
         where D.CODIGOEMPRESA = :pCodigoEmpresa and D.TIPOCONTA = :pPapel
         order by D.CONTACTB)";
-    const auto contas = ExecutarSQL(sql, {empresa, PapelDespesasOperacionais});
+    const auto contas = ExecutarSQL(sql, {empresa, int{pcDespesasOperacionais}});
     if (contas.IsEmpty()) return std::nullopt;
     return TContaDespesa{contas["CONTACTB"].AsInteger(), contas["CLASSIFCONTA"].AsString()};
 }

@@ -1,5 +1,6 @@
 #include "audit_rules.h"
 
+#include "frame/formula.h"
 #include "frame/paging.h"
 #include "host/accounting.h"
 #include "host/sql.h"
@@ -10,10 +11,6 @@ constexpr char AposCodigo[] = "  ";
 
 /// The values of pOrdenarSeq.
 enum TOrdemLinhas : int { olLado = 1, olSequencia, olConta, olDescricao };
-/// The values of TIPOREGRAAUDCTB.
-enum TLadoRegra : int { lrOrigem = 1, lrConfronto };
-/// The values of CTRLSALDO.
-enum TControleSaldo : int { csDiario = 1, csMensal, csNenhum };
 
 /// An unknown choice keeps the two sides apart, like the first.
 const char* OrdemDasLinhas(int escolha) {
@@ -52,9 +49,9 @@ void TListagemRegras::ImprimirLinhas(TnClientDataSet& linhas) {
     const auto lado = linhas["TIPOREGRAAUDCTB"];
     for (; !linhas.Eof(); linhas.Next()) {
         FParams.SetValues("R11", linha.SEQ.Value());
-        FParams.SetValues("R12", Legenda(lado, {{lrOrigem, "Origem"}, {lrConfronto, "Confronto"}}));
+        FParams.SetValues("R12", Legenda(lado, {{trOrigem, "Origem"}, {trConfronto, "Confronto"}}));
         FParams.SetValues("R13", linha.Conta(AposCodigo));
-        FParams.SetValues("R14", DescricaoTipoSaldo(linha.TIPOSALDO));
+        FParams.SetValues("R14", DescricaoTipoSaldo(linha.TIPOSALDO.AsInteger()));
         FParams.SetValues("R15", DescricaoOperacao(linha.OPERACAO));
         FReport.RepPrintSection(scLinha);
     }

@@ -12,14 +12,6 @@ std::string TMapLinhaFormula::Conta(std::string_view separador) const {
     return CONTACTB.AsString() + std::string{separador} + DESCRCONTA.AsString();
 }
 
-std::string_view DescricaoTipoSaldo(const TField& tipoSaldo) {
-    return Legenda(tipoSaldo, {{tsSaldoAnterior, "Saldo Anterior"},
-                               {tsMovimento, "Movimento"},
-                               {tsDebito, "Débito"},
-                               {tsCredito, "Crédito"},
-                               {tsSaldoAtual, "Saldo Atual"}});
-}
-
 void TListagemFormulas::Imprimir() {
     const auto sql = MontarSQLLinhas();
     const auto colunaDono = FItens[ColunaDoDono(FPlano.dono)], item = FItens[FOpcoes.colunaItem];

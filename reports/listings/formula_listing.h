@@ -24,9 +24,6 @@ struct TMapLinhaFormula {
     std::string Conta(std::string_view separador) const;
 };
 
-/// Of a TIPOSALDO, but for the average, which only ratios have.
-std::string_view DescricaoTipoSaldo(const TField& tipoSaldo);
-
 class TListagemFormulas {
 public:
     virtual ~TListagemFormulas() = default;

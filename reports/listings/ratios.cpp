@@ -7,9 +7,6 @@ namespace {
 
 enum TSection : int { scTracoDeFracao = 10, scObservacao = 11, scFimDoIndice = 12 };
 
-/// The values of TIPORESULTADO.
-enum TTipoResultado : int { trValor = 1, trPercentual };
-
 class TListagemIndices final : public TListagemFormulas {
 public:
     TListagemIndices(TnrwReport& report, const TPlano& plano)
@@ -29,8 +26,8 @@ private:
         for (TMudanca termo; !linhas.Eof(); linhas.Next()) {
             if (termo.Mudou(TIPOINDICE.Value())) ImprimirTracoDeFracao();
             FParams.SetValues("R1", linha.Conta("     "));
-            FParams.SetValues("R2",
-                              linha.TIPOSALDO.AsInteger() == tsSaldoMedio ? "Média Período" : DescricaoTipoSaldo(linha.TIPOSALDO));
+            FParams.SetValues("R2", linha.TIPOSALDO.AsInteger() == tsSaldoMedio ? "Média Período"
+                                                                                : DescricaoTipoSaldo(linha.TIPOSALDO.AsInteger()));
             FParams.SetValues("R3", DescricaoOperacao(linha.OPERACAO));
             FReport.RepPrintSection(scLinha);
         }

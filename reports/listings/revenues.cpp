@@ -1,5 +1,7 @@
 #include "revenues.h"
 
+#include "frame/formula.h"
+
 namespace {
 
 class TListagemReceitas final : public TListagemFormulas {
@@ -18,7 +20,7 @@ private:
         for (const TMapLinhaFormula linha{linhas}; !linhas.Eof(); linhas.Next()) {
             FParams.SetValues("R1", linha.SEQ.Value());
             FParams.SetValues("R2", linha.Conta("     "));
-            FParams.SetValues("R3", DescricaoTipoSaldo(linha.TIPOSALDO));
+            FParams.SetValues("R3", DescricaoTipoSaldo(linha.TIPOSALDO.AsInteger()));
             FParams.SetValues("R4", DescricaoOperacao(linha.OPERACAO));
             FReport.RepPrintSection(scLinha);
         }

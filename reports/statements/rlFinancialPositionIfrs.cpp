@@ -16,8 +16,6 @@
 namespace {
 
 constexpr char OrigemAjustes[] = "AI";
-/// The value of pImpAssAtivPass that signs the assets too.
-constexpr int AssinarCadaGrupo = 2;
 
 TData InicioDoAno(TData data) { return TData{data.Ano(), 1, 1}; }
 
@@ -149,7 +147,7 @@ private:
             FPaginas.Grafico() ? "T O T A L  D O  " + PorEspacosEntreLetras(nome) : "TOTAL DO " + AnsiUpperCase(nome);
         FPaginas.ImprimirLinhaEmBranco();
         ImprimirLinha(RecuoDoTotal + texto, FSaldos.DoGrupo(grupo), NegritoSe(FPaginas.Grafico()));
-        if (FParams.Inteiro("pImpAssAtivPass", AssinarCadaGrupo) == AssinarCadaGrupo || grupo == FGrupos.Passivo())
+        if (FParams.Inteiro("pImpAssAtivPass", apAposCadaGrupo) == apAposCadaGrupo || grupo == FGrupos.Passivo())
             FPaginas.ImprimirTermoReconhecimento();
     }
 

@@ -4,23 +4,11 @@
 
 #include "frame/account_filter.h"
 #include "frame/amounts.h"
+#include "frame/entries.h"
 #include "host/sql.h"
 #include "trial_amounts.h"
 
 namespace {
-
-/// A table of entries.
-struct TFonte {
-    std::string tabela;
-    std::string data;
-    std::string valor;
-};
-
-TFonte Lancamentos(const TConsultaFluxoCaixa& consulta) {
-    return {"LCTOCTB", "DATALCTOCTB", consulta.moedaFuncional ? "VALORLCTOMOEDA" : "VALORLCTOCTB"};
-}
-
-const TFonte Zeramentos{"ZERAMENTOCTBMOEDA", "DATAZERAMENTO", "VALORZERAMENTO"};
 
 bool IncluirZeramento(const TConsultaFluxoCaixa& consulta) {
     const auto zeramento = [](const std::string& origem) { return Trim(origem) == "ZZ"; };
@@ -29,8 +17,8 @@ bool IncluirZeramento(const TConsultaFluxoCaixa& consulta) {
 
 /// The entries L of the company, period and branches that meet a cash account P. Every statement here has its placeholders in
 /// this order.
-std::string CondicaoCaixa(const TConsultaFluxoCaixa& consulta, const TFonte& fonte) {
-    return " where P.CODIGOEMPRESA = :pCodigoEmpresa and L." + fonte.data +
+std::string CondicaoCaixa(const TConsultaFluxoCaixa& consulta, const TTabelaLancamentos& tabela) {
+    return " where P.CODIGOEMPRESA = :pCodigoEmpresa and L." + tabela.data +
            " between :pDataInicial and :pDataFinal and P.CLASSIFCONTA like :pClassifCaixa " +
            FilterInterval("L.CODIGOESTAB", consulta.filiais);
 }
@@ -44,19 +32,19 @@ struct TParcela {
     std::string conta;
     std::string caixa;
 };
-const std::string Devedora = "L.CONTACTBDEB", Credora = "L.CONTACTBCRED";
+const std::string Devedora = ColunaDaConta(ntDevedora), Credora = ColunaDaConta(ntCredora);
 const TParcela Parcelas[] = {{Devedora, Devedora}, {Credora, Credora}, {Credora, Devedora}, {Devedora, Credora}};
 
 // A counterpart that is itself a cash account is left out, since it has been counted as one.
-std::string MontarSQLParcela(const TConsultaFluxoCaixa& consulta, const TFonte& fonte, const TParcela& parcela) {
+std::string MontarSQLParcela(const TConsultaFluxoCaixa& consulta, const TTabelaLancamentos& tabela, const TParcela& parcela) {
     const bool debito = parcela.conta == Devedora, contrapartida = parcela.conta != parcela.caixa;
-    const std::string soma = "sum(L." + fonte.valor + ")", zero = "cast(0 as numeric(14,2))";
+    const std::string soma = "sum(L." + tabela.valor + ")", zero = "cast(0 as numeric(14,2))";
 
     std::string sql = "select " + parcela.conta + " CONTA, L.CODIGOESTAB, ";
-    sql += (debito ? soma : zero) + " VALORDEB, " + (debito ? zero : soma) + " VALORCRED from " + fonte.tabela + " L";
+    sql += (debito ? soma : zero) + " VALORDEB, " + (debito ? zero : soma) + " VALORCRED from " + tabela.nome + " L";
     sql += " join PLANOESPEC P on P.CODIGOEMPRESA = L.CODIGOEMPRESA and P.CONTACTB = " + parcela.caixa;
     if (contrapartida) sql += " join PLANOESPEC P2 on P2.CODIGOEMPRESA = L.CODIGOEMPRESA and P2.CONTACTB = " + parcela.conta;
-    sql += CondicaoCaixa(consulta, fonte) + FilterInterval("L.CODIGOORIGLCTOCTB", consulta.origens, TInclusao::Texto);
+    sql += CondicaoCaixa(consulta, tabela) + FilterInterval("L.CODIGOORIGLCTOCTB", consulta.origens, TInclusao::Texto);
     sql +=
         contrapartida ? " and P2.CLASSIFCONTA not like :pClassifCaixa" : " and " + (debito ? Credora : Devedora) + " is not null";
     return sql + " group by " + parcela.conta + ", L.CODIGOESTAB";
@@ -65,8 +53,8 @@ std::string MontarSQLParcela(const TConsultaFluxoCaixa& consulta, const TFonte& 
 std::string MontarSQLMovimento(const TConsultaFluxoCaixa& consulta) {
     TnStringArray parcelas;
     for (const auto& parcela : Parcelas) {
-        parcelas.push_back(MontarSQLParcela(consulta, Lancamentos(consulta), parcela));
-        if (IncluirZeramento(consulta)) parcelas.push_back(MontarSQLParcela(consulta, Zeramentos, parcela));
+        parcelas.push_back(MontarSQLParcela(consulta, TabelaLancamentos(consulta.moedaFuncional), parcela));
+        if (IncluirZeramento(consulta)) parcelas.push_back(MontarSQLParcela(consulta, TabelaZeramentos(), parcela));
     }
     const std::string chave = consulta.relacionarFiliais == rfNao ? "CONTA" : "CONTA, CODIGOESTAB";
     return "select " + chave + ", sum(VALORDEB) DEBITO, sum(VALORCRED) CREDITO from (" + Juntar(parcelas, " union all ") +
@@ -75,14 +63,14 @@ std::string MontarSQLMovimento(const TConsultaFluxoCaixa& consulta) {
 
 /// A title row for each cash account that moved in enough branches to get a total above them.
 std::string MontarSQLContasMultiEstab(const TConsultaFluxoCaixa& consulta) {
-    const auto movimentadas = [&](const TFonte& fonte) {
-        return "select distinct P.CONTACTB, L.CODIGOESTAB from " + fonte.tabela +
+    const auto movimentadas = [&](const TTabelaLancamentos& tabela) {
+        return "select distinct P.CONTACTB, L.CODIGOESTAB from " + tabela.nome +
                " L join PLANOESPEC P on P.CODIGOEMPRESA = L.CODIGOEMPRESA and P.CONTACTB in (L.CONTACTBDEB, L.CONTACTBCRED)" +
-               CondicaoCaixa(consulta, fonte) + " and P.TIPOCONTA = 2";
+               CondicaoCaixa(consulta, tabela) + " and P.TIPOCONTA = 2";
     };
-    const auto lancamentos = Lancamentos(consulta);
+    const auto lancamentos = TabelaLancamentos(consulta.moedaFuncional);
     std::string pares = movimentadas(lancamentos) + " and L." + lancamentos.valor + " > 0";
-    if (consulta.moedaFuncional) pares += " union " + movimentadas(Zeramentos);
+    if (consulta.moedaFuncional) pares += " union " + movimentadas(TabelaZeramentos());
     const int minimo = consulta.relacionarFiliais == rfTotalEFiliais ? 1 : 2;
     return "select CONTACTB, 1, 0 from (" + pares + ") C group by CONTACTB having count(*) >= " + std::to_string(minimo);
 }

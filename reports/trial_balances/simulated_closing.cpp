@@ -2,26 +2,14 @@
 
 #include <cmath>
 
+#include "frame/account_roles.h"
 #include "frame/amounts.h"
 #include "host/format.h"
 #include "host/sql.h"
 #include "trial_amounts.h"
 
-namespace {
-
-/// The values of DEFPLANOESPEC.TIPOCONTA.
-enum TPapelConta : int { pcLucro = 1, pcPrejuizo = 2 };
-
-TCodigo ContaDoPapel(TCodigo empresa, TPapelConta papel) {
-    return PegarValorCampo("DEFPLANOESPEC", "CONTACTB", "TIPOCONTA = :pTipoConta and CODIGOEMPRESA = :pCodigoEmpresa",
-                           {int{papel}, empresa})
-        .AsInteger();
-}
-
-}  // namespace
-
 std::optional<TContasLucroPrejuizo> LerContasLucroPrejuizo(TCodigo empresa) {
-    const TContasLucroPrejuizo contas{ContaDoPapel(empresa, pcLucro), ContaDoPapel(empresa, pcPrejuizo)};
+    const TContasLucroPrejuizo contas{ContaDoPapel(empresa, pcLucro).value_or(0), ContaDoPapel(empresa, pcPrejuizo).value_or(0)};
     if (contas.lucro == 0 || contas.prejuizo == 0) return std::nullopt;
     return contas;
 }
