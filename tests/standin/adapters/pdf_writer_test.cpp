@@ -112,7 +112,7 @@ TEST_F(PdfWriterTest, APageShrinksToKeepWhatPassesItsEdge) {
 }
 
 TEST_F(PdfWriterTest, ALandscapeLetterPageHasEqualMarginsOnItsSheet) {
-    PageBuilder letter{.page = {.width = 1056, .height = 816}};
+    HandMadePage letter{.page = {.width = 1056, .height = 816}};
     letter.Band().Left(kPageMargin, "Empresa").Right(1056 - kPageMargin, "Página");
     Write({letter.page, letter.page});
     const std::vector<Word> words = Words();

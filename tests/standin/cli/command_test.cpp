@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "standin/adapters/databases.h"
+
 namespace cli {
 namespace {
 
