@@ -14,7 +14,7 @@ insert into CONTADOR (CODIGOCONT, NOMECONT, NUMEROREG, INSCRFEDERAL, SIGLAESTADO
     (2, 'Otávio Lins de Arruda', 'PR-071964/O-2', '730.462.918-50', 'PR', 2, 2, 'dos Pinheirais', '1875', 'Conj. 14', 'Batel', '80420-090');
 
 insert into ORIGEMLCTOCTB (CODIGOORIGLCTOCTB, DESCRORIGLCTOCTB) values
-    ('FI', 'Escrita fiscal'), ('FP', 'Folha de pagamento'), ('PA', 'Patrimônio'), ('01', 'Importação de extrato bancário');
+    ('FI', 'Escrita Fiscal'), ('FP', 'Folha de Pagamento'), ('PA', 'Patrimônio'), ('01', 'Importação de Extrato Bancário');
 
 insert into GRUPOHISTCTB (CODIGOGRUPOHISTCTB, DESCRGRUPOHISTCTB) values
     (1, 'Vendas e recebimentos'), (2, 'Compras e pagamentos'), (3, 'Pessoal e tributos'), (4, 'Tesouraria'),

@@ -24,8 +24,8 @@ insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, APELIDOESTAB, TIPOINSC
                    DATAINICIOATIV, VALORNOMINALCOTAS) values
     (1, 1, 'Serra Clara Materiais Elétricos Ltda', 'Matriz', 2, '47.318.526/0001-88', '257.318.461', '42204817365',
      'SC', 1, 1, 'dos Tecelões', '1250', 'Itoupava Norte', '89053-120', '2011-03-14', 10),
-    (1, 2, 'Serra Clara Materiais Elétricos Ltda', 'Filial Joinville', 2, '47.318.526/0002-69', '258.941.278', '42901152748',
-     'SC', 2, 2, 'das Palmeiras Imperiais', '386', 'América', '89204-310', '2018-08-01', null),
+    (1, 2, 'Serra Clara Materiais Elétricos Ltda - Joinville', 'Filial Joinville', 2, '47.318.526/0002-69', '258.941.278',
+     '42901152748', 'SC', 2, 2, 'das Palmeiras Imperiais', '386', 'América', '89204-310', '2018-08-01', null),
     (2, 1, 'Anselmo Vieira Kuster', 'Sede', 1, '416.839.275-91', null, '18.472',
      'PR', 1, 3, 'do Rio das Pedras', 'km 12', 'Zona Rural', '85100-970', '2005-09-01', null),
     (3, 1, 'Vento Leste Automação Ltda', 'Matriz', 2, '53.960.271/0001-55', null, '35231648907',

@@ -13,7 +13,7 @@ namespace {
 /// Between the captions and each of their two rules.
 constexpr int kCaptionPadding = 2;
 
-constexpr std::string_view kBandKeys[] = {"use", "captions", "cells", "objects", "over", "height", "bold", "size"};
+constexpr std::string_view kBandKeys[] = {"use", "captions", "cells", "objects", "over", "height", "bold", "bold_when", "size"};
 
 /// A band, or a slice of one.
 struct Block {
@@ -96,7 +96,7 @@ public:
 private:
     void AddOwnParts(const TomlNode& band, Block& block) const {
         const TFont font{.size = band.IntegerOr("size", TFont{}.size), .style = {.negrito = band.BooleanOr("bold", false)}};
-        const ObjectReader reader{source_, pageWidth_, font};
+        const ObjectReader reader{source_, pageWidth_, font, band.Find("bold_when")};
         const int endOfTemplates = block.height;
 
         if (const TomlNode* set = band.Find("captions")) block.Stack(Captions(reader.Columns(ColumnSet(*set)), pageWidth_));

@@ -15,8 +15,9 @@ constexpr int kColumnGap = 6;
 /// The room of a sign, and of whatever hangs outside an amount.
 constexpr int kSignWidth = 6;
 
-constexpr std::string_view kObjectKeys[] = {"kind", "name", "text",   "left",      "width", "right",   "top",  "height", "align",
-                                            "size", "bold", "italic", "underline", "color", "visible", "when", "hang"};
+constexpr std::string_view kObjectKeys[] = {"kind",      "name",   "text",    "left", "width", "right",
+                                            "top",       "height", "align",   "size", "bold",  "italic",
+                                            "underline", "color",  "visible", "when", "hang",  "bold_when"};
 constexpr std::string_view kColumnKeys[] = {"caption", "caption_name", "sign"};
 constexpr std::pair<std::string_view, Kind> kKinds[] = {{"label", Kind::Label},       {"memo", Kind::Memo},
                                                         {"rich", Kind::RichMemo},     {"line", Kind::Line},
@@ -40,7 +41,7 @@ ObjectDefinition::Condition ReadCondition(const TomlNode& node, const std::strin
     const auto equals = text.find('=');
     const bool negated = equals != text.npos && equals > 0 && text[equals - 1] == '!';
     const std::string param = Trim(text.substr(0, negated ? equals - 1 : equals));
-    if (equals == text.npos || param.empty()) node.Fail("\"when\" must read \"name=value\" or \"name!=value\"");
+    if (equals == text.npos || param.empty()) node.Fail("a condition must read \"name=value\" or \"name!=value\"");
     return {.param = param, .value = Trim(text.substr(equals + 1)), .equal = !negated};
 }
 
@@ -84,6 +85,8 @@ LayoutObject ReadObject(const ObjectReader& reader, const TomlNode& node, int de
     if (const TomlNode* align = node.Find("align")) object.alignment = Meaning(*align, source.Expand(*align), kAlignments);
     if (const TomlNode* when = node.Find("when"))
         for (const TomlNode& item : when->OneOrMore()) object.when.push_back(ReadCondition(item, source.Expand(item)));
+    if (const TomlNode* bold = node.Find("bold_when") ? node.Find("bold_when") : reader.boldWhen)
+        object.boldWhen = ReadCondition(*bold, source.Expand(*bold));
     return object;
 }
 
@@ -101,6 +104,7 @@ LayoutObject Sign(const LayoutObject& cell, std::string text) {
     if (!cell.name.empty()) sign.name = cell.name + "Sinal";
     sign.box = {.left = cell.box.left + cell.box.width, .top = cell.box.top, .width = kSignWidth, .height = AlturaLinha};
     sign.font = cell.font;
+    sign.boldWhen = cell.boldWhen;
     return sign;
 }
 

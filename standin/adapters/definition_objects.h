@@ -27,6 +27,7 @@ struct ObjectReader {
     const DefinitionSource& source;
     int pageWidth = 0;
     TFont font;
+    const TomlNode* boldWhen = nullptr;
 
     LayoutObject Object(const TomlNode& node) const;
     std::vector<LayoutColumn> Columns(const TomlNode& set) const;

@@ -46,6 +46,8 @@ struct ObjectDefinition {
     bool hang = false;
     /// All must hold.
     std::vector<Condition> when;
+    /// Makes a label bold just while it holds, for the reports that print titles and accounts in one band and one style.
+    std::optional<Condition> boldWhen;
 };
 
 struct BandDefinition {

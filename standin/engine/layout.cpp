@@ -78,9 +78,10 @@ TnpqObject& Layout::Add(int number, const ObjectDefinition& definition) {
                              .object = MakeObject(definition),
                              .hang = definition.hang,
                              .holdsProse = isMemo && definition.text.empty()});
-    for (const auto& condition : definition.when)
-        band.elements.back().when.emplace_back(&params_.Param(condition.param), condition);
-    TnpqObject& object = *band.elements.back().object;
+    Element& element = band.elements.back();
+    for (const auto& condition : definition.when) element.when.push_back({&params_.Param(condition.param), condition});
+    if (const auto& condition = definition.boldWhen) element.boldWhen = {&params_.Param(condition->param), *condition};
+    TnpqObject& object = *element.object;
     static_cast<TRect&>(object) = definition.box;
     object.name = definition.name;
     object.section = number;

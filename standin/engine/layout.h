@@ -1,10 +1,11 @@
 // The bands and objects of one run: built from the definition, then changed freely by the report.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "standin/core/names.h"
@@ -14,6 +15,14 @@
 
 namespace standin {
 
+/// A condition of the definition, with the parameter that it looks at.
+struct BoundCondition {
+    const TnpqParamItem* param = nullptr;
+    ObjectDefinition::Condition condition;
+
+    bool Holds() const { return (param->GetAsString() == condition.value) == condition.equal; }
+};
+
 /// A layout object, with what only the engine knows of it.
 struct Element {
     ObjectDefinition::Kind kind = ObjectDefinition::Kind::Label;
@@ -22,15 +31,12 @@ struct Element {
     bool hang = false;
     /// A memo that the definition leaves empty is there for what somebody wrote: a note or a term.
     bool holdsProse = false;
-    std::vector<std::pair<const TnpqParamItem*, ObjectDefinition::Condition>> when;
+    std::vector<BoundCondition> when;
+    std::optional<BoundCondition> boldWhen;
     /// Those of the note that this memo printed last.
     NoteMarkers markers;
 
-    bool IsDrawn() const {
-        for (const auto& [param, condition] : when)
-            if ((param->GetAsString() == condition.value) != condition.equal) return false;
-        return object->visible;
-    }
+    bool IsDrawn() const { return object->visible && std::ranges::all_of(when, &BoundCondition::Holds); }
 };
 
 struct Band : TnpqSection {

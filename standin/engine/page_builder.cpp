@@ -91,7 +91,8 @@ void PageBuilder::AddBand(const Band& band, int top, int height) {
 }
 
 void PageBuilder::DrawLabel(Element& element, int top) {
-    const auto& label = static_cast<const TnpqText&>(*element.object);
+    auto& label = static_cast<TnpqText&>(*element.object);
+    if (element.boldWhen) label.font.style.negrito = element.boldWhen->Holds();
     element.caption.Show(label.caption, sources_, shown_);
     if (label.height >= kWrappingHeight) return DrawTallLabel(element, top);
     Flatten(shown_);

@@ -91,7 +91,7 @@ TEST_F(DefinitionFiles, OneColumnSetPlacesCaptionsAndCells) {
           { text = "c", bold = false, color = "#102030" },
         ]
         bands.1 = { captions = "all" }
-        bands.8 = { cells = "all", bold = true, size = 7 })");
+        bands.8 = { cells = "all", bold = true, size = 7, bold_when = "r=S" })");
 
     const BandDefinition& captions = definition.bands.at(1);
     EXPECT_EQ(captions.height, 36);
@@ -104,6 +104,7 @@ TEST_F(DefinitionFiles, OneColumnSetPlacesCaptionsAndCells) {
     ASSERT_THAT(Placed(cells), ElementsAre("=a 30,0 100x16", "V=b 136,0 80x16", "VSinal=s 216,0 6x16", "=c 228,0 558x16"));
     EXPECT_EQ(cells.objects[2].font, (TFont{.size = 7, .style = fsNegrito}));
     EXPECT_THAT(cells.objects[2].when, ElementsAre(testing::FieldsAre("p", "1", false), testing::FieldsAre("q", "2", true)));
+    EXPECT_THAT(cells.objects[2].boldWhen, testing::Optional(testing::FieldsAre("r", "S", true)));
     EXPECT_EQ(cells.objects[3].font, (TFont{.size = 7, .color = 0x302010}));
 }
 

@@ -105,6 +105,18 @@ TEST_F(Drawing, ObjectsComeAndGo) {
     EXPECT_EQ(pages[0].texts[2].box.top, 46);
 }
 
+TEST_F(Drawing, ALabelIsBoldJustWhileItsConditionHolds) {
+    definition.bands[8] = {16, {{.text = "account", .box = {30, 0, 90, 16}, .boldWhen = {{"pKind", "S"}}}}};
+    Print([](TnrwReport& report) {
+        for (const char* kind : {"S", ""}) {
+            report.GetParams().SetValues("pKind", kind);
+            report.RepPrintSection(8);
+        }
+    });
+    EXPECT_TRUE(pages.at(0).texts.at(0).font.style.negrito);
+    EXPECT_FALSE(pages.at(0).texts.at(1).font.style.negrito);
+}
+
 TEST_F(Drawing, StripesRulesAndChartsAreTakenAsTheyAreThen) {
     definition.bands[8] = {16, {{.kind = Kind::Line, .box = {30, 0, 1, 16}}, {.kind = Kind::BarChart, .name = "Gráfico1"}}};
     Print([](TnrwReport& report) {
