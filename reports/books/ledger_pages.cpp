@@ -37,6 +37,8 @@ constexpr int LarguraCaractere = 6;
 TOpcoesCabecalho CabecalhoDoRazao(const TnpqPowerParam& params) {
     auto cabecalho = LerOpcoesCabecalho(params, {}, {scCabecalho}, scTitulos);
     cabecalho.livroFolha = params.Flag("pInclLivroFol", true);
+    cabecalho.impressaoIndividual = params.Flag("pImpressaoIndividual", true);
+    cabecalho.frenteVerso = params.Flag("pFrenteVerso", true);
     cabecalho.porFilial = params.Flag("pImpRelCadaFilial", true);
     cabecalho.numeroFolha = params.Inteiro("pNumeroFolha", FolhaAposTermo);
     return cabecalho;
@@ -109,7 +111,7 @@ TPaginasRazao::TPaginasRazao(TnrwReport& report)
 
 void TPaginasRazao::Abrir(const TEmpresa& empresa, TPeriodo periodo) {
     FEmpresa = empresa;
-    FContinuacao = FContaImpressa = false;
+    FContinuacao = false;
     FLivro.SetDataAssinaturas(periodo.final);
     FLivro.Abrir(empresa, periodo);
 

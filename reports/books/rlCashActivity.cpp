@@ -170,6 +170,7 @@ public:
     std::string Versao() const override { return "[versao: 1.1.111.0]"; }
 
     void ImprimirInterno() override {
+        ExigirInteiros(Params(), {"pInclLivroFol", "pFrenteVerso"});
         const auto empresas = ListarEmpresas(Report());
         if (empresas.empty()) return;
         TMovimentoCaixa movimento{Report()};

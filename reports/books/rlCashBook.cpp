@@ -14,6 +14,7 @@ public:
 
     void ImprimirInterno() override {
         const auto periodo = PeriodoEstrito(Params());
+        ExigirInteiros(Params(), {"pInclLivroFol", "pFrenteVerso"});
         const auto empresas = ListarEmpresas(Report());
         if (empresas.empty()) return;
 

@@ -156,6 +156,7 @@ public:
     std::string Versao() const override { return "[versao: 1.0.0.0]"; }
 
     void ImprimirInterno() override {
+        ExigirInteiros(Params(), {"pInclLivroFol", "pImpressaoIndividual", "pImpFolhaInicial"});
         TBloqueioDiferencas bloqueio{Report(), PeriodoEstrito(Params()).final};
         TDiarioGerencial diario{Report()};
         for (const auto& empresa : ListarEmpresas(Report()))

@@ -202,6 +202,7 @@ public:
         ConfigurarTitulo(FParams, "Razão");
         if (FGrafico)
             FParams.SetValues("pTituloRelat", StringReplace(AnsiUpperCase(FParams.GetValues("pTituloRelat")), " X ", " x "));
+        ExibirMoeda(FParams);
         AvisarFiltrosAtivos(report, FParams.Data("pDataInicial"));
         FAssinaturas.codigoCont.clear();  // this report has no such option
     }
@@ -254,6 +255,7 @@ public:
     std::string Versao() const override { return "[versao: 1.1.30.0]"; }
 
     void ImprimirInterno() override {
+        ExigirInteiros(Params(), {"pImpFolhaInicial"});
         TRazaoGerencial razao{Report()};
         for (const auto& empresa : ListarEmpresas(Report())) razao.ImprimirEmpresa(empresa);
     }

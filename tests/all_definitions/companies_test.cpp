@@ -18,6 +18,7 @@ const std::set<std::string> kLaidOutAsAWhole{
     "rlBankEntryStatement",   // a separator precedes every account but the run's first
     "rlCostCenterTracking",   // a later company's pages restart at its first analytic centre
     "rlJournal",              // the signatures come once, after the last book
+    "rlLedger",               // a separator precedes every account but the run's first
     "rlPartnerAccountChart",  // one list holds the persons of all companies
 };
 
