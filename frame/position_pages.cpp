@@ -8,6 +8,8 @@ namespace {
 
 TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params, const TOpcoesPaginasBalanco& opcoes) {
     auto cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(sbCabecalho, sbCabecalhoComLogo));
+    cabecalho.impressaoIndividual = params.Flag("pImpressaoIndividual", true);
+    cabecalho.frenteVerso = opcoes.comFrenteVerso && params.Flag("pFrenteVerso", true);
     if (cabecalho.livroFolha && !opcoes.logotipoComLivro) cabecalho.logotipo = false;
     return cabecalho;
 }

@@ -37,6 +37,8 @@ struct TOpcoesPaginasBalanco {
     bool cabecalhoComEndereco = true;
     /// Whether a header that numbers book and sheet has the logo too.
     bool logotipoComLivro = true;
+    /// Whether the report has the option pFrenteVerso.
+    bool comFrenteVerso = true;
     /// The room that the term asks for besides its own lines.
     TEspaco espacoTermo{{sbLinhaEmBranco, 4}, {sbDataTermo, 2}};
     /// Its final date is also the term's; by default nobody signs.

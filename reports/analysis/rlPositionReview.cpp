@@ -112,6 +112,7 @@ private:
                              {.sectionTitulos = SectionTitulosDasColunas,
                               .cabecalhoComEndereco = false,
                               .logotipoComLivro = false,
+                              .comFrenteVerso = false,
                               .espacoTermo = {{sbLinhaEmBranco, 2}, {sbDataTermo}, {sbFecho}},
                               .assinaturas = {.dataFinal = FAnalise.Periodo().final}}};
 

@@ -11,6 +11,7 @@ constexpr int smPreenchimento = 17;
 
 TOpcoesPaginas Paginas(const TnpqPowerParam& params) {
     auto paginas = PaginasDoMesclado(params, "pImprimirModoGrafico");
+    paginas.cabecalho.impressaoIndividual = params.Flag("pImpressaoIndividual", true);
     paginas.entrelinhas.sections = {smLinha, smLinhaEmBranco};
     paginas.entrelinhas.avisarSeVazio = true;
 
