@@ -17,13 +17,13 @@ insert into PLPADRECEITASEQ (CODIGOPADRAO, CODIGORECEITA, SEQ, CONTACTB, TIPOSAL
     (1, 5, 1, 361, 4, 1);
 
 insert into PLPADINDICE (CODIGOPADRAO, CODIGOINDICE, DESCRINDICE, TIPORESULTADO, NUMERODECIMAL, OBSERVACAO) values
-    (1, 1, 'Liquidez Corrente', 1, 2, 'Para cada R$ 1,00 de dívida de curto prazo há [INDICE] no ativo circulante.'),
-    (1, 2, 'Liquidez Seca', 1, 2, 'Sem contar os estoques, há [INDICE] para cada R$ 1,00 de dívida de curto prazo.'),
-    (1, 3, 'Liquidez Geral', 1, 2, 'Para cada R$ 1,00 de dívida há [INDICE] a realizar no curto e no longo prazo.'),
-    (1, 4, 'Endividamento Geral', 2, 2, 'O capital de terceiros financia [INDICE] de cada 100 reais do ativo.'),
-    (1, 5, 'Margem Bruta', 2, 2, 'De cada 100 reais de receita líquida restam [INDICE] depois dos custos.'),
-    (1, 6, 'Margem Líquida', 2, 2, 'De cada 100 reais de receita líquida restam [INDICE] de resultado.'),
-    (1, 7, 'Retorno sobre o Ativo', 2, 2, 'Cada 100 reais do ativo médio renderam [INDICE] no período.');
+    (1, 1, 'Liquidez Corrente', 1, 2, 'Para cada R$ 1,00 de dívida de curto prazo há R$ [INDICE] no ativo circulante.'),
+    (1, 2, 'Liquidez Seca', 1, 2, 'Sem contar os estoques, há R$ [INDICE] para cada R$ 1,00 de dívida de curto prazo.'),
+    (1, 3, 'Liquidez Geral', 1, 2, 'Para cada R$ 1,00 de dívida há R$ [INDICE] a realizar no curto e no longo prazo.'),
+    (1, 4, 'Endividamento Geral', 2, 2, 'O capital de terceiros financia R$ [INDICE] de cada R$ 100,00 do ativo.'),
+    (1, 5, 'Margem Bruta', 2, 2, 'De cada R$ 100,00 de receita líquida restam R$ [INDICE] depois dos custos.'),
+    (1, 6, 'Margem Líquida', 2, 2, 'De cada R$ 100,00 de receita líquida restam R$ [INDICE] de resultado.'),
+    (1, 7, 'Retorno sobre o Ativo', 2, 2, 'Cada R$ 100,00 do ativo médio renderam R$ [INDICE] no período.');
 -- TIPOINDICE: 2 numerator, 1 denominator.
 insert into PLPADINDICESEQ (CODIGOPADRAO, CODIGOINDICE, TIPOINDICE, SEQ, CONTACTB, TIPOSALDO, OPERACAO) values
     (1, 1, 2, 1, 101, 5, 1), (1, 1, 1, 1, 201, 5, 1),

@@ -108,7 +108,7 @@ LayoutObject Sign(const LayoutObject& cell, std::string text) {
     return sign;
 }
 
-std::vector<LayoutObject> Caption(const LayoutObject& cell, const std::string& text, const std::string& name) {
+std::vector<LayoutObject> Caption(const LayoutObject& cell, int size, const std::string& text, const std::string& name) {
     TnStringArray lines = StrToStrArray(text, "\n");
     // A report may write the caption itself.
     if (lines.empty() && !name.empty()) lines.emplace_back();
@@ -118,7 +118,7 @@ std::vector<LayoutObject> Caption(const LayoutObject& cell, const std::string& t
         LayoutObject label = Companion(cell, line);
         if (labels.empty()) label.name = name;
         label.box = {.left = cell.box.left, .width = cell.box.width, .height = AlturaLinha};
-        label.font = {.size = cell.font.size, .style = fsNegrito};
+        label.font = {.size = size, .style = fsNegrito};
         label.alignment = cell.alignment;
         labels.push_back(std::move(label));
     }
@@ -136,7 +136,7 @@ std::vector<LayoutColumn> ObjectReader::Columns(const TomlNode& set) const {
         LayoutColumn column{.cell = ReadObject(*this, node, left)};
         const LayoutObject& cell = column.cell;
         if (const TomlNode* sign = node.Find("sign")) column.sign = Sign(cell, source.Expand(*sign));
-        column.caption = Caption(cell, source.Expand(node, "caption"), source.Expand(node, "caption_name"));
+        column.caption = Caption(cell, font.size, source.Expand(node, "caption"), source.Expand(node, "caption_name"));
         left = cell.box.left + cell.box.width + (column.sign || cell.hang ? kSignWidth : 0) + kColumnGap;
         columns.push_back(std::move(column));
     }
