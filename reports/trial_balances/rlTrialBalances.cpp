@@ -55,7 +55,8 @@ private:
         ExibirUsuario(FParams);
         FParams.SetValues("pTipoSaldoCtb", FTipoSaldoCtb == tsSocietario ? "Balancete – Societário" : "Balancete – Fiscal");
         if (FTipo == tbMoeda) {
-            const auto nome = NomeDaMoeda(FParams).value_or("Real");
+            const auto moeda = PegarValorCampo("MOEDA", "NOMEMOEDA", "CODIGOMOEDA = :pMoeda", {FParams.Codigo("pCodigoMoeda")});
+            const auto nome = moeda.IsNull() ? "Real" : moeda.AsString();
             FParams.SetValues("pNomeMoeda", FParams.Flag("pImprimirGrafico") ? AnsiUpperCase(nome) : nome);
         }
     }

@@ -6,12 +6,14 @@
 #include <iostream>
 #include <optional>
 
+#include "host/format.h"
 #include "standin/adapters/csv.h"
 #include "standin/adapters/pdf_writer.h"
 #include "standin/adapters/text_writer.h"
 #include "standin/cli/commands.h"
 #include "standin/cli/output.h"
 #include "standin/cli/progress_bar.h"
+#include "standin/engine/param_names.h"
 
 namespace standin {
 namespace {
@@ -42,6 +44,33 @@ private:
     Output& output_;
     std::optional<PdfWriter> pdf_;
     std::optional<TextWriter> text_;
+};
+
+/// As given, or else by default; the zero date when the user cannot set it.
+TData DateOf(const Definition& definition, const ParamValues& given, std::string_view name) {
+    const ParamDefinition* param = FindParam(definition, name);
+    if (!param || param->hidden) return {};
+    const auto found = std::ranges::find_if(given, [&](const auto& value) { return SameText(value.first, name); });
+    return StrToDateDef(found != given.end() ? found->second : param->defaultValue);
+}
+
+/// For a period that ends before it starts, most reports would show the balances of its start as those of its end. It is refused
+/// only at the first page, since some reports have their own answer to it.
+class PeriodCheck : public PageSink {
+public:
+    PeriodCheck(const Definition& definition, const ParamValues& given, PageSink& pages)
+        : period_{DateOf(definition, given, "pDataInicial"), DateOf(definition, given, "pDataFinal")}, pages_{pages} {}
+
+    void Write(const Page& page) override {
+        if (!period_.inicial.IsZero() && !period_.final.IsZero() && period_.final < period_.inicial)
+            throw UsageError{"The period ends before it starts: pDataInicial is " + DateToStr(period_.inicial) +
+                             " and pDataFinal is " + DateToStr(period_.final) + "."};
+        pages_.Write(page);
+    }
+
+private:
+    TPeriodo period_;
+    PageSink& pages_;
 };
 
 bool SameFile(const fs::path& a, const fs::path& b) {
@@ -134,7 +163,8 @@ ExitStatus Print(Catalog& catalog, const PrintJob& job) {
 
     Output standardOutput = StandardOutput();
     Printer printer{pagesFile ? pagesFile->Contents() : standardOutput, job.format, definition.title};
-    Outcome outcome = RunReport(catalog, job, printer);
+    PeriodCheck pages{definition, job.request.params, printer};
+    Outcome outcome = RunReport(catalog, job, pages);
     StopIfCancelled();
 
     const bool hasErrors = std::ranges::count(outcome.messages, TTipoMensagem::Erro, &Message::kind) > 0;

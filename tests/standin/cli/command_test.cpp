@@ -148,6 +148,7 @@ TEST_F(Command, BadInputGivesOneSentenceAndHarmsNoFile) {
         {print + "-p pNone=1", 2, "pNone"},
         {print + "-p pAssinSocio=9", 2, "pAssinSocio"},
         {print + "-p pDataFinal=30/02/2024", 2, "30/02/2024"},
+        {print + "-p pDataFinal=30/06/2024", 2, "ends before it starts"},
         {print + "-p pDataFinal", 2, "NAME=VALUE"},
         {print + "-p pDataFinal=31/01/2024 -p PDATAFINAL=29/02/2024", 2, "twice"},
         {print + "--book 1:1=3", 2, "COMPANY:BRANCH=BOOK,SHEET"},
