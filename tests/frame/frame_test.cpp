@@ -109,10 +109,13 @@ TEST(Frame, AnotherActiveCompanyResetsTheBranchOnce) {
     Probe{}.Run({.params = {{"pCodigoEstab", "2"}}}, body, {.globals = {{"gCodigoEmpresaAtiva", "1"}}});
 }
 
-TEST(Frame, TheTermOnEverySheetLosesNoLine) {
+void ExpectTheTermOnEverySheet(const char* partners) {
     constexpr int kLine = 10, kSpacer = 11, kTerm = 12, kDate = 13, kSignatures = 14, kLines = 150;
     Probe probe;
-    probe.Run({.params = {{"pImpReconhecimento", "Reconhecemos."}, {"pImpReconhecimentoTodasFolhas", "1"}, {"pAssinCont", "1"}}},
+    probe.Run({.params = {{"pImpReconhecimento", "Reconhecemos."},
+                          {"pImpReconhecimentoTodasFolhas", "1"},
+                          {"pAssinCont", "1"},
+                          {"pAssinSocio", partners}}},
               [](TrlProbe& self) {
                   auto& report = self.Report();
                   TnCabecalhoRelatorio cabecalho{report, {.sections = {8}}};
@@ -138,6 +141,11 @@ TEST(Frame, TheTermOnEverySheetLosesNoLine) {
     }
     EXPECT_EQ(lines, kLines);
 }
+
+TEST(Frame, TheTermOnEverySheetLosesNoLine) { ExpectTheTermOnEverySheet("3"); }
+
+// With the three partners the signers take two bands, where the report asks room for one.
+TEST(Frame, TheFootOfEverySheetHoldsAllWhoSign) { ExpectTheTermOnEverySheet("1"); }
 
 TEST(Frame, HandlersAreRemovedWhenTheRunRaises) {
     Probe probe;
