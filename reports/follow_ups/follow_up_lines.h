@@ -13,7 +13,7 @@
 // The bands that both layouts number alike.
 constexpr int SectionLinha = 8;
 constexpr int SectionLinhaEmBranco = 9;
-constexpr TSectionsAcompanhamento SectionsDoQuadro{.cabecalho = 14, .assinaturas = {12, 13}};
+constexpr TOpcoesPaginas PaginasDoQuadro{.sectionCabecalho = 14, .assinaturas = {12, 13}};
 
 /// What differs between the follow-ups that print these lines.
 class TColunasAcompanhamento {

@@ -8,12 +8,18 @@ namespace {
 /// Closes a page on which the signatures do not fit.
 constexpr int SectionFecho = 16;
 
+TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params, const TOpcoesPaginas& opcoes) {
+    auto cabecalho = LerOpcoesCabecalho(params, {}, {opcoes.sectionCabecalho, opcoes.sectionCabecalho});
+    if (opcoes.sempreIndividual) cabecalho.impressaoIndividual = true;
+    return cabecalho;
+}
+
 }  // namespace
 
-TPaginasAcompanhamento::TPaginasAcompanhamento(TnrwReport& report, TSectionsAcompanhamento sections, TData dataFinal)
+TPaginasAcompanhamento::TPaginasAcompanhamento(TnrwReport& report, TOpcoesPaginas opcoes, TData dataFinal)
     : FReport{report},
-      FCabecalho{report, LerOpcoesCabecalho(report.GetParams(), {}, {sections.cabecalho, sections.cabecalho})},
-      FEncerramento{report, FCabecalho, OpcoesEncerramento(sections.assinaturas)} {
+      FCabecalho{report, OpcoesCabecalho(report.GetParams(), opcoes)},
+      FEncerramento{report, FCabecalho, OpcoesEncerramento(opcoes.assinaturas)} {
     FEncerramento.SetDataFinal(dataFinal);
     ExibirUsuario(report.GetParams());
     AvisarFiltrosAtivos(report, dataFinal, report.GetParams().Texto("pCodigoOrigLctoCtb"));

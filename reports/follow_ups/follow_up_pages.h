@@ -5,15 +5,17 @@
 
 #include "frame/closing.h"
 
-struct TSectionsAcompanhamento {
-    int cabecalho = SemSection;
+struct TOpcoesPaginas {
+    int sectionCabecalho = SemSection;
     TSectionsAssinaturas assinaturas;
+    /// Whatever pImpressaoIndividual says.
+    bool sempreIndividual = false;
 };
 
 /// Setting it up also shows the user's name and warns of active entry filters.
 class TPaginasAcompanhamento {
 public:
-    TPaginasAcompanhamento(TnrwReport& report, TSectionsAcompanhamento sections, TData dataFinal);
+    TPaginasAcompanhamento(TnrwReport& report, TOpcoesPaginas opcoes, TData dataFinal);
 
     /// Checks the company's entries and publishes it for the header. Prints nothing.
     void IniciarEmpresa(const TEmpresa& empresa);

@@ -152,7 +152,7 @@ private:
     TPivo FPivo{FParams, {.periodos = FIntervalo, .valor = FValor, .referencia = TOpcoesPivo::TReferencia::TodasAsContas}};
     std::map<TCodigo, double> FPercentuais;
     TProvedor FProvedor = CriarProvedorSaldos(FParams);
-    TPaginasAcompanhamento FPaginas{FReport, SectionsDoQuadro, FPeriodo.final};
+    TPaginasAcompanhamento FPaginas{FReport, PaginasDoQuadro, FPeriodo.final};
     TLinhasAcompanhamento FLinhas{FReport,
                                   *this,
                                   {.titulos = TitulosDosMeses(MesesDoPeriodo(FPeriodo)),

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr TSectionsAcompanhamento Sections{.cabecalho = 8, .assinaturas = {10, 11}};
+constexpr TOpcoesPaginas Paginas{.sectionCabecalho = 8, .assinaturas = {10, 11}, .sempreIndividual = true};
 constexpr int SectionGrafico = 9;
 constexpr int SeriesPorPaginaPadrao = 10;
 
@@ -94,7 +94,7 @@ private:
     TPivo FPivo{FParams, {.periodos = static_cast<int>(FMeses.size()), .valor = FValor}};
     TProvedor FProvedor = CriarProvedorSaldos(FParams);
     TSeriesGrafico FSeries{FReport};
-    TPaginasAcompanhamento FPaginas{FReport, Sections, FPeriodo.final};
+    TPaginasAcompanhamento FPaginas{FReport, Paginas, FPeriodo.final};
     TEventos FEventos{FReport, FPaginas.Cabecalho()};
 };
 

@@ -66,7 +66,7 @@ private:
 
     TPivo FPivo{FParams, {.periodos = FIntervalo, .valor = FValor}};
     TProvedor FProvedor = CriarProvedorSaldos(FParams);
-    TPaginasAcompanhamento FPaginas{FReport, SectionsDoQuadro, FAnos.back().final};
+    TPaginasAcompanhamento FPaginas{FReport, PaginasDoQuadro, FAnos.back().final};
     TLinhasAcompanhamento FLinhas{
         FReport, *this, {.titulos = FTitulos, .sectionTitulos = SectionTitulos, .sectionFimTitulos = SectionFimTitulos}};
     TEventos FEventos{FReport, {.inicioPagina = [this] { FLinhas.IniciarPagina(FPaginas.Cabecalho()); }}};
