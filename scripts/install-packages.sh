@@ -9,7 +9,7 @@ declare -A groups=(
              libtomlplusplus-dev libcli11-dev libgtest-dev libgmock-dev"
     [test]="poppler-utils"
     [format]="clang-format"
-    [fuzz]="clang-14 libclang-rt-14-dev"
+    [fuzz]="clang-14 libclang-rt-14-dev llvm-14"
     [postgres]="postgresql"
     [windows]="$tools g++-mingw-w64-x86-64-posix wine wine64"
 )

@@ -32,6 +32,13 @@ std::vector<Trial> Every::PlainAndPairwiseTrials() const {
     return trials;
 }
 
+std::vector<Trial> Every::WideTrials() const {
+    std::vector<Trial> trials = PlainTrials();
+    std::ranges::move(Trials(PairwiseWithCodes(Definition())), std::back_inserter(trials));
+    trials.push_back({.report = GetParam(), .withEntryFilter = true});
+    return trials;
+}
+
 void ExpectNoFaults(const std::vector<Trial>& trials, const std::function<TnStringArray(const Trial&)>& faultsOf) {
     // A fault of the code repeats in many runs.
     constexpr int kFailedRunsShown = 3;

@@ -20,6 +20,8 @@ protected:
     std::vector<Trial> Trials(const std::vector<standin::ParamValues>& sets) const;
     /// The plain trials, and then those in which every pair of options meets.
     std::vector<Trial> PlainAndPairwiseTrials() const;
+    /// The plain trials, those with the sample's codes among the options, and one under the host's entry filter.
+    std::vector<Trial> WideTrials() const;
 };
 
 void ExpectNoFaults(const std::vector<Trial>& trials, const std::function<TnStringArray(const Trial&)>& faultsOf);

@@ -36,8 +36,14 @@ TnStringArray FaultsWhenFailingAt(std::size_t place, const Trial& trial, Recordi
 TEST_P(Every, TellsOfEachStatementThatFails) {
     Recording books{support::Sample()};
     std::set<std::string> met;
-    ExpectNoFaults(PlainAndPairwiseTrials(), [&](const Trial& trial) {
-        Try(trial, books.Rewind());
+    std::vector<Trial> trials = WideTrials();
+    // A report that takes no such options refuses them before its first statement.
+    trials.push_back({GetParam(), {{"pCodigoEmpresa", "1..3"}}});
+    trials.push_back({.report = GetParam(),
+                      .params = {{"pInclLivroFol", "1"}, {"pImpRelCadaFilial", "1"}},
+                      .books = {{.company = 1, .branch = 2, .book = 7, .sheet = 3}}});
+    ExpectNoFaults(trials, [&](const Trial& trial) {
+        if (const Result whole = Try(trial, books.Rewind()); !whole.faults.empty()) return whole.faults;
         for (const std::size_t place : PlacesToFail(books.Statements(), met))
             if (auto faults = FaultsWhenFailingAt(place, trial, books); !faults.empty()) return faults;
         return TnStringArray{};

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 
+#include "host/format.h"
 #include "host/text.h"
 #include "standin/adapters/csv.h"
 #include "standin/adapters/databases.h"
@@ -56,6 +57,11 @@ TnClientDataSet ReadSample(const standin::CallerRows& rows) {
     return standin::ReadCsv(file, rows.sample, rows.columns);
 }
 
+standin::Settings SettingsOf(const Trial& trial) {
+    if (!trial.withEntryFilter) return {};
+    return {.entryFilter = TFiltroLctoCtb{{TData{2024, 1, 1}, TData{2025, 12, 31}}, "ZZ"}};
+}
+
 std::string ForShell(const std::string& word) {
     return word.find_first_of(" ;'\"$()\\") == word.npos ? word : "'" + StringReplace(word, "'", R"('\'')") + "'";
 }
@@ -66,6 +72,12 @@ std::string Trial::Command() const {
     std::string command = "relatorio print " + report;
     for (const auto& [name, value] : params) command += " -p " + ForShell(name + "=" + Shortened(value, 60));
     if (const auto* rows = RowsOf(*this)) command += " --rows database/sample/" + rows->sample;
+    if (const auto filter = SettingsOf(*this).entryFilter)
+        command += " --entry-filter " + DateToStr(filter->periodo.inicial) + "-" + DateToStr(filter->periodo.final) + ":" +
+                   filter->origens;
+    for (const auto& row : books)
+        command += " --book " + std::to_string(row.company) + ":" + std::to_string(row.branch) + "=" + std::to_string(row.book) +
+                   "," + std::to_string(row.sheet);
     return command;
 }
 
@@ -85,11 +97,15 @@ Result Try(const Trial& trial, standin::Database& books) {
 
     Result result;
     Watch watch{books, result};
-    const standin::Session session{watch};
+    const standin::Session session{watch, SettingsOf(trial)};
     standin::Outcome outcome;
     try {
         standin::Run(support::Catalog(),
-                     {.report = trial.report, .params = trial.params, .rows = rows ? &*rows : nullptr, .progress = trial.progress},
+                     {.report = trial.report,
+                      .params = trial.params,
+                      .books = trial.books,
+                      .rows = rows ? &*rows : nullptr,
+                      .progress = trial.progress},
                      watch, outcome);
     } catch (const standin::Defect& defect) {
         result.faults.push_back(std::string{"it misuses the host: "} + defect.what());

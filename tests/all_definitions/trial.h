@@ -14,6 +14,10 @@ struct Trial {
     standin::ParamValues params;
     /// Also a report that can do without a caller's dataset gets its sample.
     bool withRows = false;
+    /// The host's entry filter leaves out the closing entries.
+    bool withEntryFilter = false;
+    /// What is typed into the book and sheet dialog.
+    std::vector<standin::BookRow> books;
     /// Told how far the run is; answers true to cancel.
     decltype(standin::Request::progress) progress;
 

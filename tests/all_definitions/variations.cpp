@@ -56,6 +56,34 @@ std::size_t BestChoice(const Params& params, std::size_t param, const Picks& pic
     return std::ranges::max_element(scores) - scores.begin();
 }
 
+/// The selections leave most rows in, so that a run with many of them still has something to print.
+const std::map<std::string, std::string> kSampleCodes{
+    {"pClassifCentroCusto", "1;2"},
+    {"pClassifCentroExc", "2"},
+    {"pClassifCentroInc", "1;2"},
+    {"pClassifConta", "1;2;3;4"},
+    {"pClassifContaExc", "1.2"},
+    {"pClassifContaInc", "1;2;3;4"},
+    {"pCodigoCentroCusto", "10..21"},
+    {"pCodigoEmpresa", "3"},
+    {"pCodigoEstab", "1"},
+    {"pCodigoIdioma", "1"},
+    {"pCodigoMoeda", "1"},
+    {"pCodigoOrigLctoCtb", "ZZ"},
+    {"pCodigoSocio", "2"},
+    {"pCodigoTipoOrcamento", "1"},
+    {"pCodigoUsuario", "1..3"},
+    {"pContaCtb", "102..104;303;431"},
+    {"pContraPart", "102..431"},
+    {"pFiltroOrigemLcto", "ZZ"},
+    {"pImpNivel", "3"},
+    {"pImpReconhecimento", "Reconhecemos a exatidão."},
+    {"pIndiceNotaExplica", "1"},
+    {"pPercentualCotas", "60"},
+    {"pSocioAdministrador", "1"},
+    {"pTipoOrcamento", "2"},
+};
+
 ParamValues ValuesOf(const Params& params, const Picks& picks) {
     ParamValues values;
     for (const auto& [param, choice] : picks) {
@@ -93,6 +121,17 @@ std::vector<ParamValues> Pairwise(const standin::Definition& definition) {
     }
     if (sets.empty()) sets.emplace_back();
     return sets;
+}
+
+std::vector<ParamValues> PairwiseWithCodes(const standin::Definition& definition) {
+    standin::Definition asChoices{.params = definition.params};
+    for (auto& param : asChoices.params) {
+        const auto code = kSampleCodes.find(param.name);
+        if (code == kSampleCodes.end() || param.hidden || param.kind == Kind::Choice) continue;
+        param.kind = Kind::Choice;
+        param.choices = {{param.defaultValue}, {code->second}};
+    }
+    return Pairwise(asChoices);
 }
 
 std::vector<ParamValues> Hostile(const standin::Definition& definition) {
