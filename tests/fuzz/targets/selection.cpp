@@ -3,6 +3,7 @@
 
 #include "host/errors.h"
 #include "host/sql.h"
+#include "host/text.h"
 #include "tests/fuzz/target.h"
 
 namespace {
@@ -30,10 +31,18 @@ void TryAsTexts(std::string_view text) {
     fuzz::Require(RowsPicked(text, TInclusao::Texto, singles).RecordCount() == std::ssize(singles), "each item picks itself");
 }
 
+void TryAsOneValue(std::string_view text) {
+    if (Trim(text).empty()) return;
+    TnClientDataSet rows{{{"CODIGO", TFieldType::Texto}}};
+    for (const std::string& value : {Trim(text), Trim(text) + "x"}) rows.AppendRecord({value});
+    rows.SetFilter(FiltroIgual("CODIGO", text, TFieldType::Texto, TLigacao::Sozinha));
+    fuzz::Require(rows.RecordCount() == 1, "a value picks itself and no other");
+}
+
 }  // namespace
 
 void fuzz::Try(std::string_view text) {
-    for (const auto attempt : {TryAsCodes, TryAsTexts}) {
+    for (const auto attempt : {TryAsCodes, TryAsTexts, TryAsOneValue}) {
         try {
             attempt(text);
         } catch (const EConversao&) {
