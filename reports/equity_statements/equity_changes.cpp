@@ -55,6 +55,12 @@ TPlanoMatriz LerPlano(TnClientDataSet& colunas) {
     return plano;
 }
 
+TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params) {
+    auto opcoes = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(smCabecalho, sdCabecalhoComLogo));
+    opcoes.impressaoIndividual = params.Flag("pImpressaoIndividual", true);
+    return opcoes;
+}
+
 class TDemonstrativoDMPL {
 public:
     TDemonstrativoDMPL(TnrwReport& report, TFormatoDMPL formato, TPeriodosDMPL periodos)
@@ -145,8 +151,7 @@ private:
     const TPeriodosDMPL FPeriodos;
     TnpqPowerParam& FParams = FReport.GetParams();
     const int FTipoSaldo = FParams.Inteiro("pTipoSaldoCtb");
-    const TOpcoesCabecalho FOpcoesCabecalho =
-        LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(smCabecalho, sdCabecalhoComLogo));
+    const TOpcoesCabecalho FOpcoesCabecalho = OpcoesCabecalho(FParams);
     TVerificacaoEmpresa FVerificacao;
 
     TnCabecalhoRelatorio FCabecalho{FReport, FOpcoesCabecalho};

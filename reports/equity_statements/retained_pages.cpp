@@ -32,6 +32,7 @@ int LimiteCorpoPagina(bool comLogotipo, bool comPeriodoAnterior) {
 
 TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params) {
     auto opcoes = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(slCabecalho, slCabecalhoComLogo), slAposCabecalho);
+    opcoes.impressaoIndividual = params.Flag("pImpressaoIndividual", true);
     opcoes.numeroFolha = params.Inteiro("pNumeroFolha", FolhaAposTermo);
     return opcoes;
 }

@@ -129,6 +129,7 @@ private:
 
     TOpcoesPaginas OpcoesPaginas() const {
         auto cabecalho = LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo), scTitulos);
+        cabecalho.impressaoIndividual = FParams.Flag("pImpressaoIndividual", true);
         cabecalho.numeroFolha = FParams.Inteiro("pNumeroFolha", FolhaAposTermo);
         return {.cabecalho = cabecalho,
                 .paginacao = {.grafico = FGrafico,

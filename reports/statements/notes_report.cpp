@@ -16,7 +16,9 @@ TEspaco EspacoDoTermoNoRodape(const TnpqPowerParam& params) {
 
 TOpcoesPaginas OpcoesPaginas(const TnpqPowerParam& params) {
     constexpr int LimiteCorpoPagina = 256;
-    return {.cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(snCabecalho, snCabecalhoComLogo), snTitulos),
+    auto cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(snCabecalho, snCabecalhoComLogo), snTitulos);
+    cabecalho.folhaInicial = params.Flag("pImpFolhaInicial");
+    return {.cabecalho = cabecalho,
             .encerramento = {.termo = {.espaco = snSeparador, .memo = snTermo, .data = snDataTermo},
                              .assinaturas = LerAssinaturasComData(params, {snAssinaturas, snMaisAssinaturas, snFimAssinaturas}),
                              .espacoTermoRodape = EspacoDoTermoNoRodape(params),

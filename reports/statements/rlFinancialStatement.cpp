@@ -69,6 +69,8 @@ private:
                                             FInclPerAnt ? scTitulosComparativos : SemSection);
         cabecalho.logotipo = FlagEstrito(FParams, "pIncluirLogo");
         cabecalho.livroFolha = FLivroFolha;
+        cabecalho.impressaoIndividual = FParams.Flag("pImpressaoIndividual", true);
+        cabecalho.frenteVerso = FParams.Flag("pFrenteVerso", true);
         const int altura = LerTamanhoBanda(FParams);
         return {.cabecalho = cabecalho,
                 .paginacao = {.grafico = FGrafico,

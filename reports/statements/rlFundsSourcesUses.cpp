@@ -62,6 +62,7 @@ public:
 private:
     TOpcoesCabecalho OpcoesCabecalho() const {
         auto opcoes = LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo));
+        opcoes.impressaoIndividual = FParams.Flag("pImpressaoIndividual", true);
         opcoes.numeroFolha = FParams.Inteiro("pNumeroFolha", FolhaAposTermo);
         opcoes.porFilial = false;
         return opcoes;

@@ -30,6 +30,12 @@ struct TMapSaldoAtividade {
     TField CodigoAtividade = cds["CodigoAtividade"], Saldo = cds["Saldo"];
 };
 
+TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params) {
+    auto opcoes = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo), scTitulos);
+    opcoes.impressaoIndividual = params.Flag("pImpressaoIndividual", true);
+    return opcoes;
+}
+
 class TDemonstracaoAtividades {
 public:
     explicit TDemonstracaoAtividades(TnrwBaseDll& relatorio)
@@ -78,8 +84,7 @@ private:
     TnClientDataSet& FSaldos = FProvedor.Resultado();
     const TMapSaldoAtividade FSaldo{FSaldos};
 
-    TnCabecalhoRelatorio FCabecalho{
-        FReport, LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo), scTitulos)};
+    TnCabecalhoRelatorio FCabecalho{FReport, OpcoesCabecalho(FParams)};
     TEncerramento FEncerramento{FReport,
                                 FCabecalho,
                                 {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
