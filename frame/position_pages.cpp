@@ -101,6 +101,8 @@ void TPaginasBalanco::DoCabecalhoPagina() {
 
 void TPaginasBalanco::DoAntesImprimirSection(int section) {
     if (FEncerramento.Imprimindo() || section == sbFecho) return;
+    // With wide line spacing the frame asks for more room than the foot, and would end the sheet without its term.
+    if (FEncerramento.TodasFolhas() && !FPaginacao.Cabe(section)) FEncerramento.ImprimirRodape();
     FPaginacao.AntesDaSection(section);
     FEncerramento.VerificarRodape();
 }

@@ -90,6 +90,8 @@ void TPaginasDLPA::DoCabecalhoPagina() {
 void TPaginasDLPA::DoAntesImprimirSection(int section) {
     LimitarCorpo(FReport, section, LimiteCorpoPagina(FReport.GetParams().Flag("pIncluirLogo"), FInclPerAnt));
     if (FEncerramento.Imprimindo() || (section != slLinha && section != slLinhaEmBranco)) return;
+    // With wide line spacing the frame asks for more room than the foot, and would end the sheet without its term.
+    if (FEncerramento.TodasFolhas() && !FPaginacao.Cabe(section)) FEncerramento.ImprimirRodape();
     FEncerramento.VerificarRodape();
     if (FImprimiuReg) FPaginacao.VerificarQuebraPagina(section);
     FPaginacao.Zebrar(section);

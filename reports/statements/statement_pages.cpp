@@ -35,6 +35,8 @@ void TPaginasDemonstrativo::DoAntesImprimirSection(int section) {
     if (FOpcoes.limiteCorpoPagina) LimitarCorpo(FReport, section, *FOpcoes.limiteCorpoPagina);
     const bool daMoldura = section == FOpcoes.paginacao.sectionFecho || section == FOpcoes.paginacao.sectionPreenchimento;
     if (daMoldura || FEncerramento.Imprimindo()) return;
+    // With wide line spacing the frame asks for more room than the foot, and would end the sheet without its term.
+    if (FEncerramento.TodasFolhas() && !FPaginacao.Cabe(section)) FEncerramento.ImprimirRodape();
     FPaginacao.AntesDaSection(section);
     FEncerramento.VerificarRodape();
 }

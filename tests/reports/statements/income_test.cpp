@@ -101,6 +101,16 @@ TEST(Income, EverySheetIsSignedByItsOwnCompany) {
     }
 }
 
+TEST(Income, WideSpacingLeavesNoSheetWithoutItsTerm) {
+    for (const auto& [report, spacing] : {std::pair{kQuarter, "32"}, {kYear, "70"}}) {
+        const auto printout = support::Print(
+            support::Sample(), report,
+            {{"pTamanhoBanda", spacing}, {"pImpReconhecimento", "Reconhecemos."}, {"pImpReconhecimentoTodasFolhas", "1"}});
+        EXPECT_GT(printout.pages.size(), 2u);
+        EXPECT_THAT(CountPerPage(printout, kTerm), Each(1)) << report;
+    }
+}
+
 TEST(Income, TheSamplesResultIsTheMovementOfItsResultGroups) {
     const auto trial = support::Print(support::Sample(), "rlTrialBalances-summary", {{"pImpNivel", "1"}});
     const auto movement = [&](const char* group) { return Amount(trial.Find(group).cells.at(4)); };
