@@ -25,12 +25,12 @@ TDiasCaixa::TDiasCaixa(TnrwReport& report, TFormaCaixa forma, TData dataFiltro)
     : FReport{report}, FForma{forma}, FFiltro{CarregarFiltroAtivo(report, dataFiltro)} {
     MostrarObjetos(report, {"Et_Chave", "Et_ChaveDet"}, FlagEstrito(FParams, "pEmiteChave"));
     ExibirUsuario(FParams);
+    ExibirMoeda(FParams);
     FParams["pDescrConta"].Clear();
 }
 
 bool TDiasCaixa::IniciarEmpresa(const TEmpresa& empresa) {
     VerificarEmpresa(FReport, empresa.codigo);
-    FEmpresa = empresa;
     FCaixa = {.empresa = empresa.codigo,
               .filiais = empresa.filiais,
               .contas = PegarContasAnaliticas(empresa.codigo, FParams.Texto("pContaCtb")),
@@ -71,7 +71,7 @@ std::vector<TLancamentoCaixa> TDiasCaixa::LerLancamentos(const TTrechoCaixa& tre
     std::erase_if(lancamentos, [&](const auto& lancamento) { return contas.contains(lancamento.contrapartida.value_or(0)); });
     if (lancamentos.empty()) return {};
 
-    const auto cotacao = FMoeda.Cotacao(FEmpresa, trecho.periodo.final);
+    const auto cotacao = CotacaoDoDia(FCodigoMoeda, trecho.periodo.final);
     for (auto& lancamento : lancamentos)
         lancamento.valor = cotacao.ConverterValorEmMoeda(lancamento.valor * trecho.percentual / 100);
     return lancamentos;
@@ -80,7 +80,7 @@ std::vector<TLancamentoCaixa> TDiasCaixa::LerLancamentos(const TTrechoCaixa& tre
 // Debits less credits whatever the nature, since that is how the entries move it.
 double TDiasCaixa::SaldoAnterior(const TTrechoCaixa& trecho) {
     const auto somas = LerSomasAnteriores(FCaixa, trecho.periodo.inicial);
-    const auto cotacao = FMoeda.Cotacao(FEmpresa, trecho.cotacaoDoSaldo);
+    const auto cotacao = CotacaoDoDia(FCodigoMoeda, trecho.cotacaoDoSaldo);
     const double saldo = cotacao.ConverterValorEmMoeda(somas.debito) - cotacao.ConverterValorEmMoeda(somas.credito);
     return RoundValor(saldo * trecho.percentual / 100, DecimaisDoSaldo);
 }

@@ -64,11 +64,10 @@ private:
     const TFormaCaixa FForma;
     const bool FQuebraDiaria = FlagEstrito(FParams, "pQuebraDiaria");
     const bool FUsaContraPartida = FlagEstrito(FParams, "pEmiteContraPart");
-    TMoedaCaixa FMoeda{FReport};
+    const TCodigo FCodigoMoeda = FReport.GetParams().Codigo("pCodigoMoeda");
     const std::optional<TFiltroLctoCtb> FFiltro;
     TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R3 = FParams["R3"], &R4 = FParams["R4"];
 
-    TEmpresa FEmpresa;
     TContasCaixa FCaixa;
     /// Only for describing counterparts.
     std::optional<TPlanoContas> FPlano;

@@ -1,6 +1,5 @@
 #include "cash_entries.h"
 
-#include "frame/captions.h"
 #include "frame/entries.h"
 #include "host/format.h"
 #include "host/sql.h"
@@ -34,17 +33,6 @@ std::optional<TCodigo> CodigoSeHouver(const TField& campo) {
 }
 
 }  // namespace
-
-TMoedaCaixa::TMoedaCaixa(TnrwReport& report) : FReport{report} { ExibirMoeda(report.GetParams()); }
-
-TnUtilCotacao TMoedaCaixa::Cotacao(const TEmpresa& empresa, TData data) {
-    const auto cotacao = CotacaoDoDia(FCodigoMoeda, data);
-    if (FCodigoMoeda > 0 && !cotacao.valor && FEmpresaAvisada != empresa.codigo) {
-        AvisarEmpresa(FReport, empresa, "A moeda não tem cotação até " + DateToStr(data) + ": há valores sem conversão.");
-        FEmpresaAvisada = empresa.codigo;
-    }
-    return cotacao;
-}
 
 std::vector<TLancamentoCaixa> LerLancamentosCaixa(const TContasCaixa& caixa, TPeriodo periodo, TOrdemCaixa ordem,
                                                   const std::optional<TFiltroLctoCtb>& filtro) {

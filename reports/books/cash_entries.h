@@ -32,20 +32,6 @@ struct TLancamentoCaixa {
 /// How a day's entries are ordered, besides by side and key.
 enum class TOrdemCaixa { Chave, Conta, ImovelEConta };
 
-/// The quotations of pCodigoMoeda, which it also names in the page header.
-class TMoedaCaixa {
-public:
-    explicit TMoedaCaixa(TnrwReport& report);
-
-    /// Without any quotation up to the date the amounts stay as they are, so the user is warned, once for each company.
-    TnUtilCotacao Cotacao(const TEmpresa& empresa, TData data);
-
-private:
-    TnrwReport& FReport;
-    const TCodigo FCodigoMoeda = FReport.GetParams().Codigo("pCodigoMoeda");
-    std::optional<TCodigo> FEmpresaAvisada;
-};
-
 /// By date, without the entries that the filter leaves out.
 std::vector<TLancamentoCaixa> LerLancamentosCaixa(const TContasCaixa& caixa, TPeriodo periodo, TOrdemCaixa ordem,
                                                   const std::optional<TFiltroLctoCtb>& filtro);

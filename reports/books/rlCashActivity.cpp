@@ -81,7 +81,10 @@ private:
 
 class TMovimentoCaixa {
 public:
-    explicit TMovimentoCaixa(TnrwReport& report) : FReport{report} { ExibirUsuario(FParams); }
+    explicit TMovimentoCaixa(TnrwReport& report) : FReport{report} {
+        ExibirUsuario(FParams);
+        ExibirMoeda(FParams);
+    }
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         VerificarEmpresa(FReport, empresa.codigo);
@@ -90,21 +93,21 @@ public:
         const auto CONTACTB = contas["ContaCtb"], DESCRCONTA = contas["DescrConta"];
         for (; !contas.Eof(); contas.Next()) {
             FParams.SetValues("pDescrConta", DESCRCONTA.AsString());
-            ImprimirConta(empresa, {.empresa = empresa.codigo,
-                                    .filiais = empresa.filiais,
-                                    .contas = CONTACTB.AsString(),
-                                    .natureza = BuscarNaturezaGrupoCtb(empresa.codigo, CONTACTB.AsInteger())});
+            ImprimirConta({.empresa = empresa.codigo,
+                           .filiais = empresa.filiais,
+                           .contas = CONTACTB.AsString(),
+                           .natureza = BuscarNaturezaGrupoCtb(empresa.codigo, CONTACTB.AsInteger())});
             FReport.SetCSLIsPageEnd();
         }
     }
 
 private:
-    void ImprimirConta(const TEmpresa& empresa, const TContasCaixa& conta) {
+    void ImprimirConta(const TContasCaixa& conta) {
         const auto lancamentos = LerLancamentosCaixa(conta, FPeriodo, TOrdemCaixa::Chave, FFiltro);
         if (lancamentos.empty()) return;
 
         FCabecalho.Executar(conta.empresa);
-        const auto cotacao = FMoeda.Cotacao(empresa, FPeriodo.final);
+        const auto cotacao = CotacaoDoDia(FCodigoMoeda, FPeriodo.final);
         const auto somas = LerSomasAnteriores(conta, FPeriodo.inicial);
         FTransporte.IniciarConta(cotacao.ConverterValorEmMoeda((somas.debito - somas.credito) * conta.natureza), conta.natureza);
 
@@ -152,7 +155,7 @@ private:
     TnpqPowerParam& FParams = FReport.GetParams();
     const TPeriodo FPeriodo = PeriodoEstrito(FParams);
     const int FQuebra = InteiroEstrito(FParams, "pQuebra");
-    TMoedaCaixa FMoeda{FReport};
+    const TCodigo FCodigoMoeda = FParams.Codigo("pCodigoMoeda");
     const std::optional<TFiltroLctoCtb> FFiltro = CarregarFiltroAtivo(FReport, FPeriodo.final);
     TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R3 = FParams["R3"], &R4 = FParams["R4"], &R5 = FParams["R5"];
 

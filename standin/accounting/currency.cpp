@@ -9,6 +9,7 @@
 #include "host/sql.h"
 #include "standin/accounting/entries.h"
 #include "standin/core/database.h"
+#include "standin/core/session.h"
 
 TData Nutil::RetornaDataValidaCotacao(int tipoCotacao, TData data) {
     constexpr int monthly = 2;
@@ -41,7 +42,12 @@ TnUtilCotacao TnUtilMoeda::GetCotacao(TData data) const {
          order by DATACOTACAO desc
          limit 1)",
                                     {FCodigo, due});
-    if (latest.IsEmpty()) return {.desatualizada = true};
+    if (latest.IsEmpty()) {
+        // Most reports name the currency over their amounts and never ask whether there was a quotation.
+        standin::Session::Current().Warn("A moeda " + std::to_string(FCodigo) +
+                                         " não tem cotação para todas as datas do relatório: há valores sem conversão.");
+        return {.desatualizada = true};
+    }
     return {.valor = latest["VALORCOTACAO"].AsFloat(), .desatualizada = latest["DATACOTACAO"].AsDate() != due};
 }
 

@@ -21,4 +21,6 @@ Session& Session::Current() {
     return *current;
 }
 
+std::set<std::string> Session::TakeWarnings() { return current ? std::exchange(current->warnings_, {}) : std::set<std::string>{}; }
+
 }  // namespace standin

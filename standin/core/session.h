@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <typeindex>
 
@@ -34,6 +35,11 @@ public:
     Database& database() const { return database_; }
     const Settings& settings() const { return settings_; }
 
+    /// For a service that has no report at hand. Each text joins the message list once, when the run ends.
+    void Warn(std::string text) { warnings_.insert(std::move(text)); }
+    /// Those of the current session, if there is one.
+    static std::set<std::string> TakeWarnings();
+
     /// The one T of this session, made on first use. The database is read in one snapshot, so what a service keeps here stays true.
     template <class T>
     T& Cache() {
@@ -46,6 +52,7 @@ private:
     Database& database_;
     Settings settings_;
     Session* outer_;
+    std::set<std::string> warnings_;
     std::map<std::type_index, std::shared_ptr<void>> caches_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "standin/core/defect.h"
 #include "standin/core/module_registry.h"
+#include "standin/core/session.h"
 #include "standin/engine/form.h"
 #include "standin/engine/report_module.h"
 
@@ -56,6 +57,7 @@ void Run(Catalog& catalog, const Request& request, PageSink& pages, Outcome& out
         else
             form.instance().ImprimirInterno();
     });
+    for (const auto& warning : Session::TakeWarnings()) report.MsgMensagem(TTipoMensagem::Aviso, warning);
 }
 
 }  // namespace standin

@@ -81,6 +81,18 @@ TEST_P(Every, KeepsHostileTextOutOfItsStatements) {
     ExpectNoFaults(Trials(Hostile(Definition())), [](const Trial& trial) { return Try(trial, support::Sample()).faults; });
 }
 
+TEST_P(Every, WarnsOnceOfAmountsThatNoQuotationConverts) {
+    const auto isCurrency = [](const auto& param) { return param.name == "pCodigoMoeda" && !param.hidden; };
+    if (std::ranges::none_of(Definition().params, isCurrency)) GTEST_SKIP() << "It takes no currency.";
+    const TnStringArray lines = Transcript(Try({GetParam(), {{"pCodigoMoeda", "99"}}}, support::Sample()));
+    const auto count = [&](const char* text) {
+        return std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
+    };
+    if (count("Valores expressos em") > 0) {
+        EXPECT_EQ(count("há valores sem conversão"), 1);
+    }
+}
+
 TEST_P(Every, PrintsTheSameOn_postgres) {
     if (!support::HasServer()) GTEST_SKIP();
     ExpectNoFaults(PlainAndPairwiseTrials(), DifferencesOfEngines);

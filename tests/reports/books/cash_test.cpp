@@ -46,13 +46,6 @@ TEST(CashBook, ConvertsTheBalanceAtTheEveAndTheEntriesAtTheEnd) {
     EXPECT_THAT(printout.Messages(), IsEmpty());
 }
 
-TEST(CashBooks, WarnOnceOfAmountsThatNoQuotationConverts) {
-    for (const char* report : {"rlCashBook", "rlRuralCashBook", "rlCashActivity"})
-        EXPECT_THAT(PrintQuarter(report, {{"pContaCtb", "11;12"}, {"pCodigoMoeda", "1"}}, "delete from COTACAO").Messages(),
-                    ElementsAre(HasSubstr("não tem cotação")))
-            << report;
-}
-
 TEST(CashBook, NamesACounterpartWhenItChangesAndOnEachDay) {
     const auto printout = PrintQuarter("rlCashBook", {{"pContaCtb", "11"}, {"pEmiteContraPart", "1"}, {"pQuebraDiaria", "1"}},
                                        Sales(2) + Entries("(200, '2024-02-01', 1, 11, 41, 5, 'x')"));

@@ -181,7 +181,10 @@ TEST(Comparisons, ShowTheQuotationThatTheyConvertAt) {
             const auto printout = Print(report, {{"pConverteMoeda", "1"}, {CurrencyParam(report), currency}}, currencies);
             EXPECT_TRUE(printout.Has("Site|" + site));
             EXPECT_TRUE(caption.empty() || report == kCompareMgmt ? !printout.Has("Cotação") : printout.Has(caption));
-            EXPECT_EQ(printout.Messages(), Texts(stale, std::string{"Empresa: 0001 Alfa"} + nCtbSDPGerSaldoIndCotDesatualizada));
+            auto warnings = Texts(stale, std::string{"Empresa: 0001 Alfa"} + nCtbSDPGerSaldoIndCotDesatualizada);
+            if (caption.empty())
+                warnings.push_back("A moeda 4 não tem cotação para todas as datas do relatório: há valores sem conversão.");
+            EXPECT_EQ(printout.Messages(), warnings);
         }
         const auto unconverted = Print(report, {{CurrencyParam(report), "1"}}, currencies);
         EXPECT_TRUE(unconverted.Has("Site|80,00|100,00") && !unconverted.Has("Cotação")) << report;
