@@ -27,3 +27,15 @@ insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONT
            I * 611953 % 1000003 % 2000 + 1000, I * 350377 % 999983 % 2000 + 1000, (I * 104729 % 499979 + 1) / 100.0,
            I % 4 + 1, 'conforme documento ' || (I + 1), I + 1
       from N;
+
+-- An income statement with a line for each title of groups 3 and 4, and their sum.
+insert into CFGDRE (CODIGODRE, MASCCLASSIFDRE) values (1, '9.99');
+insert into DRE (CODIGODRE, CONTADRE, CLASSIFCONTADRE, DESCRCONTADRE, NATUREZACONTADRE)
+    select 1, CONTACTB, CLASSIFCONTA, DESCRCONTA, NATURSALDO from PLANOESPEC where TIPOCONTA = 1 and CLASSIFCONTA >= '3';
+insert into DRE (CODIGODRE, CONTADRE, CLASSIFCONTADRE, DESCRCONTADRE, NATUREZACONTADRE, TIPOCONTADRE, FORMULACONTADRE)
+    values (1, 5, '5', 'RESULTADO', -1, 3, '[3] - [4]');
+insert into CONTADREPLESP (CODIGOEMPRESA, CODIGODRE, CONTADRE, CONTACTB) select 1, 1, CONTADRE, CONTADRE from DRE where CONTADRE >= 100;
+update CFGPLANOESPEC set CODIGODRE = 1;
+
+-- The balance sheet simulates the closing into the last two accounts of group 2.
+insert into DEFPLANOESPEC (CODIGOEMPRESA, TIPOCONTA, CONTACTB) values (1, 1, 1998), (1, 2, 1999);

@@ -1,0 +1,19 @@
+// The databases that the benchmark reads. Each is generated into `folder`, and kept until one of its scripts changes.
+#pragma once
+
+#include <filesystem>
+
+namespace bench {
+
+/// One company with 1,000,000 entries over 2,000 accounts.
+std::filesystem::path MillionEntries(const std::filesystem::path& folder);
+
+/// Of each company.
+struct Size {
+    int accounts = 0;
+    int entries = 0;
+};
+
+std::filesystem::path GrownSample(const std::filesystem::path& folder, Size size);
+
+}  // namespace bench

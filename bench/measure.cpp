@@ -1,0 +1,64 @@
+// Forks, waits, and reads the child's use of resources.
+#include "bench/measure.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "host/errors.h"
+
+namespace bench {
+namespace {
+
+double Seconds(timeval time) { return time.tv_sec + time.tv_usec / 1e6; }
+
+/// The command's messages go to a file, where thousands of warnings do not bury the table.
+void BecomeCommand(std::vector<std::string> words, const std::filesystem::path& messages) {
+    std::vector<char*> arguments;
+    for (auto& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    if (std::freopen(messages.c_str(), "w", stderr)) execv(COMMAND, arguments.data());
+    throw EErro{"Cannot run " COMMAND "."};
+}
+
+}  // namespace
+
+Cost MeasureOnce(const std::string& what, const Job& job) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        job();
+        _exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) < 0 || status != 0) throw EErro{what + " failed."};
+    constexpr long kilobytesPerMegabyte = 1024;
+    return {Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss / kilobytesPerMegabyte};
+}
+
+Cost Measure(const std::string& what, const Job& job) {
+    constexpr int runs = 3;
+    constexpr double longSeconds = 20;
+    Cost best = MeasureOnce(what, job);
+    for (int run = 1; run < runs && best.seconds < longSeconds; ++run)
+        best = std::ranges::min(best, MeasureOnce(what, job), {}, &Cost::seconds);
+    return best;
+}
+
+Cost MeasureReport(const std::string& name, const std::filesystem::path& books, const std::string& extension,
+                   const std::vector<std::string>& options) {
+    const auto output = books.parent_path() / (name + extension), messages = books.parent_path() / (name + ".log");
+    std::vector<std::string> words{COMMAND, "print", name, "--db", books, "-o", output};
+    words.insert(words.end(), options.begin(), options.end());
+
+    const Cost cost = Measure(name + " (see " + messages.string() + ")", [&] { BecomeCommand(words, messages); });
+    if (!remove(output)) throw EErro{name + " had nothing to print."};
+    remove(messages);
+    return cost;
+}
+
+}  // namespace bench
