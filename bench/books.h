@@ -14,6 +14,7 @@ struct Size {
     int entries = 0;
 };
 
+/// The sample companies with more of everything, so that every definition prints from them with its defaults.
 std::filesystem::path GrownSample(const std::filesystem::path& folder, Size size);
 
 }  // namespace bench

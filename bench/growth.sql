@@ -1,6 +1,7 @@
 -- Grows each sample company to the size that the table SIZE (ACCOUNTS, ENTRIES) gives, half of the entries in either year. The new
 -- accounts hang beneath the sample's titles, so its layouts and formulas cover them and every definition prints with its defaults.
 -- Remainders by large primes scatter accounts and amounts, and give the same books every time.
+-- A cross join fixes the order of its tables, where SQLite would choose one that takes quadratic time.
 create temporary table N (I integer primary key);
 insert into N with recursive COUNTER (I) as (select 0 union all select I + 1 from COUNTER, SIZE where I < ENTRIES) select I from COUNTER;
 
@@ -27,6 +28,7 @@ create temporary table ADDED as
            row_number() over (partition by CODIGOEMPRESA order by CONTACTB) - 1 as TURN
       from PLANOESPEC where TIPOCONTA = 2 and (CONTACTB >= 10000 or CONTACTB > 1000 and CONTACTB % 1000 >= 100);
 create unique index ADDED_TURN on ADDED (CODIGOEMPRESA, TURN);
+create unique index ADDED_ACCOUNT on ADDED (CODIGOEMPRESA, CONTACTB);
 
 insert into PLANOPADRAO select 1, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO, CTRLSALDO, EMITIRBALANCO
       from PLANOESPEC where CODIGOEMPRESA = 1 and CONTACTB >= 10000;
@@ -51,7 +53,7 @@ insert into PLESPECCENCUS select distinct CODIGOEMPRESA, CONTACTB from SHARES;
 insert into IMPLSALDOCTB select CODIGOEMPRESA, 1, CONTACTB, 0, '2023-12-31', TURN / 2 + 100, 1 - TURN % 2 * 2
       from ADDED A where exists (select 1 from ADDED B where B.CODIGOEMPRESA = A.CODIGOEMPRESA and B.TURN = A.TURN | 1);
 insert into IMPLSALDOGER select CODIGOEMPRESA, 1, CONTACTB, CENTRE, 0, DATASALDO, VALORSALDO / 2, NATUREZASALDO
-      from IMPLSALDOCTB join SHARES using (CODIGOEMPRESA, CONTACTB);
+      from IMPLSALDOCTB cross join SHARES using (CODIGOEMPRESA, CONTACTB);
 
 -- The entries, from key 100000 on and a hundred to a batch. A tenth goes through cash (103) and a tenth through the bank (104).
 create temporary table YEARS as
@@ -84,7 +86,7 @@ with MOVEMENTS as (
     select CODIGOEMPRESA, CODIGOESTAB, CONTACTB, NATUREZASALDO * VALORSALDO from IMPLSALDOCTB),
 BALANCES as (
     select CODIGOEMPRESA, CODIGOESTAB, CONTACTB, round(sum(AMOUNT), 2) as BALANCE
-      from MOVEMENTS join ADDED using (CODIGOEMPRESA, CONTACTB) where IS_RESULT group by 1, 2, 3)
+      from MOVEMENTS cross join ADDED using (CODIGOEMPRESA, CONTACTB) where IS_RESULT group by 1, 2, 3)
 insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB, CODIGOHISTCTB,
                      CODIGOORIGLCTOCTB)
     select CODIGOEMPRESA, CODIGOESTAB * 10000000 + CONTACTB, CODIGOESTAB, '2024-12-31', iif(BALANCE > 0, 291, CONTACTB),
@@ -94,7 +96,7 @@ insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONT
 -- What follows from the entries. One in fifty is left unshared, for the audit to find.
 insert into LCTOGER
     select CODIGOEMPRESA, CHAVELCTOCTB, SIDE, CENTRE, CONTACTB, DATALCTOCTB, round(VALORLCTOCTB / 2, 2), round(VALORLCTOMOEDA / 2, 2)
-      from SIDES join SHARES using (CODIGOEMPRESA, CONTACTB) where CHAVELCTOCTB % 50 > 0;
+      from SIDES cross join SHARES using (CODIGOEMPRESA, CONTACTB) where CHAVELCTOCTB % 50 > 0;
 insert into LOTECTB select CODIGOEMPRESA, CODIGOLOTECTB, 'Lote ' || CODIGOLOTECTB, max(DATALCTOCTB)
       from ENTRIES where CODIGOLOTECTB is not null group by 1, 2;
 insert into CONCBANCLCTO
@@ -108,4 +110,4 @@ insert into LCTOFISENT select CODIGOEMPRESA, CHAVELCTOCTB, CONTACTBCRED - 2000, 
 insert into ORCAMENTOCTB select 1, 1, 1, CONTACTB, make_date(2025, I + 1, 1), (CONTACTB * 7 + I * 13) % 500 * 10 + 10
       from ADDED, N where CODIGOEMPRESA = 1 and IS_RESULT and I < 12;
 insert into ORCAMENTOGER select 1, 1, 1, CONTACTB, CENTRE, DATAORCAMENTO, VALORORCADO / 2
-      from ORCAMENTOCTB join SHARES using (CODIGOEMPRESA, CONTACTB);
+      from ORCAMENTOCTB cross join SHARES using (CODIGOEMPRESA, CONTACTB);

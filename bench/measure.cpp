@@ -7,11 +7,22 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 #include "host/errors.h"
 
 namespace bench {
 namespace {
+
+constexpr int kMostRuns = 3;
+constexpr double kEnoughSeconds = 10;
+
+long CountLines(const std::filesystem::path& file) {
+    std::ifstream text{file};
+    long lines = 0;
+    for (std::string line; std::getline(text, line);) ++lines;
+    return lines;
+}
 
 double Seconds(timeval time) { return time.tv_sec + time.tv_usec / 1e6; }
 
@@ -41,10 +52,8 @@ Cost MeasureOnce(const std::string& what, const Job& job) {
 }
 
 Cost Measure(const std::string& what, const Job& job) {
-    constexpr int runs = 3;
-    constexpr double longSeconds = 20;
     Cost best = MeasureOnce(what, job);
-    for (int run = 1; run < runs && best.seconds < longSeconds; ++run)
+    for (int runs = 1; runs < kMostRuns && runs * best.seconds < kEnoughSeconds; ++runs)
         best = std::ranges::min(best, MeasureOnce(what, job), {}, &Cost::seconds);
     return best;
 }
@@ -55,7 +64,8 @@ Cost MeasureReport(const std::string& name, const std::filesystem::path& books, 
     std::vector<std::string> words{COMMAND, "print", name, "--db", books, "-o", output};
     words.insert(words.end(), options.begin(), options.end());
 
-    const Cost cost = Measure(name + " (see " + messages.string() + ")", [&] { BecomeCommand(words, messages); });
+    Cost cost = Measure(name + " (see " + messages.string() + ")", [&] { BecomeCommand(words, messages); });
+    if (extension == ".txt") cost.lines = CountLines(output);
     if (!remove(output)) throw EErro{name + " had nothing to print."};
     remove(messages);
     return cost;

@@ -12,13 +12,15 @@ struct Cost {
     /// Processor time, the system's included. No job has a second thread, so on an idle machine this is the time on the clock.
     double seconds = 0;
     long megabytes = 0;
+    /// Of a report printed as text.
+    long lines = 0;
 };
 
 using Job = std::function<void()>;
 
 /// Raises when the job fails, naming it by `what`.
 Cost MeasureOnce(const std::string& what, const Job& job);
-/// The fastest of a few runs, since whatever else the machine does can only add time. A long job runs once.
+/// The fastest of a few runs, since whatever else the machine does can only add time. A long job runs less often.
 Cost Measure(const std::string& what, const Job& job);
 
 /// Measures `relatorio print` into a file beside the books, and removes the file. Raises when nothing is printed.
