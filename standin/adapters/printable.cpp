@@ -1,7 +1,6 @@
 // Reads UTF-8 leniently and writes it strictly.
 #include "standin/adapters/printable.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -49,11 +48,24 @@ char32_t TakePrintable(std::string_view& text) {
 }
 
 std::string Printable(std::string_view text) {
-    if (std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~'; })) return std::string{text};
     std::string result;
     result.reserve(text.size());
     while (!text.empty()) Append(result, TakePrintable(text));
     return result;
+}
+
+std::optional<int> LengthIfPrintable(std::string_view text) {
+    int length = 0;
+    for (; !text.empty(); ++length) {
+        if (text.front() >= ' ' && text.front() <= '~') {
+            text.remove_prefix(1);
+            continue;
+        }
+        const std::size_t before = text.size();
+        const char32_t character = Take(text);
+        if (before - text.size() == 1 || IsControl(character)) return {};
+    }
+    return length;
 }
 
 }  // namespace standin

@@ -1,6 +1,7 @@
 // Makes whatever bytes a database holds safe to put on a page.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,8 @@ char32_t TakePrintable(std::string_view& text);
 
 /// The text in valid UTF-8, read as TakePrintable does.
 std::string Printable(std::string_view text);
+
+/// How many characters a text has that Printable would leave as it is; none for any other.
+std::optional<int> LengthIfPrintable(std::string_view text);
 
 }  // namespace standin

@@ -2,6 +2,7 @@
 #include "standin/adapters/text_writer.h"
 
 #include <algorithm>
+#include <forward_list>
 #include <map>
 #include <span>
 
@@ -16,6 +17,7 @@ namespace {
 constexpr int kColumnWidth = 6;
 /// Texts whose middles are closer than this read as one line.
 constexpr int kSameLine = 5;
+constexpr std::size_t kUsualRowBytes = 200;
 
 int ColumnAt(int x) { return std::max(0, (x - kPageMargin + kColumnWidth / 2) / kColumnWidth); }
 /// Counting from line to line, not from the top, keeps bands of an odd height evenly spaced.
@@ -34,7 +36,7 @@ struct Stop {
 };
 
 struct Cell {
-    std::string text;
+    std::string_view text;
     int length = 0;
     int lead = 0;  ///< characters to the left of its stop
     int row = 0;
@@ -46,6 +48,7 @@ struct Row {
     Stop last;  ///< of its last cell
 
     void Put(int column, std::string_view more, int characters) {
+        if (text.empty()) text.reserve(kUsualRowBytes);
         text.append(std::max(0, column - length), ' ').append(more);
         length = std::max(length, column) + characters;
     }
@@ -64,14 +67,15 @@ Stop StopOf(const PageText& text) {
     return {text.box.left, Stop::Side::After};
 }
 
-Cell CellOf(const PageText& text, int row) {
-    Cell cell{.text = Printable(text.text), .row = row};
-    if (text.alignment != TAlignment::Esquerda) cell.text.erase(0, cell.text.find_first_not_of(' '));
-    if (text.alignment == TAlignment::Direita) cell.lead = Length(cell.text) - HangingLength(text);
-    if (text.alignment == TAlignment::Centro) cell.lead = Length(cell.text) / 2;
-    cell.text.erase(cell.text.find_last_not_of(' ') + 1);
-    cell.length = Length(cell.text);
-    return cell;
+/// `shown` is the printable form of the text, and has `length` characters.
+Cell CellOf(const PageText& text, std::string_view shown, int length, int row) {
+    if (text.alignment != TAlignment::Esquerda)
+        for (; shown.starts_with(' '); --length) shown.remove_prefix(1);
+    int lead = 0;
+    if (text.alignment == TAlignment::Direita) lead = length - HangingLength(text);
+    if (text.alignment == TAlignment::Centro) lead = length / 2;
+    for (; shown.ends_with(' '); --length) shown.remove_suffix(1);
+    return {.text = shown, .length = length, .lead = lead, .row = row};
 }
 
 std::vector<std::string> ListPoints(const PageChart& chart) {
@@ -100,10 +104,9 @@ public:
         PutRules();
     }
 
-    std::string Text() const {
-        std::string text;
-        for (const Row& row : rows_) text.append(row.text) += '\n';
-        return text;
+    friend std::ostream& operator<<(std::ostream& out, const Sheet& sheet) {
+        for (const Row& row : sheet.rows_) out << row.text << '\n';
+        return out;
     }
 
 private:
@@ -127,15 +130,23 @@ private:
         return above.text->band < band && band < below->text->band;
     }
 
+    /// Stable. Bands are drawn from the top down, so few items are out of place.
+    static void SortNearlySorted(std::vector<Item>& items) {
+        for (auto item = items.begin(); item != items.end(); ++item)
+            if (item != items.begin() && item->y < item[-1].y)
+                std::rotate(std::ranges::upper_bound(items.begin(), item, item->y, {}, &Item::y), item, item + 1);
+    }
+
     static std::vector<Item> TopToBottom(const Page& page) {
         std::vector<Item> items;
+        items.reserve(page.texts.size() + page.lines.size() + page.charts.size());
         for (const PageText& text : page.texts) items.push_back({.y = Middle(text.box), .text = &text});
-        std::ranges::stable_sort(items, {}, &Item::y);
+        SortNearlySorted(items);
         for (const PageLine& line : page.lines)
             if (line.box.height == 0 && HasOwnRow(page, std::span{items}.first(page.texts.size()), line.box.top))
                 items.push_back({.y = line.box.top, .rule = &line});
         for (const PageChart& chart : page.charts) items.push_back({.y = chart.box.top + AlturaLinha / 2, .chart = &chart});
-        std::ranges::stable_sort(items, {}, &Item::y);
+        SortNearlySorted(items);
         return items;
     }
 
@@ -152,13 +163,19 @@ private:
                 firstOfRow = item;
             }
             const int row = static_cast<int>(rows_.size()) - 1;
-            if (item.text) columns_[StopOf(*item.text)].push_back(CellOf(*item.text, row));
+            if (item.text) AddCell(*item.text, row);
             if (item.rule) rules_.emplace_back(row, item.rule->box);
             if (item.chart) {
                 PutChart(*item.chart);
                 firstOfRow.y = item.chart->box.top + item.chart->box.height - AlturaLinha;
             }
         }
+    }
+
+    void AddCell(const PageText& text, int row) {
+        const auto length = LengthIfPrintable(text.text);
+        const std::string& shown = length ? text.text : mended_.emplace_front(Printable(text.text));
+        columns_[StopOf(text)].push_back(CellOf(text, shown, length ? *length : Length(shown), row));
     }
 
     void PutChart(const PageChart& chart) {
@@ -210,6 +227,8 @@ private:
     }
 
     std::vector<Row> rows_;
+    /// Cells point into the page's texts, or into these where a text was not printable.
+    std::forward_list<std::string> mended_;
     std::map<Stop, std::vector<Cell>> columns_;
     std::vector<std::pair<int, TRect>> rules_;
     /// By how many columns the right-aligned texts that end at an x were moved.
@@ -221,7 +240,7 @@ private:
 void TextWriter::Write(const Page& page) {
     if (started_) out_ << '\f';
     started_ = true;
-    if (!(out_ << Sheet{page}.Text())) throw EErro{"The text could not be written."};
+    if (!(out_ << Sheet{page})) throw EErro{"The text could not be written."};
 }
 
 }  // namespace standin

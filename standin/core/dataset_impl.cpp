@@ -13,6 +13,19 @@ namespace {
 
 using standin::Cell;
 
+/// Whether a field of that type holds the value as it is, as with nearly all that is stored.
+bool NeedsNoConversion(const Cell& value, TFieldType type) {
+    switch (value.kind()) {
+        case Cell::Kind::Null: return true;
+        case Cell::Kind::Integer: return type == TFieldType::Inteiro;
+        case Cell::Kind::Real: return type == TFieldType::Real;
+        case Cell::Kind::Date: return type == TFieldType::Data;
+        case Cell::Kind::Moment: return type == TFieldType::DataHora;
+        case Cell::Kind::Text: return type == TFieldType::Texto;
+    }
+    return false;
+}
+
 /// The value as a field of that type holds it. A new text is kept in `text`.
 Cell Converted(const Cell& value, TFieldType type, std::string& text) {
     if (ReadsAsNull(value, type)) return {};
@@ -55,8 +68,10 @@ void TDataSetImpl::Set(int column, const Cell& value) {
 
 void TDataSetImpl::Store(RowId row, int column, const Cell& value) {
     digest.reset();
+    const TFieldType type = table_.fields()[column].tipo;
+    if (NeedsNoConversion(value, type)) return table_[column].Set(row, value);
     std::string text;
-    table_[column].Set(row, Converted(value, table_.fields()[column].tipo, text));
+    table_[column].Set(row, Converted(value, type, text));
 }
 
 int TDataSetImpl::Position() {

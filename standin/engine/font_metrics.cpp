@@ -61,7 +61,7 @@ int Advance(char32_t code, bool bold) {
 }
 
 /// Decodes the character at `at` and steps over it. A byte that is no UTF-8 counts as one character.
-char32_t Decode(std::string_view text, std::size_t& at) {
+inline char32_t Decode(std::string_view text, std::size_t& at) {
     const auto lead = static_cast<unsigned char>(text[at++]);
     if (lead < 0xC0) return lead;
     int tail = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
@@ -70,13 +70,21 @@ char32_t Decode(std::string_view text, std::size_t& at) {
     return tail == 0 ? code : lead;
 }
 
+/// Of the character at `at`, which it steps over.
+inline int TakeAdvance(std::string_view text, std::size_t& at, bool bold) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte >= 0x80) return Advance(Decode(text, at), bold);
+    ++at;
+    return (bold ? kBold : kRegular)[byte];
+}
+
 float InUnits(std::int64_t advance, const TFont& font) { return static_cast<float>(advance) * FontHeight(font) / kEm; }
 
 }  // namespace
 
 float TextWidth(std::string_view utf8, const TFont& font) {
     std::int64_t advance = 0;
-    for (std::size_t at = 0; at < utf8.size();) advance += Advance(Decode(utf8, at), font.style.negrito);
+    for (std::size_t at = 0; at < utf8.size();) advance += TakeAdvance(utf8, at, font.style.negrito);
     return InUnits(advance, font);
 }
 
@@ -84,7 +92,7 @@ std::size_t FittingBytes(std::string_view utf8, const TFont& font, float width) 
     std::int64_t advance = 0;
     for (std::size_t at = 0; at < utf8.size();) {
         const std::size_t start = at;
-        advance += Advance(Decode(utf8, at), font.style.negrito);
+        advance += TakeAdvance(utf8, at, font.style.negrito);
         if (InUnits(advance, font) > width) return start;
     }
     return utf8.size();

@@ -11,7 +11,7 @@ namespace {
 constexpr float kNarrowest = 0.75F;
 constexpr auto npos = std::string_view::npos;
 
-bool IsControl(char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7F'; }
+constexpr auto IsControl = [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7F'; };
 
 std::string_view TrimRight(std::string_view text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
 
@@ -24,8 +24,8 @@ std::size_t LineEnd(std::string_view text, const TFont& font, int width) {
     return std::max(fitting, FirstCharacterBytes(text));
 }
 
-void WrapParagraph(std::string paragraph, const TFont& font, int width, TnStringArray& lines) {
-    Flatten(paragraph);
+/// The paragraph has no control characters.
+void WrapParagraph(std::string_view paragraph, const TFont& font, int width, TnStringArray& lines) {
     std::string_view rest = TrimRight(paragraph);
     do {
         const std::size_t end = LineEnd(rest, font, width);
@@ -53,9 +53,15 @@ void CutWithEllipsis(PageText& line) {
 
 TnStringArray Wrap(std::string_view text, const TFont& font, int width) {
     TnStringArray lines;
+    if (std::ranges::none_of(text, IsControl)) {
+        WrapParagraph(text, font, width, lines);
+        return lines;
+    }
     do {
         const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
-        WrapParagraph(std::string{text.substr(0, end)}, font, width, lines);
+        std::string paragraph{text.substr(0, end)};
+        Flatten(paragraph);
+        WrapParagraph(paragraph, font, width, lines);
         text.remove_prefix(end);
         if (text.starts_with('\r')) text.remove_prefix(1);
         if (text.starts_with('\n')) text.remove_prefix(1);
