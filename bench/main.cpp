@@ -1,10 +1,15 @@
-// Measures the reports against their aims; docs/speed.md explains both. The unit of time is a *scan*: reading every row of LCTOCTB
-// once through SQLite, in the same run, so that figures from different machines compare.
+// Measures the reports against their limits; docs/speed.md explains both. The unit of time is a *scan*: reading every row of
+// LCTOCTB once through SQLite, in the same run, so that figures from different machines compare.
 //
 //     benchmark FOLDER [TEXT]     keeps its files in FOLDER; runs only the cases whose title or name holds TEXT
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
+#include <map>
+#include <ranges>
+#include <sstream>
 
 #include "bench/books.h"
 #include "bench/measure.h"
@@ -23,38 +28,46 @@ struct Case {
     std::string title;
     std::string report;
     std::string extension;
-    /// The aims.
-    double scans;
-    int megabytes;
-    /// Besides the company and its year.
+    /// The limits; 0 for none.
+    double scans = 0;
+    int megabytes = 0;
+    /// Besides the company and the period.
     standin::ParamValues params;
+    std::string lastDay = "31/12/2024";
 };
 
+const Case kJournal{"Journal, as text", "rlJournal", ".txt", 20, 1024};
 const Case kLedger{"Ledger, as text", "rlLedger", ".txt", 20, 1024};
 const Case kCases[] = {
     {"Trial balance", "rlTrialBalances", ".pdf", 1.5, 100},
     {"Balance sheet", "rlFinancialPosition", ".pdf", 1.5, 100},
     {"Income statement", "rlIncomeFiscalYear", ".pdf", 1.5, 100},
     {"Monthly follow-up, twelve months", "rlMonthlyTracking", ".pdf", 3, 200},
-    {"Journal, as text", "rlJournal", ".txt", 20, 1024},
-    kLedger,
+    {"Debit and credit differences", "rlEntryImbalance", ".txt", 5, 0, {{"pTipoDetalhe", "1"}, {"pListarDifZero", "1"}}},
     {"Entry verification, as text", "rlEntryVerification", ".txt", 20, 1024},
+    kJournal,
+    kLedger,
 };
+
 /// The ledger as PDF may take the text run plus this many times what Cairo alone needs.
 constexpr double kCairoAllowance = 1.25;
 
+/// The books at ten times the entries may take this many times as long.
+constexpr double kBookGrowthLimit = 12;
+constexpr char kEndOfFirstTenth[] = "06/02/2024";
+
 constexpr Size kSmall{.accounts = 1'000, .entries = 20'000};
 constexpr Size kTenfold{.accounts = 10 * kSmall.accounts, .entries = 10 * kSmall.entries};
-constexpr double kGrowthAim = 15;
+constexpr double kGrowthLimit = 15;
 
 standin::Installation installation{fs::path{COMMAND}.parent_path().parent_path()};
 
-/// Those of the company and its year that the report has.
+/// Those of the company and the period that the report has.
 standin::ParamValues ParamsOf(const Case& measured) {
-    const standin::ParamValues year{{"pCodigoEmpresa", "1"}, {"pDataInicial", "01/01/2024"}, {"pDataFinal", "31/12/2024"}};
+    const standin::ParamValues period{{"pCodigoEmpresa", "1"}, {"pDataInicial", "01/01/2024"}, {"pDataFinal", measured.lastDay}};
     standin::ParamValues params = measured.params;
     for (const auto& declared : installation.Find(measured.report).params)
-        for (const auto& param : year)
+        for (const auto& param : period)
             if (param.first == declared.name && !declared.hidden) params.push_back(param);
     return params;
 }
@@ -65,15 +78,36 @@ Cost MeasureCase(const Case& measured, const fs::path& books) {
     return MeasureReport(measured.report, books, measured.extension, options);
 }
 
-const char* Verdict(double measured, double aim) { return measured > aim ? " (missed)" : ""; }
+std::string Figure(double value, int decimals) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(decimals) << value;
+    return text.str();
+}
 
-void ShowLine(const Case& measured, Cost cost, Cost scan) {
-    const double scans = cost.seconds / scan.seconds;
-    std::printf("%-34s %8.2f %7.2f %7ld", measured.title.c_str(), cost.seconds, scans, cost.megabytes);
-    if (measured.scans > 0)
-        std::printf("   %.1f scans%s, %d MB%s", measured.scans, Verdict(scans, measured.scans), measured.megabytes,
-                    Verdict(cost.megabytes, measured.megabytes));
+/// "0.82 of 1.50", marked when it is a miss. A limit of 0 is none.
+std::string Against(double measured, double limit, int decimals) {
+    if (limit == 0) return Figure(measured, decimals);
+    return Figure(measured, decimals) + " of " + Figure(limit, decimals) + (measured > limit ? " **missed**" : "");
+}
+
+/// The tables are Markdown, as docs/speed.md has them.
+void ShowRow(const std::vector<std::string>& cells) {
+    std::printf("| %-38s |", cells.front().c_str());
+    for (const std::string& cell : cells | std::views::drop(1)) std::printf(" %16s |", cell.c_str());
     std::puts("");
+}
+
+void ShowHeading(std::vector<std::string> captions) {
+    std::puts("");
+    ShowRow(captions);
+    std::ranges::fill(captions, "---:");
+    captions.front() = "---";
+    ShowRow(captions);
+}
+
+void ShowCost(const Case& measured, Cost cost, Cost scan) {
+    ShowRow({measured.title, Figure(cost.seconds, 2), Against(cost.seconds / scan.seconds, measured.scans, 1),
+             Against(cost.megabytes, measured.megabytes, 0)});
 }
 
 struct InkCounter : standin::PageSink {
@@ -102,32 +136,45 @@ Ink CountInk(const Case& counted, const fs::path& books) {
     return ink;
 }
 
-void ShowLedgerAsPdf(const fs::path& books, Cost scan) {
+void ShowLedgerAsPdf(const fs::path& books, Cost asText, Cost scan) {
     const Ink ink = CountInk(kLedger, books);
-    std::printf("\nThe ledger has %zu pages, %zu texts and %zu characters.\n", ink.pages, ink.texts, ink.characters);
     const fs::path file = books.parent_path() / "cairo.pdf";
     const Cost cairo = Measure("Cairo", [&] { DrawWithCairo(ink, file); });
     remove(file);
-    ShowLine({.title = "Cairo alone"}, cairo, scan);
+    ShowCost({.title = "Cairo alone, " + std::to_string(ink.pages) + " pages"}, cairo, scan);
 
-    const double allowed = MeasureCase(kLedger, books).seconds + kCairoAllowance * cairo.seconds;
+    const double allowed = asText.seconds + kCairoAllowance * cairo.seconds;
     const Case pdf{"Ledger, as PDF", kLedger.report, ".pdf", allowed / scan.seconds, kLedger.megabytes};
-    ShowLine(pdf, MeasureCase(pdf, books), scan);
+    ShowCost(pdf, MeasureCase(pdf, books), scan);
+}
+
+void ShowBookGrowth(Case book, Cost whole, const fs::path& books) {
+    book.lastDay = kEndOfFirstTenth;
+    const Cost tenth = MeasureCase(book, books);
+    ShowRow({book.title, Figure(tenth.seconds, 2), Figure(whole.seconds, 2),
+             Against(whole.seconds / tenth.seconds, kBookGrowthLimit, 1)});
 }
 
 void ShowMillionEntries(const fs::path& folder, const std::string& only) {
+    const auto wanted = [&](const std::string& words) { return ("Million " + words).find(only) != only.npos; };
+    const bool withPdf = wanted("Ledger, as PDF");
     std::vector<Case> cases;
     for (const Case& each : kCases)
-        if (("Million " + each.title + " " + each.report).find(only) != only.npos) cases.push_back(each);
-    const bool withPdf = std::string{"Ledger, as PDF"}.find(only) != only.npos;
-    if (cases.empty() && !withPdf) return;
+        if (wanted(each.title + " " + each.report) || (withPdf && each.report == kLedger.report)) cases.push_back(each);
+    if (cases.empty()) return;
 
     const fs::path books = MillionEntries(folder);
     const Cost scan = Measure("The scan", [&] { Scan(books); });
-    std::printf("%-34s %8s %7s %7s   %s\n", "A million entries", "seconds", "scans", "MB", "aim");
-    ShowLine({.title = "Scan"}, scan, scan);
-    for (const Case& each : cases) ShowLine(each, MeasureCase(each, books), scan);
-    if (withPdf) ShowLedgerAsPdf(books, scan);
+    ShowHeading({"A million entries", "Seconds", "Scans", "Peak MB"});
+    ShowCost({.title = "Scan"}, scan, scan);
+    std::map<std::string, Cost> costs;
+    for (const Case& each : cases) ShowCost(each, costs[each.report] = MeasureCase(each, books), scan);
+    if (withPdf) ShowLedgerAsPdf(books, costs[kLedger.report], scan);
+
+    if (!costs.contains(kJournal.report) && !costs.contains(kLedger.report)) return;
+    ShowHeading({"Ten times the entries", "Tenth, seconds", "All, seconds", "Times as long"});
+    for (const Case& book : {kJournal, kLedger})
+        if (costs.contains(book.report)) ShowBookGrowth(book, costs[book.report], books);
 }
 
 /// A report that prints only a caller's rows gets those of its sample, once for every account.
@@ -152,14 +199,13 @@ void ShowGrowth(const fs::path& folder, const std::string& only) {
     if (names.empty()) return;
 
     const fs::path smallBooks = GrownSample(folder, kSmall), largeBooks = GrownSample(folder, kTenfold);
-    std::printf("\n%-40s %8s %8s %7s %7s   aim: %g times\n", "Tenfold books", "seconds", "tenfold", "times", "MB", kGrowthAim);
+    ShowHeading({"Ten times the entries and accounts", "Lines", "Lines, tenfold", "Seconds, tenfold", "Times as long"});
     for (const auto& name : names) {
         const standin::Definition& report = installation.Find(name);
         const Cost small = MeasureReport(name, smallBooks, ".txt", CallerRowsFor(report, folder, kSmall));
         const Cost large = MeasureReport(name, largeBooks, ".txt", CallerRowsFor(report, folder, kTenfold));
-        const double times = large.seconds / small.seconds;
-        std::printf("%-40s %8.3f %8.3f %7.1f %7ld%s\n", name.c_str(), small.seconds, large.seconds, times, large.megabytes,
-                    Verdict(times, kGrowthAim));
+        ShowRow({name, std::to_string(small.lines), std::to_string(large.lines), Figure(large.seconds, 2),
+                 Against(large.seconds / small.seconds, kGrowthLimit, 1)});
     }
 }
 

@@ -1,10 +1,9 @@
 // The accounting entries whose amount is not fully shared among the cost centres, on a side whose account takes them.
-#include <algorithm>
 #include <map>
+#include <set>
 
 #include "audit_common.h"
 #include "frame/amounts.h"
-#include "frame/balances.h"
 #include "frame/captions.h"
 #include "frame/companies.h"
 #include "frame/entries.h"
@@ -70,11 +69,14 @@ public:
             join PLANOESPEC P on P.CODIGOEMPRESA = L.CODIGOEMPRESA and P.CONTACTB = L.CONTACTB
             where P.CODIGOEMPRESA = :pCodigoEmpresa)",
                                   {empresa});
-        for (; !contas.Eof(); contas.Next()) FClassificacoes.push_back(contas["CLASSIFCONTA"].AsString());
+        for (; !contas.Eof(); contas.Next()) FClassificacoes.insert(contas["CLASSIFCONTA"].AsString());
     }
 
+    /// Whether the text begins with that of an account which takes centres.
     bool ContaComCentroCusto(std::string_view classif) const {
-        return std::ranges::any_of(FClassificacoes, [&](const std::string& superior) { return IniciaCom(superior, classif); });
+        for (; !classif.empty(); classif.remove_suffix(1))
+            if (FClassificacoes.contains(classif)) return true;
+        return false;
     }
 
     /// None for a side without managerial entries.
@@ -86,7 +88,7 @@ public:
 private:
     TnClientDataSet curSumLctoGer;
     const TField VALORLCTOGER = curSumLctoGer["VALORLCTOGER"];
-    TnStringArray FClassificacoes;
+    std::set<std::string, std::less<>> FClassificacoes;
 };
 
 class TConfrontoGerencial {

@@ -115,8 +115,16 @@ private:
         return ExecutarSQL(MontarSQLPartidas(FParams, contas), {FEmpresa, FPeriodo.inicial, FPeriodo.final});
     }
 
+    /// In one run of the provider, since each run goes through the whole chart.
+    void LerSaldos(std::string_view contas = {}) {
+        FProvedor.Processar({{"pCodigoEmpresa", FEmpresa}, {"pContaCtb", contas}});
+        FSaldos.clear();
+        for (const TSaldo& saldo : LerLinhas(FProvedor.Resultado())) FSaldos.try_emplace(saldo.conta, saldo);
+    }
+
     void ImprimirTodasAsContas() {
         auto partidas = AbrirPartidas();
+        LerSaldos();
         for (const TMapPartida partida{partidas}; !partidas.Eof();) ImprimirConta(partida);
     }
 
@@ -126,7 +134,9 @@ private:
         if (contas.empty()) return;
         TnStringArray codigos;
         for (const auto& conta : contas) codigos.push_back(std::to_string(conta.conta));
-        auto partidas = AbrirPartidas(Juntar(codigos, ";"));
+        const std::string lista = Juntar(codigos, ";");
+        LerSaldos(lista);
+        auto partidas = AbrirPartidas(lista);
         partidas.SetIndexFieldNames("CONTACTB");  // an account's legs keep the statement's order
 
         const TMapPartida partida{partidas};
@@ -141,8 +151,7 @@ private:
     void ImprimirConta(const TMapPartida& partida) {
         const TCodigo codigo = partida.CONTACTB.AsInteger();
         FCabecalho.Executar(FEmpresa);
-        FProvedor.Processar({{"pCodigoEmpresa", FEmpresa}, {"pContaCtb", codigo}});
-        const TMontantes saldos = TMapSaldo{FProvedor.Resultado()}.Montantes();
+        const TMontantes saldos = FSaldos[codigo];
 
         int natureza = ntDevedora;
         if (const auto conta = FPlano.find(codigo); conta != FPlano.end()) {
@@ -197,6 +206,7 @@ private:
 
     TCodigo FEmpresa = 0;
     TPlano FPlano;
+    std::map<TCodigo, TMontantes> FSaldos;
 };
 
 void AjustarPaginaOrientacao(TnrwReport& report) {

@@ -146,10 +146,12 @@ class CentreBalances : public BalanceProvider {
         const Chart& accounts = Accounts();
         const Chart& centres = Chart::Centres(Company());
         const Marks selectedAccounts = accounts.Select(Text("pContaCtb"), Text("pClassifContaCtb"));
+        const Marks selectedCentres = centres.Select(Text("pCodigoCentroCusto"), Text("pClassifCentroCusto"));
         EntrySelection entries = SelectEntries({.book = Book::Managerial});
+        entries.centres = centres.AnalyticCodes(selectedCentres);
         entries.accounts = accounts.AnalyticCodes(selectedAccounts);
         return {.accounts = {accounts, selectedAccounts},
-                .centres = {centres, centres.Select(Text("pCodigoCentroCusto"), Text("pClassifCentroCusto"))},
+                .centres = {centres, selectedCentres},
                 .entries = entries,
                 .grid = {entries, GridOptions()},
                 .accountsFirst = Text("pTipoMesclarPlano") == "2",

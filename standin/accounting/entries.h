@@ -41,6 +41,8 @@ struct EntrySelection {
 
     /// None for all accounts.
     std::optional<std::vector<TCodigo>> accounts;
+    /// Of the managerial book; none for all. It only spares reading: others may come too.
+    std::optional<std::vector<TCodigo>> centres;
     /// Operating figures: result accounts leave out the closing entries of the period, so that a closed year is not all zeros.
     bool operating = false;
     /// Initial loads dated inside the period go to the opening balance, as reports that list entries need.

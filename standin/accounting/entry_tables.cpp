@@ -69,6 +69,17 @@ std::string Omit(const EntryTable& table, std::string_view origins, const std::s
     return listed.empty() ? "" : " and not (" + listed + further + ")";
 }
 
+/// Keeps the rows with these codes, or with any when they are too many to list.
+std::string AtLeast(const std::string& column, const std::optional<std::vector<TCodigo>>& codes) {
+    constexpr std::size_t mostListed = 1000;
+    if (!codes || codes->size() > mostListed) return column + " is not null";
+    if (codes->empty()) return "0 = 1";
+
+    TnStringArray listed;
+    for (const TCodigo code : *codes) listed.push_back(std::to_string(code));
+    return column + " in (" + Juntar(listed, ", ") + ")";
+}
+
 }  // namespace
 
 std::string EntryTable::Within(TPeriodo period) const {
@@ -86,19 +97,14 @@ std::vector<EntryTable> TablesOf(const EntrySelection& selection) {
         table.whereInAnyBranch = OfCompany(table, selection) + Omit(table, Juntar(selection.omittedOrigins, ";"));
         if (const auto& filter = selection.entryFilter)
             table.whereInAnyBranch += Omit(table, filter->origens, " and " + table.Within(filter->periodo));
+        if (managerial && selection.centres) table.whereInAnyBranch += " and " + AtLeast(table.centre, selection.centres);
         table.where = table.whereInAnyBranch + FilterInterval(table.branch, selection.branches);
     }
     return tables;
 }
 
 std::string AccountCondition(const EntrySelection& selection, const EntryTable::Side& side) {
-    constexpr std::size_t mostListed = 1000;
-    if (!selection.accounts || selection.accounts->size() > mostListed) return side.account + " is not null";
-    if (selection.accounts->empty()) return "0 = 1";
-
-    TnStringArray codes;
-    for (const TCodigo code : *selection.accounts) codes.push_back(std::to_string(code));
-    return side.account + " in (" + Juntar(codes, ", ") + ")";
+    return AtLeast(side.account, selection.accounts);
 }
 
 bool HasInitialLoads(const EntrySelection& selection, TCodigo currency) {

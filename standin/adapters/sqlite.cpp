@@ -11,6 +11,8 @@
 namespace standin {
 namespace {
 
+/// With SQLite's own 2 MB, a join of entries to their shares reads the same pages from the file again and again.
+constexpr int kPageCacheKilobytes = 32 * 1024;
 constexpr int kLockWaitMilliseconds = 10'000;
 /// Statements with a selection written into them seldom repeat, so the cache starts afresh at this size.
 constexpr std::size_t kCachedStatements = 200;
@@ -104,6 +106,7 @@ public:
         sqlite3_busy_timeout(handle_.get(), kLockWaitMilliseconds);
         AddFunction("make_date", 3, MakeDate);
         AddFunction("decode", 2, Decode);
+        Run("pragma cache_size = -" + std::to_string(kPageCacheKilobytes));
         // The snapshot starts with the transaction's first read.
         if (access == Access::Read) Run("begin; select count(*) from sqlite_master");
     }

@@ -99,6 +99,28 @@ RowFilter AnyOf(std::vector<RowFilter> tests) {
     };
 }
 
+/// Sorted; none unless every item is a whole number.
+std::optional<std::vector<std::int64_t>> CodesOf(const std::vector<Operand>& items) {
+    std::vector<std::int64_t> codes;
+    for (const Operand& item : items) {
+        const Cell literal = item.literal.AsGiven();
+        if (literal.kind() != Cell::Kind::Integer) return std::nullopt;
+        codes.push_back(literal.bits());
+    }
+    std::ranges::sort(codes);
+    return codes;
+}
+
+/// A list of codes may be as long as the chart, so it is searched and not walked.
+RowFilter Among(const Operand& left, std::vector<Operand> items) {
+    auto codes = CodesOf(items);
+    return [left, codes = std::move(codes), items = std::move(items)](const Table& table, RowId row) {
+        if (const Cell cell = left.Read(table, row); codes && cell.kind() == Cell::Kind::Integer)
+            return std::ranges::binary_search(*codes, cell.bits());
+        return std::ranges::any_of(items, [&](const Operand& item) { return CompareOperands(left, item, table, row) == 0; });
+    };
+}
+
 class Parser {
 public:
     Parser(std::string_view text, const Table& table) : text_{text}, tokens_{Tokenize(text)}, table_{table} {}
@@ -163,9 +185,7 @@ private:
         do items.push_back(ReadOperand());
         while (Accept(","));
         Expect(")");
-        return [left, items = std::move(items)](const Table& table, RowId row) {
-            return std::ranges::any_of(items, [&](const Operand& item) { return CompareOperands(left, item, table, row) == 0; });
-        };
+        return Among(left, std::move(items));
     }
 
     RowFilter Pattern(const Operand& left) {

@@ -31,10 +31,14 @@ std::vector<std::string> SplitSelection(std::string_view text) {
 
 CodeSelection::CodeSelection(std::string_view text) {
     for (const std::string& item : SplitSelection(text)) intervals_.push_back(ParseInterval(item));
+    reaches_ = intervals_;
+    std::ranges::sort(reaches_, {}, &Interval::first);
+    for (std::size_t at = 1; at < reaches_.size(); ++at) reaches_[at].last = std::max(reaches_[at].last, reaches_[at - 1].last);
 }
 
 bool CodeSelection::Contains(TCodigo code) const {
-    return Empty() || std::ranges::any_of(intervals_, [code](Interval each) { return each.first <= code && code <= each.last; });
+    const auto later = std::ranges::upper_bound(reaches_, code, {}, &Interval::first);
+    return Empty() || (later != reaches_.begin() && code <= later[-1].last);
 }
 
 }  // namespace standin

@@ -32,6 +32,8 @@ public:
 
 private:
     std::vector<Interval> intervals_;
+    /// The same by their first codes, each lengthened to the farthest end so far, so that a binary search finds any code.
+    std::vector<Interval> reaches_;
 };
 
 /// Joins the terms by "or", in nested groups when they are many: SQLite refuses an expression deeper than 1000.
