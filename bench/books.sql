@@ -28,6 +28,10 @@ insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONT
            I % 4 + 1, 'conforme documento ' || (I + 1), I + 1
       from N;
 
+-- One more, whose sides fall on different days, for the difference listing to find. In 2024 it would block the journal.
+insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB) values
+    (1, 1000001, 1, '2025-01-02', 1000, null, 72), (1, 1000002, 1, '2025-01-03', null, 1001, 72);
+
 -- An income statement with a line for each title of groups 3 and 4, and their sum.
 insert into CFGDRE (CODIGODRE, MASCCLASSIFDRE) values (1, '9.99');
 insert into DRE (CODIGODRE, CONTADRE, CLASSIFCONTADRE, DESCRCONTADRE, NATUREZACONTADRE)

@@ -43,7 +43,7 @@ const Case kCases[] = {
     {"Balance sheet", "rlFinancialPosition", ".pdf", 1.5, 100},
     {"Income statement", "rlIncomeFiscalYear", ".pdf", 1.5, 100},
     {"Monthly follow-up, twelve months", "rlMonthlyTracking", ".pdf", 3, 200},
-    {"Debit and credit differences", "rlEntryImbalance", ".txt", 5, 0, {{"pTipoDetalhe", "1"}, {"pListarDifZero", "1"}}},
+    {"Debit and credit differences", "rlEntryImbalance", ".txt", 5, 0, {{"pTipoDetalhe", "1"}}, "31/01/2025"},
     {"Entry verification, as text", "rlEntryVerification", ".txt", 20, 1024},
     kJournal,
     kLedger,
