@@ -74,6 +74,11 @@ double PdfCanvas::TextWidth(std::string_view text, const TFont& font) {
 }
 
 void PdfCanvas::Text(std::string_view text, const TFont& font, Point start, double maxWidth) {
+    QueueText(text, font, start, maxWidth);
+    FlushText();
+}
+
+void PdfCanvas::QueueText(std::string_view text, const TFont& font, Point start, double maxWidth) {
     Typeface& face = Face(font.style);
     const double size = Size(font);
     const double baseline = start.y + kBaselineBelowMiddle * size;
@@ -89,13 +94,25 @@ void PdfCanvas::Text(std::string_view text, const TFont& font, Point start, doub
     const double squeeze = std::min(1.0, maxWidth / width);
     for (cairo_glyph_t& glyph : glyphs_) glyph.x = start.x + glyph.x * squeeze;
 
-    UseFont(face, size, std::max(1.0, std::round(squeeze * kSqueezeSteps)) / kSqueezeSteps);
-    UseColor(font.color);
-    cairo_show_glyphs(context_.get(), glyphs_.data(), static_cast<int>(glyphs_.size()));
+    const Look look{&face, size, std::max(1.0, std::round(squeeze * kSqueezeSteps)) / kSqueezeSteps, font.color};
+    if (look != queuedLook_) FlushText();
+    queuedLook_ = look;
+    queued_.insert(queued_.end(), glyphs_.begin(), glyphs_.end());
     if (font.style.sublinhado) {
         const double top = baseline + kUnderlineBelowBaseline * size;
         Fill({start.x, top, start.x + width * squeeze, top + kUnderlineThickness * size}, font.color);
     }
+}
+
+void PdfCanvas::FlushText() {
+    if (queued_.empty()) return;
+    cairo_matrix_t shape;
+    cairo_matrix_init_scale(&shape, queuedLook_.size * queuedLook_.squeeze, queuedLook_.size);
+    cairo_set_font_face(context_.get(), queuedLook_.face->Face());
+    cairo_set_font_matrix(context_.get(), &shape);
+    UseColor(queuedLook_.color);
+    cairo_show_glyphs(context_.get(), queued_.data(), static_cast<int>(queued_.size()));
+    queued_.clear();
 }
 
 void PdfCanvas::SlantedText(std::string_view text, const TFont& font, Point end, double angle) {
@@ -157,16 +174,6 @@ Typeface& PdfCanvas::Face(TFontStyle style) { return faces_[2 * style.italico + 
 void PdfCanvas::UseColor(TColor color) {
     const auto channel = [color](int shift) { return (color >> shift & 0xFF) / 255.0; };
     cairo_set_source_rgb(context_.get(), channel(0), channel(8), channel(16));
-}
-
-void PdfCanvas::UseFont(const Typeface& face, double size, double squeeze) {
-    const FontInUse wanted{&face, size, squeeze};
-    if (wanted == font_) return;
-    font_ = wanted;
-    cairo_matrix_t shape;
-    cairo_matrix_init_scale(&shape, size * squeeze, size);
-    cairo_set_font_face(context_.get(), face.Face());
-    cairo_set_font_matrix(context_.get(), &shape);
 }
 
 void PdfCanvas::Stroke(Pen pen, cairo_line_join_t join, cairo_line_cap_t cap) {

@@ -55,6 +55,9 @@ public:
     double TextWidth(std::string_view text, const TFont& font);
     /// `start` is the left end of the text's middle line. The text is narrowed as needed to be at most `maxWidth` wide.
     void Text(std::string_view text, const TFont& font, Point start, double maxWidth);
+    /// The same, but drawn only by the next FlushText. Cairo spends much on each call, so texts that look alike go in one.
+    void QueueText(std::string_view text, const TFont& font, Point start, double maxWidth);
+    void FlushText();
     /// A text that ends at `end` and rises towards it by `angle` radians.
     void SlantedText(std::string_view text, const TFont& font, Point end, double angle);
 
@@ -70,21 +73,23 @@ public:
 private:
     Typeface& Face(TFontStyle style);
     void UseColor(TColor color);
-    void UseFont(const Typeface& face, double size, double squeeze);
     void Stroke(Pen pen, cairo_line_join_t join, cairo_line_cap_t cap);
 
-    struct FontInUse {
+    struct Look {
         const Typeface* face = nullptr;
         double size = 0;
         double squeeze = 0;
+        TColor color = clPreto;
 
-        bool operator==(const FontInUse&) const = default;
+        bool operator==(const Look&) const = default;
     };
 
     Owned<cairo_t, cairo_destroy> context_;
     std::vector<Typeface> faces_;
-    FontInUse font_;
+    /// Of the text being laid out.
     std::vector<cairo_glyph_t> glyphs_;
+    std::vector<cairo_glyph_t> queued_;
+    Look queuedLook_;
     /// By their bytes, so that a logo is decoded and embedded once. Null for unreadable ones.
     std::unordered_map<std::string, Surface> pictures_;
 };

@@ -51,12 +51,12 @@ void DrawLine(PdfCanvas& canvas, const PageLine& line) {
         canvas.Frame(area, pen);
 }
 
-void DrawText(PdfCanvas& canvas, const PageText& text) {
+void QueueText(PdfCanvas& canvas, const PageText& text) {
     const Point start{text.left, text.box.top + text.box.height / 2.0};
     if (text.shown < text.text.size())
-        canvas.Text(text.text.substr(0, text.shown).append(kEllipsis), text.font, start, text.width);
+        canvas.QueueText(text.text.substr(0, text.shown).append(kEllipsis), text.font, start, text.width);
     else
-        canvas.Text(text.text, text.font, start, text.width);
+        canvas.QueueText(text.text, text.font, start, text.width);
 }
 
 }  // namespace
@@ -76,7 +76,8 @@ public:
         for (const PageImage& image : page.images) canvas_.Picture(image.picture, Area::Of(image.box));
         for (const PageChart& chart : page.charts) DrawChart(canvas_, chart);
         for (const PageLine& line : page.lines) DrawLine(canvas_, line);
-        for (const PageText& text : page.texts) DrawText(canvas_, text);
+        for (const PageText& text : page.texts) QueueText(canvas_, text);
+        canvas_.FlushText();
         cairo_surface_show_page(surface_.get());
         Check();
     }

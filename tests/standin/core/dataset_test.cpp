@@ -68,6 +68,7 @@ TEST(Dataset, Filters) {
         {"CODE <> null and ANY is not null", "abd"},
         {"not (CODE = 20)", "bc"},
         {"CODE not in (3, 4)", "ad"},
+        {"CODE in (20, 99, 3)", "abd"},
         {"CODE = 3 or CODE = '20' and ANY > 2", "bd"},
         {"ANY <= -1.5", "b"},
         {"ANY < CODE", "abd"},

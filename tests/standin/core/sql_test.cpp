@@ -83,6 +83,7 @@ TEST_F(Sql, SelectionsMeanTheSameInSqlAndInFilters) {
 TEST(Selections, HoldOnlyCodesAndIntervals) {
     const standin::CodeSelection selection{"1;5..9"};
     EXPECT_TRUE(selection.Contains(1) && selection.Contains(9) && !selection.Contains(4));
+    EXPECT_TRUE(standin::CodeSelection{"7;1..20;12..10"}.Contains(15)) << "unsorted, nested and backward items hide nothing";
     EXPECT_TRUE(standin::CodeSelection{""}.Contains(4));
     for (const char* text : {"1 or 1=1", "1 2", "1..", ".", "1...3", "1,2"})
         EXPECT_THROW(FilterInterval("CODE", text), EConversao) << text;
