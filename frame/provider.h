@@ -38,8 +38,6 @@ public:
     /// Posts the last run's warnings of a stale quotation and of a missing initial load.
     void AvisarMoeda(TnrwReport& report, const TEmpresa& empresa, const std::string& prefixo = "Empresa: ") const;
 
-    TnDMPowerParam& Modulo() const { return *FModulo; }
-
 private:
     std::unique_ptr<TnDMPowerParam> FModulo;
 };

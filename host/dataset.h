@@ -19,7 +19,7 @@ using TFieldDefs = std::vector<TFieldDef>;
 class TDataSetImpl;
 
 /// A handle on one column, reading and writing the dataset's current row. It is cheap to copy and stays valid while the dataset
-/// lives, also when that is moved, refreshed or emptied. A map class is a struct of them, bound once:
+/// lives, also when that is moved or emptied. A map class is a struct of them, bound once:
 ///
 ///     struct TMapConta {
 ///         TnClientDataSet& cds;
@@ -53,7 +53,7 @@ private:
     int FIndice = -1;
 };
 
-/// Counts, record numbers, moves and searches see only the rows within the filter and the range.
+/// Counts, record numbers, moves and searches see only the rows within the filter.
 class TnClientDataSet {
 public:
     /// Closed: no columns and no rows.
@@ -65,7 +65,7 @@ public:
     ~TnClientDataSet();
 
     // Columns. Names ignore case.
-    /// Drops columns, rows, index, filter and range, and starts empty with these columns.
+    /// Drops columns, rows, index and filter, and starts empty with these columns.
     void CreateDataSet(TFieldDefs campos);
     /// Adds a column after the others, null in every row.
     TField AddField(TFieldDef campo);
@@ -78,23 +78,20 @@ public:
     /// An unbound field when there is no such column.
     TField FindField(std::string_view nome) const;
 
-    // Cursor. A move past either end sets the flag and leaves that row current; an empty dataset has both flags set.
+    // Cursor. A move past either end leaves that row current. Past the last, and in an empty dataset, Eof is set.
     void First();
     void Last();
     void Next();
     void Prior();
-    bool Bof() const;
     bool Eof() const;
     bool IsEmpty() const;
     int RecordCount() const;
     /// From 1; 0 when empty.
     int RecNo() const;
-    void SetRecNo(int numero);
 
     /// A position to come back to, whatever index or filter was used meanwhile.
     struct TSavePoint {
         int linha = -1;
-        bool bof = true;
         bool eof = true;
     };
     TSavePoint SavePoint() const;
@@ -118,7 +115,6 @@ public:
     // Order: ascending, nulls first, texts by bytes, equal keys in insertion order.
     /// Names joined by ";"; empty for insertion order. The current row stays current.
     void SetIndexFieldNames(std::string_view nomes);
-    const std::string& IndexFieldNames() const;
 
     // Searches go to the first match; one that fails does not move. The key is the index or, for a query result without one,
     // its "order by" columns. A leading part of it is enough.
@@ -126,9 +122,7 @@ public:
     /// Searches by named fields, joined by ";".
     bool Locate(std::string_view campos, const TValores& valores);
 
-    // Changing the range or the filter goes to the first row.
-    void SetRange(const TValores& de, const TValores& ate);
-    void CancelRange();
+    // Changing the filter goes to the first row.
     /// Comparisons, in, like, is null, and, or, not and parentheses over column names and literals. Empty shows every row.
     void SetFilter(std::string_view filtro);
     const std::string& Filter() const;

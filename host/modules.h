@@ -18,7 +18,7 @@ public:
     /// The inputs, and the outputs pUsouValorCotacaoInvalida and pImplSaldoMoedaInvalida.
     TnpqPowerParam& Params() { return FParams; }
 
-    /// Replaces the results' rows, drops their filter, range and index, and stands on the first row. A failure raises.
+    /// Replaces the results' rows, drops their filter and index, and stands on the first row. A failure raises.
     virtual void Processar() = 0;
     /// Whether the user stopped the last run.
     virtual bool Cancelado() const { return false; }

@@ -110,7 +110,6 @@ public:
     /// Also null when the object is of another class.
     TnpqText* TextByName(std::string_view nome) { return dynamic_cast<TnpqText*>(ObjectByName(nome)); }
     TnpqLabel* LabelByName(std::string_view nome) { return dynamic_cast<TnpqLabel*>(ObjectByName(nome)); }
-    TnpqShape* ShapeByName(std::string_view nome) { return dynamic_cast<TnpqShape*>(ObjectByName(nome)); }
     TnpqImage* ImageByName(std::string_view nome) { return dynamic_cast<TnpqImage*>(ObjectByName(nome)); }
     TnpqGrafico* GraficoByName(std::string_view nome) { return dynamic_cast<TnpqGrafico*>(ObjectByName(nome)); }
 

@@ -12,8 +12,6 @@ inline namespace Nutildb {
 /// Every row of the statement, standing on the first. Placeholders (":pCodigoEmpresa") take one value per distinct name, in
 /// order of first appearance; surplus values are ignored and empty text is null.
 TnClientDataSet ExecutarSQL(std::string_view sql, const TValores& valores = {});
-/// Runs the dataset's statement again. Fields, index and the values not given are kept; edits are dropped.
-void RefreshSQL(TnClientDataSet& consulta, const TValores& valores);
 
 /// A column or aggregate of the first row that meets the condition, which may have placeholders; null without a row.
 TValor PegarValorCampo(std::string_view tabela, std::string_view campo, std::string_view condicao, const TValores& valores = {});

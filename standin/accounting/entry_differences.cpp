@@ -67,7 +67,6 @@ public:
 
     void AbrirDiferencaGlobal() override {
         days_.SetFilter("");
-        days_.CancelRange();
         days_.SetIndexFieldNames("");
         days_.EmptyDataSet();
         perBranch_ =

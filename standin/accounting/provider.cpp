@@ -30,7 +30,6 @@ void Provider::ClearResults() {
     for (auto& [name, result] : results_) {
         result.EmptyDataSet();
         result.SetFilter({});
-        result.CancelRange();
         result.SetIndexFieldNames({});
     }
 }

@@ -34,7 +34,6 @@ public:
 
     TnClientDataSet& PegarDS(TCodigo planilha, TCodigo sequencia) override {
         table_.SetFilter("");
-        table_.CancelRange();
         table_.EmptyDataSet();
         // An empty selection would take every account.
         if (const std::string accounts = AccountsOf(planilha, sequencia); !accounts.empty()) {

@@ -67,12 +67,10 @@ void TnClientDataSet::First() { FImpl->First(); }
 void TnClientDataSet::Last() { FImpl->Last(); }
 void TnClientDataSet::Next() { FImpl->Next(); }
 void TnClientDataSet::Prior() { FImpl->Prior(); }
-bool TnClientDataSet::Bof() const { return FImpl->Bof(); }
 bool TnClientDataSet::Eof() const { return FImpl->Eof(); }
 bool TnClientDataSet::IsEmpty() const { return FImpl->IsEmpty(); }
 int TnClientDataSet::RecordCount() const { return FImpl->Count(); }
 int TnClientDataSet::RecNo() const { return FImpl->RecNo(); }
-void TnClientDataSet::SetRecNo(int numero) { FImpl->SetRecNo(numero); }
 TnClientDataSet::TSavePoint TnClientDataSet::SavePoint() const { return FImpl->SavePoint(); }
 void TnClientDataSet::RestoreSavePoint(TSavePoint ponto) { FImpl->Restore(ponto); }
 
@@ -99,11 +97,8 @@ void TnClientDataSet::AppendFrom(const TnClientDataSet& origem) {
 }
 
 void TnClientDataSet::SetIndexFieldNames(std::string_view nomes) { FImpl->SetIndex(nomes); }
-const std::string& TnClientDataSet::IndexFieldNames() const { return FImpl->indexNames(); }
 bool TnClientDataSet::FindKey(const TValores& chave) { return FImpl->FindKey(chave); }
 bool TnClientDataSet::Locate(std::string_view campos, const TValores& valores) { return FImpl->Locate(campos, valores); }
-void TnClientDataSet::SetRange(const TValores& de, const TValores& ate) { FImpl->SetRange(de, ate); }
-void TnClientDataSet::CancelRange() { FImpl->CancelRange(); }
 void TnClientDataSet::SetFilter(std::string_view filtro) { FImpl->SetFilter(filtro); }
 const std::string& TnClientDataSet::Filter() const { return FImpl->filterText(); }
 

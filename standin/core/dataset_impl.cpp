@@ -48,7 +48,6 @@ void TDataSetImpl::Create(TFieldDefs fields) {
     SetIndex({});
     SetFilter({});
     SetArrivalKey({});
-    statement.reset();
     table_ = standin::Table{std::move(fields)};
 }
 
@@ -81,7 +80,6 @@ int TDataSetImpl::Position() {
 
 void TDataSetImpl::GoTo(int position) {
     const int size = view_.Size();
-    bof_ = size == 0 || position < 0;
     eof_ = size == 0 || position >= size;
     position_ = std::max(0, std::min(position, size - 1));
     row_ = size == 0 ? kNoRow : view_[position_];
@@ -89,7 +87,7 @@ void TDataSetImpl::GoTo(int position) {
 
 void TDataSetImpl::First() {
     Post();
-    GoTo(-1);
+    GoTo(0);
 }
 
 void TDataSetImpl::Last() {
@@ -111,17 +109,11 @@ void TDataSetImpl::Prior() {
 
 int TDataSetImpl::RecNo() { return IsEmpty() ? 0 : Position() + 1; }
 
-void TDataSetImpl::SetRecNo(int number) {
-    Post();
-    GoTo(std::max(number, 0) - 1);
-}
-
 void TDataSetImpl::Restore(TnClientDataSet::TSavePoint point) {
     if (point.linha < 0 || point.linha >= table_.RowCount()) return First();
     Post();
     row_ = point.linha;
     GoTo(Position());
-    bof_ |= point.bof && position_ == 0;
     eof_ |= point.eof;
 }
 
@@ -129,7 +121,7 @@ void TDataSetImpl::Append() {
     Post();
     row_ = table_.AddRow();
     pending_ = Pending::Appended;
-    bof_ = eof_ = false;
+    eof_ = false;
     if (onAppend) onAppend();
 }
 
@@ -174,7 +166,6 @@ void TDataSetImpl::SetIndex(std::string_view names) {
     Post();
     view_.SetIndex(table_.ColumnsNamed(names));
     indexNames_ = names;
-    if (row_ == kNoRow) First();  // the cancelled range may have hidden every row
 }
 
 bool TDataSetImpl::Search(std::span<const int> columns, const TValores& values) {
@@ -188,18 +179,6 @@ bool TDataSetImpl::FindKey(const TValores& values) { return Search(view_.Key(), 
 
 bool TDataSetImpl::Locate(std::string_view names, const TValores& values) { return Search(table_.ColumnsNamed(names), values); }
 
-void TDataSetImpl::SetRange(const TValores& from, const TValores& to) {
-    Post();
-    view_.SetRange(from, to);
-    First();
-}
-
-void TDataSetImpl::CancelRange() {
-    Post();
-    view_.CancelRange();
-    First();
-}
-
 void TDataSetImpl::SetFilter(std::string_view text) {
     digest.reset();
     Post();
@@ -211,7 +190,6 @@ void TDataSetImpl::SetFilter(std::string_view text) {
 void TDataSetImpl::BecomeCopyOf(TDataSetImpl& source) {
     source.Post();
     table_ = source.table_;
-    statement = source.statement;
     SetArrivalKey(source.view_.arrivalKey());
     SetIndex(source.indexNames_);
     for (const RowId row : source.view_.AllRows()) view_.Add(row);

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "host/dataset.h"
-#include "standin/core/statement.h"
 #include "standin/core/view.h"
 
 /// Its operations are those that TnClientDataSet describes.
@@ -36,13 +35,11 @@ public:
     void Last();
     void Next();
     void Prior();
-    bool Bof() { return bof_ || IsEmpty(); }
     bool Eof() { return eof_ || IsEmpty(); }
     bool IsEmpty() { return Count() == 0 && pending_ == Pending::None; }
     int Count() { return view_.Size() + (pending_ == Pending::Moved); }
     int RecNo();
-    void SetRecNo(int number);
-    TnClientDataSet::TSavePoint SavePoint() const { return {row_, bof_, eof_}; }
+    TnClientDataSet::TSavePoint SavePoint() const { return {row_, eof_}; }
     void Restore(TnClientDataSet::TSavePoint point);
 
     // Editing.
@@ -54,13 +51,10 @@ public:
     std::function<void()> onAppend;
     std::function<void()> beforePost;
 
-    // Order, searches, range and filter.
+    // Order, searches and filter.
     void SetIndex(std::string_view names);
-    const std::string& indexNames() const { return indexNames_; }
     bool FindKey(const TValores& values);
     bool Locate(std::string_view names, const TValores& values);
-    void SetRange(const TValores& from, const TValores& to);
-    void CancelRange();
     void SetFilter(std::string_view text);
     const std::string& filterText() const { return filterText_; }
 
@@ -73,7 +67,6 @@ public:
     std::any digest;
 
     // Query results.
-    std::optional<standin::Statement> statement;
     /// Adds a row as the database gave it, without events and without moving the cursor.
     void Load(std::span<const TValor> values);
     void SetArrivalKey(std::vector<int> columns) { view_.SetArrivalKey(std::move(columns)); }
@@ -91,7 +84,7 @@ private:
     /// Where the current row is or, when it is hidden or deleted, where the next one is.
     int Position();
     bool IsAt(int position) { return position < view_.Size() && view_[position] == row_; }
-    /// A position beyond either end sets that flag and goes to the row at that end.
+    /// A position beyond either end goes to the row at that end; beyond the last it sets Eof.
     void GoTo(int position);
     bool Search(std::span<const int> columns, const TValores& values);
 
@@ -103,7 +96,6 @@ private:
     RowId row_ = standin::kNoRow;
     /// Where the current row was last seen; checked before use, since rows come and go.
     int position_ = 0;
-    bool bof_ = true;
     bool eof_ = true;
     Pending pending_ = Pending::None;
     bool posting_ = false;

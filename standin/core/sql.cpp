@@ -3,8 +3,8 @@
 
 #include "standin/core/conversions.h"
 #include "standin/core/dataset_impl.h"
-#include "standin/core/defect.h"
 #include "standin/core/session.h"
+#include "standin/core/statement.h"
 
 namespace standin {
 namespace {
@@ -58,16 +58,6 @@ void Run(Statement& statement, const TValores& values, const ColumnsVisitor& onC
     Session::Current().database().Query(statement.sql(), statement.values(), sink);
 }
 
-void Fill(TDataSetImpl& dataset, const TValores& values) {
-    const auto defineColumns = [&](const TFieldDefs& columns) {
-        if (dataset.table().ColumnCount() > 0) return;  // a refresh keeps its fields
-        for (const TFieldDef& column : columns) dataset.AddColumn(column);
-        dataset.SetArrivalKey(dataset.statement->OrderColumns(dataset.table()));
-    };
-    Run(*dataset.statement, values, defineColumns, [&](std::span<const TValor> row) { dataset.Load(row); });
-    dataset.First();
-}
-
 }  // namespace
 
 void ForEachRow(std::string_view sql, const TValores& values, const RowVisitor& visit) {
@@ -79,16 +69,15 @@ void ForEachRow(std::string_view sql, const TValores& values, const RowVisitor& 
 
 TnClientDataSet Nutildb::ExecutarSQL(std::string_view sql, const TValores& valores) {
     TnClientDataSet result;
-    result.Impl().statement.emplace(sql);
-    standin::Fill(result.Impl(), valores);
+    TDataSetImpl& dataset = result.Impl();
+    standin::Statement statement{sql};
+    const auto defineColumns = [&](const TFieldDefs& columns) {
+        dataset.Create(columns);
+        dataset.SetArrivalKey(statement.OrderColumns(dataset.table()));
+    };
+    standin::Run(statement, valores, defineColumns, [&](std::span<const TValor> row) { dataset.Load(row); });
+    dataset.First();
     return result;
-}
-
-void Nutildb::RefreshSQL(TnClientDataSet& consulta, const TValores& valores) {
-    if (!consulta.Impl().statement) throw standin::Defect{"Só o resultado de uma consulta pode ser atualizado."};
-    consulta.EmptyDataSet();
-    consulta.CancelRange();
-    standin::Fill(consulta.Impl(), valores);
 }
 
 TValores Nutildb::PegarValorCampos(std::string_view tabela, std::string_view campos, std::string_view condicao,

@@ -14,7 +14,7 @@ class Statement {
 public:
     explicit Statement(std::string_view sql);
 
-    /// Gives the leading placeholders these values. The others keep theirs, which is null at first.
+    /// Gives the leading placeholders these values. The others are null.
     void Bind(const TValores& values);
 
     const std::string& sql() const { return sql_; }

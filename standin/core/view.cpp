@@ -1,4 +1,4 @@
-// Index, filter, range and searches.
+// Index, filter and searches.
 #include "standin/core/view.h"
 
 #include "standin/core/defect.h"
@@ -13,7 +13,7 @@ std::vector<RowId> View::AllRows() {
 
 void View::Add(RowId row) {
     all_.Add(row);
-    if (Restricted() && Admits(row)) shown_.Add(row);
+    if (filter_ && filter_(table_, row)) shown_.Add(row);
     sortedDepth_.reset();
 }
 
@@ -25,8 +25,8 @@ void View::Remove(RowId row) {
 bool View::IsKeyColumn(int column) const { return std::ranges::count(Key(), column) > 0; }
 
 void View::Review(RowId row) {
-    if (!Restricted()) return;
-    if (!Admits(row))
+    if (!filter_) return;
+    if (!filter_(table_, row))
         shown_.Remove(row);
     else if (!shown_.Contains(row))
         shown_.Add(row);
@@ -38,7 +38,6 @@ void View::Clear() {
 }
 
 void View::SetIndex(std::vector<int> columns) {
-    CancelRange();
     if (columns == order_.columns) return;
     order_.columns = std::move(columns);
     all_.Resort();
@@ -53,18 +52,10 @@ void View::SetArrivalKey(std::vector<int> columns) {
 
 void View::SetFilter(RowFilter filter) {
     filter_ = std::move(filter);
-    SelectShown();
-}
-
-void View::SetRange(const TValores& from, const TValores& to) {
-    range_ = Range{MakeTerms(Key(), from), MakeTerms(Key(), to)};
-    SelectShown();
-}
-
-void View::CancelRange() {
-    if (!range_) return;
-    range_.reset();
-    SelectShown();
+    shown_.Clear();
+    if (!filter_) return;
+    for (int position = 0; position < all_.Size(); ++position)
+        if (const RowId row = all_[position]; filter_(table_, row)) shown_.Add(row);
 }
 
 std::optional<int> View::Find(std::span<const int> columns, const TValores& values) {
@@ -78,24 +69,6 @@ std::optional<int> View::Find(std::span<const int> columns, const TValores& valu
     }
     if (position == rows.Size() || CompareRow(rows[position], terms) != 0) return {};
     return position;
-}
-
-bool View::Admits(RowId row) const {
-    if (range_ && (CompareRow(row, range_->from) < 0 || CompareRow(row, range_->to) > 0)) return false;
-    return !filter_ || filter_(table_, row);
-}
-
-void View::SelectShown() {
-    shown_.Clear();
-    if (!Restricted()) return;
-    int position = 0;
-    int end = all_.Size();
-    if (range_ && SortedBy(range_->from) && SortedBy(range_->to)) {
-        position = all_.PartitionPoint([&](RowId row) { return CompareRow(row, range_->from) < 0; });
-        end = all_.PartitionPoint([&](RowId row) { return CompareRow(row, range_->to) <= 0; });
-    }
-    for (; position < end; ++position)
-        if (const RowId row = all_[position]; Admits(row)) shown_.Add(row);
 }
 
 View::Terms View::MakeTerms(std::span<const int> columns, const TValores& values) const {

@@ -10,7 +10,7 @@
 
 namespace standin {
 
-/// Positions count the rows within filter and range, from 0.
+/// Positions count the rows within the filter, from 0.
 class View {
 public:
     explicit View(const Table& table) : table_{table}, order_{table} {}
@@ -32,15 +32,12 @@ public:
     void Review(RowId row);
     void Clear();
 
-    /// Cancels the range, which belongs to the old key.
     void SetIndex(std::vector<int> columns);
     /// The columns by which the rows arrived sorted: the key while there is no index.
     void SetArrivalKey(std::vector<int> columns);
     const std::vector<int>& arrivalKey() const { return arrivalKey_; }
     /// An empty one shows every row.
     void SetFilter(RowFilter filter);
-    void SetRange(const TValores& from, const TValores& to);
-    void CancelRange();
 
     const std::vector<int>& Key() const { return order_.columns.empty() ? arrivalKey_ : order_.columns; }
     /// The position of the first row with these values in the leading ones of these columns.
@@ -52,15 +49,8 @@ private:
         Probe value;
     };
     using Terms = std::vector<Term>;
-    struct Range {
-        Terms from;
-        Terms to;
-    };
 
-    bool Restricted() const { return filter_ || range_; }
-    SortedRows& Shown() { return Restricted() ? shown_ : all_; }
-    bool Admits(RowId row) const;
-    void SelectShown();
+    SortedRows& Shown() { return filter_ ? shown_ : all_; }
 
     Terms MakeTerms(std::span<const int> columns, const TValores& values) const;
     std::weak_ordering CompareRow(RowId row, const Terms& terms) const;
@@ -71,10 +61,9 @@ private:
     const Table& table_;
     RowOrder order_;
     SortedRows all_{order_};
-    /// In use only under a filter or a range.
+    /// In use only under a filter.
     SortedRows shown_{order_};
     RowFilter filter_;
-    std::optional<Range> range_;
     std::vector<int> arrivalKey_;
     /// By how many leading columns of the arrival key the rows really ascend; unknown after a change.
     std::optional<std::size_t> sortedDepth_;

@@ -21,8 +21,7 @@ class Sql : public testing::Test {
 TEST(Statement, NumbersEachDistinctPlaceholderOutsideQuotesAndComments) {
     standin::Statement statement{"select ':no''t', x::int /* :c */ where:p2 = :p and :P2 = :last -- it's :d"};
     EXPECT_EQ(statement.sql(), "select ':no''t', x::int /* :c */ where $1 = $2 and $1 = $3 -- it's :d");
-    statement.Bind({1, "x", "y", "surplus"});
-    statement.Bind({7.0, ""});
+    statement.Bind({7.0, "", "y", "surplus"});
     EXPECT_TRUE(std::holds_alternative<std::int64_t>(statement.values()[0].Conteudo()));
     EXPECT_EQ(statement.values(), (TValores{7, {}, "y"}));
 }
@@ -34,18 +33,7 @@ TEST_F(Sql, TheOrderColumnsAreTheKey) {
             EXPECT_TRUE(items.FindKey({code, name})) << order;
             EXPECT_EQ(items["NAME"].AsString(), name);
         }
-        items.SetRange({1}, {5});
-        EXPECT_EQ(items.RecordCount(), 3) << order;
     }
-}
-
-TEST_F(Sql, RefreshKeepsFieldsIndexAndOtherValues) {
-    auto items = ExecutarSQL("select * from ITEM where CODE between :pFrom and :pTo", {5, 5});
-    const TField name = items["NAME"];
-    items.SetIndexFieldNames("DATAITEM");
-    RefreshSQL(items, {1});
-    EXPECT_EQ(items.RecordCount(), 3);
-    EXPECT_EQ(name.AsString(), "c");
 }
 
 TEST_F(Sql, UndeclaredColumnsKeepTheirKindAndRecogniseDates) {
