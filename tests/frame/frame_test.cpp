@@ -21,11 +21,16 @@ class TrlProbe : public TRelatorioLivroFolha<> {
 public:
     using TRelatorioLivroFolha::TRelatorioLivroFolha;
     static inline std::function<void(TrlProbe&)> body;
+    std::function<void()> reopenDialog;
 
     std::string Versao() const override { return {}; }
     void DoParamChange(TnpqParamItem& param) override {
         TRelatorioLivroFolha::DoParamChange(param);
         ConfigurarAssinaturas(Report());
+    }
+    void DepoisConfigurar(TnForm& form) override {
+        TRelatorioLivroFolha::DepoisConfigurar(form);
+        reopenDialog = dynamic_cast<TnFrmVisual&>(form).FindAction("actConfiguracao")->onExecute;
     }
     void ImprimirInterno() override { body(*this); }
 
@@ -81,6 +86,16 @@ TEST(Frame, ListsCompaniesOrBranchesWithTheirBookNumbers) {
     EXPECT_THAT(list({.params = perBranch, .books = {{.company = 1, .branch = 1, .enabled = false}}}), ElementsAre("1:2=0,0"));
     // Numbering alone disables the button.
     EXPECT_THROW(list({.params = {{"pInclLivroFol", "1"}}, .books = {{1, 2, 7, 40}}}), EErro);
+}
+
+TEST(Frame, TheBookDialogKeepsItsNumbersUntilTheSelectionChanges) {
+    Probe{}.Run({.params = {{"pInclLivroFol", "1"}, {"pImpRelCadaFilial", "1"}}, .books = {{1, 2, 7, 40}}}, [](TrlProbe& report) {
+        report.reopenDialog();
+        EXPECT_EQ(report.Empresas().back().folha, 40);
+        report.Params().SetValues("pCodigoEstab", "2");
+        report.reopenDialog();
+        EXPECT_EQ(report.Empresas().back().folha, 0);
+    });
 }
 
 TEST(Frame, DigitalSignaturesNeedTheRightAndTheSignature) {

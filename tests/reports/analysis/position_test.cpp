@@ -71,5 +71,10 @@ TEST(PositionReview, AFurtherGroupHasItsOwnTotalAndNoHeading) {
     EXPECT_THAT(Print(kReport, {}, "delete from CFGPLANOESPEC").pages, IsEmpty());
 }
 
+TEST(PositionReview, AGroupWithoutItsFirstLevelAccountStatesNoTotal) {
+    const auto lines = Print(kReport, {}, "delete from PLANOESPEC where CONTACTB = 2;").Lines({kLine});
+    EXPECT_THAT(lines.back().cells, ElementsAre(testing::StartsWith("T O T A L")));
+}
+
 }  // namespace
 }  // namespace analysis_test

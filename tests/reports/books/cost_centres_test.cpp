@@ -1,4 +1,7 @@
 // The cost-centre journal and ledger.
+#include <sstream>
+
+#include "standin/adapters/csv.h"
 #include "tests/reports/books/books.h"
 
 namespace books {
@@ -106,6 +109,27 @@ TEST(CostCentreLedger, RepeatsTheGroupOnAPageThatStartsAmongItsEntries) {
         PrintQuarter("rlCostCenterLedger", {{"pContaCtb", "31"}, {"pAssinSocio", "1"}}, SharedSales(48) + kSigners);
     EXPECT_EQ(signedApart.Find("Bruno").page, 2);
     EXPECT_FALSE(signedApart.Has("Continuação..."));
+}
+
+TEST(CostCentreBooks, PrintACallersRowsInPlaceOfTheProviders) {
+    const auto print = [](const std::string& report) {
+        std::istringstream csv{
+            "Ordem,Data,Sequencia,Historico,ValorLctoCtb,ValorLctoGer,Filial,ContaCtb,ClassifConta,DescrConta,CodigoCentroCusto,"
+            "ClassifCentroCusto,DescrCentroCusto,NaturezaLctoGer,Saldo,CodigoEstab\n"
+            "1,,,Centro de Custo: 7,,,,,,,7,1.7,Obras,,,\n"
+            "3,2023-12-31,,Saldo,,10,,,,,7,1.7,Obras,1,\"10,00D\",\n"
+            "4,,,,,,,,,,,,,,,\n"
+            "2,,,Conta: 41,,,,41,4.1,Aluguéis,7,1.7,Obras,,,\n"
+            "3,2023-12-31,,Saldo,,10,,41,4.1,Aluguéis,7,1.7,Obras,1,\"10,00D\",\n"
+            ",2024-02-02,55,Andaime,9,3,1,41,4.1,Aluguéis,7,1.7,Obras,1,\"13,00D\",1\n"};
+        auto rows = standin::ReadCsv(csv, "rows", support::Catalog().Find(report).rows->columns);
+        return support::Print(*support::SmallBooks(), {.report = report, .params = InQuarter({}), .rows = &rows});
+    };
+    EXPECT_THAT(print("rlCostCenterJournal").Texts({kGroup, 12}),
+                ElementsAre("Centro: 7 - 1.7 Obras", "Conta: 41 - Aluguéis|4.1|Andaime|3,00"));
+    const auto ledger = print("rlCostCenterLedger");
+    EXPECT_THAT(ledger.Texts({kEntry}), ElementsAre("02/02/2024|Andaime|55|1|41|3,00|13,00D"));
+    EXPECT_THAT(ledger.Texts({kBalance}).back(), HasSubstr("Saldo Atual...|13,00|13,00D"));
 }
 
 }  // namespace

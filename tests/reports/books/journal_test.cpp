@@ -30,6 +30,11 @@ TEST(Journal, PrintsEachSideUnderItsAccountAndTotalsTheDay) {
                             "|Venda a prazo||15/01/2024|NF-1| |3.000,00", "|Totais do Dia ||15/01/2024||3.000,00|3.000,00"));
 }
 
+TEST(Journal, TheDateMayTakeThePlaceOfTheKey) {
+    const ParamValues params{{"pDataInicial", "15/01/2024"}, {"pDataFinal", "15/01/2024"}, {"pIncDetalhado", "3"}};
+    EXPECT_THAT(PrintQuarter("rlJournal", params).Texts({kLine}), testing::Each("Venda a prazo|1 - Matriz|15/01/2024|3.000,00"));
+}
+
 TEST(Journal, OrdersADayInThreeWays) {
     const std::pair<const char*, Texts> cases[] = {
         {"1", {"Caixa", "a", "Bancos", "b", "Caixa", "c", "Vendas", "a", "Caixa", "b", "Vendas", "c"}},

@@ -56,6 +56,14 @@ TEST(Income, OptionsChangeTheLines) {
     }
 }
 
+TEST(Income, NamesTheUserWhenAskedTo) {
+    const auto print = [](const char* asked) {
+        return support::Print(support::Sample(), kYear, {{"pDemonstrarUsuario", asked}}, {.user = 2});
+    };
+    EXPECT_TRUE(print("1").Has("Usuário: Otávio Lins"));
+    EXPECT_FALSE(print("0").Has("Usuário"));
+}
+
 TEST(Income, WarnsOfFiltersAndTightSpacingAndSkipsACompanyWithoutLayout) {
     EXPECT_THAT(Print(kYear, {{"pFiltroOrigemLcto", "AI"}, {"pTamanhoBanda", "12"}}).Messages(),
                 ElementsAre(HasSubstr("abaixo de 16"), nCtbSRelatorioFiltrosAtivos));

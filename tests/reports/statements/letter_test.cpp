@@ -38,6 +38,8 @@ TEST(Letter, SignersGoThreeToARowAndOncePerLetter) {
     EXPECT_THAT(Letter({{"pCodigoEstab", ""}}, partners).Texts({kSignatures}), ElementsAre(three, fourth, three, fourth));
     EXPECT_THAT(Letter({{"pSocioAdministrador", "2"}}, partners).Texts({kSignatures}),
                 ElementsAre("Beto|Administrador da Empresa|CPF: 222"));
+    EXPECT_THAT(Letter({}, "update SOCIO set RESPLEGAL = 1;").Texts({kSignatures}),
+                ElementsAre("Ana|Beto|Administrador da Empresa|Representante Legal|CPF: 111|CPF: 222"));
 }
 
 TEST(Letter, AnEmptyCodeFindsNoRow) {
