@@ -10,18 +10,10 @@
 
 #include "tests/reports/trial_balances/small_books.h"
 
-namespace analysis_test {
+namespace analysis {
 
-using standin::ParamValues;
-using support::Printout;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::Not;
+using namespace report_test;
 using trial_balances::Entries;
-using trial_balances::Over;
-using Texts = std::vector<std::string>;
 
 inline std::unique_ptr<standin::Database> Books(const std::string& changes = {}) {
     return support::SmallBooks(R"(
@@ -50,4 +42,4 @@ inline Texts Cells(const Printout& printout, int band, std::size_t cell = 0) {
     return texts;
 }
 
-}  // namespace analysis_test
+}  // namespace analysis

@@ -2,7 +2,7 @@
 #include "host/format.h"
 #include "tests/reports/analysis/analysis_books.h"
 
-namespace analysis_test {
+namespace analysis {
 namespace {
 
 /// "first cell: amount" for the band's lines whose amount, counted from the last cell, is not zero, whether a report spaces its
@@ -92,4 +92,4 @@ TEST(Analyses, OptionsThatMustBeNumbersStopTheRun) {
 }
 
 }  // namespace
-}  // namespace analysis_test
+}  // namespace analysis

@@ -3,7 +3,7 @@
 #include "standin/engine/typed_values.h"
 #include "tests/reports/analysis/analysis_books.h"
 
-namespace analysis_test {
+namespace analysis {
 namespace {
 
 class PlainForm : TnForm, standin::PageSink {
@@ -52,4 +52,4 @@ TEST(AnalysisForms, TheFinalDateFollowsThePeriodAndTheBaseDate) {
 }
 
 }  // namespace
-}  // namespace analysis_test
+}  // namespace analysis

@@ -1,7 +1,7 @@
 // The analysis of the income statement.
 #include "tests/reports/analysis/analysis_books.h"
 
-namespace analysis_test {
+namespace analysis {
 namespace {
 
 constexpr char kReport[] = "rlIncomeTrendReview", kVertical[] = "rlIncomeTrendReview-vertical";
@@ -69,4 +69,4 @@ TEST(IncomeTrendReview, ACompanyWithoutLayoutPrintsNoPage) {
 }
 
 }  // namespace
-}  // namespace analysis_test
+}  // namespace analysis

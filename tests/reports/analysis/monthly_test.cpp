@@ -1,7 +1,7 @@
 // The analysis of the monthly follow-up.
 #include "tests/reports/analysis/analysis_books.h"
 
-namespace analysis_test {
+namespace analysis {
 namespace {
 
 constexpr char kReport[] = "rlMonthlyTrendReview";
@@ -48,4 +48,4 @@ TEST(MonthlyTrendReview, ColumnsThatCancelOutAreLeftOutButStillEndTheirGroupsPag
 }
 
 }  // namespace
-}  // namespace analysis_test
+}  // namespace analysis

@@ -1,7 +1,7 @@
 // The analysis of the balance sheet.
 #include "tests/reports/analysis/analysis_books.h"
 
-namespace analysis_test {
+namespace analysis {
 namespace {
 
 constexpr char kReport[] = "rlPositionReview";
@@ -77,4 +77,4 @@ TEST(PositionReview, AGroupWithoutItsFirstLevelAccountStatesNoTotal) {
 }
 
 }  // namespace
-}  // namespace analysis_test
+}  // namespace analysis

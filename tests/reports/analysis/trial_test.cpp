@@ -1,7 +1,7 @@
 // The analysis of the trial balance.
 #include "tests/reports/analysis/analysis_books.h"
 
-namespace analysis_test {
+namespace analysis {
 namespace {
 
 constexpr char kReport[] = "rlTrialTrendReview";
@@ -88,4 +88,4 @@ TEST(TrialTrendReview, ACompanyWithoutRowsDoesNotEndTheRun) {
 }
 
 }  // namespace
-}  // namespace analysis_test
+}  // namespace analysis

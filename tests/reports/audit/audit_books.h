@@ -1,24 +1,14 @@
 // The small books of tests/support/fixture.h as the audit reports need them, and how their tests print.
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include <algorithm>
 #include <sstream>
 
 #include "standin/adapters/csv.h"
-#include "tests/support/fixture.h"
-#include "tests/support/printout.h"
+#include "tests/support/report_test.h"
 
 namespace audit {
 
-using standin::ParamValues;
-using support::Printout;
-using testing::ElementsAre;
-using testing::ElementsAreArray;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using Texts = std::vector<std::string>;
+using namespace report_test;
 
 /// Company 2, "Beta", with a copy of the chart and one entry of 70.00 from Aluguéis to Caixa, on 31/03/2024 and without shares.
 inline const std::string kSecondCompany = R"(
@@ -38,16 +28,9 @@ inline std::unique_ptr<standin::Database> Books(const std::string& changes = {})
     return support::SmallBooks("insert into CFGEMPRESACTB (CODIGOEMPRESA, DATAINICIALEXERC) values (1, '2024-01-01');" + changes);
 }
 
-/// Company 1 in the first quarter of 2024, unless the parameters say otherwise.
-inline ParamValues Quarter(ParamValues params) {
-    for (const auto& usual : ParamValues{{"pCodigoEmpresa", "1"}, {"pDataInicial", "01/01/2024"}, {"pDataFinal", "31/03/2024"}})
-        if (std::ranges::count(params, usual.first, &ParamValues::value_type::first) == 0) params.push_back(usual);
-    return params;
-}
-
 /// Also with values that the definition does not offer.
 inline Printout Print(const std::string& report, const ParamValues& params = {}, const std::string& changes = {}) {
-    return support::PrintUnchecked(*Books(changes), report, Quarter(params));
+    return support::PrintUnchecked(*Books(changes), report, FirstCompanyQuarter(params));
 }
 
 /// A caller's dataset for the report.

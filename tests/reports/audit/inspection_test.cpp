@@ -88,8 +88,8 @@ TEST(BookkeepingInspection, WhereverThePageEndsAControlLineStandsUnderItsOwnCapt
         books->Execute("insert into PLESPREGRAAUDCTB (CODIGOEMPRESA, CODIGOREGRAAUDCTB, CODIGOGRUAUDITORIA) values (1, " +
                        std::to_string(rule) + ", 2)");
         int captions = 0, page = 0;
-        for (const auto& line :
-             support::Print(*books, kReport, Quarter({{"pTipoRelatorio", "2"}})).Lines({kDaily, kMonthly, kWrongSide})) {
+        for (const auto& line : support::Print(*books, kReport, FirstCompanyQuarter({{"pTipoRelatorio", "2"}}))
+                                    .Lines({kDaily, kMonthly, kWrongSide})) {
             if (line.page != std::exchange(page, line.page)) captions = 0;
             if (line.band == kWrongSide) {
                 ASSERT_EQ(captions, line.cells[2] == "Diário" ? kDaily : kMonthly) << rule;

@@ -48,7 +48,7 @@ TEST(EntriesVsMgmtEntries, EachCompanyTakesItsOwnWayIntoTheCurrency) {
 
 TEST(EntriesVsMgmtEntries, TheHostsFilterLeavesEntriesOutAndWarns) {
     const TFiltroLctoCtb march{{TData{2024, 3, 1}, TData{2024, 3, 31}}, "zz;ln"};
-    const auto printout = support::Print(*Books("delete from LCTOGER;"), kReport, Quarter({}), {.entryFilter = march});
+    const auto printout = support::Print(*Books("delete from LCTOGER;"), kReport, FirstCompanyQuarter({}), {.entryFilter = march});
     EXPECT_EQ(Column(printout, kLine), "4 5 6 10");
     EXPECT_THAT(printout.Messages(), ElementsAre(nCtbSRelatorioFiltrosAtivos));
 }

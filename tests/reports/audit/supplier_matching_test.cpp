@@ -9,7 +9,7 @@ const std::string kReport = "rlSupplierMatching";
 const std::string kHeader = "CLIENTEFORNEC,SEQ,CONTACTB,DATA,CHAVELCTO,HISTORICO,DEBITO,CREDITO,SALDO\n";
 
 Printout PrintRows(TnClientDataSet& rows) {
-    return support::Print(*Books(), {.report = kReport, .params = Quarter({}), .rows = &rows});
+    return support::Print(*Books(), {.report = kReport, .params = FirstCompanyQuarter({}), .rows = &rows});
 }
 
 TEST(SupplierMatching, PrintsThePeriodsLinesAndTheUndatedOnesSideBySide) {

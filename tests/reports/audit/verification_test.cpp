@@ -2,7 +2,6 @@
 #include "host/format.h"
 #include "host/sql.h"
 #include "tests/reports/audit/audit_books.h"
-#include "tests/support/books.h"
 
 namespace audit {
 namespace {
@@ -95,8 +94,8 @@ TEST(EntryVerification, RowsLeftOutByTheComplementTakeNoPartInBlocksOrTotals) {
 }
 
 TEST(EntryVerification, ACancelEndsTheListingWithoutTotals) {
-    const auto printout =
-        support::Print(*Books(), {.report = kAccounting, .params = Quarter({}), .progress = [](int row, int) { return row == 3; }});
+    const auto printout = support::Print(
+        *Books(), {.report = kAccounting, .params = FirstCompanyQuarter({}), .progress = [](int row, int) { return row == 3; }});
     EXPECT_EQ(Column(printout, kEntry), "3 4");
     EXPECT_THAT(printout.Lines({kTotals}), IsEmpty());
 }
@@ -131,8 +130,8 @@ TEST(EntryVerification, ACallersRowsAreOrderedButNotSelectedAgain) {
              "1,Sede,2,2020-01-03,3,41,,0.20,Aluguel\n"
              "1,Sede,2,2020-01-03,2,41,,0.10,Aluguel\n"
              "1,Sede,3,2020-01-02,2,41,31,7,Permuta\n");
-    const auto printout =
-        support::Print(*Books(), {.report = kManagerial, .params = Quarter({{"pComplementoHist", "nada"}}), .rows = &rows});
+    const auto printout = support::Print(
+        *Books(), {.report = kManagerial, .params = FirstCompanyQuarter({{"pComplementoHist", "nada"}}), .rows = &rows});
     EXPECT_THAT(printout.Texts({kEntry}), ElementsAre("3|02/01/2020|2|41|31|7,00|Permuta", "2|03/01/2020|2|41|0,10|Aluguel",
                                                       "2|03/01/2020|3|41|0,20|Aluguel", "1|01/01/2020|3|31|5,00|Venda"));
     EXPECT_THAT(Outline(printout),

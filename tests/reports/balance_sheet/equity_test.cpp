@@ -1,15 +1,10 @@
 // The models that print the equity apart, and the identity that every model must keep.
-#include <gmock/gmock.h>
-
 #include <algorithm>
 
 #include "sheet_books.h"
 
 namespace sheet {
 namespace {
-
-using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// The lines of a page from the first that begins so.
 Texts From(const Printout& printout, int page, const std::string& start) {

@@ -1,14 +1,8 @@
 // The balance sheet's lines and totals.
-#include <gmock/gmock.h>
-
 #include "sheet_books.h"
 
 namespace sheet {
 namespace {
-
-using testing::ElementsAre;
-using testing::ElementsAreArray;
-using testing::IsEmpty;
 
 TEST(BalanceSheet, PrintsEachGroupOnItsOwnPageWithItsTotal) {
     const auto printout = Print({.before = 2020});

@@ -1,15 +1,8 @@
 // The balance sheet's run: companies and branches, column titles, pages, term and signatures.
-#include <gmock/gmock.h>
-
 #include "sheet_books.h"
 
 namespace sheet {
 namespace {
-
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
 
 std::vector<int> PagesOf(const Printout& printout, int band) {
     std::vector<int> pages;

@@ -15,14 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/books.h"
-#include "tests/support/printout.h"
+#include "tests/support/report_test.h"
 
 namespace sheet {
 
-using standin::ParamValues;
-using support::Printout;
-using Texts = std::vector<std::string>;
+using namespace report_test;
 
 constexpr int kLine = 8, kBlank = 9, kIdentification = 10, kHeading = 11, kSideBySide = 12, kCaptions = 13, kSignatures = 17,
               kTerm = 18, kClosingRule = 22;
@@ -59,16 +56,12 @@ struct Sheet {
 
     /// Without the logo unless it is asked for, so that no text is letter-spaced.
     ParamValues AllParams() const {
-        ParamValues all{{"pModeloBalanco", std::to_string(model)},
-                        {"pDataFinal", "31/12/" + std::to_string(year)},
-                        {"pInclPeriodoAnt", before ? "1" : "0"},
-                        {"pDataBalancoAnt", before ? "31/12/" + std::to_string(before) : ""},
-                        {"pIncluirLogo", "0"}};
-        for (const auto& param : params) {
-            std::erase_if(all, [&](const auto& given) { return given.first == param.first; });
-            all.push_back(param);
-        }
-        return all;
+        const ParamValues all{{"pModeloBalanco", std::to_string(model)},
+                              {"pDataFinal", "31/12/" + std::to_string(year)},
+                              {"pInclPeriodoAnt", before ? "1" : "0"},
+                              {"pDataBalancoAnt", before ? "31/12/" + std::to_string(before) : ""},
+                              {"pIncluirLogo", "0"}};
+        return Over(all, params);
     }
 };
 

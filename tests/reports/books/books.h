@@ -1,44 +1,15 @@
 // What the tests of the books share. They print the first quarter of 2024 of the hand-worked company (tests/support/fixture.h).
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include <algorithm>
-
-#include "tests/support/books.h"
-#include "tests/support/fixture.h"
-#include "tests/support/printout.h"
+#include "tests/support/report_test.h"
 
 namespace books {
 
-using standin::ParamValues;
-using support::Amount;
-using support::Printout;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::ElementsAreArray;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::IsSupersetOf;
-using testing::Not;
-using testing::SizeIs;
-
-using Texts = std::vector<std::string>;
-
-/// `params`, and those of `defaults` that it does not name.
-inline ParamValues Over(const ParamValues& defaults, ParamValues params) {
-    for (const auto& param : defaults)
-        if (std::ranges::count(params, param.first, &ParamValues::value_type::first) == 0) params.push_back(param);
-    return params;
-}
-
-inline ParamValues InQuarter(const ParamValues& params) {
-    return Over({{"pCodigoEmpresa", "1"}, {"pDataInicial", "01/01/2024"}, {"pDataFinal", "31/03/2024"}}, params);
-}
+using namespace report_test;
 
 inline Printout PrintQuarter(const std::string& report, const ParamValues& params = {}, const std::string& changes = {},
                              const standin::Settings& settings = {}) {
-    return support::Print(*support::SmallBooks(changes), report, InQuarter(params), settings);
+    return support::Print(*support::SmallBooks(changes), report, FirstCompanyQuarter(params), settings);
 }
 
 /// Adds entries, given as (key, date, branch, debit, credit, amount, text).

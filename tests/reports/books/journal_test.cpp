@@ -102,7 +102,7 @@ TEST(Journal, RepeatsTheAccountOnANewPageExceptTheFirstOfTheThirdOrder) {
 TEST(Journal, ACancelledBookCarriesNothingIntoTheNext) {
     int calls = 0;
     const auto printout = support::Print(*support::SmallBooks(), {.report = "rlJournal",
-                                                                  .params = InQuarter({{"pImpRelCadaFilial", "1"}}),
+                                                                  .params = FirstCompanyQuarter({{"pImpRelCadaFilial", "1"}}),
                                                                   .progress = [&](int, int) { return ++calls > 1; }});
     EXPECT_THAT(printout.Lines({kLine}), SizeIs(1));
     EXPECT_THAT(printout.pages, SizeIs(2));

@@ -135,8 +135,8 @@ TEST(Ledger, PrintsTheCallersRowsThatTheSelectionKeeps) {
         "77,1.10,Cofre,2024-02-02,0,,\"2,00C\",0,3,Retirada,,,,,,,\n"
         "78,2.1,Fora,,5,,\"5,00C\",,,,,,,,,,\n"};
     auto rows = standin::ReadCsv(csv, "rows", support::Catalog().Find("rlLedger").rows->columns);
-    const auto printout =
-        support::Print(*support::SmallBooks(), {.report = "rlLedger", .params = InQuarter({{"pContaCtb", "10"}}), .rows = &rows});
+    const auto printout = support::Print(
+        *support::SmallBooks(), {.report = "rlLedger", .params = FirstCompanyQuarter({{"pContaCtb", "10"}}), .rows = &rows});
     EXPECT_THAT(printout.Texts({kLine}), ElementsAre("31/12/2023|Saldo anterior...|1,00|1,00D", "02/02/2024|Retirada|3,00|2,00C",
                                                      "***********|Totais da conta|3,00"));
 }

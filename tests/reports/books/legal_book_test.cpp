@@ -48,7 +48,8 @@ TEST(LegalBooks, EachBranchTakesItsNumbersFromTheDialog) {
         const auto print = [&](std::vector<standin::BookRow> rows) {
             return support::Print(
                 *support::SmallBooks(kFrontAndBack),
-                {report, InQuarter({{"pImpRelCadaFilial", "1"}, {"pNumeroLivro", "4"}, {"pNumeroFolha", "2"}}), std::move(rows)});
+                {report, FirstCompanyQuarter({{"pImpRelCadaFilial", "1"}, {"pNumeroLivro", "4"}, {"pNumeroFolha", "2"}}),
+                 std::move(rows)});
         };
         const auto both = print({{1, 2, 9, 30}});
         EXPECT_THAT(InHeaders(both, header, "Livro: "), ElementsAre("4", "4", "9")) << report;
@@ -94,7 +95,7 @@ TEST(LegalBooks, AFrontAndBackBookHasAnEvenNumberOfPagesWhereverItsLinesEnd) {
         const auto books = support::SmallBooks(kFrontAndBack + kSigners + Sales(sales));
         for (const char* report : {"rlJournal", "rlJournal-text", "rlLedger"}) {
             for (const auto& params : {ParamValues{}, signedTerm, everySheet}) {
-                const auto printout = support::Print(*books, report, InQuarter(params));
+                const auto printout = support::Print(*books, report, FirstCompanyQuarter(params));
                 EXPECT_EQ(printout.pages.size() % 2, 0u) << report << " with " << sales << " sales";
                 EXPECT_EQ(printout.Has("Contadora Clara"), !params.empty());
             }
@@ -117,7 +118,7 @@ TEST(LegalBooks, TheTermClosesEverySheetOnceWhenAsked) {
     for (int sales = 10; sales < 70; ++sales) {
         const auto books = support::SmallBooks(kFrontAndBack + Sales(sales));
         for (const auto& [report, params] : layouts) {
-            const auto printout = support::Print(*books, report, InQuarter(Over(everySheet, params)));
+            const auto printout = support::Print(*books, report, FirstCompanyQuarter(Over(everySheet, params)));
             std::vector<int> terms(printout.pages.size());
             for (const auto& line : printout.lines) terms[line.page - 1] += line.Text() == "Confere.";
             EXPECT_THAT(terms, testing::Each(1)) << report << " with " << sales << " sales";

@@ -79,8 +79,8 @@ TEST_P(Terms, TakeTheOneBranchNamedOrElseTheHeadOffice) {
 
 TEST(GraphicTerms, AnUnknownKindOfBookHasNoTitleAndAnUnknownKindOfRegistrationNoMask) {
     const auto books = support::SmallBooks("update ESTAB set TIPOINSCR = 9, INSCRFEDERAL = '11222333000181', INSCRESTAD = '7'");
-    const auto printout =
-        support::PrintUnchecked(*books, "rlBookOpeningClosingNotice", InQuarter({{"pTermo", "1"}, {"pTipoLivroImp", "5"}}));
+    const auto printout = support::PrintUnchecked(*books, "rlBookOpeningClosingNotice",
+                                                  FirstCompanyQuarter({{"pTermo", "1"}, {"pTipoLivroImp", "5"}}));
     EXPECT_THAT(printout.Texts({kHeader}), ElementsAre("Comercial Aurora Ltda|Livro: 0001 Folha: 0001|11222333000181|"
                                                        "Inscrição Estadual: 7|T E R M O    D E    A B E R T U R A"));
 }

@@ -57,15 +57,11 @@ std::string Summary(const support::Line& line) {
 
 std::unique_ptr<standin::Database> Books(const std::string& changes) { return support::Books(kBooks + changes + kManagerialCopy); }
 
-ParamValues January(const std::string& report, ParamValues params) {
-    const auto byDefault = [&](const std::string& name, const char* value) {
-        if (std::ranges::count(params, name, &ParamValues::value_type::first) == 0) params.emplace_back(name, value);
-    };
-    for (const auto& month : Months(report)) byDefault(month, "15/01/2025");
-    for (const char* flag : {"pIncluiClassif", "pTotalEmBaixo", "pPularLinha", "pQuebraGrupo"}) byDefault(flag, "0");
-    byDefault("pListaCtaOrcZero", "1");
-    byDefault("pClassifConta", "3;4");
-    return params;
+ParamValues January(const std::string& report, const ParamValues& params) {
+    ParamValues usual{{"pListaCtaOrcZero", "1"}, {"pClassifConta", "3;4"}};
+    for (const auto& month : Months(report)) usual.emplace_back(month, "15/01/2025");
+    for (const char* flag : {"pIncluiClassif", "pTotalEmBaixo", "pPularLinha", "pQuebraGrupo"}) usual.emplace_back(flag, "0");
+    return Over(usual, params);
 }
 
 Printout Print(const std::string& report, const ParamValues& params, const std::string& changes) {

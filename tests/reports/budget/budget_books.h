@@ -16,20 +16,11 @@
 // Company 2 has the same chart and only a budget of 7 for Luz, under its type 1, "Anual".
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include "tests/support/books.h"
-#include "tests/support/printout.h"
+#include "tests/support/report_test.h"
 
 namespace budget {
 
-using standin::ParamValues;
-using support::Printout;
-using testing::ElementsAre;
-using testing::ElementsAreArray;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using Texts = std::vector<std::string>;
+using namespace report_test;
 
 inline const std::string kCompare = "rlBudgetActualCompare", kCompareMgmt = "rlBudgetActualCompareMgmt",
                          kPeriod = "rlBudgetActualPeriod", kPeriodMgmt = "rlBudgetActualPeriodMgmt";
@@ -41,7 +32,7 @@ constexpr int kLine = 8;
 std::unique_ptr<standin::Database> Books(const std::string& changes = {});
 
 /// All result accounts in January, in plain lines without classifications, unless the parameters say otherwise.
-ParamValues January(const std::string& report, ParamValues params = {});
+ParamValues January(const std::string& report, const ParamValues& params = {});
 Printout Print(const std::string& report, const ParamValues& params = {}, const std::string& changes = {});
 
 /// The body of the pages in one text: each line's description, "=" and its actual if it shows one; "_" for a blank line, a type's

@@ -1,15 +1,10 @@
 // The budget against the actual figures, month by month.
 #include "matrix_checks.h"
-#include "tests/support/books.h"
-#include "tests/support/fixture.h"
+#include "tests/support/report_test.h"
 
 namespace {
 
-using standin::ParamValues;
-using support::Printout;
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::StartsWith;
+using namespace report_test;
 
 // Sales of 4,000 are budgeted for January and rent of 500 for January and March; centre 2's share of the rent is 400.
 const std::string kBudget = R"(

@@ -1,19 +1,11 @@
 // The statement of changes in equity, in landscape and portrait, and with it the matrix.
 #include "host/text.h"
 #include "matrix_checks.h"
-#include "tests/support/books.h"
-#include "tests/support/fixture.h"
+#include "tests/support/report_test.h"
 
 namespace {
 
-using standin::ParamValues;
-using support::Amount;
-using support::Printout;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::StartsWith;
+using namespace report_test;
 
 constexpr char kLandscape[] = "rlEquityChanges", kPortrait[] = "rlEquityChangesPortrait";
 constexpr int kNotes = 9, kSignatures = 14, kTerm = 15, kHeader = 19, kFooter = 50;

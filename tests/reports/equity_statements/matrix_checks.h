@@ -1,12 +1,10 @@
 // Reads the rules of a printed matrix.
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <set>
 
-#include "tests/support/printout.h"
+#include "tests/support/report_test.h"
 
 constexpr int kRow = 11, kGroups = 12, kCaptions = 13;
 

@@ -1,20 +1,10 @@
 // The statement of retained earnings, on books small enough to add up by hand.
-#include <gmock/gmock.h>
-
 #include "host/text.h"
-#include "tests/support/books.h"
-#include "tests/support/fixture.h"
-#include "tests/support/printout.h"
+#include "tests/support/report_test.h"
 
 namespace {
 
-using standin::ParamValues;
-using support::Amount;
-using support::Printout;
-using testing::ElementsAre;
-using testing::ElementsAreArray;
-using testing::EndsWith;
-using testing::IsEmpty;
+using namespace report_test;
 
 constexpr int kLine = 8, kSignatures = 13, kTerm = 14, kTwoCaptions = 16, kClosingRule = 19;
 

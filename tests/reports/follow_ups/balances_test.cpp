@@ -7,9 +7,6 @@
 namespace follow_ups {
 namespace {
 
-using testing::ElementsAre;
-using testing::ElementsAreArray;
-
 constexpr int kHeading = 8, kLine = 9, kSubheading = 10;
 
 TEST(AccountBalances, ListsThePeriodItsMonthsOrTheDaysThatMoved) {
@@ -66,7 +63,7 @@ TEST(ManagerialBalances, ZerosAreJudgedByBranchAndMonth) {
     const ParamValues params{{"pCodigoCentroCusto", "2"}, {"pContaCtb", "4"}, {"pTipoCons", "2"}, {"pRelacionarFiliais", "1"}};
     const auto ofBranch = [&](const char* zeros) {
         Texts dates;
-        for (const auto& line : PrintQuarter("rlAccountBalancesMgmt", With(params, {{"pImpSaldoZero", zeros}})).Lines({kLine}))
+        for (const auto& line : PrintQuarter("rlAccountBalancesMgmt", Over(params, {{"pImpSaldoZero", zeros}})).Lines({kLine}))
             if (line.cells[1] == "Filial") dates.push_back(line.cells[0]);
         return dates;
     };

@@ -5,10 +5,6 @@
 namespace follow_ups {
 namespace {
 
-using testing::ElementsAre;
-using testing::ElementsAreArray;
-using testing::IsEmpty;
-
 /// For each chart, its title if it has one, then every series that shows as "title: label=value ...".
 std::vector<Texts> Charts(const Printout& printout) {
     std::vector<Texts> charts;
@@ -33,7 +29,7 @@ TEST(MonthlyChart, DrawsWholeMonthsOfTheChosenValue) {
         {{{"pListar", "4"}}, "12 Bancos: 01/2024=8200 02/2024=8200 03/2024=9400"},
     };
     for (const auto& [params, series] : cases)
-        EXPECT_THAT(Charts(PrintQuarter("rlMonthlyTrackingChart", With(params, {{"pContaCtb", "12"}}))),
+        EXPECT_THAT(Charts(PrintQuarter("rlMonthlyTrackingChart", Over(params, {{"pContaCtb", "12"}}))),
                     ElementsAre(ElementsAre(series)));
     EXPECT_THAT(Charts(PrintQuarter("rlMonthlyTrackingChart", {{"pDataInicial", "01/06/2024"}})), ElementsAre(IsEmpty()));
 }
@@ -99,7 +95,7 @@ TEST(BranchComparison, TheBranchesAddUpToTheCompany) {
     }
     std::vector<double> closing;
     for (const auto& line :
-         support::Print(support::Sample(), "rlTrialBalances", With(companies, {{"pImpSaldoZero", "1"}})).Lines({kTrialLine}))
+         support::Print(support::Sample(), "rlTrialBalances", Over(companies, {{"pImpSaldoZero", "1"}})).Lines({kTrialLine}))
         closing.push_back(support::Amount(line.cells.back()));
     EXPECT_THAT(sums, testing::Pointwise(testing::DoubleNear(0.005), closing));
 }

@@ -4,13 +4,10 @@
 namespace follow_ups {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
 constexpr int kCentre = 8, kLine = 9, kTitles = 12;
 
 Printout Print(const ParamValues& params = {}, const std::string& changes = {}) {
-    return PrintQuarter("rlCostCenterTracking", With({{"pIncluiCodReduz", "0"}, {"pIncluirClassif", "0"}}, params), changes);
+    return PrintQuarter("rlCostCenterTracking", Over({{"pIncluiCodReduz", "0"}, {"pIncluirClassif", "0"}}, params), changes);
 }
 
 TEST(CostCentreTracking, ListsEachAnalyticCentresAccounts) {
@@ -51,10 +48,10 @@ TEST(CostCentreTracking, TheTreeCarriesItsOwnTotalsAndTheExportEveryRow) {
 TEST(CostCentreTracking, AMonthThatEndsAtZeroKeepsItsValue) {
     // The closing entry takes the 2.000 of sales back to zero in December.
     const ParamValues december{{"pDataInicial", "01/12/2023"}, {"pDataFinal", "31/12/2023"}, {"pCodigoCentroCusto", "3"}};
-    EXPECT_EQ(Print(With(december, {{"pDataFinal", "31/01/2024"}, {"pTotalizarPeriodos", "1"}})).Find("Vendas").Text(),
+    EXPECT_EQ(Print(Over(december, {{"pDataFinal", "31/01/2024"}, {"pTotalizarPeriodos", "1"}})).Find("Vendas").Text(),
               "Vendas|(2.000,00)|3.500,50|1.500,50");
     EXPECT_FALSE(Print(december).Has("Vendas"));
-    EXPECT_EQ(Print(With(december, {{"pImprimirSaldoZero", "1"}})).Find("Vendas").Text(), "Vendas|(2.000,00)");
+    EXPECT_EQ(Print(Over(december, {{"pImprimirSaldoZero", "1"}})).Find("Vendas").Text(), "Vendas|(2.000,00)");
 }
 
 TEST(CostCentreTracking, TwinsKeepTheirOwnMonths) {

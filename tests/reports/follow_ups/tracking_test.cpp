@@ -6,11 +6,6 @@
 namespace follow_ups {
 namespace {
 
-using support::Amount;
-using testing::ElementsAre;
-using testing::ElementsAreArray;
-using testing::IsEmpty;
-
 constexpr int kLine = 8, kBlank = 9, kMonthTitles = 11, kYearTitles = 10, kSignatures = 12;
 
 Printout Monthly(const ParamValues& params = {}, const std::string& changes = {}) {
@@ -19,7 +14,7 @@ Printout Monthly(const ParamValues& params = {}, const std::string& changes = {}
 
 Printout Yearly(const ParamValues& params = {}, const std::string& changes = {}) {
     return support::Print(*support::SmallBooks(changes), "rlYearlyTracking",
-                          With({{"pAnoInicial", "15/06/2023"}, {"pAnoFinal", "01/01/2024"}}, params));
+                          Over({{"pAnoInicial", "15/06/2023"}, {"pAnoFinal", "01/01/2024"}}, params));
 }
 
 /// The description of each line; a blank line is "".
@@ -27,7 +22,7 @@ Texts Outline(Printout (*print)(const ParamValues&, const std::string&), const P
               const std::string& changes = {}) {
     Texts outline;
     for (const auto& line :
-         print(With(params, {{"pIncluiCodReduz", "0"}, {"pIncluiClassif", "0"}}), changes).Lines({kLine, kBlank}))
+         print(Over(params, {{"pIncluiCodReduz", "0"}, {"pIncluiClassif", "0"}}), changes).Lines({kLine, kBlank}))
         outline.push_back(line.cells.empty() ? "" : line.cells[line.cells[0] == "S"]);
     return outline;
 }
@@ -72,7 +67,7 @@ TEST(MonthlyTracking, FurtherMonthsTakeAnotherLineAndTheLastHasTheTotal) {
 
 TEST(MonthlyTracking, APercentageIsOfTheGroupsTitle) {
     const auto percent = [](const ParamValues& params, const char* account) {
-        return Monthly(With({{"pListar", "4"}, {"pIncluirPercent", "1"}}, params)).Find(account).cells.back();
+        return Monthly(Over({{"pListar", "4"}, {"pIncluirPercent", "1"}}, params)).Find(account).cells.back();
     };
     EXPECT_EQ(percent({}, "Aluguéis"), "66,67%");  // without a total, of March alone: 200 of 300
     EXPECT_EQ(percent({{"pContaCtb", "41;42"}}, "4.2"), "100,00%");
@@ -121,11 +116,11 @@ TEST(MonthlyTracking, NothingPrintsOverAMonthsAmount) {
     const std::tuple<const char*, ParamValues, const char*> cases[] = {
         {"rlMonthlyTracking", january, "(800,00)|(800,00)|100,00%"},
         {"rlMonthlyTracking-landscape", january, "(800,00)|(800,00)|100,00%"},
-        {"rlMonthlyTracking", With(january, variation), "(800,00)|0,00|(800,00)|(800,00)|100,00%"},
+        {"rlMonthlyTracking", Over(january, variation), "(800,00)|0,00|(800,00)|(800,00)|100,00%"},
         {"rlMonthlyTracking", variation, "(800,00)|(800.100,00)|0,00|0,00|800,30|800.200,00|0,10"},
     };
     for (const auto& [report, params, amounts] : cases) {
-        const auto printout = PrintQuarter(report, With(params, {{"pListar", "4"}, {"pContaCtb", "12"}}),
+        const auto printout = PrintQuarter(report, Over(params, {{"pListar", "4"}, {"pContaCtb", "12"}}),
                                            "update LCTOCTB set VALORLCTOCTB = 800.3 where VALORLCTOCTB = 1200;");
         EXPECT_EQ(printout.Find("Bancos").Text(), std::string{"12|1.1.02   Bancos|"} + amounts);
         const auto& month = TextOf(printout, "(800,00)");
@@ -187,8 +182,8 @@ TEST(Tracking, OnlyTheMonthlyKeepsATitleForAccountsThatAreNotListed) {
     const std::string writtenOff = "update LCTOCTB set VALORLCTOCTB = 6000, DATALCTOCTB = '2024-01-10' where CHAVELCTOCTB = 10;";
     const ParamValues fixedAssets{{"pClassifContaInc", "1.2"}};
     EXPECT_EQ(Outline(Yearly, fixedAssets, writtenOff).front(), "Imobilizado");
-    EXPECT_THAT(Outline(Monthly, With(fixedAssets, {{"pImpSintetica", "1"}}), writtenOff), ElementsAre("Imobilizado"));
-    EXPECT_THAT(Outline(Yearly, With(fixedAssets, {{"pImpSintetica", "1"}}), writtenOff), IsEmpty());
+    EXPECT_THAT(Outline(Monthly, Over(fixedAssets, {{"pImpSintetica", "1"}}), writtenOff), ElementsAre("Imobilizado"));
+    EXPECT_THAT(Outline(Yearly, Over(fixedAssets, {{"pImpSintetica", "1"}}), writtenOff), IsEmpty());
 }
 
 TEST(YearlyTracking, ListsWholeYearsSixToALine) {
@@ -205,11 +200,11 @@ TEST(Tracking, AgreesWithTheTrialBalanceAndTheYearWithItsMonths) {
     constexpr int kTrialLine = 10, kDebits = 1, kClosing = 3;
     const ParamValues all{{"pImpSaldoZero", "1"}};
     const auto months = [&](const char* kind) {
-        const auto params = With(all, {{"pListar", kind}, {"pIncluirTotais", "0"}, {"pIncluirPercent", "0"}});
+        const auto params = Over(all, {{"pListar", kind}, {"pIncluirTotais", "0"}, {"pIncluirPercent", "0"}});
         return Amounts(support::Print(support::Sample(), "rlMonthlyTracking-landscape", params), kLine, 12);
     };
     const auto balances = months("1"), debits = months("2");
-    const auto years = Amounts(support::Print(support::Sample(), "rlYearlyTracking", With(all, {{"pListar", "2"}})), kLine, 1);
+    const auto years = Amounts(support::Print(support::Sample(), "rlYearlyTracking", Over(all, {{"pListar", "2"}})), kLine, 1);
     const auto trial = Amounts(support::Print(support::Sample(), "rlTrialBalances"), kTrialLine, 4);
 
     ASSERT_GT(trial.size(), 100u);

@@ -33,7 +33,7 @@ const std::string kTotal = "*** TOTAL DAS DESPESAS OPERACIONAIS:|";
 std::string Role(int account) { return "update DEFPLANOESPEC set CONTACTB = " + std::to_string(account) + ";"; }
 
 Printout Print(const ParamValues& params = {}, const std::string& changes = {}) {
-    return support::PrintUnchecked(*support::SmallBooks(kExpenses + changes), "rlExpenses", InQuarter(params));
+    return support::PrintUnchecked(*support::SmallBooks(kExpenses + changes), "rlExpenses", FirstQuarter(params));
 }
 
 TEST(Expenses, ListsTheAccountsThatMovedIndentedByLevel) {
@@ -173,7 +173,7 @@ TEST(Expenses, SkipsACompanyWithoutTheAccountOrASelectedBranch) {
 }
 
 TEST(Expenses, ACancelEndsTheAccountsButNotTheTotal) {
-    const standin::Request request{.report = "rlExpenses", .params = InQuarter({}), .progress = [](int, int) { return true; }};
+    const standin::Request request{.report = "rlExpenses", .params = FirstQuarter({}), .progress = [](int, int) { return true; }};
     EXPECT_THAT(support::Print(*support::SmallBooks(kExpenses), request).Texts({kLine}),
                 ElementsAre("Aluguéis|1.000,00", kTotal + "1.545,00"));
 }

@@ -1,23 +1,11 @@
 // What these tests add to the books of tests/support/fixture.h: signers, an idle third branch and a second company.
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include <algorithm>
-
-#include "tests/support/fixture.h"
-#include "tests/support/printout.h"
+#include "tests/support/report_test.h"
 
 namespace formulas {
 
-using standin::ParamValues;
-using support::Printout;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::ElementsAreArray;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using Texts = std::vector<std::string>;
+using namespace report_test;
 
 inline const std::string kSigners = R"(
     insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, APELIDOESTAB) values (1, 3, 'Depósito');
@@ -35,12 +23,5 @@ inline const std::string kSecondCompany = R"(
     insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CODIGOESTAB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB)
     select 2, CHAVELCTOCTB, DATALCTOCTB, 1, CONTACTBDEB, CONTACTBCRED, 2 * VALORLCTOCTB from LCTOCTB where CODIGOESTAB = 1;
 )";
-
-/// The first quarter of 2024, unless the values say otherwise.
-inline ParamValues InQuarter(ParamValues params) {
-    for (const auto& value : ParamValues{{"pDataInicial", "01/01/2024"}, {"pDataFinal", "31/03/2024"}})
-        if (std::ranges::count(params, value.first, &ParamValues::value_type::first) == 0) params.push_back(value);
-    return params;
-}
 
 }  // namespace formulas

@@ -1,6 +1,5 @@
 // The ratios report in its three forms.
 #include "formula_books.h"
-#include "tests/support/books.h"
 
 namespace formulas {
 namespace {
@@ -18,7 +17,7 @@ const std::string kRatios = kSigners + R"(
 )";
 
 Printout Print(const ParamValues& params = {}, const std::string& changes = {}) {
-    return support::Print(*support::SmallBooks(kRatios + changes), "rlRatios", InQuarter(params));
+    return support::Print(*support::SmallBooks(kRatios + changes), "rlRatios", FirstQuarter(params));
 }
 
 TEST(Ratios, ShowsNumeratorDenominatorResultAndObservation) {
@@ -68,7 +67,7 @@ TEST(Ratios, ChartsThePlainQuotientsOfThreePeriods) {
 
 TEST(Ratios, AnUnknownModelPrintsZerosForTheEarlierPeriods) {
     const auto printout = support::PrintUnchecked(*support::SmallBooks(kRatios), "rlRatios",
-                                                  InQuarter({{"pModeloIndice", "3"}, {"pDataInicial", "01/03/2024"}}));
+                                                  FirstQuarter({{"pModeloIndice", "3"}, {"pDataInicial", "01/03/2024"}}));
     EXPECT_THAT(printout.Texts({kPeriods, kChart}), ElementsAre("Liquidez|2,417|0,000|0,000", "Retorno|-1,46|%|0,00|%|0,00|%"));
 }
 
@@ -110,7 +109,7 @@ TEST(Ratios, ASeparatorStartsNoPage) { EXPECT_THAT(Print({{"pTamanhoBanda", "972
 
 TEST(Ratios, EachBranchTakesTheNumbersOfTheDialog) {
     const standin::Request request{.report = "rlRatios",
-                                   .params = InQuarter({{"pImpRelCadaFilial", "1"}, {"pInclLivroFol", "1"}}),
+                                   .params = FirstQuarter({{"pImpRelCadaFilial", "1"}, {"pInclLivroFol", "1"}}),
                                    .books = {{.company = 1, .branch = 2, .book = 7, .sheet = 40}}};
     EXPECT_THAT(support::Print(*support::SmallBooks(kRatios), request).Find("Filial: 2").cells,
                 testing::IsSupersetOf({"Livro: 7", "Folha: 40"}));

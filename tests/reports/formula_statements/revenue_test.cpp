@@ -18,7 +18,7 @@ const std::string kRevenues = kSigners + R"(
 )";
 
 Printout Print(const ParamValues& params = {}, const std::string& changes = {}) {
-    return support::Print(*support::SmallBooks(kRevenues + changes), "rlRevenue", InQuarter(params));
+    return support::Print(*support::SmallBooks(kRevenues + changes), "rlRevenue", FirstQuarter(params));
 }
 
 TEST(Revenue, ListsTheRevenuesUnderTheirGroupsAndInvalidatesTheRestOfTheSheet) {
@@ -67,7 +67,7 @@ TEST(Revenue, ACompanyWithoutMovementOrSelectedBranchPrintsNothing) {
 TEST(Revenue, EachBranchGetsItsOwnReportWithTheNumbersOfTheDialog) {
     const standin::Request request{
         .report = "rlRevenue",
-        .params = InQuarter({{"pImpRelCadaFilial", "1"}, {"pInclLivroFol", "1"}, {"pCodigoReceita", "2"}}),
+        .params = FirstQuarter({{"pImpRelCadaFilial", "1"}, {"pInclLivroFol", "1"}, {"pCodigoReceita", "2"}}),
         .books = {{.company = 1, .branch = 2, .book = 7, .sheet = 40}}};
     const auto printout = support::Print(*support::SmallBooks(kRevenues), request);
     EXPECT_THAT(printout.Texts({kLine}), ElementsAre("Vendas|3.000,00", "Vendas|500,50"));

@@ -10,11 +10,6 @@ namespace {
 
 constexpr int kLine = 8, kBlank = 9, kSignatures = 10, kText = 9;
 
-ParamValues FirstQuarter(ParamValues params = {}) {
-    params.insert(params.end(), {{"pDataInicial", "01/01/2024"}, {"pDataFinal", "31/03/2024"}});
-    return params;
-}
-
 TEST(ChartBalances, ShowsMovementOnlyInItsOwnVariant) {
     const auto params = FirstQuarter({{"pClassifConta", "1.2"}, {"pUltMovim", "1"}});
     EXPECT_THAT(Print("rlChartBalancesMovements", params).Texts({kLine}),

@@ -1,23 +1,11 @@
 // What the tests of the listings share: the small books with a second company, and ways to read a listing's pages.
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include "tests/support/books.h"
-#include "tests/support/fixture.h"
-#include "tests/support/printout.h"
+#include "tests/support/report_test.h"
 
 namespace listings {
 
-using standin::ParamValues;
-using support::Printout;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::ElementsAreArray;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::SizeIs;
-using Texts = std::vector<std::string>;
+using namespace report_test;
 
 inline const std::string kSecondCompany = R"(
     insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (2, 'Beta');
@@ -49,13 +37,6 @@ inline Printout PrintAndCancel(int time, const std::string& report, const ParamV
 
 inline Printout PrintUnchecked(const std::string& report, const ParamValues& params, const std::string& changes = {}) {
     return support::PrintUnchecked(*support::SmallBooks(kSecondCompany + changes), report, params);
-}
-
-/// As the pages show them.
-inline std::vector<int> PageNumbers(const Printout& printout) {
-    std::vector<int> numbers;
-    for (const auto& page : printout.pages) numbers.push_back(page.number);
-    return numbers;
 }
 
 /// One cell of each such band; negative counts from its end.

@@ -1,7 +1,7 @@
 // The statement by activity.
 #include "tests/reports/statements/statement_books.h"
 
-namespace statements_test {
+namespace statements {
 namespace {
 
 constexpr int kTitles = 10, kLine = 11;
@@ -70,4 +70,4 @@ TEST(Activities, TheDialogsRowsGiveTheBranches) {
 }
 
 }  // namespace
-}  // namespace statements_test
+}  // namespace statements

@@ -1,8 +1,7 @@
 // The funds statement and the statement by kind, which may show an earlier period.
 #include "tests/reports/statements/statement_books.h"
-#include "tests/support/books.h"
 
-namespace statements_test {
+namespace statements {
 namespace {
 
 constexpr int kLine = 8;
@@ -98,4 +97,4 @@ TEST(StatementByKind, OnlyAnIfrsCompanyHasAFiscalBalance) {
 }
 
 }  // namespace
-}  // namespace statements_test
+}  // namespace statements

@@ -2,9 +2,8 @@
 #include "host/modules.h"
 #include "standin/core/module_registry.h"
 #include "tests/reports/statements/statement_books.h"
-#include "tests/support/books.h"
 
-namespace statements_test {
+namespace statements {
 namespace {
 
 constexpr int kLine = 8, kHeading = 11, kSignatures = 17;
@@ -13,13 +12,12 @@ const std::string kReport = "rlFinancialPositionIfrs";
 // An option on 1 January puts the base date a year before it: 01/01/2023, when the books held only their initial loads.
 const std::string kOption = "insert into CFGEMPRESACTB (CODIGOEMPRESA, DATAOPCAOIFRS) values (1, '2024-01-01');";
 
-ParamValues With(ParamValues params) {
-    params.insert(params.end(), {{"pCodigoEmpresa", "1"}, {"pDataFinal", "31/03/2024"}, {"pGrafico", "0"}});
-    return params;
+ParamValues AtEndOfMarch(const ParamValues& params) {
+    return Over({{"pCodigoEmpresa", "1"}, {"pDataFinal", "31/03/2024"}, {"pGrafico", "0"}}, params);
 }
 
 Printout Sheet(const ParamValues& params = {}, const std::string& changes = {}) {
-    return support::Print(*Books(kOption + changes), kReport, With(params));
+    return support::Print(*Books(kOption + changes), kReport, AtEndOfMarch(params));
 }
 
 TEST(Ifrs, ShowsThreeDatesAndAddsTheAdjustmentsToTheLastTotal) {
@@ -44,7 +42,7 @@ TEST(Ifrs, ABranchTakesOnlyItsOwnAdjustments) {
     const std::string branchTotal = "TOTAL DO ATIVO|300,50|0,00|0,00";
     EXPECT_TRUE(Sheet({{"pCodigoEstab", "2"}}).Has(branchTotal));
 
-    standin::Request request{kReport, With({{"pImpRelCadaFilial", "1"}, {"pInclLivroFol", "1"}})};
+    standin::Request request{kReport, AtEndOfMarch({{"pImpRelCadaFilial", "1"}, {"pInclLivroFol", "1"}})};
     request.books = {{.company = 1, .branch = 2, .book = 7}};
     const auto printout = support::Print(*Books(kOption), request);
     EXPECT_TRUE(printout.Has("TOTAL DO ATIVO|20.100,00|12.000,00|9.900,00"));
@@ -123,4 +121,4 @@ TEST(Ifrs, ItsCurrentColumnEqualsTheBalanceSheet) {
 }
 
 }  // namespace
-}  // namespace statements_test
+}  // namespace statements

@@ -1,12 +1,8 @@
 // The income statements of one period and of a quarter beside the year to date.
 #include "tests/reports/statements/statement_books.h"
-#include "tests/support/books.h"
 
-namespace statements_test {
+namespace statements {
 namespace {
-
-using support::Amount;
-using testing::Each;
 
 constexpr int kLine = 11, kTerm = 12, kSignatures = 14, kMoreSignatures = 15, kBlank = 16, kClosingRule = 17;
 const std::string kYear = "rlIncomeFiscalYear", kQuarter = "rlIncomeQuarterToDate";
@@ -166,4 +162,4 @@ TEST(IncomeByQuarter, AHiddenLineClosesGroupsOnlyHere) {
 }
 
 }  // namespace
-}  // namespace statements_test
+}  // namespace statements

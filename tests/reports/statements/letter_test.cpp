@@ -1,7 +1,7 @@
 // The management's letter.
 #include "tests/reports/statements/statement_books.h"
 
-namespace statements_test {
+namespace statements {
 namespace {
 
 constexpr int kSignatures = 8, kAddressee = 11;
@@ -48,4 +48,4 @@ TEST(Letter, AnEmptyCodeFindsNoRow) {
 }
 
 }  // namespace
-}  // namespace statements_test
+}  // namespace statements

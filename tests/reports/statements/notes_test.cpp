@@ -1,10 +1,8 @@
 // The explanatory notes, their attached blocks, the declaration and the notes by period.
 #include "tests/reports/statements/statement_books.h"
 
-namespace statements_test {
+namespace statements {
 namespace {
-
-using testing::Each;
 
 constexpr int kText = 8, kTable = 13, kSignatures = 14, kPartner = 15, kTerm = 16, kIndexTitle = 17, kEntry = 19;
 const std::string kNotes = "rlFootnotes";
@@ -161,4 +159,4 @@ TEST(NotesByPeriod, EachCompanyStartsAtPageOne) {
 }
 
 }  // namespace
-}  // namespace statements_test
+}  // namespace statements

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace statements_test {
+namespace statements {
 
 std::unique_ptr<standin::Database> Books(const std::string& changes) {
     return support::SmallBooks(R"(
@@ -19,13 +19,6 @@ std::unique_ptr<standin::Database> Books(const std::string& changes) {
     )" + changes);
 }
 
-ParamValues FirstQuarter(const ParamValues& more) {
-    ParamValues params = more;
-    for (const auto& date : ParamValues{{"pDataInicial", "01/01/2024"}, {"pDataFinal", "31/03/2024"}})
-        if (std::ranges::count(more, date.first, &ParamValues::value_type::first) == 0) params.push_back(date);
-    return params;
-}
-
 Printout Print(const std::string& report, const ParamValues& params, const std::string& changes) {
     return support::Print(*Books(changes), report, FirstQuarter(params));
 }
@@ -36,4 +29,4 @@ std::vector<int> CountPerPage(const Printout& printout, int band) {
     return counts;
 }
 
-}  // namespace statements_test
+}  // namespace statements

@@ -7,33 +7,18 @@
 //     30  3    LUCRO      credit  2400.50   [10] - [20]
 #pragma once
 
-#include <gmock/gmock.h>
+#include "tests/support/report_test.h"
 
-#include "tests/support/fixture.h"
-#include "tests/support/printout.h"
+namespace statements {
 
-namespace statements_test {
-
-using standin::ParamValues;
-using support::Printout;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::ElementsAreArray;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::Not;
-using testing::ThrowsMessage;
-using Texts = std::vector<std::string>;
+using namespace report_test;
 
 /// Company 1 with the layout, as income and as funds statement, two partners and an accountant; changed by the script.
 std::unique_ptr<standin::Database> Books(const std::string& changes = {});
-
-/// The first quarter of 2024, then these.
-ParamValues FirstQuarter(const ParamValues& more = {});
 
 Printout Print(const std::string& report, const ParamValues& params = {}, const std::string& changes = {});
 
 /// How many of each page's bands have that number.
 std::vector<int> CountPerPage(const Printout& printout, int band);
 
-}  // namespace statements_test
+}  // namespace statements

@@ -1,34 +1,14 @@
 // Printing the first quarter of 2024 from the small books.
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include <algorithm>
-
-#include "tests/support/books.h"
-#include "tests/support/fixture.h"
-#include "tests/support/printout.h"
+#include "tests/support/report_test.h"
 
 namespace trial_balances {
 
-using standin::ParamValues;
-using support::Printout;
-using testing::ElementsAre;
-using testing::ElementsAreArray;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using Texts = std::vector<std::string>;
-
-/// The parameters, and those of the defaults that they do not name.
-inline ParamValues Over(const ParamValues& defaults, ParamValues params) {
-    for (const auto& param : defaults)
-        if (std::ranges::count(params, param.first, &ParamValues::value_type::first) == 0) params.push_back(param);
-    return params;
-}
+using namespace report_test;
 
 inline Printout PrintQuarter(const std::string& report, const ParamValues& params, const std::string& changes) {
-    return support::Print(*support::SmallBooks(changes), report,
-                          Over({{"pDataInicial", "01/01/2024"}, {"pDataFinal", "31/03/2024"}}, params));
+    return support::Print(*support::SmallBooks(changes), report, FirstQuarter(params));
 }
 
 /// Each row is key, branch, date, debited account, credited account and amount.

@@ -1,18 +1,9 @@
 // The trial balance, on books small enough to add up by hand.
-#include <gmock/gmock.h>
-
-#include "tests/support/books.h"
-#include "tests/support/printout.h"
+#include "tests/support/report_test.h"
 
 namespace {
 
-using standin::ParamValues;
-using support::Printout;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::ElementsAreArray;
-using testing::HasSubstr;
-using testing::IsEmpty;
+using namespace report_test;
 
 constexpr int kCaptions = 9, kLine = 10, kBlank = 11, kTerm = 12, kSignatures = 14, kClosingRule = 16;
 
