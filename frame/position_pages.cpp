@@ -7,7 +7,7 @@
 namespace {
 
 TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params, const TOpcoesPaginasBalanco& opcoes) {
-    auto cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(sbCabecalho, sbCabecalhoComLogo));
+    auto cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo));
     cabecalho.impressaoIndividual = params.Flag("pImpressaoIndividual", true);
     cabecalho.frenteVerso = opcoes.comFrenteVerso && params.Flag("pFrenteVerso", true);
     if (cabecalho.livroFolha && !opcoes.logotipoComLivro) cabecalho.logotipo = false;
@@ -19,12 +19,12 @@ bool PedeEndereco(const TEmpresa& empresa) {
 }
 
 TOpcoesPaginacao OpcoesPaginacao(const TnpqPowerParam& params, bool grafico) {
-    const TEspaco linha{{sbLinha, LinhasComFecho(LerTamanhoBanda(params))}, {sbFecho}};
+    const TEspaco linha{{scLinha, LinhasComFecho(LerTamanhoBanda(params))}, {scFecho}};
     return {.grafico = grafico,
-            .sectionFecho = sbFecho,
-            .espaco = {{sbLinha, linha}, {sbLinhaEmBranco, linha}},
-            .espacoPadrao = {{sbLinhaEmBranco, 2}},
-            .zebradas = {sbLinha, sbLinhaEmBranco, sbLadoALado}};
+            .sectionFecho = scFecho,
+            .espaco = {{scLinha, linha}, {scLinhaEmBranco, linha}},
+            .espacoPadrao = {{scLinhaEmBranco, 2}},
+            .zebradas = {scLinha, scLinhaEmBranco, scLadoALado}};
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ TPaginasBalanco::TPaginasBalanco(TnrwReport& report, const TOpcoesPaginasBalanco
       FOpcoesCabecalho{OpcoesCabecalho(FParams, opcoes)},
       FTitulo{FParams["pTituloRelBalanco"], Grafico() ? TTituloMaiusculo::TForma::Junto : TTituloMaiusculo::TForma::Espacado},
       FEntrelinhas{report,
-                   {.sections = {sbLinha, sbLinhaEmBranco, sbLadoALado},
+                   {.sections = {scLinha, scLinhaEmBranco, scLadoALado},
                     .aplicar = Grafico() || FParams.Flag("ReportFor"),
                     .grafico = Grafico()}},
       FCabecalho{report, FOpcoesCabecalho},
@@ -47,11 +47,11 @@ TPaginasBalanco::TPaginasBalanco(TnrwReport& report, const TOpcoesPaginasBalanco
                 .antesSection = [this](int section) { DoAntesImprimirSection(section); }}} {}
 
 TOpcoesEncerramento TPaginasBalanco::OpcoesEncerramento() {
-    return {.termo = {.espaco = sbLinhaEmBranco, .memo = sbTermo, .data = sbDataTermo},
+    return {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
             .assinaturas = FOpcoes.assinaturas,
             .espacoTermo = FOpcoes.espacoTermo,
-            .espacoAssinaturas = {{sbAssinaturas}, {sbMaisAssinaturas, 2}},
-            .espacoAssinaturasRodape = {{sbAssinaturas}, {sbMaisAssinaturas}},
+            .espacoAssinaturas = {{scAssinaturas}, {scMaisAssinaturas, 2}},
+            .espacoAssinaturasRodape = {{scAssinaturas}, {scMaisAssinaturas}},
             .finalizarPagina = [this] { FinalizarPagina(); }};
 }
 
@@ -62,7 +62,7 @@ void TPaginasBalanco::IniciarEmpresa(const TEmpresa& empresa) {
 
     const bool comEndereco = FOpcoes.cabecalhoComEndereco && PedeEndereco(empresa);
     FParams.SetValues("pEnderecoAL", comEndereco ? BuscarEnderecoEmpresa(empresa.codigo, empresa.EstabOuMatriz()) : "");
-    FCabecalho.SetSections(SemEComLogo(comEndereco ? sbCabecalhoComEndereco : sbCabecalho, sbCabecalhoComLogo));
+    FCabecalho.SetSections(SemEComLogo(comEndereco ? scCabecalhoComEndereco : scCabecalho, scCabecalhoComLogo));
 
     FEncerramento.IniciarEmpresa(empresa);
     FVerificacao.Verificar(FReport, empresa.codigo);
@@ -71,18 +71,18 @@ void TPaginasBalanco::IniciarEmpresa(const TEmpresa& empresa) {
 void TPaginasBalanco::ImprimirCabecalhoGrupo(std::string_view texto) {
     const TSinalizador abrindo{FAbrindoGrupo};
     FParams.SetValues("R1", texto);
-    FReport.RepPrintSection(sbGrupo);
+    FReport.RepPrintSection(scGrupo);
     FReport.RepPrintSection(FOpcoes.sectionTitulos);
 }
 
 void TPaginasBalanco::ImprimirLinha(TFontStyle estilo) {
-    AplicarEstiloSection(FReport, sbLinha, estilo);
-    FReport.RepPrintSection(sbLinha);
+    AplicarEstiloSection(FReport, scLinha, estilo);
+    FReport.RepPrintSection(scLinha);
 }
 
 void TPaginasBalanco::ImprimirEspacoFinal() {
     if (FEncerramento.TodasFolhas() && !FEncerramento.CabeRodape()) return;
-    if (FReport.CanPrintSection(sbLinhaEmBranco, LinhasComFecho(LerTamanhoBanda(FParams)))) ImprimirLinhaEmBranco();
+    if (FReport.CanPrintSection(scLinhaEmBranco, LinhasComFecho(LerTamanhoBanda(FParams)))) ImprimirLinhaEmBranco();
 }
 
 void TPaginasBalanco::ImprimirTermoReconhecimento() {
@@ -100,7 +100,7 @@ void TPaginasBalanco::DoCabecalhoPagina() {
 }
 
 void TPaginasBalanco::DoAntesImprimirSection(int section) {
-    if (FEncerramento.Imprimindo() || section == sbFecho) return;
+    if (FEncerramento.Imprimindo() || section == scFecho) return;
     // With wide line spacing the frame asks for more room than the foot, and would end the sheet without its term.
     if (FEncerramento.TodasFolhas() && !FPaginacao.Cabe(section)) FEncerramento.ImprimirRodape();
     FPaginacao.AntesDaSection(section);

@@ -11,19 +11,19 @@
 #include "frame/paging.h"
 
 enum TSectionBalanco : int {
-    sbLinha = 8,
-    sbLinhaEmBranco = 9,
-    sbGrupo = 11,
-    sbLadoALado = 12,
-    sbTitulos = 13,
-    sbCabecalho = 15,
-    sbCabecalhoComLogo = 16,
-    sbAssinaturas = 17,
-    sbTermo = 18,
-    sbDataTermo = 19,
-    sbMaisAssinaturas = 20,
-    sbFecho = 22,
-    sbCabecalhoComEndereco = 23,
+    scLinha = 8,
+    scLinhaEmBranco = 9,
+    scGrupo = 11,
+    scLadoALado = 12,
+    scTitulos = 13,
+    scCabecalho = 15,
+    scCabecalhoComLogo = 16,
+    scAssinaturas = 17,
+    scTermo = 18,
+    scDataTermo = 19,
+    scMaisAssinaturas = 20,
+    scFecho = 22,
+    scCabecalhoComEndereco = 23,
 };
 
 /// The values of pImpAssAtivPass: where the term and the signatures print.
@@ -32,7 +32,7 @@ enum TImpAssAtivPass : int { apAposPassivo = 1, apAposCadaGrupo = 2 };
 struct TOpcoesPaginasBalanco {
     bool grafico = true;
     /// The column titles. They print under a group's heading, and under the header of a page that opens without one.
-    int sectionTitulos = sbTitulos;
+    int sectionTitulos = scTitulos;
     /// Whether the layout has band 23 as the header with the address, which the state of Alagoas may ask for.
     bool cabecalhoComEndereco = true;
     /// Whether a header that numbers book and sheet has the logo too.
@@ -40,7 +40,7 @@ struct TOpcoesPaginasBalanco {
     /// Whether the report has the option pFrenteVerso.
     bool comFrenteVerso = true;
     /// The room that the term asks for besides its own lines.
-    TEspaco espacoTermo{{sbLinhaEmBranco, 4}, {sbDataTermo, 2}};
+    TEspaco espacoTermo{{scLinhaEmBranco, 4}, {scDataTermo, 2}};
     /// Its final date is also the term's; by default nobody signs.
     TRecParams assinaturas;
 };
@@ -62,7 +62,7 @@ public:
     void ImprimirCabecalhoGrupo(std::string_view texto);
     /// The line whose display parameters are filled.
     void ImprimirLinha(TFontStyle estilo);
-    void ImprimirLinhaEmBranco() { FReport.RepPrintSection(sbLinhaEmBranco); }
+    void ImprimirLinhaEmBranco() { FReport.RepPrintSection(scLinhaEmBranco); }
     /// The same, unless it would only start another page.
     void ImprimirEspacoFinal();
     /// The term, then the signatures.

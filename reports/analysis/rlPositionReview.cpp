@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int SectionTitulosDasColunas = 23;
+constexpr int scTitulosDasColunas = 23;
 
 class TAnaliseBalanco {
 public:
@@ -109,11 +109,11 @@ private:
     const TColunasAnalise FColunas{FAnalise, {.valor = "R", .percentual = "S"}};
     TProvedor FProvedor = CriarProvedorBalanco(FParams, FAnalise.Periodo().final);
     TPaginasBalanco FPaginas{FReport,
-                             {.sectionTitulos = SectionTitulosDasColunas,
+                             {.sectionTitulos = scTitulosDasColunas,
                               .cabecalhoComEndereco = false,
                               .logotipoComLivro = false,
                               .comFrenteVerso = false,
-                              .espacoTermo = {{sbLinhaEmBranco, 2}, {sbDataTermo}, {sbFecho}},
+                              .espacoTermo = {{scLinhaEmBranco, 2}, {scDataTermo}, {scFecho}},
                               .assinaturas = {.dataFinal = FAnalise.Periodo().final}}};
 
     /// The company's accounts with the amounts of the last column, which alone decide what counts as a zero line.

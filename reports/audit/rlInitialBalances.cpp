@@ -5,7 +5,7 @@
 
 namespace {
 
-enum TSectionImplantacao : int { scFilial = 8, scGrupo = 9, scLinha = 10, scTotal = 11, scSeparador = 12 };
+enum TSection : int { scFilial = 8, scGrupo = 9, scLinha = 10, scTotal = 11, scSeparador = 12 };
 
 TOpcoesImplantacao LerOpcoes(const TnpqPowerParam& params) {
     return {.porConta = params.Inteiro("pQuebra") == qbPorConta,

@@ -7,7 +7,7 @@
 
 namespace {
 
-enum TSectionImplantacao : int { scCabecalho = 8, scLinha = 9, scTotal = 10, scSeparador = 11 };
+enum TSection : int { scCabecalho = 8, scLinha = 9, scTotal = 10, scSeparador = 11 };
 
 TOpcoesImplantacao LerOpcoes(const TnpqPowerParam& params) {
     // This arrangement also has a line per currency; the further group level that it asks for does not exist.

@@ -8,7 +8,7 @@
 
 namespace {
 
-enum TSectionConciliacao : int { scMovimento = 8, scFimDoLado = 9, scOutraConta = 10 };
+enum TSection : int { scMovimento = 8, scFimDoLado = 9, scOutraConta = 10 };
 
 /// The value of CLIENTEFORNEC on a customer's lines.
 constexpr int LadoClientes = 1;

@@ -20,7 +20,7 @@
 
 namespace {
 
-enum TSectionNaoConciliados : int { scConta = 8, scPartida = 9, scAntesConta = 10, scTotais = 11 };
+enum TSection : int { scConta = 8, scPartida = 9, scAntesConta = 10, scTotais = 11 };
 
 /// The values of pOrdem.
 enum TOrdem : int { orData = 1, orChave, orValor };

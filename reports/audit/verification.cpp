@@ -11,7 +11,7 @@
 
 namespace {
 
-enum TSectionConferencia : int { scLancamento = 8, scTotais = 9, scRotulo = 10, scAposFilial = 11, scAntesRotulo = 12 };
+enum TSection : int { scLancamento = 8, scTotais = 9, scRotulo = 10, scAposFilial = 11, scAntesRotulo = 12 };
 
 /// The value of CONTROLAFECHAM by which each branch closes its own books, and so has totals of its own.
 constexpr int FechamentoPorFilial = 2;

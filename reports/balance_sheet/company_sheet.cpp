@@ -9,7 +9,7 @@
 void TBalancoEmpresa::Imprimir() {
     if (FModelo.linhas == TModelo::TLinhas::LadoALado) {
         ImprimirLadoALado();
-        FPaginas.Report().PrintSectionDirect(sbFecho);
+        FPaginas.Report().PrintSectionDirect(scFecho);
     } else {
         ImprimirEmSequencia();
     }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int SectionIdentificacao = 10;
+constexpr int scIdentificacao = 10;
 
 struct TInscricao {
     TTipoInscricao tipo;
@@ -24,7 +24,7 @@ TInscricao Inscricao(int tipoInscr) {
 
 void ImprimirIdentificacao(TPaginasBalanco& paginas, const TEmpresa& empresa, const TEnderecoEstab& endereco) {
     auto& report = paginas.Report();
-    if (!report.CanPrintSection(SectionOutrasAssinaturas)) paginas.FinalizarPagina();
+    if (!report.CanPrintSection(scOutrasAssinaturas)) paginas.FinalizarPagina();
 
     auto& params = report.GetParams();
     const auto inscricao = Inscricao(endereco.tipoInscr);
@@ -34,5 +34,5 @@ void ImprimirIdentificacao(TPaginasBalanco& paginas, const TEmpresa& empresa, co
     params.SetValues("R9", endereco.descrTipoLograd + " " + endereco.enderecoEstab + ", " + endereco.numEnderEstab);
     params.SetValues("R10", endereco.siglaEstado);
     params.SetValues("R11", inscricao.legenda);
-    report.RepPrintSection(SectionIdentificacao);
+    report.RepPrintSection(scIdentificacao);
 }

@@ -4,6 +4,6 @@
 #include "frame/position_pages.h"
 
 /// The layout's band for the third and further signers. It is also the room that this block asks for.
-constexpr int SectionOutrasAssinaturas = 21;
+constexpr int scOutrasAssinaturas = 21;
 
 void ImprimirIdentificacao(TPaginasBalanco& paginas, const TEmpresa& empresa, const TEnderecoEstab& endereco);

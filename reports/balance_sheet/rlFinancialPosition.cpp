@@ -115,7 +115,7 @@ private:
     TColuna FAtual{FParams, DataEstrita(FParams, "pDataFinal")};
     TPaginasBalanco FPaginas{FReport,
                              {.grafico = FParams.Flag("pGrafico"),
-                              .assinaturas = MontarParamsAssinaturas(FParams, {sbAssinaturas, SectionOutrasAssinaturas, sbFecho})}};
+                              .assinaturas = MontarParamsAssinaturas(FParams, {scAssinaturas, scOutrasAssinaturas, scFecho})}};
 };
 
 class TrlFinancialPosition final : public TRelatorioAssinado<TRelatorioLivroFolha<>> {

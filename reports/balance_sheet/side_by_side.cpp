@@ -40,7 +40,7 @@ void ImprimirPar(TPaginasBalanco& paginas, const TListaGrupo& esquerda, const TL
     for (std::size_t posicao = 0; posicao < std::max(esquerda.size(), direita.size()); ++posicao) {
         PreencherLado(paginas, Esquerda, esquerda, posicao);
         PreencherLado(paginas, Direita, direita, posicao);
-        paginas.Report().RepPrintSection(sbLadoALado);
+        paginas.Report().RepPrintSection(scLadoALado);
     }
 }
 

@@ -8,7 +8,7 @@
 namespace {
 
 /// The bands of the ledger's layout.
-enum TSectionRazao : int {
+enum TSection : int {
     scLinha = 8,
     scEspaco = 9,
     scConta = 10,

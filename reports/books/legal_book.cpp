@@ -7,8 +7,7 @@
 namespace {
 
 // Both books have these bands.
-constexpr int scDegrau = 17;
-constexpr int scEntreDegraus = 18;
+enum TSection : int { scDegrau = 17, scEntreDegraus = 18 };
 
 constexpr int MaximoDegraus = 60;
 constexpr int EspacosPorDegrau = 5;

@@ -13,7 +13,7 @@
 
 namespace {
 
-enum TSectionExtrato : int { scConta = 8, scLinha = 9, scSeparador = 10 };
+enum TSection : int { scConta = 8, scLinha = 9, scSeparador = 10 };
 
 constexpr char SQLSaldoAnterior[] = R"(
     select sum(case NATURLCTO when 1 then VALORLCTO when -1 then -VALORLCTO else 0 end) SALDO

@@ -15,7 +15,7 @@
 
 namespace {
 
-enum TSectionTermo : int {
+enum TSection : int {
     scTexto = 8,
     scDado = 9,
     scLocalEData = 10,

@@ -17,7 +17,7 @@
 
 namespace {
 
-enum TSectionMovimento : int { scLinha = 8, scFecho = 11, scCabecalho = 12, scTitulos = 13 };
+enum TSection : int { scLinha = 8, scFecho = 11, scCabecalho = 12, scTitulos = 13 };
 
 /// The values of pQuebra.
 enum TQuebraPagina : int { qpDia = 1, qpMes = 2 };

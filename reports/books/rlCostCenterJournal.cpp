@@ -12,7 +12,7 @@
 
 namespace {
 
-enum TSectionDiarioGer : int {
+enum TSection : int {
     scTitulos = 8,
     scGrupo = 9,
     scData = 10,

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int SectionLinha = 8;
+constexpr int scLinha = 8;
 
 class TrlBudgetMgmt final : public TnrwBaseDll {
 public:
@@ -42,7 +42,7 @@ private:
 
     void ImprimirLinha(const TField& centro) {
         if (centro.Existe()) RepObjCaption(Report(), "Step_1.Codigocentrocusto", FormatFloat("#", centro.AsFloat()));
-        Report().RepPrintSection(SectionLinha);
+        Report().RepPrintSection(scLinha);
         InformarProgresso(Report(), Dados());
     }
 };

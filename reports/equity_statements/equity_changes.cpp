@@ -14,15 +14,15 @@
 
 namespace {
 
-enum TSectionDMPL : int {
-    sdObservacoes = 9,
-    sdAssinaturas = 14,
-    sdTermo = 15,
-    sdDataTermo = 16,
-    sdEspaco = 17,
-    sdMaisAssinaturas = 18,
-    sdCabecalhoComLogo = 19,
-    sdFimAssinaturas = 20,
+enum TSection : int {
+    scObservacoes = 9,
+    scAssinaturas = 14,
+    scTermo = 15,
+    scDataTermo = 16,
+    scEspaco = 17,
+    scMaisAssinaturas = 18,
+    scCabecalhoComLogo = 19,
+    scFimAssinaturas = 20,
 };
 
 struct TPeriodosDMPL {
@@ -56,7 +56,7 @@ TPlanoMatriz LerPlano(TnClientDataSet& colunas) {
 }
 
 TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params) {
-    auto opcoes = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(smCabecalho, sdCabecalhoComLogo));
+    auto opcoes = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo));
     opcoes.impressaoIndividual = params.Flag("pImpressaoIndividual", true);
     return opcoes;
 }
@@ -76,7 +76,7 @@ public:
             if (!VerificarMoedaFuncional(FReport, empresa, FParams.Codigo("pCodigoMoeda"), FPeriodos.atual).has_value()) continue;
             IniciarEmpresa(empresa);
             ImprimirMatriz(empresa);
-            if (!FParams.Texto("pObservacoes").empty()) FReport.RepPrintSection(sdObservacoes);
+            if (!FParams.Texto("pObservacoes").empty()) FReport.RepPrintSection(scObservacoes);
             if (progresso.Avancar()) return;
             if (FEncerramento.ComAssinaturas()) FEncerramento.Imprimir();
         }
@@ -158,8 +158,8 @@ private:
     TEncerramento FEncerramento{
         FReport,
         FCabecalho,
-        {.termo = {.espaco = sdEspaco, .memo = sdTermo, .data = sdDataTermo},
-         .assinaturas = MontarParamsAssinaturas(FParams, {sdAssinaturas, sdMaisAssinaturas, sdFimAssinaturas})}};
+        {.termo = {.espaco = scEspaco, .memo = scTermo, .data = scDataTermo},
+         .assinaturas = MontarParamsAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas, scFimAssinaturas})}};
     TProvedor FProvedor{"TnCtbDPConsultaDMPL", {{"pEhRelatorio", true}}};
     TEventos FEventos{FReport, FCabecalho, LimitarCorpoDaMatriz(FReport)};
 };

@@ -41,7 +41,7 @@ std::function<void(int)> LimitarCorpoDaMatriz(TnrwReport& report) {
 
 TGerenteDemonstrativo::TGerenteDemonstrativo(TnrwReport& report, const TPlanoMatriz& plano, const TnClientDataSet& dados,
                                              TOpcoesMatriz opcoes)
-    : FReport{report}, FOpcoes{opcoes}, FAlturaOriginal{Altura(smLinha)} {
+    : FReport{report}, FOpcoes{opcoes}, FAlturaOriginal{Altura(scLinha)} {
     CriarMoldura(plano);
     int left = InicioMatriz, indice = 0;
     for (const auto& grupo : plano.grupos) {
@@ -53,30 +53,30 @@ TGerenteDemonstrativo::TGerenteDemonstrativo(TnrwReport& report, const TPlanoMat
     }
 }
 
-TGerenteDemonstrativo::~TGerenteDemonstrativo() { FReport.GetSections(smLinha).height = FAlturaOriginal; }
+TGerenteDemonstrativo::~TGerenteDemonstrativo() { FReport.GetSections(scLinha).height = FAlturaOriginal; }
 
 /// The left side, and the rules that cross the whole matrix. Each group and column adds the rule at its right.
 void TGerenteDemonstrativo::CriarMoldura(const TPlanoMatriz& plano) {
     const auto nome = NomeDaColuna(plano.grupos.front().colunas.front());
-    CriarVertical(smGrupos, "LineEG0", InicioMatriz);
-    CriarVertical(smColunas, "LineE" + nome, InicioMatriz);
-    CriarVertical(smLinha, "LineDataEsq" + nome, InicioMatriz);
-    CriarTraco(smGrupos, "LineSupG0", {InicioMatriz, 0, plano.Largura(), Espessura});
-    CriarTraco(smColunas, "Line" + nome, {InicioMatriz, Altura(smColunas), plano.Largura(), Espessura});
-    FBaseDaLinha = &CriarTraco(smLinha, "LineData" + nome, {InicioMatriz, Altura(smLinha), plano.Largura(), Espessura});
+    CriarVertical(scGrupos, "LineEG0", InicioMatriz);
+    CriarVertical(scColunas, "LineE" + nome, InicioMatriz);
+    CriarVertical(scLinha, "LineDataEsq" + nome, InicioMatriz);
+    CriarTraco(scGrupos, "LineSupG0", {InicioMatriz, 0, plano.Largura(), Espessura});
+    CriarTraco(scColunas, "Line" + nome, {InicioMatriz, Altura(scColunas), plano.Largura(), Espessura});
+    FBaseDaLinha = &CriarTraco(scLinha, "LineData" + nome, {InicioMatriz, Altura(scLinha), plano.Largura(), Espessura});
 }
 
 void TGerenteDemonstrativo::CriarGrupo(const TGrupoMatriz& grupo, const std::string& nome, int left) {
-    CriarCaption(smGrupos, nome, grupo.caption, fsNegrito, left, grupo.Largura());
-    CriarVertical(smGrupos, "LineDir" + nome, left + grupo.Largura());
-    if (!grupo.caption.empty()) CriarTraco(smGrupos, "Line" + nome, {left, Altura(smGrupos), grupo.Largura(), Espessura});
+    CriarCaption(scGrupos, nome, grupo.caption, fsNegrito, left, grupo.Largura());
+    CriarVertical(scGrupos, "LineDir" + nome, left + grupo.Largura());
+    if (!grupo.caption.empty()) CriarTraco(scGrupos, "Line" + nome, {left, Altura(scGrupos), grupo.Largura(), Espessura});
 }
 
 void TGerenteDemonstrativo::CriarColuna(const TColunaMatriz& coluna, const TField& campo, int left) {
     const auto nome = NomeDaColuna(coluna);
-    CriarCaption(smColunas, nome, coluna.caption, NegritoSe(coluna.captionEmNegrito), left, coluna.largura);
-    CriarVertical(smColunas, "LineDir" + nome, left + coluna.largura);
-    CriarVertical(smLinha, "LineDataDir" + nome, left + coluna.largura);
+    CriarCaption(scColunas, nome, coluna.caption, NegritoSe(coluna.captionEmNegrito), left, coluna.largura);
+    CriarVertical(scColunas, "LineDir" + nome, left + coluna.largura);
+    CriarVertical(scLinha, "LineDataDir" + nome, left + coluna.largura);
 
     TRect posicao{left + Folga, TopoTexto, coluna.largura - 2 * Folga, AlturaTexto};
     if (FHistorico.Existe()) {
@@ -104,7 +104,7 @@ void TGerenteDemonstrativo::CriarCaption(int section, const std::string& nome, c
 }
 
 TGerenteDemonstrativo::TCelula TGerenteDemonstrativo::CriarCelula(const std::string& nome, TAlignment alinhamento, TRect posicao) {
-    auto& label = CriarLabel(smLinha, nome, "[" + nome + "]", posicao);
+    auto& label = CriarLabel(scLinha, nome, "[" + nome + "]", posicao);
     label.alignment = alinhamento;
     return {&label, &FReport.GetParams()[nome]};
 }
@@ -118,7 +118,7 @@ TnpqLabel& TGerenteDemonstrativo::CriarLabel(int section, const std::string& nom
 
 void TGerenteDemonstrativo::CriarVertical(int section, const std::string& nome, int left) {
     auto& traco = CriarTraco(section, nome, {left, 0, Espessura, Altura(section)});
-    if (section == smLinha) FVerticaisDaLinha.push_back(&traco);
+    if (section == scLinha) FVerticaisDaLinha.push_back(&traco);
 }
 
 TnpqShape& TGerenteDemonstrativo::CriarTraco(int section, const std::string& nome, TRect posicao) {
@@ -128,8 +128,8 @@ TnpqShape& TGerenteDemonstrativo::CriarTraco(int section, const std::string& nom
 }
 
 void TGerenteDemonstrativo::ImprimirCabecalho() {
-    FReport.RepPrintSection(smGrupos);
-    FReport.RepPrintSection(smColunas);
+    FReport.RepPrintSection(scGrupos);
+    FReport.RepPrintSection(scColunas);
 }
 
 void TGerenteDemonstrativo::ImprimirItem() {
@@ -144,9 +144,9 @@ void TGerenteDemonstrativo::ImprimirItem() {
     for (const auto& [campo, celula] : FValores) Escrever(celula, FormatValorCtb(campo.AsFloat()));
     AjustarAltura(AlturaLinha + (static_cast<int>(linhas.size()) - 1) * AlturaTexto);
 
-    ManterJuntas(FReport, {{smLinha}});
+    ManterJuntas(FReport, {{scLinha}});
     if (FReport.CSLIsPageEnd()) ImprimirCabecalho();
-    FReport.RepPrintSection(smLinha);
+    FReport.RepPrintSection(scLinha);
 }
 
 /// At least one line.
@@ -178,7 +178,7 @@ void TGerenteDemonstrativo::EscreverHistorico(const std::string& texto, const Tn
 }
 
 void TGerenteDemonstrativo::AjustarAltura(int altura) {
-    FReport.GetSections(smLinha).height = altura;
+    FReport.GetSections(scLinha).height = altura;
     for (auto* vertical : FVerticaisDaLinha) vertical->height = altura;
     FBaseDaLinha->top = altura;
 }

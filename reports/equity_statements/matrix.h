@@ -8,7 +8,7 @@
 #include "matrix_plan.h"
 
 /// The bands that the layouts of the matrices have in common.
-enum TSectionMatriz : int { smCabecalho = 10, smLinha = 11, smGrupos = 12, smColunas = 13 };
+enum TSectionMatriz : int { scCabecalho = 10, scLinha = 11, scGrupos = 12, scColunas = 13 };
 
 /// The before-section event of those layouts.
 std::function<void(int section)> LimitarCorpoDaMatriz(TnrwReport& report);

@@ -2,20 +2,20 @@
 
 namespace {
 
-enum TSectionDLPA : int {
-    slLinha = 8,
-    slLinhaEmBranco = 9,
-    slCabecalho = 10,
-    slCabecalhoComLogo = 11,
-    slAposCabecalho = 12,
-    slAssinaturas = 13,
-    slTermo = 14,
-    slDataTermo = 15,
-    slTitulosDoisPeriodos = 16,
-    slTitulos = 17,
-    slMaisAssinaturas = 18,
-    slFecho = 19,
-    slPreenchimento = 20,
+enum TSection : int {
+    scLinha = 8,
+    scLinhaEmBranco = 9,
+    scCabecalho = 10,
+    scCabecalhoComLogo = 11,
+    scAposCabecalho = 12,
+    scAssinaturas = 13,
+    scTermo = 14,
+    scDataTermo = 15,
+    scTitulosDoisPeriodos = 16,
+    scTitulos = 17,
+    scMaisAssinaturas = 18,
+    scFecho = 19,
+    scPreenchimento = 20,
 };
 
 /// Where the description ends and the current period's amount stands.
@@ -31,7 +31,7 @@ int LimiteCorpoPagina(bool comLogotipo, bool comPeriodoAnterior) {
 }
 
 TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params) {
-    auto opcoes = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(slCabecalho, slCabecalhoComLogo), slAposCabecalho);
+    auto opcoes = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo), scAposCabecalho);
     opcoes.impressaoIndividual = params.Flag("pImpressaoIndividual", true);
     opcoes.numeroFolha = params.Inteiro("pNumeroFolha", FolhaAposTermo);
     return opcoes;
@@ -39,10 +39,10 @@ TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params) {
 
 TOpcoesPaginacao OpcoesPaginacao(const TnpqPowerParam& params, bool grafico) {
     return {.grafico = grafico,
-            .sectionFecho = slFecho,
-            .sectionPreenchimento = slPreenchimento,
-            .espacoPadrao = {{slLinha, LinhasComFecho(LerTamanhoBanda(params))}},
-            .zebradas = {slLinha, slLinhaEmBranco},
+            .sectionFecho = scFecho,
+            .sectionPreenchimento = scPreenchimento,
+            .espacoPadrao = {{scLinha, LinhasComFecho(LerTamanhoBanda(params))}},
+            .zebradas = {scLinha, scLinhaEmBranco},
             .corInicial = clCinzaZebra};
 }
 
@@ -53,18 +53,18 @@ TPaginasDLPA::TPaginasDLPA(TnrwReport& report, bool comPeriodoAnterior)
       FInclPerAnt{comPeriodoAnterior},
       FGrafico{report.GetParams().Flag("pImprimirModoGrafico")},
       FEntrelinhas{report,
-                   {.sections = {slLinha, slLinhaEmBranco},
+                   {.sections = {scLinha, scLinhaEmBranco},
                     .aplicar = FGrafico || report.GetParams().Flag("ReportFor"),
                     .grafico = FGrafico}},
       FCabecalho{report, OpcoesCabecalho(report.GetParams())},
       FPaginacao{report, OpcoesPaginacao(report.GetParams(), FGrafico)},
       FEncerramento{report,
                     FCabecalho,
-                    {.termo = {.espaco = slLinhaEmBranco, .memo = slTermo, .data = slDataTermo},
-                     .assinaturas = MontarParamsAssinaturas(report.GetParams(), {slAssinaturas, slMaisAssinaturas, slFecho}),
-                     .espacoTermo = {{slLinhaEmBranco, 4}, {slDataTermo, 2}},
-                     .espacoAssinaturas = {{slAssinaturas}, {slMaisAssinaturas, 2}},
-                     .espacoAssinaturasRodape = {{slAssinaturas}, {slMaisAssinaturas}},
+                    {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+                     .assinaturas = MontarParamsAssinaturas(report.GetParams(), {scAssinaturas, scMaisAssinaturas, scFecho}),
+                     .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}},
+                     .espacoAssinaturas = {{scAssinaturas}, {scMaisAssinaturas, 2}},
+                     .espacoAssinaturasRodape = {{scAssinaturas}, {scMaisAssinaturas}},
                      .finalizarPagina = [this] { FPaginacao.FinalizarPagina(); }}},
       FEventos{report,
                {.inicioPagina = [this] { DoCabecalhoPagina(); },
@@ -84,12 +84,12 @@ void TPaginasDLPA::PosicionarColunas() {
 
 void TPaginasDLPA::DoCabecalhoPagina() {
     FCabecalho.ImpressaoCabecalho();
-    FReport.RepPrintSection(FInclPerAnt ? slTitulosDoisPeriodos : slTitulos);
+    FReport.RepPrintSection(FInclPerAnt ? scTitulosDoisPeriodos : scTitulos);
 }
 
 void TPaginasDLPA::DoAntesImprimirSection(int section) {
     LimitarCorpo(FReport, section, LimiteCorpoPagina(FReport.GetParams().Flag("pIncluirLogo"), FInclPerAnt));
-    if (FEncerramento.Imprimindo() || (section != slLinha && section != slLinhaEmBranco)) return;
+    if (FEncerramento.Imprimindo() || (section != scLinha && section != scLinhaEmBranco)) return;
     // With wide line spacing the frame asks for more room than the foot, and would end the sheet without its term.
     if (FEncerramento.TodasFolhas() && !FPaginacao.Cabe(section)) FEncerramento.ImprimirRodape();
     FEncerramento.VerificarRodape();
@@ -104,12 +104,12 @@ void TPaginasDLPA::IniciarEmpresa(const TEmpresa& empresa) {
 }
 
 void TPaginasDLPA::ImprimirLinha(TFontStyle estilo) {
-    if (FGrafico) AplicarEstiloSection(FReport, slLinha, estilo);
-    FReport.RepPrintSection(slLinha);
+    if (FGrafico) AplicarEstiloSection(FReport, scLinha, estilo);
+    FReport.RepPrintSection(scLinha);
     FImprimiuReg = true;
 }
 
-void TPaginasDLPA::ImprimirLinhaEmBranco() { FReport.RepPrintSection(slLinhaEmBranco); }
+void TPaginasDLPA::ImprimirLinhaEmBranco() { FReport.RepPrintSection(scLinhaEmBranco); }
 
 void TPaginasDLPA::EncerrarEmpresa() {
     // Asking for more room than was kept could leave this sheet without its term.

@@ -74,7 +74,7 @@ public:
         if (periodos.IsEmpty() && contas.IsEmpty()) return;
 
         ExibirMoeda(Params());
-        TnCabecalhoRelatorio cabecalho{Report(), {.folhaInicial = false, .sections = {smCabecalho, smCabecalho}}};
+        TnCabecalhoRelatorio cabecalho{Report(), {.folhaInicial = false, .sections = {scCabecalho, scCabecalho}}};
         const TEventos eventos{Report(), cabecalho, LimitarCorpoDaMatriz(Report())};
         cabecalho.Executar(empresa.codigo);
 

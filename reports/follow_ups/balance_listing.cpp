@@ -12,10 +12,11 @@
 
 namespace {
 
-constexpr int SectionTitulo = 8;
-constexpr int SectionValores = 9;
-/// It never prints: its height is the room that a heading needs.
-constexpr int SectionEspacoDoTitulo = 13;
+enum TSection : int {
+    scTitulo = 8,
+    scValores = 9,
+    scEspacoDoTitulo = 13,  ///< never printed: its height is the room that a heading needs
+};
 
 TPeriodo LerPeriodoValido(const TnpqPowerParam& params) {
     const auto periodo = LerPeriodo(params);
@@ -109,7 +110,7 @@ void TListagemSaldos::ImprimirTitulo(const std::string& codigo, const TSaldo& sa
     FParams.SetValues("R1", codigo);
     FParams.SetValues("R2", saldo.Sintetica() ? "S" : "");
     FParams.SetValues("R3", saldo.classif + AposClassificacao + saldo.descricao);
-    ImprimirComEspaco(SectionTitulo, SectionEspacoDoTitulo);
+    ImprimirComEspaco(scTitulo, scEspacoDoTitulo);
 }
 
 void TListagemSaldos::ImprimirComEspaco(int section, int espaco) {
@@ -126,5 +127,5 @@ void TListagemSaldos::ImprimirValores(const std::string& data, const TSaldo& sal
     FParams.SetValues("R5", FormatarValorNatureza(saldo.movimento, natureza));
     FParams.SetValues("R6", FormatarValorNatureza(saldo.saldoAtual, natureza));
     FParams.SetValues("R7", filial);
-    FReport.RepPrintSection(SectionValores);
+    FReport.RepPrintSection(scValores);
 }

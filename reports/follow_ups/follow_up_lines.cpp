@@ -39,7 +39,7 @@ void TLinhasAcompanhamento::Imprimir(std::span<const TLinhaPivo> linhas) {
 }
 
 void TLinhasAcompanhamento::ImprimirConta(const TLinhaPivo& conta) {
-    if (conta.Sintetica() && FPularLinha) FReport.RepPrintSection(SectionLinhaEmBranco);
+    if (conta.Sintetica() && FPularLinha) FReport.RepPrintSection(scLinhaEmBranco);
     FConta.SetAsInteger(conta.conta);
     FTipoConta.SetValue(conta.Sintetica() ? "S" : "");
     FDescrConta.SetValue(ClassifOuRecuo(conta.classif, FImpClassif) + conta.descricao);
@@ -75,7 +75,7 @@ void TLinhasAcompanhamento::FecharTotais(const std::string& de, const std::strin
 }
 
 void TLinhasAcompanhamento::ImprimirTotal(const TLinhaPivo& titulo, bool primeiro) {
-    if (!primeiro) FReport.RepPrintSection(SectionLinhaEmBranco);
+    if (!primeiro) FReport.RepPrintSection(scLinhaEmBranco);
     FDescrConta.SetValue(RecuoDaClassif(titulo.classif) + "* Total de " + titulo.descricao);
     for (const auto& bloco : FBlocos) {
         EscreverValores(titulo, bloco);
@@ -88,7 +88,7 @@ void TLinhasAcompanhamento::EscreverValores(const TLinhaPivo& linha, const TBloc
 }
 
 void TLinhasAcompanhamento::ImprimirLinha() {
-    FReport.RepPrintSection(SectionLinha);
+    FReport.RepPrintSection(scLinha);
     for (auto* item : {&FConta, &FTipoConta, &FDescrConta}) item->Clear();
     FColunas.LimparValores();
 }

@@ -11,8 +11,7 @@
 #include "pivot.h"
 
 // The bands that both layouts number alike.
-constexpr int SectionLinha = 8;
-constexpr int SectionLinhaEmBranco = 9;
+enum TSectionQuadro : int { scLinha = 8, scLinhaEmBranco = 9 };
 constexpr TOpcoesPaginas PaginasDoQuadro{.sectionCabecalho = 14, .assinaturas = {12, 13}};
 
 /// What differs between the follow-ups that print these lines.

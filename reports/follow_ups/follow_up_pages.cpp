@@ -6,7 +6,7 @@
 namespace {
 
 /// Closes a page on which the signatures do not fit.
-constexpr int SectionFecho = 16;
+constexpr int scFecho = 16;
 
 TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params, const TOpcoesPaginas& opcoes) {
     auto cabecalho = LerOpcoesCabecalho(params, {}, {opcoes.sectionCabecalho, opcoes.sectionCabecalho});
@@ -27,7 +27,7 @@ TPaginasAcompanhamento::TPaginasAcompanhamento(TnrwReport& report, TOpcoesPagina
 
 TOpcoesEncerramento TPaginasAcompanhamento::OpcoesEncerramento(TSectionsAssinaturas sections) {
     const auto finalizarPagina = [this] {
-        if (!FReport.CSLIsPageEnd()) FReport.RepPrintSection(SectionFecho);
+        if (!FReport.CSLIsPageEnd()) FReport.RepPrintSection(scFecho);
         FReport.SetCSLIsPageEnd();
     };
     return {.assinaturas = LerAssinaturas(FReport.GetParams(), sections),

@@ -9,9 +9,7 @@
 
 namespace {
 
-constexpr int SectionSubtitulo = 10;
-constexpr int SectionCabecalho = 11;
-constexpr int SectionTitulos = 12;
+enum TSection : int { scSubtitulo = 10, scCabecalho = 11, scTitulos = 12 };
 
 /// One of the two levels of headings.
 struct TNivel {
@@ -38,8 +36,8 @@ TOpcoesListagem OpcoesListagem(const TNiveis& niveis) {
             .titulo = "Saldos Gerenciais",
             .naturezas = niveis.naturezas,
             .ordem = std::string{"ID;CLASSIFCONTA;TIPOCONTA;DESCRCONTA;"} + niveis.primeiro.coluna + ";" + niveis.segundo.coluna,
-            .sectionCabecalho = SectionCabecalho,
-            .sectionTitulos = SectionTitulos};
+            .sectionCabecalho = scCabecalho,
+            .sectionTitulos = scTitulos};
 }
 
 class TSaldosGerenciais final : public TListagemSaldos {
@@ -89,7 +87,7 @@ private:
         if (!FSegundo.IsNull() && (outroPrimeiro || segundo != FUltimoSegundo)) {
             FParams.SetValues("R1",
                               FNiveis.segundo.legenda + segundo + "     " + saldo.classif + AposClassificacao + saldo.descricao);
-            ImprimirComEspaco(SectionSubtitulo, SectionCabecalho);
+            ImprimirComEspaco(scSubtitulo, scCabecalho);
         }
         FUltimoPrimeiro = primeiro;
         FUltimoSegundo = segundo;

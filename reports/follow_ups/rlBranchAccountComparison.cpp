@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int SectionGrafico = 8;
+constexpr int scGrafico = 8;
 
 struct TFilial {
     std::string codigo;
@@ -73,7 +73,7 @@ private:
         }
         FSeries.Grafico().titulo =
             std::to_string(conta.conta) + "   " + (FIncluiClassif ? conta.classif : "") + "   " + conta.descricao;
-        FReport.RepPrintSection(SectionGrafico);
+        FReport.RepPrintSection(scGrafico);
     }
 
     TnrwReport& FReport;

@@ -17,8 +17,7 @@
 
 namespace {
 
-constexpr int SectionFimTitulos = 10;
-constexpr int SectionTitulos = 11;
+enum TSection : int { scFimTitulos = 10, scTitulos = 11 };
 constexpr TColor clVermelho = 0x0000FF;
 constexpr TColor clAzul = 0xFF0000;
 
@@ -128,10 +127,10 @@ private:
     void Exportar(int section) {
         if (!FExportacao) return;
         switch (section) {
-            case SectionTitulos: return FExportacao->IncluirCabecalhoDados();
-            case SectionFimTitulos: return FExportacao->FecharCabecalho();
-            case SectionLinha: return FExportacao->IncluirLinhaDados();
-            case SectionLinhaEmBranco: return FExportacao->IncluirLinhaEmBranco();
+            case scTitulos: return FExportacao->IncluirCabecalhoDados();
+            case scFimTitulos: return FExportacao->FecharCabecalho();
+            case scLinha: return FExportacao->IncluirLinhaDados();
+            case scLinhaEmBranco: return FExportacao->IncluirLinhaEmBranco();
         }
     }
 
@@ -156,8 +155,8 @@ private:
     TLinhasAcompanhamento FLinhas{FReport,
                                   *this,
                                   {.titulos = TitulosDosMeses(MesesDoPeriodo(FPeriodo)),
-                                   .sectionTitulos = SectionTitulos,
-                                   .sectionFimTitulos = SectionFimTitulos,
+                                   .sectionTitulos = scTitulos,
+                                   .sectionFimTitulos = scFimTitulos,
                                    .contarOcultas = true}};
     std::optional<TExportacaoMensal> FExportacao;
     TEventos FEventos{FReport,

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr TOpcoesPaginas Paginas{.sectionCabecalho = 8, .assinaturas = {10, 11}, .sempreIndividual = true};
-constexpr int SectionGrafico = 9;
+constexpr int scGrafico = 9;
 constexpr int SeriesPorPaginaPadrao = 10;
 
 /// The values of pLegenda; any other shows both.
@@ -50,7 +50,7 @@ public:
 private:
     void PrepararGrafico() {
         constexpr int AcrescimoBanda = 100, Topo = 6, Altura = 676;
-        FReport.GetSections(SectionGrafico).height += AcrescimoBanda;
+        FReport.GetSections(scGrafico).height += AcrescimoBanda;
         FSeries.Grafico().top = Topo;
         FSeries.Grafico().height = Altura;
     }
@@ -78,7 +78,7 @@ private:
     }
 
     void ImprimirGrafico() {
-        FReport.RepPrintSection(SectionGrafico);
+        FReport.RepPrintSection(scGrafico);
         FSeries.Limpar();
     }
 

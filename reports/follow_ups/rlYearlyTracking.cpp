@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr int SectionTitulos = 10;
-constexpr int SectionFimTitulos = 11;
+enum TSection : int { scTitulos = 10, scFimTitulos = 11 };
 
 /// From the year of pAnoInicial to that of pAnoFinal, which are dates.
 std::vector<TPeriodo> LerAnos(const TnpqPowerParam& params) {
@@ -68,7 +67,7 @@ private:
     TProvedor FProvedor = CriarProvedorSaldos(FParams);
     TPaginasAcompanhamento FPaginas{FReport, PaginasDoQuadro, FAnos.back().final};
     TLinhasAcompanhamento FLinhas{
-        FReport, *this, {.titulos = FTitulos, .sectionTitulos = SectionTitulos, .sectionFimTitulos = SectionFimTitulos}};
+        FReport, *this, {.titulos = FTitulos, .sectionTitulos = scTitulos, .sectionFimTitulos = scFimTitulos}};
     TEventos FEventos{FReport, {.inicioPagina = [this] { FLinhas.IniciarPagina(FPaginas.Cabecalho()); }}};
 };
 

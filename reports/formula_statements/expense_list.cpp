@@ -24,7 +24,7 @@ TListaDespesas::TListaDespesas(TPaginasFormulas& paginas, const TSaldosFiliais& 
 
 void TListaDespesas::Imprimir() {
     if (!ImprimirContas()) return;
-    FReport.RepPrintSection(sdLinhaEmBranco);
+    FReport.RepPrintSection(scLinhaEmBranco);
     FLinha.Imprimir("*** TOTAL DAS DESPESAS OPERACIONAIS: ", Movimento(FContaDespesa));
     FPaginas.Encerrar();
 }
@@ -98,7 +98,7 @@ void TListaDespesas::ImprimirDespesa(const TDespesa& despesa, bool comValor) {
 }
 
 void TListaDespesas::PularLinha() {
-    if (FPularLinha) FReport.RepPrintSection(sdLinhaEmBranco);
+    if (FPularLinha) FReport.RepPrintSection(scLinhaEmBranco);
 }
 
 // A line for each branch that shows the account.

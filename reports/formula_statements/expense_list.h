@@ -9,20 +9,20 @@
 
 /// The bands of the expenses statement's layout.
 enum TSectionDespesas : int {
-    sdLinha = 8,
-    sdLinhaEmBranco = 9,
-    sdTitulosMensal = 10,
-    sdLinhaMes = 11,
-    sdTitulosLista = 12,
-    sdAssinaturas = 13,
-    sdInvalidacao = 14,
-    sdMaisInvalidacao = 15,
-    sdTracoTotal = 16,
-    sdCabecalho = 17,
-    sdCabecalhoComLogo = 18,
-    sdTermo = 19,
-    sdDataTermo = 20,
-    sdMaisAssinaturas = 21,
+    scLinha = 8,
+    scLinhaEmBranco = 9,
+    scTitulosMensal = 10,
+    scLinhaMes = 11,
+    scTitulosLista = 12,
+    scAssinaturas = 13,
+    scInvalidacao = 14,
+    scMaisInvalidacao = 15,
+    scTracoTotal = 16,
+    scCabecalho = 17,
+    scCabecalhoComLogo = 18,
+    scTermo = 19,
+    scDataTermo = 20,
+    scMaisAssinaturas = 21,
 };
 
 constexpr TNomesLinha NomesLinhaDespesa{.texto = "R3", .valor = "R6", .parentese = "pParentMov"};
@@ -71,7 +71,7 @@ private:
     const bool FImpSintetica = FParams.Flag("pImpSintetica");
     const bool FTotalEmBaixo = FParams.Flag("pTotalEmBaixo");
     const bool FPularLinha = FParams.Flag("pPularLinha");
-    const TLinhaValor FLinha{FReport, sdLinha, NomesLinhaDespesa};
+    const TLinhaValor FLinha{FReport, scLinha, NomesLinhaDespesa};
 
     TTotaisEmBaixo<TDespesa> FListaSomaAbaixo;
     /// What the last line closed, which decides whether a blank one follows.

@@ -55,11 +55,11 @@ private:
     TOpcoesPaginasFormulas OpcoesPaginas() const {
         // The legal representatives sign only along with the accountant.
         const bool pedeSocios = FParams.Inteiro("pAssinSocio") == asTodos;
-        return {.cabecalho = LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(sdCabecalho, sdCabecalhoComLogo)),
-                .sectionsTitulos = {FModeloLista ? sdTitulosLista : sdTitulosMensal},
-                .termo = {.espaco = sdLinhaEmBranco, .memo = sdTermo, .data = sdDataTermo},
-                .assinaturas = EscolherAssinaturas(FParams, {sdAssinaturas, sdMaisAssinaturas}, pedeSocios),
-                .invalidacao = TInvalidacao{sdInvalidacao, sdMaisInvalidacao, "R1"}};
+        return {.cabecalho = LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo)),
+                .sectionsTitulos = {FModeloLista ? scTitulosLista : scTitulosMensal},
+                .termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+                .assinaturas = EscolherAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas}, pedeSocios),
+                .invalidacao = TInvalidacao{scInvalidacao, scMaisInvalidacao, "R1"}};
     }
 
     /// Confines the provider to the company's expenses. A company without that account is reported, and has no answer.
@@ -93,7 +93,7 @@ private:
 
     void ImprimirModeloMensal(const TEmpresas& empresas) {
         AvisarFiltrosAtivos(FReport, FPeriodo.final);
-        const TLinhaValor linha{FReport, sdLinhaMes, NomesLinhaDespesa};
+        const TLinhaValor linha{FReport, scLinhaMes, NomesLinhaDespesa};
 
         TProgresso progresso{FReport, empresas.size()};
         for (const auto& empresa : empresas) {
@@ -101,7 +101,7 @@ private:
             if (!conta) continue;
             for (const auto& [codigo, pagina] : LevantarMeses(empresa, *conta)) {
                 FParams.SetValues("pNomeGrupo", Copy(pagina.descricao, 1, TamanhoNomeGrupo));
-                ImprimirMeses(FPaginas, linha, sdTracoTotal, pagina.meses);
+                ImprimirMeses(FPaginas, linha, scTracoTotal, pagina.meses);
             }
             progresso.Avancar();
         }
@@ -132,7 +132,7 @@ private:
     const TPeriodo FPeriodo = LerPeriodo(FParams);
     const bool FModeloLista = FParams.Inteiro("pModelo", ModeloLista) == ModeloLista;
 
-    TEntrelinhas FEntrelinhas{FReport, {.sections = {sdLinha, sdLinhaMes}, .aplicar = FParams.Flag("ReportFor")}};
+    TEntrelinhas FEntrelinhas{FReport, {.sections = {scLinha, scLinhaMes}, .aplicar = FParams.Flag("ReportFor")}};
     TPaginasFormulas FPaginas{FReport, OpcoesPaginas()};
     TProvedor FProvedor = CriarProvedorSaldos(FParams, {{"pListarContasMovimentoZero", true}});
 };

@@ -18,7 +18,7 @@
 
 namespace {
 
-enum TSectionIndices : int {
+enum TSection : int {
     scTitulos = 8,
     scSeparador = 9,
     scTitulosPeriodos = 10,

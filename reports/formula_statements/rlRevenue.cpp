@@ -16,7 +16,7 @@
 
 namespace {
 
-enum TSectionReceita : int {
+enum TSection : int {
     scTitulo = 8,
     scLinha = 9,
     scGrupo = 10,

@@ -13,7 +13,7 @@
 
 namespace {
 
-enum TSectionResultado : int {
+enum TSection : int {
     scCabecalho = 8,
     scCabecalhoComLogo = 9,
     scTitulos = 10,

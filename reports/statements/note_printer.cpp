@@ -60,8 +60,8 @@ void TImpressoraNotas::ImprimirCorpo(const std::string& corpo) {
     const bool textoSimples = dynamic_cast<TnpqMemo*>(FReport.ObjectByName("Memo")) != nullptr;
     if (!textoSimples && Length(corpo) > MaximoTextoRico) throw EErro{NotaMuitoExtensa};
     RepObjCaption(FReport, "Memo", textoSimples ? RTFToTXT(corpo) : corpo);
-    FReport.RepPrintSection(snSeparador);
-    FReport.RepPrintSection(snTexto);
+    FReport.RepPrintSection(scSeparador);
+    FReport.RepPrintSection(scTexto);
 }
 
 void TImpressoraNotas::ImprimirTabela(const TnStringArray& pedido) {
@@ -78,11 +78,11 @@ void TImpressoraNotas::ImprimirTabela(const TnStringArray& pedido) {
     tabela.SetIndexFieldNames("CLASSIFCONTA;TIPOCONTA;DESCRCONTA");
     const auto DESCRCONTA = tabela["DESCRCONTA"], VALOR = tabela.Fields(colunaValor.Index());
 
-    FReport.RepPrintSection(snSeparador);
+    FReport.RepPrintSection(scSeparador);
     for (tabela.First(); !tabela.Eof(); tabela.Next()) {
         const double valor = VALOR.AsFloat();
         if (!EhZero(valor))
-            ImprimirLinha(snTabela, {DESCRCONTA.AsString(), FormatFloat("#,##0.00;(#,##0.00", valor)},
+            ImprimirLinha(scTabela, {DESCRCONTA.AsString(), FormatFloat("#,##0.00;(#,##0.00", valor)},
                           EhNegativo(valor) ? ")" : "");
     }
 }
@@ -92,11 +92,11 @@ void TImpressoraNotas::ImprimirSocios(TCodigo empresa, std::string_view condicao
     auto socios =
         ExecutarSQL(SQLSocios + std::string{condicao} + " order by S.CODIGOSOCIO", {empresa, FPeriodo.inicial, FPeriodo.final});
     const auto NOMESOCIO = socios["NOMESOCIO"], QUANTCOTAS = socios["QUANTCOTAS"], VALORNOMINALCOTAS = socios["VALORNOMINALCOTAS"];
-    FReport.RepPrintSection(snSeparador);
+    FReport.RepPrintSection(scSeparador);
     for (; !socios.Eof(); socios.Next()) {
         const double capital = QUANTCOTAS.AsFloat(), nominal = VALORNOMINALCOTAS.AsFloat();
         const auto quotas = nominal == 0 ? "" : FormatFloat("##,###,##0", capital / nominal) + " quotas";
-        ImprimirLinha(snSocio, {NOMESOCIO.AsString(), quotas, FormatarValor(capital)});
+        ImprimirLinha(scSocio, {NOMESOCIO.AsString(), quotas, FormatarValor(capital)});
     }
 }
 
@@ -107,10 +107,10 @@ void TImpressoraNotas::ImprimirLancamentos(TCodigo empresa, const std::string& o
     const auto CONTACTBCRED = lancamentos["CONTACTBCRED"], VALORLCTOCTB = lancamentos["VALORLCTOCTB"];
     const auto COMPLHIST = lancamentos["COMPLHIST"], CHAVELCTOCTB = lancamentos["CHAVELCTOCTB"];
 
-    FReport.RepPrintSection(snSeparador);
-    ImprimirLinha(snLancamento, {"Data", "Débito", "Crédito", "Valor", "Histórico", "Sequência"});
+    FReport.RepPrintSection(scSeparador);
+    ImprimirLinha(scLancamento, {"Data", "Débito", "Crédito", "Valor", "Histórico", "Sequência"});
     for (; !lancamentos.Eof(); lancamentos.Next())
-        ImprimirLinha(snLancamento, {DATALCTOCTB.AsString(), CONTACTBDEB.AsString(), CONTACTBCRED.AsString(),
+        ImprimirLinha(scLancamento, {DATALCTOCTB.AsString(), CONTACTBDEB.AsString(), CONTACTBCRED.AsString(),
                                      FormatarValor(VALORLCTOCTB.AsFloat()), COMPLHIST.AsString(), CHAVELCTOCTB.AsString()});
 }
 

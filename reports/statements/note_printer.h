@@ -10,19 +10,19 @@
 
 /// The bands of the notes' layout.
 enum TSectionNotas : int {
-    snTexto = 8,  ///< holds "Memo"
-    snSeparador = 9,
-    snCabecalho = 10,
-    snCabecalhoComLogo = 11,
-    snTitulos = 12,
-    snTabela = 13,
-    snAssinaturas = 14,
-    snSocio = 15,
-    snTermo = 16,
-    snDataTermo = 17,  ///< also the title of an index
-    snMaisAssinaturas = 18,
-    snLancamento = 19,
-    snFimAssinaturas = 20,
+    scTexto = 8,  ///< holds "Memo"
+    scSeparador = 9,
+    scCabecalho = 10,
+    scCabecalhoComLogo = 11,
+    scTitulos = 12,
+    scTabela = 13,
+    scAssinaturas = 14,
+    scSocio = 15,
+    scTermo = 16,
+    scDataTermo = 17,  ///< also the title of an index
+    scMaisAssinaturas = 18,
+    scLancamento = 19,
+    scFimAssinaturas = 20,
 };
 
 class TImpressoraNotas {

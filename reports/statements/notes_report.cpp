@@ -10,19 +10,19 @@ bool ComEntrelinhas(const TnpqPowerParam& params) { return !params.Flag("ReportF
 
 /// The signatures' band stands in for the term's spacers and date, which a wide line spacing makes higher than it.
 TEspaco EspacoDoTermoNoRodape(const TnpqPowerParam& params) {
-    if (ComEntrelinhas(params) && LerTamanhoBanda(params) > 2 * AlturaLinha) return {{snSeparador, 2}, {snDataTermo}, {snTexto}};
-    return {{snAssinaturas}, {snTexto}};
+    if (ComEntrelinhas(params) && LerTamanhoBanda(params) > 2 * AlturaLinha) return {{scSeparador, 2}, {scDataTermo}, {scTexto}};
+    return {{scAssinaturas}, {scTexto}};
 }
 
 TOpcoesPaginas OpcoesPaginas(const TnpqPowerParam& params) {
     constexpr int LimiteCorpoPagina = 256;
-    auto cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(snCabecalho, snCabecalhoComLogo), snTitulos);
+    auto cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo), scTitulos);
     cabecalho.folhaInicial = params.Flag("pImpFolhaInicial");
     return {.cabecalho = cabecalho,
-            .encerramento = {.termo = {.espaco = snSeparador, .memo = snTermo, .data = snDataTermo},
-                             .assinaturas = LerAssinaturasComData(params, {snAssinaturas, snMaisAssinaturas, snFimAssinaturas}),
+            .encerramento = {.termo = {.espaco = scSeparador, .memo = scTermo, .data = scDataTermo},
+                             .assinaturas = LerAssinaturasComData(params, {scAssinaturas, scMaisAssinaturas, scFimAssinaturas}),
                              .espacoTermoRodape = EspacoDoTermoNoRodape(params),
-                             .espacoAssinaturasRodape = {{snAssinaturas}}},
+                             .espacoAssinaturasRodape = {{scAssinaturas}}},
             .limiteCorpoPagina = LimiteCorpoPagina};
 }
 
@@ -33,7 +33,7 @@ TRelatorioNotas::TRelatorioNotas(TnrwReport& report)
       FModoRich{report.ModoRich},
       FPaginas{report, OpcoesPaginas(report.GetParams())},
       FEntrelinhas{report,
-                   {.sections = {snTexto, snSeparador}, .aplicar = ComEntrelinhas(report.GetParams()), .avisarSeVazio = true}},
+                   {.sections = {scTexto, scSeparador}, .aplicar = ComEntrelinhas(report.GetParams()), .avisarSeVazio = true}},
       FImpressora{report} {
     AvisarFiltrosAtivos(report, report.GetParams().Data("pDataFinal"));
 }

@@ -210,7 +210,7 @@ private:
     TnpqPowerParam& FParams = FReport.GetParams();
     const TDatasBalanco FDatas = LerDatas(FParams);
     TPaginasBalanco FPaginas{
-        FReport, {.grafico = FParams.Flag("pGrafico"), .assinaturas = LerAssinaturas(FParams, {sbAssinaturas, sbMaisAssinaturas})}};
+        FReport, {.grafico = FParams.Flag("pGrafico"), .assinaturas = LerAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas})}};
     TProvedoresIFRS FProvedores{FParams, FDatas};
 };
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-enum TSectionDemonstrativo : int {
+enum TSection : int {
     scLinha = 8,
     scLinhaEmBranco = 9,
     scAssinaturas = 10,

@@ -123,7 +123,7 @@ private:
             ImprimirIndice(indice);
             relatorio.QuebrarPagina();
             for (const auto& [titulo, corpo] : indice) {
-                Report().RepPrintSection(snSeparador);
+                Report().RepPrintSection(scSeparador);
                 ImprimirTitulo(titulo);
                 relatorio.ImprimirNotas(empresa, corpo);
             }
@@ -134,15 +134,15 @@ private:
     /// Its title borrows the label of the term's date.
     void ImprimirIndice(const TIndice& indice) {
         RepObjCaption(Report(), "DataRec", "ÍNDICE");
-        Report().RepPrintSection(snSeparador);
-        Report().RepPrintSection(snDataTermo);
+        Report().RepPrintSection(scSeparador);
+        Report().RepPrintSection(scDataTermo);
         RepObjCaption(Report(), "DataRec", "DataRec");
         for (const auto& entrada : indice) ImprimirTitulo(entrada.tituloNota);
     }
 
     void ImprimirTitulo(std::string_view titulo) {
         RepObjCaption(Report(), "Memo", titulo);
-        Report().RepPrintSection(snTexto);
+        Report().RepPrintSection(scTexto);
     }
 };
 

@@ -28,7 +28,7 @@ public:
             for (const TQuebra empresa{notas, {CodigoEmpresa}}; empresa.Continua(); notas.Next()) {
                 Report().RepVar("ctbVSetEmpresa", {CodigoEmpresa.AsString()});
                 RepObjCaption(Report(), "Memo", DETALHNOTAEXPLICA.AsString());
-                Report().RepPrintSection(snTexto);
+                Report().RepPrintSection(scTexto);
                 InformarProgresso(Report(), notas);
             }
             if (notas.Eof()) break;

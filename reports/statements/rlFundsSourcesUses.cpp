@@ -11,7 +11,7 @@
 
 namespace {
 
-enum TSectionDOAR : int {
+enum TSection : int {
     scLinha = 8,
     scLinhaEmBranco = 9,
     scCabecalho = 11,

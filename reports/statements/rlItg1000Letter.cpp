@@ -8,8 +8,7 @@
 namespace {
 
 constexpr int SectionsPrimeiraPagina[] = {10, 11, 12, 13, 14};
-constexpr int SectionSegundaPagina = 15;
-constexpr int SectionAssinaturas = 8;
+enum TSection : int { scAssinaturas = 8, scSegundaPagina = 15 };
 
 constexpr char SQLFiliais[] = R"(
     select E.CODIGOEMPRESA, C.NOMEEMPRESA, E.INSCRFEDERAL, M.NOMEMUNIC, M.SIGLAESTADO
@@ -118,7 +117,7 @@ private:
 
         for (const int section : SectionsPrimeiraPagina) Report().RepPrintSection(section);
         Report().SetCSLIsPageEnd();
-        Report().RepPrintSection(SectionSegundaPagina);
+        Report().RepPrintSection(scSegundaPagina);
         ImprimirAssinaturasSocios(filial["CODIGOEMPRESA"].AsInteger());
         Report().SetCSLIsPageEnd();
     }
@@ -139,7 +138,7 @@ private:
                 Params().SetValues(coluna.cargo, signatario.cargo);
                 Params().SetValues(coluna.inscricao, signatario.inscricao);
             }
-            Report().RepPrintSection(SectionAssinaturas);
+            Report().RepPrintSection(scAssinaturas);
         }
     }
 };

@@ -12,7 +12,7 @@
 
 namespace {
 
-enum TSectionAtividades : int {
+enum TSection : int {
     scCabecalho = 8,
     scCabecalhoComLogo = 9,
     scTitulos = 10,

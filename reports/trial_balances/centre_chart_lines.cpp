@@ -5,19 +5,19 @@
 
 namespace {
 
-enum TSectionPlanoPorCentro : int {
-    spLinha = 8,
-    spLinhaEmBranco = 9,
-    spCentro = 10,
-    spFimDoCentro = 11,
-    spTermo = 12,
-    spDataTermo = 13,
-    spAssinaturas = 14,
-    spMaisAssinaturas = 15,
-    spCabecalho = 16,
-    spTitulos = 17,
-    spFecho = 18,
-    spPreenchimento = 19,
+enum TSection : int {
+    scLinha = 8,
+    scLinhaEmBranco = 9,
+    scCentro = 10,
+    scFimDoCentro = 11,
+    scTermo = 12,
+    scDataTermo = 13,
+    scAssinaturas = 14,
+    scMaisAssinaturas = 15,
+    scCabecalho = 16,
+    scTitulos = 17,
+    scFecho = 18,
+    scPreenchimento = 19,
 };
 
 /// The values of pQuebraCentro that break pages.
@@ -29,22 +29,22 @@ constexpr int UltimaColuna = 5;
 }  // namespace
 
 TOpcoesPaginas PaginasDoPlanoPorCentro(const TnpqPowerParam& params) {
-    return {.sectionLinha = spLinha,
-            .cabecalho = LerOpcoesCabecalho(params, SemLogotipo, {spCabecalho, spCabecalho}, spTitulos),
+    return {.sectionLinha = scLinha,
+            .cabecalho = LerOpcoesCabecalho(params, SemLogotipo, {scCabecalho, scCabecalho}, scTitulos),
             .entrelinhas = {.aplicar = false},
             .paginacao = {.grafico = params.Flag("pImprimirModoGrafico"),
-                          .sectionFecho = spFecho,
-                          .sectionPreenchimento = spPreenchimento,
-                          .espaco = {{spAssinaturas, {{spAssinaturas}, {spFecho, 3}}}},
-                          .espacoPadrao = {{spLinha, 2}},
-                          .zebradas = {spLinha, spLinhaEmBranco, spCentro},
-                          .brancas = {spTermo, spDataTermo, spAssinaturas, spMaisAssinaturas},
-                          .sectionEspaco = spLinhaEmBranco,
+                          .sectionFecho = scFecho,
+                          .sectionPreenchimento = scPreenchimento,
+                          .espaco = {{scAssinaturas, {{scAssinaturas}, {scFecho, 3}}}},
+                          .espacoPadrao = {{scLinha, 2}},
+                          .zebradas = {scLinha, scLinhaEmBranco, scCentro},
+                          .brancas = {scTermo, scDataTermo, scAssinaturas, scMaisAssinaturas},
+                          .sectionEspaco = scLinhaEmBranco,
                           .corInicial = clCinzaZebra},
-            .encerramento = {.termo = {.espaco = spLinhaEmBranco, .memo = spTermo, .data = spDataTermo},
-                             .assinaturas = LerAssinaturasCentros(params, {spAssinaturas, spMaisAssinaturas}),
-                             .espacoTermo = {{spLinhaEmBranco, 2}, {spTermo}, {spDataTermo, 2}},
-                             .espacoAssinaturas = {{spAssinaturas, 2}, {spMaisAssinaturas, 2}}},
+            .encerramento = {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+                             .assinaturas = LerAssinaturasCentros(params, {scAssinaturas, scMaisAssinaturas}),
+                             .espacoTermo = {{scLinhaEmBranco, 2}, {scTermo}, {scDataTermo, 2}},
+                             .espacoAssinaturas = {{scAssinaturas, 2}, {scMaisAssinaturas, 2}}},
             .quebraReiniciaZebra = true};
 }
 
@@ -98,7 +98,7 @@ void TLinhasCentro::ImprimirCentroCusto(const TCentroCusto& centro, const std::o
 
     if (!FQuebraPlano) return;
     FPaginas.QuebrarPagina();
-    if (!FPaginas.Grafico()) FPaginas.Report().RepPrintSection(spFimDoCentro);
+    if (!FPaginas.Grafico()) FPaginas.Report().RepPrintSection(scFimDoCentro);
 }
 
 void TLinhasCentro::QuebrarPeloCentro(const TCentroCusto& centro) {
@@ -116,7 +116,7 @@ void TLinhasCentro::ImprimirCabecalhoCentro(const TCentroCusto& centro, const st
         ImprimirLinha(centro, linha, texto, fsNegrito);
     } else {
         FParams.SetValues("R6", texto);
-        FPaginas.ImprimirLinha(spCentro, fsNegrito);
+        FPaginas.ImprimirLinha(scCentro, fsNegrito);
     }
     FPaginas.ImprimirLinhaEmBranco();
 }

@@ -12,12 +12,12 @@
 
 TOpcoesPaginas PaginasDoMesclado(const TnpqPowerParam& params, std::string_view paramGrafico) {
     const bool grafico = params.Flag(paramGrafico);
-    return {.sectionLinha = smLinha,
-            .cabecalho = LerOpcoesCabecalho(params, SemLogotipo, {smCabecalho, smCabecalho}, smTitulos),
+    return {.sectionLinha = scLinha,
+            .cabecalho = LerOpcoesCabecalho(params, SemLogotipo, {scCabecalho, scCabecalho}, scTitulos),
             .entrelinhas = {.aplicar = params.Flag("ReportFor", true), .grafico = grafico},
-            .paginacao = {.grafico = grafico, .sectionFecho = smFecho, .sectionEspaco = smLinhaEmBranco},
-            .encerramento = {.termo = {.espaco = smLinhaEmBranco, .memo = smTermo, .data = smDataTermo},
-                             .assinaturas = LerAssinaturasCentros(params, {smAssinaturas, smMaisAssinaturas})},
+            .paginacao = {.grafico = grafico, .sectionFecho = scFecho, .sectionEspaco = scLinhaEmBranco},
+            .encerramento = {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+                             .assinaturas = LerAssinaturasCentros(params, {scAssinaturas, scMaisAssinaturas})},
             .quebraReiniciaZebra = true};
 }
 

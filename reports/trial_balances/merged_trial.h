@@ -12,15 +12,15 @@
 
 /// The bands that both orientations number alike.
 enum TSectionMesclado : int {
-    smLinha = 8,
-    smLinhaEmBranco = 9,
-    smTermo = 10,
-    smDataTermo = 11,
-    smAssinaturas = 12,
-    smMaisAssinaturas = 13,
-    smCabecalho = 14,
-    smTitulos = 15,
-    smFecho = 16,
+    scLinha = 8,
+    scLinhaEmBranco = 9,
+    scTermo = 10,
+    scDataTermo = 11,
+    scAssinaturas = 12,
+    scMaisAssinaturas = 13,
+    scCabecalho = 14,
+    scTitulos = 15,
+    scFecho = 16,
 };
 
 /// Those bands, without the room that they need.

@@ -10,7 +10,7 @@
 namespace {
 
 /// The form with percentages has two bands of its own.
-enum : int { smTitulosPercentual = 17, smLinhaPercentual = 18 };
+enum TSection : int { scTitulosPercentual = 17, scLinhaPercentual = 18 };
 
 /// The values of LINHAEMBRANCO.
 enum TMarcaLinha : int { mlSeguemCentros = 1, mlNadaSegue = 2 };
@@ -26,16 +26,16 @@ bool Mostrar(const TnpqPowerParam& params, TCampo campo) { return params.Texto("
 TOpcoesPaginas Paginas(const TnpqPowerParam& params) {
     auto paginas = PaginasDoMesclado(params, "pGrafico");
     if (!ListarDebitoCredito(params)) {
-        paginas.sectionLinha = smLinhaPercentual;
-        paginas.cabecalho.sectionTitulos = smTitulosPercentual;
+        paginas.sectionLinha = scLinhaPercentual;
+        paginas.cabecalho.sectionTitulos = scTitulosPercentual;
     }
     paginas.entrelinhas.sections = {paginas.sectionLinha};
     paginas.entrelinhas.aplicar |= paginas.paginacao.grafico;
-    paginas.paginacao.zebradas = {paginas.sectionLinha, smLinhaEmBranco};
-    for (const int section : {smLinha, smLinhaEmBranco, smTermo, smDataTermo, smAssinaturas, smMaisAssinaturas})
+    paginas.paginacao.zebradas = {paginas.sectionLinha, scLinhaEmBranco};
+    for (const int section : {scLinha, scLinhaEmBranco, scTermo, scDataTermo, scAssinaturas, scMaisAssinaturas})
         paginas.paginacao.espaco[section] = {{section, 3}};
-    paginas.paginacao.espaco[smLinhaPercentual] = {{smLinhaPercentual, 3}};
-    paginas.encerramento.espacoAssinaturas = {{smAssinaturas}, {smMaisAssinaturas}};
+    paginas.paginacao.espaco[scLinhaPercentual] = {{scLinhaPercentual, 3}};
+    paginas.encerramento.espacoAssinaturas = {{scAssinaturas}, {scMaisAssinaturas}};
     return paginas;
 }
 

@@ -7,25 +7,25 @@
 
 namespace {
 
-constexpr int smPreenchimento = 17;
+constexpr int scPreenchimento = 17;
 
 TOpcoesPaginas Paginas(const TnpqPowerParam& params) {
     auto paginas = PaginasDoMesclado(params, "pImprimirModoGrafico");
     paginas.cabecalho.impressaoIndividual = params.Flag("pImpressaoIndividual", true);
-    paginas.entrelinhas.sections = {smLinha, smLinhaEmBranco};
+    paginas.entrelinhas.sections = {scLinha, scLinhaEmBranco};
     paginas.entrelinhas.avisarSeVazio = true;
 
     auto& paginacao = paginas.paginacao;
-    const TEspaco linha{{smLinha, LerTamanhoBanda(params) / AlturaLinha + 1}};
-    paginacao.sectionPreenchimento = smPreenchimento;
-    paginacao.espaco = {{smLinha, linha}, {smLinhaEmBranco, linha}, {smAssinaturas, {{smAssinaturas}, {smFecho, 3}}}};
-    paginacao.espacoPadrao = {{smLinha, 2}};
-    paginacao.zebradas = {smLinha, smLinhaEmBranco};
-    paginacao.brancas = {smTermo, smDataTermo, smAssinaturas, smMaisAssinaturas};
+    const TEspaco linha{{scLinha, LerTamanhoBanda(params) / AlturaLinha + 1}};
+    paginacao.sectionPreenchimento = scPreenchimento;
+    paginacao.espaco = {{scLinha, linha}, {scLinhaEmBranco, linha}, {scAssinaturas, {{scAssinaturas}, {scFecho, 3}}}};
+    paginacao.espacoPadrao = {{scLinha, 2}};
+    paginacao.zebradas = {scLinha, scLinhaEmBranco};
+    paginacao.brancas = {scTermo, scDataTermo, scAssinaturas, scMaisAssinaturas};
     paginacao.corInicial = clCinzaZebra;
 
-    paginas.encerramento.espacoTermo = {{smLinhaEmBranco, 2}, {smTermo}, {smDataTermo, 2}};
-    paginas.encerramento.espacoAssinaturas = {{smAssinaturas, 2}, {smMaisAssinaturas, 2}};
+    paginas.encerramento.espacoTermo = {{scLinhaEmBranco, 2}, {scTermo}, {scDataTermo, 2}};
+    paginas.encerramento.espacoAssinaturas = {{scAssinaturas, 2}, {scMaisAssinaturas, 2}};
     return paginas;
 }
 
