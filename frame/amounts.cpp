@@ -34,7 +34,7 @@ void TColunaValor::Limpar() const {
 
 TVariaveisLinha::TVariaveisLinha(TnpqPowerParam& params, std::initializer_list<TSerieNomes> series) {
     for (const auto& [prefixo, ultimo, sufixo] : series)
-        for (int n = 1; n <= ultimo; ++n) FItens.push_back(&params[std::string{prefixo} + std::to_string(n) + std::string{sufixo}]);
+        for (int n = 1; n <= ultimo; ++n) FItens.push_back(&params[Numerado(prefixo, n).append(sufixo)]);
 }
 
 void TVariaveisLinha::Limpar() const {

@@ -25,6 +25,9 @@ std::string_view MascaraNatureza(int natureza);
 /// "1.234,56D". A nature that is neither debit nor credit has no side.
 std::string FormatarValorNatureza(double valor, int natureza);
 
+/// The name of a column's parameter or label: "R3".
+inline std::string Numerado(std::string_view prefixo, int coluna) { return std::string{prefixo} + std::to_string(coluna); }
+
 /// A value column whose closing parenthesis hangs in a parameter of its own, so that the commas stay in one line.
 class TColunaValor {
 public:

@@ -62,6 +62,11 @@ void TPaginacao::FecharMoldura() {
     ImprimirSeCouber(FReport, FOpcoes.sectionFecho);
 }
 
+void TPaginacao::FecharPagina() {
+    FecharMoldura();
+    FReport.SetCSLIsPageEnd();
+}
+
 void TPaginacao::FinalizarPagina() {
     if (FReport.CSLIsPageEnd()) return;
     FecharMoldura();

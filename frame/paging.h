@@ -56,7 +56,9 @@ public:
 
     /// Closes the frame of the open page.
     void FecharMoldura();
-    /// Closes the frame and ends the page; the next one starts with a grey stripe.
+    /// Closes the frame and ends the page; the stripes go on in turn.
+    void FecharPagina();
+    /// The same, but the next page starts with a grey stripe.
     void FinalizarPagina();
     /// Extends the frame to the foot, then ends the page. Nothing in text mode.
     void PreencherFimPagina();

@@ -23,11 +23,6 @@ void TPaginasAnalise::CompletarPagina() {
     while (FReport.CanPrintSection(FOpcoes.espacoPreenchimento) && FReport.CanPrintSection(linhaEFecho)) ImprimirLinhaEmBranco();
 }
 
-void TPaginasAnalise::FecharPagina() {
-    FPaginacao.FecharMoldura();
-    FReport.SetCSLIsPageEnd();
-}
-
 void TPaginasAnalise::CompletarEFecharPagina() {
     CompletarPagina();
     FecharPagina();

@@ -36,7 +36,7 @@ public:
     /// Blank lines down to the foot of the open page, or of a new one.
     void CompletarPagina();
     /// Closes the frame and ends the page.
-    void FecharPagina();
+    void FecharPagina() { FPaginacao.FecharPagina(); }
     void CompletarEFecharPagina();
 
 private:

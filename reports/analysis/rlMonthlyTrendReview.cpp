@@ -6,6 +6,7 @@
 #include "analysis_report.h"
 #include "analysis_table.h"
 #include "frame/account_selection.h"
+#include "frame/amounts.h"
 #include "frame/captions.h"
 #include "frame/listed_value.h"
 #include "frame/options.h"
@@ -59,8 +60,7 @@ private:
         FParams.SetValues("pCabContaCtb", "Conta");
         FParams.SetValues("pCabTipoConta", "S");
         FParams.SetValues("pCabDescrConta", "Classificação");
-        for (const int coluna : ColunasAnalise)
-            FParams.SetValues("C" + std::to_string(coluna), FAnalise.PegarDescricaoColuna(coluna));
+        for (const int coluna : ColunasAnalise) FParams.SetValues(Numerado("C", coluna), FAnalise.PegarDescricaoColuna(coluna));
         FParams.SetValues("C4", FListaSaldos ? "" : "Total");
     }
 

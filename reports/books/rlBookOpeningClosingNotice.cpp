@@ -5,6 +5,7 @@
 #include "book_data.h"
 #include "frame/closing.h"
 #include "frame/events.h"
+#include "frame/federal_number.h"
 #include "frame/options.h"
 #include "frame/progress.h"
 #include "frame/registration.h"
@@ -93,10 +94,9 @@ std::string PontilharLegenda(const std::string& item) {
     return legenda + " " + StringReplace(RepeatChar('.', Largura - Length(legenda)), ".", ". ");
 }
 
-std::string InscricaoFederal(std::int64_t tipo, const std::string& numero) {
-    const std::map<std::int64_t, TTipoInscricao> tipos{
-        {1, TTipoInscricao::CPF}, {2, TTipoInscricao::CNPJ}, {3, TTipoInscricao::CEI}};
-    return tipos.contains(tipo) ? FormatarInscrFederal(tipos.at(tipo), numero) : numero;
+std::string InscricaoFederal(std::int64_t tipoInscr, const std::string& numero) {
+    const auto tipo = TipoDaInscricao(tipoInscr);
+    return tipo ? FormatarInscrFederal(*tipo, numero) : numero;
 }
 
 class TTermos {

@@ -1,6 +1,7 @@
 #include "budget_pages.h"
 
 #include "frame/account_text.h"
+#include "frame/amounts.h"
 #include "frame/paging.h"
 #include "host/format.h"
 #include "host/sql.h"
@@ -34,7 +35,7 @@ TPaginasOrcamento::TPaginasOrcamento(TnrwReport& report, const TOpcoesOrcamento&
 }
 
 TColunaValor TPaginasOrcamento::Coluna(int posicao) const {
-    return {FParams, "R" + std::to_string(PrimeiroValor + posicao), "P" + std::to_string(FLayout.primeiroParentese + posicao)};
+    return {FParams, Numerado("R", PrimeiroValor + posicao), Numerado("P", FLayout.primeiroParentese + posicao)};
 }
 
 void TPaginasOrcamento::IniciarEmpresa(TCodigo empresa) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/amounts.h"
 #include "frame/layout.h"
 #include "frame/paging.h"
 #include "host/format.h"
@@ -45,7 +46,7 @@ TGerenteDemonstrativo::TGerenteDemonstrativo(TnrwReport& report, const TPlanoMat
     CriarMoldura(plano);
     int left = InicioMatriz, indice = 0;
     for (const auto& grupo : plano.grupos) {
-        if (!grupo.colunas.empty()) CriarGrupo(grupo, "G" + std::to_string(indice++), left);
+        if (!grupo.colunas.empty()) CriarGrupo(grupo, Numerado("G", indice++), left);
         for (const auto& coluna : grupo.colunas) {
             CriarColuna(coluna, dados[coluna.campo], left);
             left += coluna.largura;

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "frame/amounts.h"
 #include "frame/breaks.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "frame/amounts.h"
 #include "frame/layout.h"
 #include "periods.h"
 

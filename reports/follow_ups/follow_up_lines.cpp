@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frame/account_text.h"
+#include "frame/amounts.h"
 
 TLinhasAcompanhamento::TLinhasAcompanhamento(TnrwReport& report, TColunasAcompanhamento& colunas, TOpcoesLinhas opcoes)
     : FReport{report}, FColunas{colunas}, FOpcoes{std::move(opcoes)} {}

@@ -1,5 +1,6 @@
 #include "monthly_export.h"
 
+#include "frame/amounts.h"
 #include "periods.h"
 
 namespace {

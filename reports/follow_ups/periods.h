@@ -2,8 +2,6 @@
 #pragma once
 
 #include <span>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "host/date.h"
@@ -24,6 +22,3 @@ struct TBloco {
     int Periodo(int coluna) const { return inicio + coluna - 1; }
 };
 std::vector<TBloco> DividirEmBlocos(int periodos, int porLinha);
-
-/// The name of a column's parameter or label: "D3".
-inline std::string Numerado(std::string_view prefixo, int coluna) { return std::string{prefixo} + std::to_string(coluna); }

@@ -116,7 +116,7 @@ void TImpressoraNotas::ImprimirLancamentos(TCodigo empresa, const std::string& o
 
 void TImpressoraNotas::ImprimirLinha(int section, const TnStringArray& textos, std::string_view parentese) {
     auto& params = FReport.GetParams();
-    for (int coluna = 0; const auto& texto : textos) params.SetValues("R" + std::to_string(++coluna), texto);
+    for (int coluna = 0; const auto& texto : textos) params.SetValues(Numerado("R", ++coluna), texto);
     params.SetValues("pParenteses", parentese);
     FReport.RepPrintSection(section);
 }

@@ -1,6 +1,7 @@
 // The letter in which a company's management answers to its accountant for the year's books (ITG 1000), one for each selected
 // branch. Its wording lies in the layout; the report fills in the names, the addresses and the signatures.
 #include "frame/amounts.h"
+#include "frame/federal_number.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "host/sql.h"
@@ -37,9 +38,10 @@ struct TAssinatura {
     std::string inscricao;
 };
 
-std::string DescricaoTipoInscr(std::int64_t tipo) {
-    enum { PessoaFisica = 1, PessoaJuridica = 2 };
-    return tipo == PessoaFisica ? "CPF" : tipo == PessoaJuridica ? "CNPJ" : "";
+/// A partner is a person or a company.
+std::string DescricaoTipoInscr(std::int64_t tipoInscr) {
+    const auto tipo = TipoDaInscricao(tipoInscr);
+    return tipo && tipo != TTipoInscricao::CEI ? SiglaDaInscricao(*tipo) : "";
 }
 
 /// The chosen administrator alone, or else all administrators and then the other legal representatives.

@@ -126,7 +126,7 @@ void TLinhasCentro::ImprimirLinha(const TCentroCusto& centro, const TSaldo& sald
     int coluna = UltimaColuna - static_cast<int>(FColunas.size());
     for (const auto& montante : FColunas) {
         ++coluna;
-        FParams.SetValues("R" + std::to_string(coluna), FormatarValorColuna(saldo.*montante.valor, coluna));
+        FParams.SetValues(Numerado("R", coluna), FormatarValorColuna(saldo.*montante.valor, coluna));
     }
 
     TValores linha{FEmpresa, centro.codigo, saldo.conta, saldo.classif, saldo.descricao};
@@ -137,7 +137,7 @@ void TLinhasCentro::ImprimirLinha(const TCentroCusto& centro, const TSaldo& sald
 
 std::string TLinhasCentro::FormatarValorColuna(double valor, int coluna) {
     const bool negativo = EhNegativo(valor);
-    FParams.SetValues("pParent" + std::to_string(coluna), negativo ? ")" : "");
+    FParams.SetValues(Numerado("pParent", coluna), negativo ? ")" : "");
     if (!negativo) return FormatarValor(valor);
     return (FPaginas.Grafico() ? "( " : "(") + FormatarValor(-valor);
 }

@@ -113,14 +113,14 @@ void TBalanceteMesclado::PreencherLinha(const TLinhaMesclada& linha) {
     const auto bases = BasePercentual(linha);
     for (const auto& coluna : FColunas) {
         const double valor = linha.*coluna.montante.valor, base = bases.*coluna.montante.valor;
-        FParams.SetValues("R" + std::to_string(coluna.numero),
-                          coluna.percentual ? FormatFloat("#,##0.0000", EhZero(base) ? 0 : valor * 100 / base)
-                                            : FormatarValorColuna(valor, coluna.numero));
+        FParams.SetValues(Numerado("R", coluna.numero), coluna.percentual
+                                                            ? FormatFloat("#,##0.0000", EhZero(base) ? 0 : valor * 100 / base)
+                                                            : FormatarValorColuna(valor, coluna.numero));
     }
 }
 
 std::string TBalanceteMesclado::FormatarValorColuna(double valor, int coluna) {
-    FParams.SetValues("P" + std::to_string(coluna), valor < 0 ? ")" : FOrientacao.semParentese);
+    FParams.SetValues(Numerado("P", coluna), valor < 0 ? ")" : FOrientacao.semParentese);
     return valor < 0 ? "(" + FormatarValor(-valor) : FormatarValor(valor);
 }
 

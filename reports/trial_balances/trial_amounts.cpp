@@ -6,9 +6,9 @@
 void EscreverMontantes(TnpqPowerParam& params, TListaMontantes colunas, const TMontantes& valores) {
     int coluna = 5, parentese = 1;
     for (const auto& montante : colunas) {
-        const auto variavel = "R" + std::to_string(coluna++);
+        const auto variavel = Numerado("R", coluna++);
         if (montante.comParenteses)
-            TColunaValor{params, variavel, "p" + std::to_string(parentese++)}.Escrever(valores.*montante.valor);
+            TColunaValor{params, variavel, Numerado("p", parentese++)}.Escrever(valores.*montante.valor);
         else
             params.SetValues(variavel, FormatarValor(valores.*montante.valor));
     }

@@ -23,8 +23,7 @@ void TPaginasBalancete::ImprimirLinha(int section, TFontStyle estilo) {
 
 void TPaginasBalancete::QuebrarPagina() {
     if (FOpcoes.quebraReiniciaZebra) return FPaginacao.FinalizarPagina();
-    FPaginacao.FecharMoldura();
-    FReport.SetCSLIsPageEnd();
+    FPaginacao.FecharPagina();
 }
 
 void TPaginasBalancete::EncerrarEmpresa() {
