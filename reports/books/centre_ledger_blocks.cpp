@@ -1,0 +1,151 @@
+#include "centre_ledger_blocks.h"
+
+#include <utility>
+
+#include "host/format.h"
+
+namespace {
+
+/// The values of a row's Ordem. Any other is an entry.
+enum TOrdemLinha : int { olGrupo = 1, olSubgrupo = 2, olVazia = 4, olSemLancamentos = 5 };
+
+bool Aberto(const TBloco& bloco) { return !bloco.codigo.IsNull(); }
+
+TLinhaSaldo SaldoAtual(const TBloco& bloco, TData data) {
+    TLinhaSaldo saldo{
+        data, "Saldo Atual...", bloco.saldo, {}, FormatFloat(MascaraNatureza(bloco.natureza), RoundValor(bloco.saldo))};
+    if (bloco.natureza == ntDevedora || bloco.natureza == ntCredora)
+        saldo.lado = EhNegativo(bloco.saldo) ? -bloco.natureza : bloco.natureza;
+    return saldo;
+}
+
+}  // namespace
+
+void TBlocos::Imprimir() {
+    const int total = cdsRazGer.RecordCount();
+    for (cdsRazGer.First(); !cdsRazGer.Eof();) {
+        if (FReport.CSLShowProgress(cdsRazGer.RecNo(), total)) return;
+        switch (FLinha.Ordem.AsInteger()) {
+            case olGrupo: IniciarGrupo(); break;
+            case olSubgrupo: IniciarSubgrupo(); break;
+            case olVazia: cdsRazGer.Next(); break;
+            case olSemLancamentos: FinalizarLinha(); break;
+            default: ImprimirLancamento();
+        }
+    }
+    FecharUltimoGrupo();
+}
+
+void TBlocos::ImprimirContinuacao() {
+    if (!FLinha.EhLancamento() || FGrupo.codigo != FChave.codigo.Value()) return;
+    FLinhas.ImprimirTituloGrupo((FPorConta ? "Conta: " : "Centro de Custo: ") + FChave.codigo.AsString() + " - " +
+                                    FChave.classif.AsString() + "   " + FChave.descricao.AsString(),
+                                "Continuação...");
+    FReport.RepPrintSection(scEspaco);
+}
+
+void TBlocos::IniciarGrupo() {
+    if (Aberto(FGrupo)) FecharGrupo();
+    ReservarEspaco();
+    FLinhas.ImprimirTituloGrupo(FLinha.Historico.AsString());
+    FGrupo = LerAbertura();
+    FSubgrupo = {};
+    if (const auto saldo = SeListado(SaldoAnterior(FGrupo), FNivelGrupo)) FLinhas.ImprimirSaldo(*saldo, FGrupo);
+    FReport.RepPrintSection(scEspaco);
+    cdsRazGer.Next();
+}
+
+void TBlocos::IniciarSubgrupo() {
+    if (Aberto(FSubgrupo)) {
+        FecharSubgrupo();
+        FReport.RepPrintSection(scEspaco);
+    }
+    ReservarEspaco();
+    FLinhas.ImprimirTituloSubgrupo(Trim(FLinha.Historico.AsString()));
+    FSubgrupo = LerAbertura();
+    if (const auto saldo = SeListado(SaldoAnterior(FSubgrupo), FNivelSubgrupo)) FLinhas.ImprimirSaldo(*saldo, FGrupo, &FSubgrupo);
+    cdsRazGer.Next();
+}
+
+TBloco TBlocos::LerAbertura() {
+    cdsRazGer.Next();
+    FImpTotalDia = false;
+    return {.ehConta = FLinha.Historico.AsString().find("  ") != std::string::npos,
+            .codigo = FChave.codigo.Value(),
+            .classif = FChave.classif.AsString(),
+            .estab = FLinha.CodigoEstab.Value(),
+            .natureza = FLinha.Lado(),
+            .saldo = (FPorConta ? FLinha.ValorLctoCtb : FLinha.ValorLctoGer).AsFloat()};
+}
+
+TLinhaSaldo TBlocos::SaldoAnterior(const TBloco& bloco) const {
+    TLinhaSaldo saldo{FLinha.Data.AsDate(), "Saldo Anterior...", bloco.saldo, {}, FLinha.Saldo.AsString()};
+    if (saldo.texto.find('C') != std::string::npos) saldo.lado = ntCredora;
+    if (saldo.texto.find('D') != std::string::npos) saldo.lado = ntDevedora;
+    return saldo;
+}
+
+void TBlocos::ImprimirLancamento() {
+    const int lado = FLinha.Lado() == ntDevedora ? ntDevedora : ntCredora;
+    const double valor = FLinha.ValorLctoGer.AsFloat();
+    FTotais.Somar(lado, valor);
+    FGrupo.Lancar(lado, valor);
+    FSubgrupo.Lancar(lado, valor);
+    FImpTotalDia = false;
+    FLinhas.ImprimirLancamento(FLinha, FGrupo);
+    FinalizarLinha();
+}
+
+void TBlocos::FinalizarLinha() {
+    const bool eraLancamento = FLinha.EhLancamento();
+    FUltimaData = FLinha.Data.AsDate();
+    cdsRazGer.Next();
+    if (FTipoTotal != ttDia || !eraLancamento || FLinha.Data.AsDate() == FUltimaData) return;
+    ImprimirTotal();
+    FImpTotalDia = true;
+}
+
+void TBlocos::ImprimirTotal() {
+    if (FTipoTotal == ttNenhum || FImpTotalDia) return;
+    const auto* doBloco = FPorConta ? "***Total do Centro de Custo:" : "***Total da Conta:";
+    FLinhas.ImprimirTotal(FTipoTotal == ttBloco ? doBloco : "***Total do Dia:", std::exchange(FTotais, {}));
+}
+
+void TBlocos::FecharSubgrupo() {
+    ImprimirTotal();
+    if (const auto saldo = SeListado(SaldoAtual(FSubgrupo, FUltimaData), FNivelSubgrupo))
+        FLinhas.ImprimirSaldo(*saldo, FGrupo, &FSubgrupo);
+}
+
+void TBlocos::FecharGrupo() {
+    FecharSubgrupo();
+    EncerrarGrupo(SeListado(SaldoAtual(FGrupo, FDataFinal), FNivelGrupo));
+}
+
+void TBlocos::FecharUltimoGrupo() {
+    ImprimirTotal();
+    FLinhas.ImprimirSaldo(SaldoAtual(FSubgrupo, FUltimaData), FGrupo, &FSubgrupo);
+    EncerrarGrupo(SaldoAtual(FGrupo, FDataFinal));
+    FGrupo = {};  // a page that the signatures start continues no group
+}
+
+void TBlocos::EncerrarGrupo(const std::optional<TLinhaSaldo>& saldo) {
+    if (saldo) {
+        FReport.RepPrintSection(scEspaco);
+        FLinhas.ImprimirSaldo(*saldo, FGrupo);
+    }
+    if (ReservarEspaco()) FReport.RepPrintSection(scFimDoGrupo);
+}
+
+bool TBlocos::ReservarEspaco() {
+    if (FReport.CanPrintSection(scEspacoBloco)) return true;
+    FPaginacao.FinalizarPagina();
+    return false;
+}
+
+std::optional<TLinhaSaldo> TBlocos::SeListado(TLinhaSaldo saldo, int nivel) const {
+    if (FListarSaldo == lsAmbos) return saldo;
+    if (FListarSaldo != nivel) return std::nullopt;
+    saldo.lado.reset();
+    return saldo;
+}

@@ -1,0 +1,64 @@
+// The groups and sub-groups of the cost-centre ledger: where each opens and closes, with its totals and balances.
+#pragma once
+
+#include <optional>
+
+#include "centre_ledger_lines.h"
+#include "frame/paging.h"
+
+/// The values of pTotalDebCred.
+enum TTipoTotal : int { ttNenhum = 0, ttBloco = 1, ttDia = 2 };
+/// The values of pListarSaldo: whose balance lines print. With both, the amount is repeated in the column of its side.
+enum TListarSaldo : int { lsCentro = 1, lsConta = 2, lsAmbos = 3 };
+
+/// The walk over one company's rows. Each heading row is followed by the opening balance of its block.
+class TBlocos {
+public:
+    TBlocos(TnrwReport& report, TLinhasRazaoGer& linhas, TPaginacao& paginacao, TnClientDataSet& dados)
+        : FReport{report}, FLinhas{linhas}, FPaginacao{paginacao}, cdsRazGer{dados} {}
+
+    void Imprimir();
+    /// At the top of a page that starts among a group's entries.
+    void ImprimirContinuacao();
+
+private:
+    void IniciarGrupo();
+    void IniciarSubgrupo();
+    /// Moves from a heading to its opening row. At both levels that row has its own block in the group's columns, and tells an
+    /// account by two blanks in its text.
+    TBloco LerAbertura();
+    TLinhaSaldo SaldoAnterior(const TBloco& bloco) const;
+    void ImprimirLancamento();
+    void FinalizarLinha();
+    void ImprimirTotal();
+    void FecharSubgrupo();
+    void FecharGrupo();
+    /// The company's last two balances print in full, whatever the user chose to list.
+    void FecharUltimoGrupo();
+    void EncerrarGrupo(const std::optional<TLinhaSaldo>& saldo);
+    /// Ends the page, and answers false, when no block can start on it.
+    bool ReservarEspaco();
+    std::optional<TLinhaSaldo> SeListado(TLinhaSaldo saldo, int nivel) const;
+
+    TnrwReport& FReport;
+    TLinhasRazaoGer& FLinhas;
+    TPaginacao& FPaginacao;
+    TnClientDataSet& cdsRazGer;
+    const TnpqPowerParam& FParams = FReport.GetParams();
+    const bool FPorConta = AgrupaPorConta(FParams);
+    const int FTipoTotal = FParams.Inteiro("pTotalDebCred");
+    const int FListarSaldo = FParams.Inteiro("pListarSaldo");
+    const int FNivelGrupo = FPorConta ? lsConta : lsCentro;
+    const int FNivelSubgrupo = FPorConta ? lsCentro : lsConta;
+    const TData FDataFinal = FParams.Data("pDataFinal");
+    const TMapRazaoGer FLinha{cdsRazGer};
+    const TMapDimensao& FChave = FPorConta ? FLinha.conta : FLinha.centro;
+
+    TBloco FGrupo;
+    TBloco FSubgrupo;
+    /// Since the last total line.
+    TDebitoCredito FTotais;
+    /// The last entry has had its day total.
+    bool FImpTotalDia = false;
+    TData FUltimaData;
+};
