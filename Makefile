@@ -3,7 +3,7 @@
 #   make          builds build/release/bin/relatorio and the plug-ins
 #   make demo     prints every report from the sample companies into out/
 #   make test     builds and runs the tests
-#   make check    formatting; the tests under ASan and UBSan, with a PostgreSQL server; the Windows DLLs under Wine
+#   make check    formatting; clang-tidy; the tests under ASan and UBSan, with a PostgreSQL server; the Windows DLLs under Wine
 #   make bench    time and peak memory on a million entries; ONLY=text picks the cases
 #   make fuzz     feeds the parsers random text, each for FUZZ_SECONDS; ONLY="csv filter" picks among them
 #   make format   formats the sources
@@ -18,7 +18,7 @@ run-tests = ctest --preset $1 --parallel $(JOBS)
 
 # Each step uses every core by itself.
 .NOTPARALLEL:
-.PHONY: all demo test check check-format check-sanitize check-windows bench fuzz format clean
+.PHONY: all demo test check check-format check-tidy check-sanitize check-windows bench fuzz format clean
 
 all:
 	@scripts/install-packages.sh build
@@ -32,11 +32,16 @@ test:
 	$(call build,release)
 	$(call run-tests,release)
 
-check: check-format check-sanitize check-windows
+check: check-format check-tidy check-sanitize check-windows
 
 check-format:
 	@scripts/install-packages.sh format
 	@clang-format --dry-run --Werror $(SOURCES)
+
+check-tidy:
+	@scripts/install-packages.sh build tidy
+	cmake --preset release --log-level=WARNING
+	find frame reports standin -name '*.cpp' | xargs --max-procs=$(JOBS) --max-args=1 clang-tidy-16 -p build/release --quiet
 
 check-sanitize:
 	@scripts/install-packages.sh build test postgres

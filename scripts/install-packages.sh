@@ -9,6 +9,7 @@ declare -A groups=(
              libtomlplusplus-dev libcli11-dev libgtest-dev libgmock-dev"
     [test]="poppler-utils"
     [format]="clang-format"
+    [tidy]="clang-tidy-16"  # the default, 14, cannot read the ranges of GCC 12
     [fuzz]="clang-14 libclang-rt-14-dev llvm-14"
     [postgres]="postgresql"
     [windows]="$tools g++-mingw-w64-x86-64-posix wine wine64"
