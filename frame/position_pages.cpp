@@ -115,13 +115,13 @@ TEnderecoEstab CarregarEnderecoEstab(TnpqPowerParam& params, const TEmpresa& emp
         join TIPOLOGRADOURO TL on TL.CODIGOTIPOLOGRAD = E.CODIGOTIPOLOGRAD
         where E.CODIGOEMPRESA = :pCodigoEmpresa and E.CODIGOESTAB = :pCodigoEstab)",
                                    {empresa.codigo, StrToIntDef(empresa.filiais, EstabMatriz)});
-    const TEnderecoEstab endereco{.tipoInscr = static_cast<int>(linha["TIPOINSCR"].AsInteger()),
-                                  .inscrFederal = linha["INSCRFEDERAL"].AsString(),
-                                  .nomeMunic = linha["NOMEMUNIC"].AsString(),
-                                  .siglaEstado = linha["SIGLAESTADO"].AsString(),
-                                  .descrTipoLograd = linha["DESCRTIPOLOGRAD"].AsString(),
-                                  .enderecoEstab = linha["ENDERECOESTAB"].AsString(),
-                                  .numEnderEstab = linha["NUMENDERESTAB"].AsString()};
+    TEnderecoEstab endereco{.tipoInscr = static_cast<int>(linha["TIPOINSCR"].AsInteger()),
+                            .inscrFederal = linha["INSCRFEDERAL"].AsString(),
+                            .nomeMunic = linha["NOMEMUNIC"].AsString(),
+                            .siglaEstado = linha["SIGLAESTADO"].AsString(),
+                            .descrTipoLograd = linha["DESCRTIPOLOGRAD"].AsString(),
+                            .enderecoEstab = linha["ENDERECOESTAB"].AsString(),
+                            .numEnderEstab = linha["NUMENDERESTAB"].AsString()};
     params.SetValues("pNomeMunic", linha.IsEmpty() ? "" : endereco.nomeMunic + " (" + Trim(endereco.siglaEstado) + ")");
     return endereco;
 }

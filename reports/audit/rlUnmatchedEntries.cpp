@@ -47,7 +47,7 @@ std::string MontarSQLLado(const TnpqPowerParam& params, const TLado& lado, std::
 
 /// Its values are the company and the two dates. An empty list of accounts takes all.
 std::string MontarSQLPartidas(const TnpqPowerParam& params, std::string_view contas) {
-    const std::string sql = MontarSQLLado(params, Debito, contas) + " union all " + MontarSQLLado(params, Credito, contas);
+    std::string sql = MontarSQLLado(params, Debito, contas) + " union all " + MontarSQLLado(params, Credito, contas);
     switch (params.Inteiro("pOrdem")) {
         case orData: return sql + " order by CONTACTB, DATALCTOCTB, CHAVELCTOCTB";
         case orChave: return sql + " order by CONTACTB, CHAVELCTOCTB";

@@ -25,8 +25,8 @@ struct TContasResultado {
 /// Posts an error for each one that is missing. Of several in one role, the last counts.
 std::optional<TContasResultado> BuscarContasResultado(TnrwReport& report, const TEmpresa& empresa) {
     const auto buscar = [&](TPapelConta papel, const std::string& nome) {
-        const auto conta = PegarValorCampo("DEFPLANOESPEC", "max(CONTACTB)",
-                                           "CODIGOEMPRESA = :pCodigoEmpresa and TIPOCONTA = :pTipo", {empresa.codigo, int{papel}});
+        auto conta = PegarValorCampo("DEFPLANOESPEC", "max(CONTACTB)", "CODIGOEMPRESA = :pCodigoEmpresa and TIPOCONTA = :pTipo",
+                                     {empresa.codigo, int{papel}});
         if (conta.IsNull()) AvisarEmpresa(report, empresa, "Falta configurar Conta Contábil " + nome + "!", TTipoMensagem::Erro);
         return conta;
     };

@@ -64,7 +64,7 @@ private:
 
     /// Confines the provider to the company's expenses. A company without that account is reported, and has no answer.
     std::optional<TContaDespesa> IniciarEmpresa(const TEmpresa& empresa) {
-        const auto conta = BuscarContaDespesa(empresa.codigo);
+        auto conta = BuscarContaDespesa(empresa.codigo);
         if (!conta) {
             AvisarEmpresa(FReport, empresa, "A Conta de Despesas Operacionais não foi configurada!", TTipoMensagem::Erro);
             return std::nullopt;

@@ -77,7 +77,7 @@ std::string MontarSQLContasMultiEstab(const TConsultaFluxoCaixa& consulta) {
 
 /// The account, type and branch of each row: titles for the company, and analytic accounts for the company or for each branch.
 std::string MontarSQLLinhas(const TConsultaFluxoCaixa& consulta) {
-    const std::string daEmpresa = "select CONTACTB, TIPOCONTA, 0 CODIGOESTAB from PLANOESPEC where CODIGOEMPRESA = :pCodigoEmpresa";
+    std::string daEmpresa = "select CONTACTB, TIPOCONTA, 0 CODIGOESTAB from PLANOESPEC where CODIGOEMPRESA = :pCodigoEmpresa";
     if (consulta.relacionarFiliais == rfNao) return daEmpresa;
 
     const std::string dasFiliais = R"(

@@ -139,7 +139,8 @@ private:
         const Point origin{room_.left + (room_.Width() - columns * columnWidth) / 2 + kGap,
                            room_.bottom - (rows - 0.5) * kLabelHeight};
         for (int i = 0; i < count; ++i) {
-            const double x = origin.x + i / rows * columnWidth, y = origin.y + i % rows * kLabelHeight;
+            const int column = i / rows, row = i % rows;
+            const double x = origin.x + column * columnWidth, y = origin.y + row * kLabelHeight;
             canvas_.Fill({x, y - kSwatch / 2, x + kSwatch, y + kSwatch / 2}, named[i]->cor);
             canvas_.Text(Shortened(named[i]->titulo, titleWidth / kNarrowest), kLabelFont, {x + kSwatch + kGap, y}, titleWidth);
         }

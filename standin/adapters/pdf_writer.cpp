@@ -121,7 +121,7 @@ private:
     PdfCanvas canvas_{surface_.get()};
 };
 
-PdfWriter::PdfWriter(std::ostream& out, std::string title) : document_{std::make_unique<Document>(out, title)} {}
+PdfWriter::PdfWriter(std::ostream& out, const std::string& title) : document_{std::make_unique<Document>(out, title)} {}
 
 PdfWriter::~PdfWriter() = default;
 

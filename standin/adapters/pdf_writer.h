@@ -12,7 +12,7 @@ namespace standin {
 /// Each page goes to the stream as it comes. A missing font and a stream that fails raise EErro.
 class PdfWriter : public PageSink {
 public:
-    PdfWriter(std::ostream& out, std::string title);
+    PdfWriter(std::ostream& out, const std::string& title);
     /// Writes nothing more: without Finish the document stays incomplete.
     ~PdfWriter() override;
 
