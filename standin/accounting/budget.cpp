@@ -1,4 +1,3 @@
-// Reads budgets and actuals and sets them side by side.
 #include "standin/accounting/budget.h"
 
 #include "host/format.h"

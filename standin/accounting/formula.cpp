@@ -1,4 +1,3 @@
-// Reads and evaluates the formula of a statement line.
 #include "standin/accounting/formula.h"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-// Reads a statement layout, checks it and works out its lines.
 #include "standin/accounting/statement_layout.h"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-// Transactions and value conversions that are the same on every engine.
 #include "standin/adapters/connection.h"
 
 #include <array>

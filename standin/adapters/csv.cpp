@@ -1,4 +1,3 @@
-// Writes and reads CSV.
 #include "standin/adapters/csv.h"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-// Picks the engine for a location, recognises an accounting database and creates one.
 #include "standin/adapters/databases.h"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-// The top level of a definition file.
 #include "standin/adapters/definition_file.h"
 
 #include "standin/adapters/definition_bands.h"

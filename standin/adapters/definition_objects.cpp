@@ -1,4 +1,3 @@
-// Reads the keys of an object, and what a column adds to them.
 #include "standin/adapters/definition_objects.h"
 
 #include <charconv>

@@ -1,4 +1,3 @@
-// Puts each parameter together from what the catalogue and the files say of it.
 #include "standin/adapters/definition_params.h"
 
 #include <algorithm>

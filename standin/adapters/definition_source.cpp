@@ -1,4 +1,3 @@
-// Follows a definition's includes and replaces its variables.
 #include "standin/adapters/definition_source.h"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-// Finds definition files and loads plug-ins.
 #include "standin/adapters/installation.h"
 
 #include <dlfcn.h>

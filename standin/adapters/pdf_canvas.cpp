@@ -1,4 +1,3 @@
-// The Cairo calls behind the canvas.
 #include "standin/adapters/pdf_canvas.h"
 
 #include <stb_image.h>

@@ -1,4 +1,3 @@
-// The database on a PostgreSQL server.
 #include "standin/adapters/postgres.h"
 
 #include <libpq-fe.h>

@@ -1,4 +1,3 @@
-// Reads UTF-8 leniently and writes it strictly.
 #include "standin/adapters/printable.h"
 
 #include <array>

@@ -1,4 +1,3 @@
-// The database as an SQLite file.
 #include "standin/adapters/sqlite.h"
 
 #include <sqlite3.h>

@@ -1,4 +1,3 @@
-// Finds the font through Fontconfig and remembers its glyphs.
 #include "standin/adapters/typeface.h"
 
 #include <cairo-ft.h>

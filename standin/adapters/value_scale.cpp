@@ -1,4 +1,3 @@
-// Chooses round ticks and writes them the Brazilian way.
 #include "standin/adapters/value_scale.h"
 
 #include <algorithm>

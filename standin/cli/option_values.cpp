@@ -1,4 +1,3 @@
-// Takes apart the values of the print command's options.
 #include "standin/cli/option_values.h"
 
 #include <charconv>

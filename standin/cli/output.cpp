@@ -1,4 +1,3 @@
-// Checked streams and atomic files, on POSIX calls.
 #include "standin/cli/output.h"
 
 #include <fcntl.h>

@@ -1,4 +1,3 @@
-// Draws the progress bar.
 #include "standin/cli/progress_bar.h"
 
 #include <algorithm>

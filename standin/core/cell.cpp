@@ -1,4 +1,3 @@
-// Conversions between the kinds of value, and their order.
 #include "standin/core/cell.h"
 
 #include <cmath>

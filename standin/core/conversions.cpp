@@ -1,4 +1,3 @@
-// Readers of numbers and dates.
 #include "standin/core/conversions.h"
 
 #include <algorithm>

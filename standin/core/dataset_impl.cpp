@@ -1,4 +1,3 @@
-// Cursor movement, editing and copying of a dataset.
 #include "standin/core/dataset_impl.h"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-// Makes modules by their class name.
 #include "standin/core/module_registry.h"
 
 #include <vector>

@@ -1,4 +1,3 @@
-// Reads selections.
 #include "standin/core/selection.h"
 
 #include <algorithm>

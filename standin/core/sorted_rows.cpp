@@ -1,4 +1,3 @@
-// Keeps the list of rows in order.
 #include "standin/core/sorted_rows.h"
 
 #include <functional>

@@ -1,4 +1,3 @@
-// Placeholders, the "order by" clause and lists of expressions.
 #include "standin/core/statement.h"
 
 #include <algorithm>

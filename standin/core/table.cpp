@@ -1,4 +1,3 @@
-// Storage of cells.
 #include "standin/core/table.h"
 
 #include <algorithm>

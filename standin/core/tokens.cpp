@@ -1,4 +1,3 @@
-// The scanner of statements and filters.
 #include "standin/core/tokens.h"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-// Index, filter and searches.
 #include "standin/core/view.h"
 
 #include "standin/core/defect.h"

@@ -1,4 +1,3 @@
-// Runs a report into memory, and turns its pages into lines that a test can compare.
 #include "tests/support/printout.h"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-// Makes, fills and removes temporary folders.
 #include "tests/support/scratch.h"
 
 #include <cstdlib>
