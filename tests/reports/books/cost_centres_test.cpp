@@ -123,7 +123,7 @@ TEST(CostCentreBooks, PrintACallersRowsInPlaceOfTheProviders) {
             "3,2023-12-31,,Saldo,,10,,41,4.1,Aluguéis,7,1.7,Obras,1,\"10,00D\",\n"
             ",2024-02-02,55,Andaime,9,3,1,41,4.1,Aluguéis,7,1.7,Obras,1,\"13,00D\",1\n"};
         auto rows = standin::ReadCsv(csv, "rows", support::Catalog().Find(report).rows->columns);
-        return support::Print(*support::SmallBooks(), {.report = report, .params = InQuarter({}), .rows = &rows});
+        return support::Print(*support::SmallBooks(), {.report = report, .params = FirstCompanyQuarter({}), .rows = &rows});
     };
     EXPECT_THAT(print("rlCostCenterJournal").Texts({kGroup, 12}),
                 ElementsAre("Centro: 7 - 1.7 Obras", "Conta: 41 - Aluguéis|4.1|Andaime|3,00"));
