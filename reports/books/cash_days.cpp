@@ -79,7 +79,7 @@ std::vector<TLancamentoCaixa> TDiasCaixa::LerLancamentos(const TTrechoCaixa& tre
 
 // Debits less credits whatever the nature, since that is how the entries move it.
 double TDiasCaixa::SaldoAnterior(const TTrechoCaixa& trecho) {
-    const auto somas = LerSomasAnteriores(FCaixa, trecho.periodo.inicial);
+    const auto somas = LerSomasAnteriores(FCaixa, trecho.periodo);
     const auto cotacao = CotacaoDoDia(FCodigoMoeda, trecho.cotacaoDoSaldo);
     const double saldo = cotacao.ConverterValorEmMoeda(somas.debito) - cotacao.ConverterValorEmMoeda(somas.credito);
     return RoundValor(saldo * trecho.percentual / 100, DecimaisDoSaldo);

@@ -57,12 +57,18 @@ std::vector<TLancamentoCaixa> LerLancamentosCaixa(const TContasCaixa& caixa, TPe
     return lancamentos;
 }
 
-TDebitoCredito LerSomasAnteriores(const TContasCaixa& caixa, TData inicio) {
-    const auto somas = ExecutarSQL(R"(
-        select sum(VALORDEB) VALORDEB, sum(VALORCRED) VALORCRED from SALDOCTB
-        where CODIGOEMPRESA = :pCodigoEmpresa and DATASALDO < :pDataInicial and TIPOLANCAMENTO = 'LN')" +
-                                       FilterInterval("CONTACTB", caixa.contas) + FilterInterval("CODIGOESTAB", caixa.filiais),
-                                   {caixa.empresa, inicio});
+TDebitoCredito LerSomasAnteriores(const TContasCaixa& caixa, TPeriodo periodo) {
+    const auto doCaixa = FilterInterval("CONTACTB", caixa.contas) + FilterInterval("CODIGOESTAB", caixa.filiais);
+    const std::string anteriores = R"(
+        select VALORDEB, VALORCRED from SALDOCTB
+        where CODIGOEMPRESA = :pCodigoEmpresa and DATASALDO < :pDataInicial and TIPOLANCAMENTO = 'LN')";
+    const std::string implantados = R"(
+        select case NATUREZASALDO when 1 then VALORSALDO else 0 end, case NATUREZASALDO when 1 then 0 else VALORSALDO end
+        from IMPLSALDOCTB
+        where CODIGOEMPRESA = :pCodigoEmpresa and DATASALDO between :pDataInicial and :pDataFinal and CODIGOMOEDA = 0)";
+    const auto movimentos = anteriores + doCaixa + " union all " + implantados + doCaixa;
+    const auto somas = ExecutarSQL("select sum(VALORDEB) VALORDEB, sum(VALORCRED) VALORCRED from (" + movimentos + ") S",
+                                   {caixa.empresa, periodo.inicial, periodo.final});
     return {somas["VALORDEB"].AsCurrency(), somas["VALORCRED"].AsCurrency()};
 }
 

@@ -35,8 +35,9 @@ enum class TOrdemCaixa { Chave, Conta, ImovelEConta };
 /// By date, without the entries that the filter leaves out.
 std::vector<TLancamentoCaixa> LerLancamentosCaixa(const TContasCaixa& caixa, TPeriodo periodo, TOrdemCaixa ordem,
                                                   const std::optional<TFiltroLctoCtb>& filtro);
-/// All that was posted before the date, whatever the entry filter says.
-TDebitoCredito LerSomasAnteriores(const TContasCaixa& caixa, TData inicio);
+/// All that was posted before the period, whatever the entry filter says. As in the ledger, an initial load dated inside the period
+/// counts too, since no line will show it.
+TDebitoCredito LerSomasAnteriores(const TContasCaixa& caixa, TPeriodo periodo);
 
 /// The header options of a cash book, whose sheets follow its opening term.
 TOpcoesCabecalho LerCabecalhoCaixa(const TnpqPowerParam& params, int section, int sectionTitulos = SemSection);

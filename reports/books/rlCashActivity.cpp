@@ -108,7 +108,7 @@ private:
 
         FCabecalho.Executar(conta.empresa);
         const auto cotacao = CotacaoDoDia(FCodigoMoeda, FPeriodo.final);
-        const auto somas = LerSomasAnteriores(conta, FPeriodo.inicial);
+        const auto somas = LerSomasAnteriores(conta, FPeriodo);
         FTransporte.IniciarConta(cotacao.ConverterValorEmMoeda((somas.debito - somas.credito) * conta.natureza), conta.natureza);
 
         const int total = static_cast<int>(lancamentos.size());

@@ -140,6 +140,15 @@ TEST(CashActivity, EachAccountRunsItsBalanceOnAPageOfItsOwn) {
     EXPECT_THAT(printout.Texts({kFooter}), ElementsAre("", ""));
 }
 
+TEST(CashBooks, AnInitialLoadInsideThePeriodOpensTheBook) {
+    // Caixa is loaded with 1.000,00, takes 500,50 in January and pays 200,00 in March.
+    const auto changes = "delete from LCTOCTB where DATALCTOCTB < '2024-01-01'; update IMPLSALDOCTB set DATASALDO = '2024-01-01'";
+    const ParamValues cash{{"pContaCtb", "11"}};
+    EXPECT_THAT(AmountsOf(PrintQuarter("rlCashBook", cash, changes), "Saldo atual"), ElementsAre(1500.50, 1300.50));
+    EXPECT_THAT(AmountsOf(PrintRural(cash, changes), "Saldo atual"), ElementsAre(1500.50, 1300.50));
+    EXPECT_THAT(CarriedIn(PrintQuarter("rlCashActivity", cash, changes)), ElementsAre("1.000,00D"));
+}
+
 TEST(CashActivity, APageCarriesOutItsOwnLinesAndTheNextCarriesThemIn) {
     // At the final rate a sale is 0,20 and the opening balance 700,10. In one run the last sale is alone on its page.
     bool lastSaleAlone = false;
