@@ -9,6 +9,8 @@ namespace standin {
 namespace {
 
 constexpr float kNarrowest = 0.75F;
+/// An amount cannot be cut, and what does not fit runs over its neighbour.
+constexpr float kNarrowestRightAligned = 0.5F;
 constexpr auto npos = std::string_view::npos;
 
 constexpr auto IsControl = [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7F'; };
@@ -85,7 +87,7 @@ void Place(PageText& line, bool hang) {
     const auto room = static_cast<float>(line.box.width);
     const float needed = room > 0 && inside > room ? room / inside : 1;
 
-    line.squeeze = std::max(needed, kNarrowest);
+    line.squeeze = std::max(needed, line.alignment == TAlignment::Direita ? kNarrowestRightAligned : kNarrowest);
     line.width = whole * line.squeeze;
     line.left = static_cast<float>(line.box.left);
     const float spare = room - inside * line.squeeze;

@@ -34,7 +34,7 @@ TEST(Typesetting, WrapsAtBlanksAndInsideAWordOnlyWhenItMust) {
     EXPECT_THAT(Wrap("éé", kNine, 1), ElementsAre("é", "é"));
 }
 
-TEST(Typesetting, NarrowsByAQuarterAndCutsOnlyLeftAlignedText) {
+TEST(Typesetting, NarrowsAmountsMostAndCutsOnlyLeftAlignedText) {
     const std::string ten = "0123456789";
     const PageText narrowed = Placed(ten, 60, TAlignment::Esquerda);
     EXPECT_FLOAT_EQ(narrowed.width, 60);
@@ -47,7 +47,8 @@ TEST(Typesetting, NarrowsByAQuarterAndCutsOnlyLeftAlignedText) {
 
     const PageText amount = Placed(ten, 30, TAlignment::Direita);
     EXPECT_EQ(amount.shown, std::string::npos);
-    EXPECT_FLOAT_EQ(amount.left, 130 - 7.5F * kDigit);
+    EXPECT_FLOAT_EQ(amount.left, 130 - 5 * kDigit);
+    EXPECT_FLOAT_EQ(Placed(ten, 40, TAlignment::Direita).left, 100);
     EXPECT_FLOAT_EQ(Placed(ten, 30, TAlignment::Centro).left, 115 - 3.75F * kDigit);
 }
 
