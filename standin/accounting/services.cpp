@@ -55,7 +55,10 @@ TnClientDataSet Vxsfuncoes_u::GerarDataPeriodo(TPeriodo periodo) {
 void TnApelidoEstab::Refresh(TCodigo empresa) {
     FApelidos.clear();
     standin::ForEachRow("select CODIGOESTAB, APELIDOESTAB from ESTAB where CODIGOEMPRESA = :pCodigoEmpresa", {empresa},
-                        [&](std::span<const TValor> row) { FApelidos[row[0].AsInteger()] = row[1].AsString(); });
+                        [&](std::span<const TValor> row) {
+                            const auto name = row[1].AsString();
+                            FApelidos[row[0].AsInteger()] = name.empty() ? "Filial " + row[0].AsString() : name;
+                        });
 }
 
 std::string TnApelidoEstab::PegarApelidoEstab(TCodigo estab) const {

@@ -24,6 +24,14 @@ TEST_F(Services, ChooseAccountsByWholeLevels) {
     EXPECT_EQ(ClassifAteNivel("1.10.003", 2), "1.10");
 }
 
+TEST_F(Services, CallABranchWithoutShortNameByItsCode) {
+    Change("update ESTAB set APELIDOESTAB = null where CODIGOESTAB = 2");
+    TnApelidoEstab names;
+    names.Refresh(1);
+    EXPECT_EQ(names.PegarApelidoEstab(1), "Matriz");
+    EXPECT_EQ(names.PegarApelidoEstab(2), "Filial 2");
+}
+
 TEST_F(Services, KeepOnlyTitlesAlsoBehindTheFilter) {
     auto& rows = Result(accountBalances, {{"pClassifConta", "3;4"}});
     rows.SetFilter("CLASSIFCONTA like '4%'");
