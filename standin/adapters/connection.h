@@ -21,7 +21,7 @@ public:
     virtual std::string Name() const = 0;
     /// A statement that selects the names of its tables and views.
     virtual std::string TablesQuery() const = 0;
-    /// The engine's types in place of the schema's.
+    /// The engine's types in place of the schema's. An "@" in one stands for the column's name.
     virtual std::map<std::string, std::string> Types() const = 0;
 };
 

@@ -53,15 +53,16 @@ std::vector<fs::path> SampleScripts(const fs::path& folder) {
     return files;
 }
 
-/// Replaces whole words. Names are in capitals, so only a type can match.
+/// Replaces whole words. Names are in capitals, so only a type can match, and it follows its column.
 std::string WithTypes(std::string_view schema, const std::map<std::string, std::string>& types) {
     const auto isLetter = [](unsigned char c) { return std::isalpha(c) != 0; };
-    std::string result;
+    std::string result, column;
     for (auto at = schema.begin(); at != schema.end();) {
         const auto end = isLetter(*at) ? std::find_if_not(at, schema.end(), isLetter) : at + 1;
         const std::string word{at, end};
         const auto type = types.find(word);
-        result += type == types.end() ? word : type->second;
+        result += type == types.end() ? word : StringReplace(type->second, "@", column);
+        if (word != " ") column = word;
         at = end;
     }
     return result;

@@ -124,8 +124,13 @@ public:
 
     std::string Name() const override { return file_; }
     std::string TablesQuery() const override { return "select name from sqlite_master where type in ('table', 'view')"; }
-    /// Not NUMERIC, whose whole values SQLite would divide as integers.
-    std::map<std::string, std::string> Types() const override { return {{"amount", "real"}, {"rate", "real"}}; }
+    /// Not NUMERIC, whose whole values SQLite would divide as integers. Without the checks it would store any text, and then sum
+    /// '5,50' as 5 and sort '06/01/2026' before every period.
+    std::map<std::string, std::string> Types() const override {
+        const std::string number = R"(real constraint "@ takes a number such as 1234.56" check (typeof(@) <> 'text'))";
+        const std::string date = R"(date constraint "@ takes a date such as 2026-12-31" check (date(@, '+0 days') is @))";
+        return {{"amount", number}, {"rate", number}, {"date", date}};
+    }
 
     void CopyFrom(const Sqlite& source) {
         constexpr int kAllPages = -1;

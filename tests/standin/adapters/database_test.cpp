@@ -170,6 +170,12 @@ TEST_P(Engine, AFailedScriptChangesNothing) {
     EXPECT_EQ(Scalar(*books, "select count(*) from EMPRESA").AsInteger(), 0);
 }
 
+TEST_P(Engine, RefusesADateOrAnAmountThatItWouldMisread) {
+    const auto books = Filled(kEntries);
+    for (const std::string change : {"DATALCTOCTB = '31/31/2024'", "DATALCTOCTB = '2023-02-29'", "VALORLCTOCTB = '5,50'"})
+        EXPECT_THROW(books->Execute("update LCTOCTB set " + change), DatabaseError) << change;
+}
+
 TEST_P(Engine, NeitherReadsNorFillsAnotherProgramsDatabase) {
     OpenDatabase(location, Access::Write)->Execute("create table RECEITAS (NOME text); insert into RECEITAS values ('bolo')");
     EXPECT_THAT([&] { OpenDatabase(location); }, FailsWith("is not an accounting database"));
@@ -205,7 +211,8 @@ TEST_F(DatabaseFile, SaysWhatIsWrongWithIt) {
 
 TEST_F(DatabaseFile, ADateThatIsNoneIsAnErrorThatNamesItsColumn) {
     for (const std::string date : {"31/12/2024", "2023-02-29"}) {
-        const auto books = support::Books("insert into ESTABHISTORICO values (1, 1, '" + date + "')");
+        const auto books =
+            support::Books("pragma ignore_check_constraints = on; insert into ESTABHISTORICO values (1, 1, '" + date + "')");
         EXPECT_THAT([&] { Select(*books, "select * from ESTABHISTORICO"); },
                     Fails(AllOf(HasSubstr("DATAHISTORICO"), HasSubstr(date))));
     }
