@@ -32,6 +32,15 @@ TEST(UnmatchedEntries, AReconciledSideLeavesTheTotalsButNotTheBalance) {
                                                        "Total não conciliado|3.000,00|1.200,00|Saldo: 1.800,00D"));
 }
 
+TEST(UnmatchedEntries, ALongNameLeavesTheOpeningBalanceOnThePaper) {
+    const auto printout = Print(kReport, {{"pContaCtb", "11"}},
+                                "update PLANOESPEC set DESCRCONTA = '" + std::string(120, 'M') + "' where CONTACTB = 11;");
+    const auto& texts = printout.pages.at(0).texts;
+    const auto balance = std::ranges::find_if(texts, [](const auto& text) { return text.text.ends_with("3.000,00D"); });
+    ASSERT_NE(balance, texts.end());
+    EXPECT_GE(balance->shown, balance->text.size());
+}
+
 TEST(UnmatchedEntries, FiltersAndOrders) {
     const std::string changes =
         "update LCTOCTB set DATALCTOCTB = '2024-01-02', VALORLCTOCTB = 600 where CHAVELCTOCTB = 8;"
