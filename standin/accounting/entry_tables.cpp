@@ -71,7 +71,7 @@ std::string Omit(const EntryTable& table, std::string_view origins, const std::s
 
 /// Keeps the rows with these codes, or with any when they are too many to list.
 std::string AtLeast(const std::string& column, const std::optional<std::vector<TCodigo>>& codes) {
-    constexpr std::size_t mostListed = 1000;
+    constexpr std::size_t mostListed = 50'000;
     if (!codes || codes->size() > mostListed) return column + " is not null";
     if (codes->empty()) return "0 = 1";
 
