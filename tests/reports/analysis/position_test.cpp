@@ -38,11 +38,13 @@ TEST(PositionReview, VerticalBaseIsTheWholeGroupWhateverIsHidden) {
                             "T O T A L  D O  P A S S I V O|18.000,00|100,00|18.000,00|100,00|18.000,00|100,00"));
 }
 
-TEST(PositionReview, TheSamplesVerticalAnalysisBalancesInEveryColumn) {
-    const auto printout = support::Print(support::Sample(), "rlPositionReview-vertical");
-    const auto assets = printout.Find("D O  A T I V O").cells, liabilities = printout.Find("D O  P A S S I V O").cells;
-    EXPECT_EQ(Texts(assets.begin() + 1, assets.end()), Texts(liabilities.begin() + 1, liabilities.end()));
-    EXPECT_EQ(assets.back(), "100,00");
+TEST(PositionReview, TheSampleIsAnalysedFromOneClosedBalanceSheetToTheNext) {
+    for (const auto* report : {kReport, "rlPositionReview-vertical"}) {
+        const auto printout = support::Print(support::Sample(), report);
+        const auto assets = printout.Find("D O  A T I V O").cells, liabilities = printout.Find("D O  P A S S I V O").cells;
+        EXPECT_THAT(assets, Not(Contains("0,00"))) << report;
+        for (const int cell : {1, 5}) EXPECT_EQ(assets.at(cell), liabilities.at(cell)) << report;
+    }
 }
 
 TEST(PositionReview, TheLastColumnDecidesWhatIsAZeroLine) {
