@@ -17,9 +17,11 @@ TOpcoesOrcamento LerOpcoes(const TnpqPowerParam& params) {
 void AbaterRealizado(TLinhaOrcamento& linha, double valor) {
     linha.realizado = RoundValor(linha.realizado - valor);
     linha.saldo = RoundValor(linha.saldo - valor);
-    linha.percentual = 0;
-    if (EhPositivo(linha.realizado))
-        linha.percentual = EhPositivo(linha.orcado) ? RoundValor(linha.realizado / linha.orcado * 100) : 100;
+    const bool mesmoSinal = linha.orcado * linha.realizado > 0;
+    if (mesmoSinal)
+        linha.percentual = RoundValor(linha.realizado / linha.orcado * 100);
+    else
+        linha.percentual = EhPositivo(linha.realizado) ? 100 : 0;
 }
 
 /// Takes the positive actual of each account without a budget out of the account and of the titles over it, in the same budget

@@ -26,6 +26,18 @@ TEST(Comparisons, SetEachAccountsBudgetAgainstItsActual) {
     }
 }
 
+TEST(Comparisons, ADeductionShowsHowMuchOfItsNegativeBudgetWasReached) {
+    const std::string deduction = R"(
+        update ORCAMENTOCTB set VALORORCADO = -500 where CONTACTB = 43;
+        update LCTOCTB set CONTACTBDEB = 11, CONTACTBCRED = 43 where CHAVELCTOCTB = 5;)";
+    for (const auto& report : kComparisons) {
+        const auto printout = Print(report, {kOriginal, {"pListaCtaOrcZero", "0"}}, deduction);
+        EXPECT_EQ(printout.Find("Salários").Text(), "Salários|(500,00)|(400,00)|100,00|80,00") << report;
+        // Only the comparison by period takes the 30 of Prêmios out of the title, and works its percentage out again.
+        EXPECT_EQ(printout.Find("Pessoal").cells.back(), report == kPeriod ? "80,00" : "74,00") << report;
+    }
+}
+
 TEST(Comparisons, PassTheirSelectionsOn) {
     for (const auto& report : kComparisons)
         EXPECT_EQ(Outline(Print(report, {kOriginal, {"pCodigoEstab", "2"}, {"pClassifConta", "3"}})),
