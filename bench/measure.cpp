@@ -15,7 +15,7 @@ namespace bench {
 namespace {
 
 constexpr int kMostRuns = 3;
-constexpr double kEnoughSeconds = 10;
+constexpr double kEnoughSeconds = 40;
 
 long CountLines(const std::filesystem::path& file) {
     std::ifstream text{file};
