@@ -29,10 +29,6 @@ public:
 /// null.
 TValor Bindable(const TValor& value);
 
-/// yyyy-mm-dd
-std::string IsoText(TData date);
-/// yyyy-mm-dd hh:mm:ss
-std::string IsoText(TDataHora moment);
 /// A stored date or timestamp as a value of the column's type. Empty text is null, and any other that is no date raises.
 TValor ReadMoment(std::string_view text, TFieldType type, const std::string& column);
 

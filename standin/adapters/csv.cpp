@@ -1,14 +1,13 @@
 #include "standin/adapters/csv.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <iterator>
 #include <optional>
 
 #include "host/errors.h"
 #include "host/format.h"
 #include "host/text.h"
+#include "standin/core/conversions.h"
 
 namespace standin {
 namespace {
@@ -18,8 +17,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 std::string ToText(const TValor& value) {
     const TValor::TConteudo& content = value.Conteudo();
     if (const auto* real = std::get_if<double>(&content)) return StringReplace(FloatToStr(*real), ",", ".");
-    if (const auto* date = std::get_if<TData>(&content)) return FormatDateTime("yyyy-mm-dd", *date);
-    if (const auto* moment = std::get_if<TDataHora>(&content)) return FormatDateTime("yyyy-mm-dd hh:nn:ss", *moment);
+    if (const auto* date = std::get_if<TData>(&content)) return IsoText(*date);
+    if (const auto* moment = std::get_if<TDataHora>(&content)) return IsoText(*moment);
     return value.AsString();
 }
 
@@ -35,36 +34,12 @@ void WriteRecord(std::ostream& out, int count, const auto& textOf) {
     out << (line.empty() ? "\"\"" : line) << "\r\n";
 }
 
-template <class Number>
-std::optional<Number> ToNumber(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
-    return number;
-}
+/// A comma might as well separate thousands, so it is refused.
+std::optional<double> ToReal(std::string_view text) { return text.find(',') == text.npos ? ParseReal(text) : std::nullopt; }
 
-/// In the shape, 0 stands for any digit.
-bool HasShape(std::string_view text, std::string_view shape) {
-    return std::ranges::equal(text, shape, [](char c, char wanted) { return wanted == '0' ? c >= '0' && c <= '9' : c == wanted; });
-}
-
-std::optional<TData> ToDate(const std::string& text) {
-    if (!HasShape(text, "0000-00-00")) return std::nullopt;
-    try {
-        return TData{std::stoi(text), std::stoi(text.substr(5)), std::stoi(text.substr(8))};
-    } catch (const EConversao&) {
-        return std::nullopt;
-    }
-}
-
-std::optional<TDataHora> ToMoment(const std::string& text) {
-    const std::size_t blank = text.find_first_of(" T");
-    const std::optional<TData> date = ToDate(text.substr(0, blank));
-    const std::string time = blank == std::string::npos ? "00:00:00" : text.substr(blank + 1);
-    if (!date || !HasShape(time, "00:00:00")) return std::nullopt;
-    const int hours = std::stoi(time), minutes = std::stoi(time.substr(3)), seconds = std::stoi(time.substr(6));
-    if (hours >= 24 || minutes >= 60 || seconds >= 60) return std::nullopt;
-    return TDataHora{*date, (hours * 60 + minutes) * 60 + seconds};
+std::optional<TData> ToDate(std::string_view text) {
+    const auto moment = ParseIsoMoment(text);
+    return moment && text.size() == kIsoDateLength ? std::optional{moment->data} : std::nullopt;
 }
 
 class Reader {
@@ -100,10 +75,10 @@ public:
             return *value;
         };
         switch (column.tipo) {
-            case TFieldType::Inteiro: return require(ToNumber<std::int64_t>(text), "a whole number");
-            case TFieldType::Real: return require(ToNumber<double>(text), "a number such as -1234.56");
+            case TFieldType::Inteiro: return require(ParseInteger(text), "a whole number");
+            case TFieldType::Real: return require(ToReal(text), "a number such as -1234.56");
             case TFieldType::Data: return require(ToDate(text), "a date as yyyy-mm-dd");
-            case TFieldType::DataHora: return require(ToMoment(text), "a time as yyyy-mm-dd hh:mm:ss");
+            case TFieldType::DataHora: return require(ParseIsoMoment(text), "a time as yyyy-mm-dd hh:mm:ss");
             default: return field.empty() ? TValor{} : TValor{field};
         }
     }

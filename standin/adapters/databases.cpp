@@ -1,7 +1,6 @@
 #include "standin/adapters/databases.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include "host/text.h"
 #include "standin/adapters/postgres.h"
 #include "standin/adapters/sqlite.h"
+#include "standin/core/conversions.h"
 
 namespace standin {
 namespace {
@@ -55,10 +55,9 @@ std::vector<fs::path> SampleScripts(const fs::path& folder) {
 
 /// Replaces whole words. Names are in capitals, so only a type can match, and it follows its column.
 std::string WithTypes(std::string_view schema, const std::map<std::string, std::string>& types) {
-    const auto isLetter = [](unsigned char c) { return std::isalpha(c) != 0; };
     std::string result, column;
     for (auto at = schema.begin(); at != schema.end();) {
-        const auto end = isLetter(*at) ? std::find_if_not(at, schema.end(), isLetter) : at + 1;
+        const auto end = IsNameCharacter(*at) ? std::find_if_not(at, schema.end(), IsNameCharacter) : at + 1;
         const std::string word{at, end};
         const auto type = types.find(word);
         result += type == types.end() ? word : StringReplace(type->second, "@", column);

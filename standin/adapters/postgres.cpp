@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "standin/core/conversions.h"
+
 namespace standin {
 namespace {
 

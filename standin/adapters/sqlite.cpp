@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "standin/core/conversions.h"
+
 namespace standin {
 namespace {
 

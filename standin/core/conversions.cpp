@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "host/format.h"
+
 namespace standin {
 namespace {
 
@@ -108,6 +110,10 @@ std::optional<TDataHora> ParseMoment(std::string_view text) {
     const auto moment = ReadMoment(text, ReadLocalDate);
     return moment ? moment : ParseIsoMoment(text);
 }
+
+std::string IsoText(TData date) { return FormatDateTime("yyyy-mm-dd", date); }
+
+std::string IsoText(TDataHora moment) { return FormatDateTime("yyyy-mm-dd hh:nn:ss", moment); }
 
 std::optional<std::int64_t> WholeNumber(double value) {
     constexpr double kLimit = 0x1p63;

@@ -1,8 +1,9 @@
-// Readers of numbers and dates that answer "no" instead of raising.
+// Readers of numbers and dates that answer "no" instead of raising, and dates as databases and files write them.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "host/date.h"
@@ -39,6 +40,11 @@ std::optional<TData> ParseDate(std::string_view text);
 std::optional<TDataHora> ParseIsoMoment(std::string_view text);
 /// Either form of date, perhaps with a time.
 std::optional<TDataHora> ParseMoment(std::string_view text);
+
+inline constexpr std::size_t kIsoDateLength = std::string_view{"yyyy-mm-dd"}.size();
+inline constexpr std::size_t kIsoMomentLength = std::string_view{"yyyy-mm-dd hh:mm:ss"}.size();
+std::string IsoText(TData date);
+std::string IsoText(TDataHora moment);
 
 /// Nothing when the real has a fraction or does not fit.
 std::optional<std::int64_t> WholeNumber(double value);

@@ -24,7 +24,7 @@ class Database {
 public:
     virtual ~Database() = default;
 
-    /// Runs one statement whose placeholders are numbered $1, $2...
+    /// Runs one statement whose placeholders are numbered $1, $2... A whole real is bound as an integer, and empty text as null.
     virtual void Query(const std::string& sql, std::span<const TValor> values, RowSink& rows) = 0;
     /// Runs a script in one transaction; only on a database opened for writing.
     virtual void Execute(const std::string& script) = 0;

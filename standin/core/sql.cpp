@@ -18,11 +18,10 @@ bool MayHoldDateText(const TFieldDef& column) {
 }
 
 std::optional<TValor> DateInText(const TValor& value) {
-    constexpr std::size_t kDateOnly = std::string_view{"yyyy-mm-dd"}.size();
     const Cell cell{value};
     const auto moment = cell.IsText() ? ParseIsoMoment(cell.text()) : std::nullopt;
     if (!moment) return {};
-    return cell.text().size() == kDateOnly ? TValor{moment->data} : TValor{*moment};
+    return cell.text().size() == kIsoDateLength ? TValor{moment->data} : TValor{*moment};
 }
 
 /// Hands a result on, with the dates of its undeclared columns recognised.

@@ -7,6 +7,7 @@
 #include "host/sql.h"
 #include "host/text.h"
 #include "standin/core/cell.h"
+#include "standin/core/conversions.h"
 #include "standin/core/selection.h"
 
 namespace {
@@ -83,8 +84,8 @@ std::string Nutil::ValorParaSQL(const TValor& valor, TFieldType tipo) {
     switch (tipo) {
         case TFieldType::Inteiro: return std::to_string(value.AsInteger());
         case TFieldType::Real: return RealLiteral(value.AsFloat());
-        case TFieldType::Data: return Quoted(FormatDateTime("yyyy-mm-dd", value.AsMoment()));
-        case TFieldType::DataHora: return Quoted(FormatDateTime("yyyy-mm-dd hh:nn:ss", value.AsMoment()));
+        case TFieldType::Data: return Quoted(standin::IsoText(value.AsMoment().data));
+        case TFieldType::DataHora: return Quoted(standin::IsoText(value.AsMoment()));
         default: return Quoted(value.AsString());
     }
 }

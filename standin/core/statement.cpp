@@ -35,15 +35,6 @@ std::optional<int> OrderColumn(Tokens item, const Table& result) {
     return static_cast<int>(*position) - 1;
 }
 
-/// Codes that passed through a real must still match an integer column, and empty text stands for "not given".
-TValor ForDatabase(const TValor& value) {
-    const Cell cell{value};
-    if (cell.IsText() && cell.text().empty()) return {};
-    if (cell.kind() == Cell::Kind::Real)
-        if (const auto whole = WholeNumber(cell.AsFloat())) return *whole;
-    return value;
-}
-
 }  // namespace
 
 Statement::Statement(std::string_view sql) {
@@ -63,7 +54,7 @@ Statement::Statement(std::string_view sql) {
 }
 
 void Statement::Bind(const TValores& values) {
-    for (std::size_t at = 0; at < std::min(values.size(), values_.size()); ++at) values_[at] = ForDatabase(values[at]);
+    for (std::size_t at = 0; at < std::min(values.size(), values_.size()); ++at) values_[at] = values[at];
 }
 
 std::vector<int> Statement::OrderColumns(const Table& result) const {

@@ -218,6 +218,16 @@ TEST_F(DatabaseFile, ADateThatIsNoneIsAnErrorThatNamesItsColumn) {
     }
 }
 
+TEST_F(DatabaseFile, ReadsATimeAsOtherProgramsWriteItAndRefusesOneThatIsNone) {
+    const auto read = [](const std::string& stored) {
+        const auto books = support::Books(kEntries + ("update LCTOCTB set DATAHORALCTOCTB = '" + stored + "'"));
+        return Scalar(*books, "select DATAHORALCTOCTB from LCTOCTB");
+    };
+    for (const char* stored : {"2024-03-01 13:05", "2024-03-01T13:05:00.250-03:00"})
+        EXPECT_EQ(read(stored).AsString(), "01/03/2024 13:05:00") << stored;
+    EXPECT_THAT([&] { read("2024-03-01 25:00:00"); }, FailsWith("DATAHORALCTOCTB"));
+}
+
 TEST(DatabaseServer, ARefusedConnectionShowsNoPassword) {
     for (const char* uri : {"postgresql://ana:segredo@/livros?host=/nowhere", "postgres:///livros?host=/nowhere&password=segredo",
                             "postgresql://ana:segredo@[::1/livros", "postgresql://ana:segredo%zz@localhost/livros",
