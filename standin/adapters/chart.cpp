@@ -98,12 +98,13 @@ private:
         if (Width(label) <= width) return label;
         std::string_view rest = label;
         std::string shown;
-        while (true) {
+        while (!rest.empty()) {
             TakePrintable(rest);
             std::string longer = label.substr(0, label.size() - rest.size()) + std::string{kEllipsis};
-            if (Width(longer) > width) return shown;
+            if (Width(longer) > width) break;
             shown = std::move(longer);
         }
+        return shown;
     }
 
     void Centred(std::string_view text, const TFont& font, Point middle, double maxWidth) {

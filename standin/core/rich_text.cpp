@@ -6,6 +6,7 @@
 
 #include "host/text.h"
 #include "standin/core/conversions.h"
+#include "standin/core/utf8.h"
 
 namespace {
 
@@ -30,13 +31,6 @@ char32_t FromCodePage(unsigned char byte) {
     constexpr unsigned char kFirst = 0x80;
     constexpr std::u32string_view kOwn = U"€\uFFFD‚ƒ„…†‡ˆ‰Š‹Œ\uFFFDŽ\uFFFD\uFFFD‘’“”•–—˜™š›œ\uFFFDžŸ";
     return byte >= kFirst && byte < kFirst + kOwn.size() ? kOwn[byte - kFirst] : byte;
-}
-
-void AppendUtf8(char32_t code, std::string& text) {
-    constexpr unsigned char kLeads[] = {0x00, 0xC0, 0xE0, 0xF0};
-    int tail = code < 0x80 ? 0 : code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
-    text += static_cast<char>(kLeads[tail] | code >> 6 * tail);
-    while (tail-- > 0) text += static_cast<char>(0x80 | (code >> 6 * tail & 0x3F));
 }
 
 constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -100,7 +94,7 @@ private:
     }
 
     void Add(char32_t code) {
-        if (Shows() && code != 0) AppendUtf8(code, text_);
+        if (Shows() && code != 0) standin::AppendUtf8(text_, code);
     }
 
     void ReadControl() {

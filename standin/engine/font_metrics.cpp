@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "standin/core/utf8.h"
+
 namespace standin {
 namespace {
 
@@ -60,21 +62,11 @@ int Advance(char32_t code, bool bold) {
     return bold ? sign->bold : sign->regular;
 }
 
-/// Decodes the character at `at` and steps over it. A byte that is no UTF-8 counts as one character.
-inline char32_t Decode(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0xC0) return lead;
-    int tail = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t code = lead & (0x3F >> tail);
-    for (; tail > 0 && at < text.size() && (text[at] & 0xC0) == 0x80; --tail) code = code << 6 | (text[at++] & 0x3F);
-    return tail == 0 ? code : lead;
-}
-
-/// Of the character at `at`, which it steps over.
-inline int TakeAdvance(std::string_view text, std::size_t& at, bool bold) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    if (byte >= 0x80) return Advance(Decode(text, at), bold);
-    ++at;
+/// Of the first character, which it takes off the text.
+inline int TakeAdvance(std::string_view& text, bool bold) {
+    const auto byte = static_cast<unsigned char>(text.front());
+    if (byte >= 0x80) return Advance(TakeCodePoint(text), bold);
+    text.remove_prefix(1);
     return (bold ? kBold : kRegular)[byte];
 }
 
@@ -84,24 +76,24 @@ float InUnits(std::int64_t advance, const TFont& font) { return static_cast<floa
 
 float TextWidth(std::string_view utf8, const TFont& font) {
     std::int64_t advance = 0;
-    for (std::size_t at = 0; at < utf8.size();) advance += TakeAdvance(utf8, at, font.style.negrito);
+    while (!utf8.empty()) advance += TakeAdvance(utf8, font.style.negrito);
     return InUnits(advance, font);
 }
 
 std::size_t FittingBytes(std::string_view utf8, const TFont& font, float width) {
     std::int64_t advance = 0;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const std::size_t start = at;
-        advance += TakeAdvance(utf8, at, font.style.negrito);
+    for (std::string_view rest = utf8; !rest.empty();) {
+        const std::size_t start = utf8.size() - rest.size();
+        advance += TakeAdvance(rest, font.style.negrito);
         if (InUnits(advance, font) > width) return start;
     }
     return utf8.size();
 }
 
 std::size_t FirstCharacterBytes(std::string_view utf8) {
-    std::size_t at = 0;
-    if (!utf8.empty()) Decode(utf8, at);
-    return at;
+    std::string_view rest = utf8;
+    if (!rest.empty()) TakeCodePoint(rest);
+    return utf8.size() - rest.size();
 }
 
 }  // namespace standin

@@ -18,6 +18,7 @@ PageText Placed(std::string text, int width, TAlignment alignment, bool hang = f
 
 TEST(Typesetting, MeasuresCharactersNotBytes) {
     EXPECT_FLOAT_EQ(TextWidth("0é–", kNine), 3 * kDigit);
+    EXPECT_EQ(TextWidth("caf\xE9\xBB", kNine), TextWidth("café»", kNine)) << "Latin-1 is measured as it is drawn";
     EXPECT_GT(TextWidth("b", {.size = 9, .style = fsNegrito}), TextWidth("b", kNine));
 }
 
