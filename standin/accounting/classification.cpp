@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "host/sql.h"
 #include "standin/accounting/chart.h"
 #include "standin/core/database.h"
 #include "standin/core/selection.h"
@@ -33,14 +32,8 @@ std::string Nrwutilapp::ClassifAteNivel(std::string_view classif, int niveis) {
 }
 
 std::string Nrwutilapp::IncluiExcluiGruposClassif(std::string_view lista, TSelecaoGrupos selecao) {
-    // "/" follows ".", so the range holds what begins with the item and a dot. "like" would take a typed "%" for a wildcard.
-    TnStringArray conditions;
-    for (const auto& item : standin::SplitSelection(lista))
-        conditions.push_back("CLASSIFCONTA = " + ValorParaFiltro(item) + " or (CLASSIFCONTA >= " + ValorParaFiltro(item + ".") +
-                             " and CLASSIFCONTA < " + ValorParaFiltro(item + "/") + ")");
-    if (conditions.empty()) return {};
-    const auto under = "(" + Juntar(conditions, " or ") + ")";
-    return selecao == TSelecaoGrupos::Incluir ? under : "(not " + under + ")";
+    const std::string under = standin::UnderAny("CLASSIFCONTA", lista);
+    return under.empty() || selecao == TSelecaoGrupos::Incluir ? under : "(not " + under + ")";
 }
 
 TnClientDataSet Nrwutilapp::OmitirGruposClassif(TCodigo empresa, std::string_view lista) {

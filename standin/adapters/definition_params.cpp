@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "host/errors.h"
-#include "host/format.h"
-#include "host/sql.h"
 #include "host/text.h"
 #include "standin/engine/caption.h"
+#include "standin/engine/typed_values.h"
 
 namespace standin {
 namespace {
@@ -64,21 +62,9 @@ void Apply(const TomlNode& entry, ParamDefinition& param) {
 }
 
 bool HasValidDefault(const ParamDefinition& param) {
-    const std::string& value = param.defaultValue;
-    if (value.empty()) return true;
-    try {
-        switch (param.kind) {
-            case Kind::Text: break;
-            case Kind::Integer: StrToInt(value); break;
-            case Kind::Decimal: StrToFloat(value); break;
-            case Kind::Date: StrToDate(value); break;
-            case Kind::Selection: FilterInterval("CODIGO", value); break;
-            case Kind::Choice: return std::ranges::count(param.choices, value, &ParamDefinition::Choice::value) > 0;
-        }
-        return true;
-    } catch (const EErro&) {
-        return false;
-    }
+    const auto held = Normalised(param, param.defaultValue);
+    // A default is used as it stands, so a choice must be spelt exactly.
+    return param.defaultValue.empty() || (held && (param.kind != Kind::Choice || *held == param.defaultValue));
 }
 
 /// `entries` are all that describe any parameter, the later ones winning.

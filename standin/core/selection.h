@@ -39,4 +39,8 @@ private:
 /// Joins the terms by "or", in nested groups when they are many: SQLite refuses an expression deeper than 1000.
 std::string AnyOf(std::span<const std::string> terms);
 
+/// The condition, in SQL or a dataset filter, that the column is one of the listed classifications or lies beneath one. It is in
+/// parentheses, or empty for an empty list.
+std::string UnderAny(const std::string& column, std::string_view classifications);
+
 }  // namespace standin

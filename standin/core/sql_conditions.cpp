@@ -77,6 +77,15 @@ std::string standin::AnyOf(std::span<const std::string> terms) {
     return AnyOf(groups);
 }
 
+std::string standin::UnderAny(const std::string& column, std::string_view classifications) {
+    // Texts sort by bytes and "/" follows ".", so a range does what `like` would, without its wildcards.
+    TnStringArray terms;
+    for (const std::string& item : SplitSelection(classifications))
+        terms.push_back(column + " = " + Quoted(item) + " or (" + column + " >= " + Quoted(item + ".") + " and " + column + " < " +
+                        Quoted(item + "/") + ")");
+    return terms.empty() ? "" : "(" + AnyOf(terms) + ")";
+}
+
 std::string Nutil::ValorParaSQL(const TValor& valor, TFieldType tipo) {
     const Cell value{valor};
     if (tipo == TFieldType::Variante) tipo = OwnType(value);

@@ -26,18 +26,20 @@ void Expect(const TnStringArray& arguments, std::size_t count, const std::string
     if (arguments.size() != count) throw EErro{"The variable " + variable + " takes " + std::to_string(count) + " texts."};
 }
 
-/// Takes book, last sheet, company, start, end, and "1" for the opening term or "2" for the closing one.
+/// The last argument is "1" for the opening term and "2" for the closing one.
 std::string TermText(Report&, const TnStringArray& arguments) {
-    Expect(arguments, 6, "gemVTextoTermo");
-    const std::string &book = arguments[0], &lastSheet = arguments[1], &start = arguments[3], &end = arguments[4];
-    const TValores company{StrToInt(arguments[2])};
+    enum { kBook, kLastSheet, kCompany, kStart, kEnd, kWhichTerm, kCount };
+    Expect(arguments, kCount, "gemVTextoTermo");
+    const std::string &book = arguments[kBook], &lastSheet = arguments[kLastSheet], &start = arguments[kStart],
+                      &end = arguments[kEnd];
+    const TValores company{StrToInt(arguments[kCompany])};
     const std::string name = PegarValorCampo("EMPRESA", "NOMEEMPRESA", kOfCompany, company).AsString();
     const std::string sheets = Trim(PegarValorCampo("CFGEMPRESAGEM", "DESCRFOLHALIVRO", kOfCompany, company).AsString());
 
     return "O presente livro, de número " + book + ", contém " + lastSheet + " " +
            (sheets.empty() ? "folhas" : AnsiLowerCase(sheets)) + " com numeração seguida de 1 a " + lastSheet + " e " +
-           (arguments[5] == "1" ? "servirá" : "serviu") + " para a escrituração das operações de " + name + " no período de " +
-           start + " a " + end + ".";
+           (arguments[kWhichTerm] == "1" ? "servirá" : "serviu") + " para a escrituração das operações de " + name +
+           " no período de " + start + " a " + end + ".";
 }
 
 std::string Registry(std::int64_t kind) {
@@ -45,13 +47,14 @@ std::string Registry(std::int64_t kind) {
     return others.contains(kind) ? others.at(kind) : "Junta Comercial";
 }
 
-/// Takes company, branch, date, end of the fiscal year, and a mark for a rural producer. The report reads the city from the fourth
-/// pair and the state from the seventh, shows the last pair only in the opening term, and never shows the final item.
+/// The report reads the city from the fourth pair and the state from the seventh, shows the last pair only in the opening term, and
+/// never shows the final item.
 std::string TermData(Report&, const TnStringArray& arguments) {
-    Expect(arguments, 5, "gemVDadosTermo");
-    const TnClientDataSet row = ExecutarSQL(kBranch, {StrToInt(arguments[1]), StrToInt(arguments[0])});
+    enum { kCompany, kBranchCode, kDate, kEndOfYear, kRuralMark, kCount };
+    Expect(arguments, kCount, "gemVDadosTermo");
+    const TnClientDataSet row = ExecutarSQL(kBranch, {StrToInt(arguments[kBranchCode]), StrToInt(arguments[kCompany])});
     const auto text = [&](std::string_view column) { return Trim(row[column].AsString()); };
-    const bool rural = !arguments[4].empty();
+    const bool rural = !arguments[kRuralMark].empty();
 
     TnStringArray items;
     const auto add = [&](const std::string& legend, const std::string& value) { items.insert(items.end(), {legend, value}); };
@@ -65,7 +68,7 @@ std::string TermData(Report&, const TnStringArray& arguments) {
     if (!rural) add(Registry(row["TIPOREGIST"].AsInteger()), text("NUMEROREGIST"));
     add("Inscrição federal", RegistrationText(row["TIPOINSCR"].AsInteger(), text("INSCRFEDERAL")));
     add("Inscrição estadual", text("INSCRESTAD"));
-    add("Fim do exercício social", arguments[3]);
+    add("Fim do exercício social", arguments[kEndOfYear]);
     items.emplace_back(".");
     return Juntar(items, kItemSeparator);
 }

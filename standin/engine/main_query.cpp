@@ -27,19 +27,6 @@ TValor ValueAs(Kind kind, const std::string& text) {
     return text;
 }
 
-/// The column is this classification or lies beneath it. Texts sort by bytes and "/" follows ".", so a range does what `like`
-/// would, without its wildcards.
-std::string IsUnder(const std::string& column, const std::string& classification) {
-    const auto literal = [&](const char* end) { return ValorParaSQL(classification + end, TFieldType::Texto); };
-    return column + " = " + literal("") + " or (" + column + " >= " + literal(".") + " and " + column + " < " + literal("/") + ")";
-}
-
-std::string IsUnderAny(const std::string& column, std::string_view selection) {
-    TnStringArray terms;
-    for (const std::string& item : SplitSelection(selection)) terms.push_back(IsUnder(column, item));
-    return terms.empty() ? "" : " (" + AnyOf(terms) + ") ";
-}
-
 /// Copies the query piece by piece, expanding the conditions and collecting the placeholders' values.
 class Statement {
 public:
@@ -98,7 +85,7 @@ private:
         const std::string& selection = Text(words.back());
         const TInclusao items = test == "in" ? TInclusao::Inteiro : TInclusao::Texto;
         const std::string condition =
-            test == "under" ? IsUnderAny(column, selection) : FilterInterval(column, selection, items, TLigacao::Sozinha);
+            test == "under" ? UnderAny(column, selection) : FilterInterval(column, selection, items, TLigacao::Sozinha);
         return condition.empty() ? " (0 = 0) " : condition;
     }
 

@@ -1,8 +1,6 @@
 // The markers of a note, and the report variables through which the notes reports learn of them.
 #include "standin/engine/note_markers.h"
 
-#include "host/format.h"
-#include "host/spreadsheet.h"
 #include "standin/engine/report.h"
 #include "standin/engine/variables.h"
 
@@ -44,32 +42,7 @@ std::string Presence(Report& report, const TnStringArray&) {
     return OfLastNote(report, marker) ? "1" : "";
 }
 
-/// Keeps the module's address between the two variables that need it.
-constexpr std::string_view kSpreadsheetParam = "ctbPlanilha";
-
-std::string SetParam(Report& report, const TnStringArray& given) {
-    enum { kAddress, kCompanies, kBranches, kStart, kEnd, kOrigins, kCount };
-    TnStringArray arguments = given;
-    arguments.resize(kCount);
-
-    TnCtbDMPlanilha& tables = TnCtbDMPlanilha::NoEndereco(arguments[kAddress]);
-    tables.SetCodigoEmpresa(StrToIntDef(arguments[kCompanies], 0));
-    tables.SetCodigoEstab(arguments[kBranches]);
-    tables.SetPeriodo({StrToDateDef(arguments[kStart]), StrToDateDef(arguments[kEnd])});
-    tables.SetFiltroOrigemLcto(arguments[kOrigins]);
-    report.GetParams().SetValues(kSpreadsheetParam, arguments[kAddress]);
-    return {};
-}
-
-std::string SetCompany(Report& report, const TnStringArray& arguments) {
-    TnCtbDMPlanilha::NoEndereco(report.GetParams().GetValues(kSpreadsheetParam))
-        .SetCodigoEmpresa(StrToInt(arguments.empty() ? "" : arguments.front()));
-    return {};
-}
-
-const VariableRegistration kVariables[] = {{"ctbVSetParam", SetParam},
-                                           {"ctbVSetEmpresa", SetCompany},
-                                           {"ctbReplicacao", Argument<&NoteMarkers::table>},
+const VariableRegistration kVariables[] = {{"ctbReplicacao", Argument<&NoteMarkers::table>},
                                            {"ctbSocios", Presence<&NoteMarkers::partners>},
                                            {"ctbSociosAtivos", Presence<&NoteMarkers::activePartners>},
                                            {"ctbLan", Argument<&NoteMarkers::entries>}};

@@ -27,7 +27,17 @@ std::string Expected(const ParamDefinition& param) {
     return "a text";
 }
 
-/// None when the value is not of the parameter's kind.
+TypedValue CheckValue(const Definition& definition, const std::string& name, const std::string& value) {
+    const ParamDefinition* param = FindParam(definition, name);
+    if (!param) throw UsageError{"The report " + definition.name + " has no parameter " + name + "."};
+    if (param->hidden) throw UsageError{"The parameter " + param->name + " of " + definition.name + " cannot be set."};
+    auto text = Normalised(*param, value);
+    if (!text) throw UsageError{"The parameter " + param->name + " takes " + Expected(*param) + ", not \"" + value + "\"."};
+    return {param, std::move(*text)};
+}
+
+}  // namespace
+
 std::optional<std::string> Normalised(const ParamDefinition& param, const std::string& value) {
     if (param.kind == Kind::Text) return value;
     const std::string text = Trim(value);
@@ -46,17 +56,6 @@ std::optional<std::string> Normalised(const ParamDefinition& param, const std::s
         return std::nullopt;
     }
 }
-
-TypedValue CheckValue(const Definition& definition, const std::string& name, const std::string& value) {
-    const ParamDefinition* param = FindParam(definition, name);
-    if (!param) throw UsageError{"The report " + definition.name + " has no parameter " + name + "."};
-    if (param->hidden) throw UsageError{"The parameter " + param->name + " of " + definition.name + " cannot be set."};
-    auto text = Normalised(*param, value);
-    if (!text) throw UsageError{"The parameter " + param->name + " takes " + Expected(*param) + ", not \"" + value + "\"."};
-    return {param, std::move(*text)};
-}
-
-}  // namespace
 
 std::vector<TypedValue> CheckValues(const Definition& definition, const ParamValues& values) {
     std::vector<TypedValue> typed;

@@ -14,6 +14,9 @@ struct TypedValue {
     std::string text;
 };
 
+/// The value as its control would hold it; none when it is not of the parameter's kind.
+std::optional<std::string> Normalised(const ParamDefinition& param, const std::string& value);
+
 /// In the definition's order. Raises UsageError for a parameter that is unknown, hidden or given twice, and for a value that is
 /// not of its kind.
 std::vector<TypedValue> CheckValues(const Definition& definition, const ParamValues& values);

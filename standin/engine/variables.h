@@ -1,4 +1,4 @@
-// The report variables that RepVar calls. A variable lives in a file of its own, which holds its registration as a constant:
+// The report variables that RepVar calls. The file that defines one holds its registration as a constant:
 //
 //     const VariableRegistration kTermText{"gemVTextoTermo", TermText};
 #pragma once
