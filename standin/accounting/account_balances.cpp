@@ -9,9 +9,9 @@ namespace standin {
 namespace {
 
 bool EntersBalanceSheet(const Node& account) {
-    constexpr int always = 1;
-    constexpr int exceptInReviews = 10;
-    return account.balanceSheetCode == always || account.balanceSheetCode == exceptInReviews;
+    constexpr int kAlways = 1;
+    constexpr int kExceptInReviews = 10;
+    return account.balanceSheetCode == kAlways || account.balanceSheetCode == kExceptInReviews;
 }
 
 bool InSeveralBranches(std::span<const EntrySum> sums) {

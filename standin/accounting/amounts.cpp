@@ -10,8 +10,8 @@ namespace standin {
 Cents ToCents(double amount) {
     // Nearly every amount is whole cents already; only one close to half a cent needs the decimal rounding.
     const Cents nearest = std::llround(amount * 100);
-    constexpr double clearlyNearest = 0.4;
-    if (std::abs(amount * 100 - static_cast<double>(nearest)) < clearlyNearest) return nearest;
+    constexpr double kClearlyNearest = 0.4;
+    if (std::abs(amount * 100 - static_cast<double>(nearest)) < kClearlyNearest) return nearest;
     return std::llround(RoundValor(amount) * 100);
 }
 

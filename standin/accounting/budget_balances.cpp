@@ -10,7 +10,7 @@ namespace standin {
 
 namespace {
 
-constexpr TCodigo wholeCompany = 0;
+constexpr TCodigo kWholeCompany = 0;
 
 /// What the accounting and the managerial provider name differently.
 struct Dialect {
@@ -24,23 +24,23 @@ struct Dialect {
     TFieldDefs lastColumns;
 };
 
-const Dialect accounting{.book = Book::Accounting,
-                         .accounts = "pClassifConta",
-                         .types = "pTipoOrcamento",
-                         .lastBudgetMonth = "pDataFinal",
-                         .lastActualMonth = "pDataRealizadoFinal",
-                         .budgetColumn = "VALORORCADO",
-                         .actualColumn = "VALORREALIZADO",
-                         .lastColumns = {{"SINTFILIAL", TFieldType::Inteiro}}};
+const Dialect kAccounting{.book = Book::Accounting,
+                          .accounts = "pClassifConta",
+                          .types = "pTipoOrcamento",
+                          .lastBudgetMonth = "pDataFinal",
+                          .lastActualMonth = "pDataRealizadoFinal",
+                          .budgetColumn = "VALORORCADO",
+                          .actualColumn = "VALORREALIZADO",
+                          .lastColumns = {{"SINTFILIAL", TFieldType::Inteiro}}};
 
-const Dialect managerial{.book = Book::Managerial,
-                         .accounts = "pClassifContaCtb",
-                         .types = "pCodigoTipoOrcam",
-                         .lastBudgetMonth = "pDataFinalOrcamento",
-                         .lastActualMonth = "pDataFinalRealizado",
-                         .budgetColumn = "ORCADO",
-                         .actualColumn = "REALIZADO",
-                         .lastColumns = {{"ID", TFieldType::Inteiro}, {"DATASALDO", TFieldType::Data}}};
+const Dialect kManagerial{.book = Book::Managerial,
+                          .accounts = "pClassifContaCtb",
+                          .types = "pCodigoTipoOrcam",
+                          .lastBudgetMonth = "pDataFinalOrcamento",
+                          .lastActualMonth = "pDataFinalRealizado",
+                          .budgetColumn = "ORCADO",
+                          .actualColumn = "REALIZADO",
+                          .lastColumns = {{"ID", TFieldType::Inteiro}, {"DATASALDO", TFieldType::Data}}};
 
 TFieldDefs Columns(const Dialect& dialect) {
     using enum TFieldType;
@@ -67,7 +67,7 @@ std::map<TCodigo, BudgetFigures> ByBranch(const BudgetTable& table, std::size_t 
     for (const auto& [branch, figures] : table) {
         if (!figures[account].used) continue;
         branches[branch] = figures[account];
-        branches[wholeCompany] += figures[account];
+        branches[kWholeCompany] += figures[account];
     }
     return branches;
 }
@@ -90,10 +90,10 @@ class BudgetBalances : public Provider {
                 if (branches.empty()) continue;
                 ++id;
                 const bool severalBranches =
-                    listBranches && !account.IsTitle() && branches.size() - branches.count(wholeCompany) > 1;
+                    listBranches && !account.IsTitle() && branches.size() - branches.count(kWholeCompany) > 1;
 
                 for (const auto& [branch, figures] : branches) {
-                    if (branch != wholeCompany && !listBranches) continue;
+                    if (branch != kWholeCompany && !listBranches) continue;
                     TValores row{type,
                                  account.code,
                                  account.type,
@@ -105,7 +105,7 @@ class BudgetBalances : public Provider {
                     if (dialect.book == Book::Managerial)
                         row.insert(row.end(), {id, request.budgetMonths.final});
                     else
-                        row.emplace_back(severalBranches && branch == wholeCompany);
+                        row.emplace_back(severalBranches && branch == kWholeCompany);
                     rows_.AppendRecord(row);
                 }
             }
@@ -128,8 +128,8 @@ class BudgetBalances : public Provider {
     TnClientDataSet& rows_ = AddResult("nClientDataSet", Columns(dialect));
 };
 
-const ModuleRegistration accountingRegistration{"TnCtbDPGerarSaldoOrc", Make<BudgetBalances<accounting>>};
-const ModuleRegistration managerialRegistration{"TnCtbDPGerarSaldoOrcGer", Make<BudgetBalances<managerial>>};
+const ModuleRegistration accountingRegistration{"TnCtbDPGerarSaldoOrc", Make<BudgetBalances<kAccounting>>};
+const ModuleRegistration managerialRegistration{"TnCtbDPGerarSaldoOrcGer", Make<BudgetBalances<kManagerial>>};
 
 }  // namespace
 

@@ -11,9 +11,9 @@ namespace standin {
 namespace {
 
 /// In the order of BudgetFigures::AppendTo.
-constexpr std::array figureCaptions{"Orçado", "Realizado", "Saldo", "% Realizado"};
+constexpr std::array kFigureCaptions{"Orçado", "Realizado", "Saldo", "% Realizado"};
 
-const TFieldDefs accountColumns{
+const TFieldDefs kAccountColumns{
     {"CONTACTB", TFieldType::Inteiro}, {"CLASSIFCONTA"}, {"TIPOCONTA", TFieldType::Inteiro}, {"ClassifDescricao"}};
 
 /// One account's figures for each budget month.
@@ -29,7 +29,7 @@ std::vector<BudgetFigures> ByMonth(const BudgetTable& table, std::size_t account
 template <Book book>
 class BudgetMonths : public Provider {
     void Compute() override {
-        rows_.CreateDataSet(accountColumns);
+        rows_.CreateDataSet(kAccountColumns);
         const BudgetRequest request = Request();
         const Chart& chart = Accounts();
         const auto tables = CompareBudget(request, chart, BudgetSplit::Month);
@@ -72,7 +72,7 @@ class BudgetMonths : public Provider {
     void AddMonthColumns(const std::vector<TData>& months) {
         int count = 0;
         for (const TData month : months) {
-            for (const char* caption : figureCaptions) {
+            for (const char* caption : kFigureCaptions) {
                 const std::string name = "V" + std::to_string(++count);
                 plan_.AppendRecord({FormatDateTime("mm/yyyy", month), caption, name});
                 rows_.AddField({name, TFieldType::Real});
@@ -81,7 +81,7 @@ class BudgetMonths : public Provider {
     }
 
     TnClientDataSet& plan_ = AddResult("CdsPeriodos", {{"MES"}, {"DESCRICAOCAMPO"}, {"ORDEM"}});
-    TnClientDataSet& rows_ = AddResult("nClientDataSet", accountColumns);
+    TnClientDataSet& rows_ = AddResult("nClientDataSet", kAccountColumns);
 };
 
 const ModuleRegistration accountingRegistration{"TnCtbDPConsultaOrcamentoContabil", Make<BudgetMonths<Book::Accounting>>};

@@ -154,7 +154,7 @@ class CentreBalances : public BalanceProvider {
                 .centres = {centres, selectedCentres},
                 .entries = entries,
                 .grid = {entries, GridOptions()},
-                .accountsFirst = Text("pTipoMesclarPlano") == "2",
+                .accountsFirst = AccountsFirst(),
                 .syntheticCentres = Flag("pListarCentroSint", true)};
     }
 
@@ -185,11 +185,11 @@ class CentreBalances : public BalanceProvider {
     }
 
     void AppendLine(const BalanceGrid& grid, const Heading& line, const Figures& figures) {
-        constexpr int centresFollow = 1;
-        constexpr int nothingFollows = 2;
+        constexpr int kCentresFollow = 1;
+        constexpr int kNothingFollows = 2;
         ++lastId_;
         grid.ForEachRow(figures, [&](TCodigo branch, TData date, const Figures::Cell& cell) {
-            TValores row{line.centresFollow ? centresFollow : nothingFollows};
+            TValores row{line.centresFollow ? kCentresFollow : kNothingFollows};
             row.insert(row.end(),
                        {line.centre, line.account, lastId_, line.type, line.classification, line.description, branch, date});
             AppendFiveAmounts(row, cell.turnover, line.nature);

@@ -33,7 +33,7 @@ class CentreLedger : public Provider {
         entries.accounts = accounts.AnalyticCodes(selectedAccounts);
         const LedgerBook book{entries};
         period_ = entries.period;
-        accountsFirst_ = Text("pTipoMesclarPlano") == "2";
+        accountsFirst_ = AccountsFirst();
         subGroupBalance_ = Number("pListarSaldo") & (accountsFirst_ ? OfCentre : OfAccount);
 
         std::map<std::size_t, SubGroups> groups;

@@ -19,14 +19,14 @@ struct Loaded {
     std::map<TCodigo, Chart> centres;
 };
 
-constexpr char accountsSql[] = R"(
+constexpr char kAccountsSql[] = R"(
     select P.CONTACTB, P.CLASSIFCONTA, coalesce(nullif(I.DESCRCONTA, ''), P.DESCRCONTA), P.TIPOCONTA, P.EMITIRBALANCO
       from PLANOESPEC P
       left join PLANOESPECIDIOMA I
         on I.CODIGOEMPRESA = P.CODIGOEMPRESA and I.CONTACTB = P.CONTACTB and I.CODIGOIDIOMA = :pCodigoIdioma
      where P.CODIGOEMPRESA = :pCodigoEmpresa)";
 
-constexpr char centresSql[] = R"(
+constexpr char kCentresSql[] = R"(
     select CODIGOCENTROCUSTO, CLASSIFCENTROCUSTO, DESCRCENTROCUSTO, TIPOCENTROCUSTO, 1
       from CENTROCUSTO
      where CODIGOEMPRESA = :pCodigoEmpresa)";
@@ -45,14 +45,14 @@ Chart ReadChart(std::string_view sql, const TValores& values, const Groups& grou
 }
 
 /// The groups of a configuration row; the centres' has no group types.
-std::array<Group, Groups::count> ReadGroups(const std::string& table, TCodigo company) {
-    constexpr int resultType = 3;
+std::array<Group, Groups::kCount> ReadGroups(const std::string& table, TCodigo company) {
+    constexpr int kResultType = 3;
     const auto row = ExecutarSQL("select * from " + table + " where CODIGOEMPRESA = :pCodigoEmpresa", {company});
-    std::array<Group, Groups::count> groups;
+    std::array<Group, Groups::kCount> groups;
     for (int digit = 1; auto& group : groups) {
         const auto suffix = std::to_string(digit++);
         group.nature = row["NATURGRUPO" + suffix].AsInteger() == ntCredora ? ntCredora : ntDevedora;
-        group.result = row.FindField("TIPOGRUPO" + suffix).AsInteger() == resultType;
+        group.result = row.FindField("TIPOGRUPO" + suffix).AsInteger() == kResultType;
     }
     return groups;
 }
@@ -80,13 +80,13 @@ Group Groups::Of(std::string_view classification) const {
 
 const Chart& Chart::Accounts(TCodigo company, TCodigo language) {
     return Remember(Session::Current().Cache<Loaded>().accounts, {company, language}, [&] {
-        return ReadChart(accountsSql, {language == 0 ? TValor{} : TValor{language}, company}, Groups::OfAccounts(company));
+        return ReadChart(kAccountsSql, {language == 0 ? TValor{} : TValor{language}, company}, Groups::OfAccounts(company));
     });
 }
 
 const Chart& Chart::Centres(TCodigo company) {
     return Remember(Session::Current().Cache<Loaded>().centres, company,
-                    [&] { return ReadChart(centresSql, {company}, Groups::OfCentres(company)); });
+                    [&] { return ReadChart(kCentresSql, {company}, Groups::OfCentres(company)); });
 }
 
 Chart::Chart(std::vector<Node> nodes) : nodes_{std::move(nodes)} {

@@ -22,7 +22,7 @@ struct Group {
 
 class Groups {
 public:
-    static constexpr int count = 9;
+    static constexpr int kCount = 9;
 
     static const Groups& OfAccounts(TCodigo company);
     static Groups OfCentres(TCodigo company);
@@ -30,10 +30,10 @@ public:
     /// The group named by the classification's first character; a plain debit group when that is no digit 1 to 9.
     Group Of(std::string_view classification) const;
     /// Group n is at index n - 1.
-    const std::array<Group, count>& All() const { return groups_; }
+    const std::array<Group, kCount>& All() const { return groups_; }
 
 private:
-    std::array<Group, count> groups_;
+    std::array<Group, kCount> groups_;
 };
 
 /// An account or a cost centre.

@@ -12,8 +12,8 @@
 #include "standin/core/session.h"
 
 TData Nutil::RetornaDataValidaCotacao(int tipoCotacao, TData data) {
-    constexpr int monthly = 2;
-    return tipoCotacao == monthly ? data.InicioDoMes() : data;
+    constexpr int kMonthly = 2;
+    return tipoCotacao == kMonthly ? data.InicioDoMes() : data;
 }
 
 double TnUtilCotacao::ConverterValorEmMoeda(double montante) const { return valor ? RoundValor(montante / *valor) : montante; }

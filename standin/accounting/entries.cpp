@@ -28,7 +28,7 @@ std::string OperatingCondition(const EntrySelection& selection, const EntryTable
         ++digit;
     }
     if (digits.empty()) return {};
-    return " and not (upper(" + table.origin + ") = " + ValorParaSQL(closingOrigin) + " and " + table.Within(selection.period) +
+    return " and not (upper(" + table.origin + ") = " + ValorParaSQL(kClosingOrigin) + " and " + table.Within(selection.period) +
            " and " + side.account +
            " in (select CONTACTB from PLANOESPEC where CODIGOEMPRESA = " + ValorParaSQL(selection.company) +
            " and substr(CLASSIFCONTA, 1, 1) in (" + Juntar(digits, ", ") + ")))";

@@ -58,10 +58,10 @@ std::string StrayCodes(const Chart& chart, TCodigo company, const TnStringArray&
             if (!row[0].IsNull() && !chart.FindAnalytic(row[0].AsInteger())) strays.insert(row[0].AsInteger());
         });
 
-    constexpr std::size_t mostNamed = 10;
+    constexpr std::size_t kMostNamed = 10;
     TnStringArray named;
-    for (const TCodigo code : strays | std::views::take(mostNamed)) named.push_back(std::to_string(code));
-    return Juntar(named, ", ") + (strays.size() > mostNamed ? " e mais " + std::to_string(strays.size() - mostNamed) : "");
+    for (const TCodigo code : strays | std::views::take(kMostNamed)) named.push_back(std::to_string(code));
+    return Juntar(named, ", ") + (strays.size() > kMostNamed ? " e mais " + std::to_string(strays.size() - kMostNamed) : "");
 }
 
 TnStringArray ReadWarnings(TCodigo company) {
@@ -91,7 +91,7 @@ TnStringArray ReadWarnings(TCodigo company) {
 LastDates ReadLastDates(TCodigo company, TPeriodo period, int balanceType, TCodigo currency) {
     // The date stands beside filtered amounts, so it must not be that of an entry which they leave out.
     EntrySelection selection{.company = company, .period = period, .entryFilter = CarregarFiltroLctoCtbAtivo()};
-    if (balanceType != tsSocietario) selection.omittedOrigins = {ifrsAdjustmentOrigin};
+    if (balanceType != tsSocietario) selection.omittedOrigins = {kIfrsAdjustmentOrigin};
     if (PegarQtdRegistro("OPCAOMOEDAFUNCIONAL", "CODIGOESTAB", "CODIGOEMPRESA = :pCodigoEmpresa and CODIGOMOEDA = :pCodigoMoeda",
                          {company, currency}) > 0)
         selection.currency.functional = currency;

@@ -9,8 +9,8 @@ namespace standin {
 namespace {
 
 /// A value of CFGEMPRESACTB.CONTROLAFECHAM.
-constexpr int closingPerBranch = 2;
-constexpr int longestDescription = 30;
+constexpr int kClosingPerBranch = 2;
+constexpr int kLongestDescription = 30;
 
 std::string DailySumsSql(bool perBranch) {
     return std::string{"select "} + (perBranch ? "CODIGOESTAB" : "0") + R"( CODIGOFILIAL, DATASALDO,
@@ -42,7 +42,7 @@ void AppendGroups(TnClientDataSet& target, std::string_view column, std::string_
         target.Append();
         target["CODIGOEMPRESA"].Set(groups["CODIGOEMPRESA"].Value());
         if (branch.Existe()) target["CODIGOESTAB"].Set(branch.Value());
-        target[column].Set(Copy(describe(groups), 1, longestDescription));
+        target[column].Set(Copy(describe(groups), 1, kLongestDescription));
         target["VALORDEB"].Set(ToAmount(debit));
         target["VALORCRED"].Set(ToAmount(credit));
         target["DIFERENCA"].Set(ToAmount(debit - credit));
@@ -71,7 +71,7 @@ public:
         days_.EmptyDataSet();
         perBranch_ =
             PegarValorCampo("CFGEMPRESACTB", "CONTROLAFECHAM", "CODIGOEMPRESA = :pCodigoEmpresa", {company_}).AsInteger() ==
-            closingPerBranch;
+            kClosingPerBranch;
 
         const TData first = period_.inicial.IsZero() ? TData{1, 1, 1} : period_.inicial;
         const TData last = period_.final.IsZero() ? TData{9999, 12, 31} : period_.final;

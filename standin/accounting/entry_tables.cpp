@@ -5,11 +5,11 @@
 namespace standin {
 namespace {
 
-const std::vector<EntryTable::Side> debitAndCredit{{"L.CONTACTBDEB", "1"}, {"L.CONTACTBCRED", "-1"}};
+const std::vector<EntryTable::Side> kDebitAndCredit{{"L.CONTACTBDEB", "1"}, {"L.CONTACTBCRED", "-1"}};
 
 EntryTable Entries(const Currency& currency) {
     return {.from = "LCTOCTB L",
-            .sides = debitAndCredit,
+            .sides = kDebitAndCredit,
             .branch = "L.CODIGOESTAB",
             .date = "L.DATALCTOCTB",
             .amount = currency.functional ? "L.VALORLCTOMOEDA" : "L.VALORLCTOCTB",
@@ -36,7 +36,7 @@ EntryTable ManagerialEntries(const Currency& currency) {
 
 EntryTable FunctionalClosingEntries() {
     return {.from = "ZERAMENTOCTBMOEDA L",
-            .sides = debitAndCredit,
+            .sides = kDebitAndCredit,
             .branch = "L.CODIGOESTAB",
             .date = "L.DATAZERAMENTO",
             .amount = "L.VALORZERAMENTO",
@@ -71,8 +71,8 @@ std::string Omit(const EntryTable& table, std::string_view origins, const std::s
 
 /// Keeps the rows with these codes, or with any when they are too many to list.
 std::string AtLeast(const std::string& column, const std::optional<std::vector<TCodigo>>& codes) {
-    constexpr std::size_t mostListed = 50'000;
-    if (!codes || codes->size() > mostListed) return column + " is not null";
+    constexpr std::size_t kMostListed = 50'000;
+    if (!codes || codes->size() > kMostListed) return column + " is not null";
     if (codes->empty()) return "0 = 1";
 
     TnStringArray listed;

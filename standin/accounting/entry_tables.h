@@ -8,8 +8,8 @@
 
 namespace standin {
 
-inline constexpr char closingOrigin[] = "ZZ";
-inline constexpr char ifrsAdjustmentOrigin[] = "AI";
+inline constexpr char kClosingOrigin[] = "ZZ";
+inline constexpr char kIfrsAdjustmentOrigin[] = "AI";
 
 /// The members are SQL; "null" stands for a column that the table lacks.
 struct EntryTable {

@@ -12,8 +12,8 @@ namespace standin {
 namespace {
 
 // The values of CFGDMPL.TIPOITEM.
-constexpr int columnItem = 1;
-constexpr int movementItem = 2;
+constexpr int kColumnItem = 1;
+constexpr int kMovementItem = 2;
 
 struct Column {
     std::string group;
@@ -74,11 +74,11 @@ Matrix ReadMatrix(TCodigo company, const Chart& chart) {
                  account = items["CONTACTB"], narrative = items["CODIGOHISTCTB"];
     Matrix matrix;
     for (; !items.Eof(); items.Next()) {
-        if (kind.AsInteger() == columnItem)
+        if (kind.AsInteger() == kColumnItem)
             AddColumn(matrix.columns, {.group = (Trim(group.AsString()).empty() ? caption : group).AsString(),
                                        .caption = caption.AsString(),
                                        .accounts = chart.AnalyticUnder(account.AsInteger())});
-        else if (kind.AsInteger() == movementItem && !narrative.IsNull())
+        else if (kind.AsInteger() == kMovementItem && !narrative.IsNull())
             matrix.movements.push_back({caption.AsString(), narrative.AsInteger()});
     }
     matrix.columnOfAccount = AssignAccounts(matrix.columns, chart);

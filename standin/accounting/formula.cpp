@@ -11,9 +11,9 @@ namespace standin {
 
 namespace {
 
-constexpr int deepestNesting = 100;
+constexpr int kDeepestNesting = 100;
 /// 0,10 + 0,20 - 0,30 is not quite 0 in binary, and dividing by what is left would give an enormous amount.
-constexpr int divisorDecimals = 8;
+constexpr int kDivisorDecimals = 8;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ private:
     }
 
     void Factor(int depth) {
-        if (depth > deepestNesting) throw EConversao{"há mais de " + std::to_string(deepestNesting) + " níveis de aninhamento"};
+        if (depth > kDeepestNesting) throw EConversao{"há mais de " + std::to_string(kDeepestNesting) + " níveis de aninhamento"};
         if (const char sign = Take("+-")) {
             Factor(depth + 1);
             if (sign == '-') steps_.push_back({Operation::Negate});
@@ -106,7 +106,7 @@ double Formula::Evaluate(const std::function<double(TCodigo)>& valueOfLine) cons
         stack.pop_back();
         stack.back() = operation(stack.back(), right);
     };
-    const auto divide = [](double left, double right) { return RoundValor(right, divisorDecimals) == 0 ? 0.0 : left / right; };
+    const auto divide = [](double left, double right) { return RoundValor(right, kDivisorDecimals) == 0 ? 0.0 : left / right; };
 
     for (const Step& step : steps_) {
         switch (step.operation) {

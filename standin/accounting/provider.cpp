@@ -7,14 +7,14 @@
 namespace standin {
 namespace {
 
-constexpr char staleQuotationOutput[] = "pUsouValorCotacaoInvalida";
-constexpr char missingLoadsOutput[] = "pImplSaldoMoedaInvalida";
+constexpr char kStaleQuotationOutput[] = "pUsouValorCotacaoInvalida";
+constexpr char kMissingLoadsOutput[] = "pImplSaldoMoedaInvalida";
 
 }  // namespace
 
 void Provider::Processar() {
-    Params().SetValues(staleQuotationOutput, false);
-    Params().SetValues(missingLoadsOutput, false);
+    Params().SetValues(kStaleQuotationOutput, false);
+    Params().SetValues(kMissingLoadsOutput, false);
     ClearResults();
     try {
         Compute();
@@ -73,7 +73,7 @@ EntrySelection Provider::SelectEntries(const EntryInputs& inputs) {
                              .branches = Text(inputs.branches),
                              .period = inputs.period ? *inputs.period : Period(),
                              .omittedOrigins = SplitSelection(Text("pFiltroOrigemLcto"))};
-    if (Number(inputs.balanceType, tsSocietario) != tsSocietario) selection.omittedOrigins.push_back(ifrsAdjustmentOrigin);
+    if (Number(inputs.balanceType, tsSocietario) != tsSocietario) selection.omittedOrigins.push_back(kIfrsAdjustmentOrigin);
     if (Flag("pConsiderarFiltroLctoCtb", true)) selection.entryFilter = CarregarFiltroLctoCtbAtivo();
     if (inputs.useCurrency) selection.currency = CurrencyOf(selection);
     return selection;
@@ -85,13 +85,13 @@ Currency Provider::CurrencyOf(const EntrySelection& selection) {
         return QuotedCurrency(selection.period.final);
     if (Flag("pGerarMoedaFuncionalEmReais")) return {};
 
-    if (HasInitialLoads(selection, 0) && !HasInitialLoads(selection, code)) Params().SetValues(missingLoadsOutput, true);
+    if (HasInitialLoads(selection, 0) && !HasInitialLoads(selection, code)) Params().SetValues(kMissingLoadsOutput, true);
     return {.functional = code};
 }
 
 Currency Provider::QuotedCurrency(TData date) {
     const auto quotation = TnUtilMoeda{Number("pCodigoMoeda")}.GetCotacao(date);
-    if (quotation.desatualizada) Params().SetValues(staleQuotationOutput, true);
+    if (quotation.desatualizada) Params().SetValues(kStaleQuotationOutput, true);
     return {.quotation = quotation};
 }
 

@@ -55,6 +55,8 @@ protected:
     bool Flag(std::string_view name, bool byDefault = false);
     TData Date(std::string_view name);
     TPeriodo Period(std::string_view first = "pDataInicial", std::string_view last = "pDataFinal");
+    /// Whether pTipoMesclarPlano puts the centres under their accounts, and not the accounts under their centres.
+    bool AccountsFirst() { return Text("pTipoMesclarPlano") == "2"; }
     TCodigo Company() { return Number("pCodigoEmpresa"); }
     /// The company's chart in the language of pCodigoIdioma.
     const Chart& Accounts() { return Chart::Accounts(Company(), Number("pCodigoIdioma")); }

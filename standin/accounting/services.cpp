@@ -19,7 +19,7 @@ enum PrintRule { Always = 1, NotZero, Positive, NotNegative, Negative, NotPositi
 }  // namespace
 
 std::array<int, 9> Nctbsfuncoes_u::CriarNaturezaGrupos(TCodigo empresa) {
-    std::array<int, Groups::count> natures;
+    std::array<int, Groups::kCount> natures;
     std::ranges::transform(Groups::OfAccounts(empresa).All(), natures.begin(), &standin::Group::nature);
     return natures;
 }

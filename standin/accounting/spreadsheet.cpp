@@ -13,7 +13,7 @@ namespace standin {
 namespace {
 
 /// In the order of TIPOSALDO.
-constexpr std::array valueColumns{"SALDOANTERIOR", "MOVIMENTO", "DEBITO", "CREDITO", "SALDOATUAL"};
+constexpr std::array kValueColumns{"SALDOANTERIOR", "MOVIMENTO", "DEBITO", "CREDITO", "SALDOATUAL"};
 
 /// An address comes back as text, so it is looked up here rather than trusted.
 std::vector<TnCtbDMPlanilha*> living;
@@ -47,8 +47,8 @@ public:
     }
 
     TField ColunaValor(std::int64_t numero) const override {
-        if (numero < 1 || numero > std::ssize(valueColumns)) return {};
-        return table_[valueColumns[numero - 1]];
+        if (numero < 1 || numero > std::ssize(kValueColumns)) return {};
+        return table_[kValueColumns[numero - 1]];
     }
 
 private:

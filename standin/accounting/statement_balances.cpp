@@ -10,13 +10,13 @@ namespace standin {
 namespace {
 
 /// The columns of CFGPLANOESPEC that name the layouts, for pTipoProcesso 1 to 7.
-constexpr std::array layoutColumns{"CODIGODRE", "CODIGODOAR", "CODIGODVA", "CODIGODFCD", "CODIGODFCI", "CODIGODLPA", "CODIGODRA"};
+constexpr std::array kLayoutColumns{"CODIGODRE", "CODIGODOAR", "CODIGODVA", "CODIGODFCD", "CODIGODFCI", "CODIGODLPA", "CODIGODRA"};
 
 // The values of TIPOCLASSIFDRE.
-constexpr int lineRow = 1;
-constexpr int accountRow = 2;
+constexpr int kLineRow = 1;
+constexpr int kAccountRow = 2;
 /// A value of IMPRIMIRCONTADRE.
-constexpr int printWhenNotZero = 2;
+constexpr int kPrintWhenNotZero = 2;
 
 class StatementBalances : public Provider {
     void Compute() override {
@@ -42,9 +42,9 @@ class StatementBalances : public Provider {
 
     TValor LayoutCode() {
         const auto kind = Number("pTipoProcesso", 1);
-        if (kind < 1 || kind > std::ssize(layoutColumns))
+        if (kind < 1 || kind > std::ssize(kLayoutColumns))
             throw EErro{"O tipo de demonstrativo " + std::to_string(kind) + " não existe."};
-        return PegarValorCampo("CFGPLANOESPEC", layoutColumns[kind - 1], "CODIGOEMPRESA = :pCodigoEmpresa", {Company()});
+        return PegarValorCampo("CFGPLANOESPEC", kLayoutColumns[kind - 1], "CODIGOEMPRESA = :pCodigoEmpresa", {Company()});
     }
 
     std::vector<Turnover> AccountFigures(const StatementLayout& layout, const Chart& chart, const Marks& used) {
@@ -60,14 +60,14 @@ class StatementBalances : public Provider {
     }
 
     void AppendLine(const StatementLine& line, LineValue value) {
-        rows_.AppendRecord({lineRow, line.code, line.classification, "", line.description, line.nature, line.regime,
+        rows_.AppendRecord({kLineRow, line.code, line.classification, "", line.description, line.nature, line.regime,
                             ToAmount(value.amount), value.moved, line.printCode});
     }
 
     /// The level ".0" sorts the accounts below their line and before its sub-lines.
     void AppendAccount(const StatementLine& line, const Node& account, LineValue part) {
-        rows_.AppendRecord({accountRow, account.code, line.classification + ".0", account.classification, account.description,
-                            line.nature, line.regime, ToAmount(part.amount), part.moved, printWhenNotZero});
+        rows_.AppendRecord({kAccountRow, account.code, line.classification + ".0", account.classification, account.description,
+                            line.nature, line.regime, ToAmount(part.amount), part.moved, kPrintWhenNotZero});
     }
 
     TnClientDataSet& rows_ = AddResult("cdsDRE", {{"TIPOCLASSIFDRE", TFieldType::Inteiro},

@@ -13,9 +13,9 @@ namespace {
 
 using Kind = StatementLine::Kind;
 
-constexpr int addOperation = 1;
+constexpr int kAddOperation = 1;
 /// Beyond this a double no longer holds every cent.
-constexpr double largestAmount = 1e13;
+constexpr double kLargestAmount = 1e13;
 
 }  // namespace
 
@@ -119,7 +119,7 @@ void StatementLayout::LinkComponents() {
     for (const TField code = rows["CONTADRE"], component = rows["CONTADRECALC"], operation = rows["OPERACAO"]; !rows.Eof();
          rows.Next())
         if (StatementLine* line = Find(code.AsInteger(), Kind::Components))
-            line->terms.push_back({PlaceOf(component.AsInteger(), *line), operation.AsInteger() == addOperation ? 1 : -1});
+            line->terms.push_back({PlaceOf(component.AsInteger(), *line), operation.AsInteger() == kAddOperation ? 1 : -1});
 }
 
 void StatementLayout::LinkFormulas() {
@@ -171,7 +171,7 @@ std::size_t StatementLayout::PlaceOf(TCodigo code, const StatementLine& reader) 
 
 Cents StatementLayout::FormulaValue(const StatementLine& line, const std::vector<LineValue>& values) const {
     const double amount = line.formula->Evaluate([&](TCodigo code) { return ToAmount(values[places_.at(code)].amount); });
-    if (!std::isfinite(amount) || std::abs(amount) > largestAmount) Refuse(line, "tem uma fórmula cujo resultado é grande demais");
+    if (!std::isfinite(amount) || std::abs(amount) > kLargestAmount) Refuse(line, "tem uma fórmula cujo resultado é grande demais");
     return ToCents(amount);
 }
 

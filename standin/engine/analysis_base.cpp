@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int verticalAnalysis = 1;
+constexpr int kVerticalAnalysis = 1;
 
-const std::map<int, std::string> periodLabels{{1, "Mensal"}, {3, "Trimestral"}, {6, "Semestral"}, {12, "Anual"}};
+const std::map<int, std::string> kPeriodLabels{{1, "Mensal"}, {3, "Trimestral"}, {6, "Semestral"}, {12, "Anual"}};
 
 std::size_t IndexOf(int column) {
     if (column < 1 || column > TnrwBaseAnaliseDll::QtdColunas)
@@ -49,13 +49,13 @@ void TnrwBaseAnaliseDll::ImprimirInterno() {
     GerarDatas();
 }
 
-void TnrwBaseAnaliseDll::SetAnalise(int tipo) { FAnalise = tipo == verticalAnalysis ? TAnalise::Vertical : TAnalise::Horizontal; }
+void TnrwBaseAnaliseDll::SetAnalise(int tipo) { FAnalise = tipo == kVerticalAnalysis ? TAnalise::Vertical : TAnalise::Horizontal; }
 
 std::string TnrwBaseAnaliseDll::GetLabelTipoAnalise() const { return FAnalise == TAnalise::Vertical ? "Vertical" : "Horizontal"; }
 
-void TnrwBaseAnaliseDll::SetPeriodo(int meses) { FMesesPorColuna = periodLabels.contains(meses) ? meses : 1; }
+void TnrwBaseAnaliseDll::SetPeriodo(int meses) { FMesesPorColuna = kPeriodLabels.contains(meses) ? meses : 1; }
 
-std::string TnrwBaseAnaliseDll::GetLabelPeriodo() const { return periodLabels.at(FMesesPorColuna); }
+std::string TnrwBaseAnaliseDll::GetLabelPeriodo() const { return kPeriodLabels.at(FMesesPorColuna); }
 
 void TnrwBaseAnaliseDll::GerarDatas() {
     FPeriodo = {};
