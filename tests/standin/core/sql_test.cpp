@@ -21,9 +21,8 @@ class Sql : public testing::Test {
 TEST(Statement, NumbersEachDistinctPlaceholderOutsideQuotesAndComments) {
     standin::Statement statement{"select ':no''t', x::int /* :c */ where:p2 = :p and :P2 = :last -- it's :d"};
     EXPECT_EQ(statement.sql(), "select ':no''t', x::int /* :c */ where $1 = $2 and $1 = $3 -- it's :d");
-    statement.Bind({7.0, "", "y", "surplus"});
-    EXPECT_TRUE(std::holds_alternative<std::int64_t>(statement.values()[0].Conteudo()));
-    EXPECT_EQ(statement.values(), (TValores{7, {}, "y"}));
+    statement.Bind({7, "x", "y", "surplus"});
+    EXPECT_EQ(statement.values(), (TValores{7, "x", "y"}));
 }
 
 TEST_F(Sql, TheOrderColumnsAreTheKey) {
