@@ -42,6 +42,11 @@ TEncerramento::TEncerramento(TnrwReport& report, TnCabecalhoRelatorio& cabecalho
       FImpReconhecimento{report.GetParams().Texto("pImpReconhecimento")},
       FImprimeRecTodasFolhas{!FImpReconhecimento.empty() && report.GetParams().Flag("pImpReconhecimentoTodasFolhas")} {}
 
+TEncerramento::TEncerramento(TnrwReport& report, TnCabecalhoRelatorio& cabecalho, TPaginacao& paginacao, TOpcoesEncerramento opcoes)
+    : TEncerramento{report, cabecalho, std::move(opcoes)} {
+    FOpcoes.finalizarPagina = [&paginacao] { paginacao.FinalizarPagina(); };
+}
+
 void TEncerramento::IniciarEmpresa(const TEmpresa& empresa) {
     FEmpresa = empresa;
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo());
@@ -79,10 +84,22 @@ void TEncerramento::ImprimirRodape(const std::function<void()>& antes) {
     FinalizarPagina();
 }
 
+void TEncerramento::AnteciparRodape(const TPaginacao& paginacao, int section) {
+    if (FImprimeRecTodasFolhas && !paginacao.Cabe(section)) ImprimirRodape();
+}
+
 void TEncerramento::ImprimirNoEspacoReservado() {
     const TSinalizador imprimindo{FImprimindoReconhecimento};
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo(), FOpcoes.termo);
     ImprimeAssinaturas(FReport, FOpcoes.assinaturas, FEmpresa);
+}
+
+void TEncerramento::ImprimirAoFinal() {
+    // The fit tests ask for more than the foot keeps, and would leave this sheet without its term or its signatures.
+    if (FImprimeRecTodasFolhas)
+        ImprimirNoEspacoReservado();
+    else
+        Imprimir();
 }
 
 bool TEncerramento::CabeRodape(const TEspaco& extra) const {

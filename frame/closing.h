@@ -44,6 +44,8 @@ struct TOpcoesEncerramento {
 class TEncerramento {
 public:
     TEncerramento(TnrwReport& report, TnCabecalhoRelatorio& cabecalho, TOpcoesEncerramento opcoes);
+    /// For pages that `paginacao` ends, closing their frame.
+    TEncerramento(TnrwReport& report, TnCabecalhoRelatorio& cabecalho, TPaginacao& paginacao, TOpcoesEncerramento opcoes);
 
     /// After the header block was told the company. It prepares the term, so that its lines can be counted.
     void IniciarEmpresa(const TEmpresa& empresa);
@@ -57,12 +59,17 @@ public:
     void ImprimirAssinaturas();
     /// Both, without asking for room: the foot of every sheet has kept it.
     void ImprimirNoEspacoReservado();
+    /// For a report that keeps the foot of every sheet: there if the term goes on every sheet, else as Imprimir does.
+    void ImprimirAoFinal();
 
     /// From the before-section event, with the term on every sheet: once the foot's room is reached, runs `antes`, prints the term
     /// and the signatures, and ends the page.
     void VerificarRodape(const std::function<void()>& antes = {});
     /// The same at once, in the room that was kept for it.
     void ImprimirRodape(const std::function<void()>& antes = {});
+    /// The same, if the term goes on every sheet and the band would end the page. With wide line spacing the frame asks for more
+    /// room than the foot, and would end the sheet without its term.
+    void AnteciparRodape(const TPaginacao& paginacao, int section);
     /// Whether the term, the signatures that are wanted and `extra` still fit.
     bool CabeRodape(const TEspaco& extra = {}) const;
 

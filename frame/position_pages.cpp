@@ -18,6 +18,14 @@ bool PedeEndereco(const TEmpresa& empresa) {
     return empresa.siglaEstado == "AL" && (empresa.tipoInfCabecalho == 2 || empresa.tipoInfCabecalho == 3);
 }
 
+TOpcoesEncerramento OpcoesEncerramento(const TOpcoesPaginasBalanco& opcoes) {
+    return {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+            .assinaturas = opcoes.assinaturas,
+            .espacoTermo = opcoes.espacoTermo,
+            .espacoAssinaturas = {{scAssinaturas}, {scMaisAssinaturas, 2}},
+            .espacoAssinaturasRodape = {{scAssinaturas}, {scMaisAssinaturas}}};
+}
+
 TOpcoesPaginacao OpcoesPaginacao(const TnpqPowerParam& params, bool grafico) {
     const TEspaco linha{{scLinha, LinhasComFecho(LerTamanhoBanda(params))}, {scFecho}};
     return {.grafico = grafico,
@@ -41,19 +49,10 @@ TPaginasBalanco::TPaginasBalanco(TnrwReport& report, const TOpcoesPaginasBalanco
                     .grafico = Grafico()}},
       FCabecalho{report, FOpcoesCabecalho},
       FPaginacao{report, OpcoesPaginacao(FParams, Grafico())},
-      FEncerramento{report, FCabecalho, OpcoesEncerramento()},
+      FEncerramento{report, FCabecalho, FPaginacao, OpcoesEncerramento(opcoes)},
       FEventos{report,
                {.inicioPagina = [this] { DoCabecalhoPagina(); },
                 .antesSection = [this](int section) { DoAntesImprimirSection(section); }}} {}
-
-TOpcoesEncerramento TPaginasBalanco::OpcoesEncerramento() {
-    return {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
-            .assinaturas = FOpcoes.assinaturas,
-            .espacoTermo = FOpcoes.espacoTermo,
-            .espacoAssinaturas = {{scAssinaturas}, {scMaisAssinaturas, 2}},
-            .espacoAssinaturasRodape = {{scAssinaturas}, {scMaisAssinaturas}},
-            .finalizarPagina = [this] { FinalizarPagina(); }};
-}
 
 void TPaginasBalanco::IniciarEmpresa(const TEmpresa& empresa) {
     PosicionarCabecalho(FCabecalho, FOpcoesCabecalho, empresa);
@@ -101,8 +100,7 @@ void TPaginasBalanco::DoCabecalhoPagina() {
 
 void TPaginasBalanco::DoAntesImprimirSection(int section) {
     if (FEncerramento.Imprimindo() || section == scFecho) return;
-    // With wide line spacing the frame asks for more room than the foot, and would end the sheet without its term.
-    if (FEncerramento.TodasFolhas() && !FPaginacao.Cabe(section)) FEncerramento.ImprimirRodape();
+    FEncerramento.AnteciparRodape(FPaginacao, section);
     FPaginacao.AntesDaSection(section);
     FEncerramento.VerificarRodape();
 }

@@ -70,7 +70,6 @@ public:
     void FinalizarPagina() { FPaginacao.FinalizarPagina(); }
 
 private:
-    TOpcoesEncerramento OpcoesEncerramento();
     void DoCabecalhoPagina();
     void DoAntesImprimirSection(int section);
 

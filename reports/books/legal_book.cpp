@@ -47,12 +47,6 @@ TLivroLegal::TLivroLegal(TnrwReport& report, TFormaLivro forma, THandlers handle
                 .antesSection = [this](int section) { AntesDaSection(section); },
                 .aposSection = FHandlers.aposSection}} {}
 
-TOpcoesEncerramento TLivroLegal::OpcoesEncerramento() {
-    auto opcoes = FForma.encerramento;
-    opcoes.finalizarPagina = [this] { FPaginacao.FinalizarPagina(); };
-    return opcoes;
-}
-
 void TLivroLegal::Abrir(const TEmpresa& empresa, TPeriodo periodo) {
     TerminarPagina();
     FEmpresa = empresa;

@@ -101,7 +101,6 @@ private:
     enum class TRodape { Reservado, Nenhum };
     void ImprimirFolhaEspecial(const TAviso& aviso, TRodape rodape = TRodape::Reservado);
     void ImprimirUltimaFolha(const TAviso& aviso);
-    TOpcoesEncerramento OpcoesEncerramento();
 
     TnrwReport& FReport;
     const TFormaLivro FForma;
@@ -114,6 +113,6 @@ private:
 
     TnCabecalhoRelatorio FCabecalho{FReport, FForma.cabecalho};
     TPaginacao FPaginacao{FReport, {.grafico = FForma.grafico, .zebradas = FForma.zebradas}};
-    TEncerramento FEncerramento{FReport, FCabecalho, OpcoesEncerramento()};
+    TEncerramento FEncerramento{FReport, FCabecalho, FPaginacao, FForma.encerramento};
     TEventos FEventos;
 };

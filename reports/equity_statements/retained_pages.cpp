@@ -60,12 +60,12 @@ TPaginasDLPA::TPaginasDLPA(TnrwReport& report, bool comPeriodoAnterior)
       FPaginacao{report, OpcoesPaginacao(report.GetParams(), FGrafico)},
       FEncerramento{report,
                     FCabecalho,
+                    FPaginacao,
                     {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
                      .assinaturas = MontarParamsAssinaturas(report.GetParams(), {scAssinaturas, scMaisAssinaturas, scFecho}),
                      .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}},
                      .espacoAssinaturas = {{scAssinaturas}, {scMaisAssinaturas, 2}},
-                     .espacoAssinaturasRodape = {{scAssinaturas}, {scMaisAssinaturas}},
-                     .finalizarPagina = [this] { FPaginacao.FinalizarPagina(); }}},
+                     .espacoAssinaturasRodape = {{scAssinaturas}, {scMaisAssinaturas}}}},
       FEventos{report,
                {.inicioPagina = [this] { DoCabecalhoPagina(); },
                 .antesSection = [this](int section) { DoAntesImprimirSection(section); }}} {
@@ -90,8 +90,7 @@ void TPaginasDLPA::DoCabecalhoPagina() {
 void TPaginasDLPA::DoAntesImprimirSection(int section) {
     LimitarCorpo(FReport, section, LimiteCorpoPagina(FReport.GetParams().Flag("pIncluirLogo"), FInclPerAnt));
     if (FEncerramento.Imprimindo() || (section != scLinha && section != scLinhaEmBranco)) return;
-    // With wide line spacing the frame asks for more room than the foot, and would end the sheet without its term.
-    if (FEncerramento.TodasFolhas() && !FPaginacao.Cabe(section)) FEncerramento.ImprimirRodape();
+    FEncerramento.AnteciparRodape(FPaginacao, section);
     FEncerramento.VerificarRodape();
     if (FImprimiuReg) FPaginacao.VerificarQuebraPagina(section);
     FPaginacao.Zebrar(section);
@@ -112,11 +111,7 @@ void TPaginasDLPA::ImprimirLinha(TFontStyle estilo) {
 void TPaginasDLPA::ImprimirLinhaEmBranco() { FReport.RepPrintSection(scLinhaEmBranco); }
 
 void TPaginasDLPA::EncerrarEmpresa() {
-    // Asking for more room than was kept could leave this sheet without its term.
-    if (FEncerramento.TodasFolhas())
-        FEncerramento.ImprimirNoEspacoReservado();
-    else
-        FEncerramento.Imprimir();
+    FEncerramento.ImprimirAoFinal();
     if (FImprimiuReg) FPaginacao.PreencherFimPagina();
     FPaginacao.FinalizarPagina();
 }

@@ -27,13 +27,12 @@ public:
     bool Imprimiu() const { return FCabecalho.SituacaoCabecalho() != 0; }
 
     /// The term, then the signatures.
-    void Encerrar();
+    void Encerrar() { FEncerramento.ImprimirAoFinal(); }
     /// Ends the page, with the term and the signatures when they go on every sheet.
     void QuebrarPagina();
     void PreencherFimPagina() { FPaginacao.PreencherFimPagina(); }
 
 private:
-    TOpcoesEncerramento OpcoesEncerramento();
     void DoAntesImprimirSection(int section);
 
     TnrwReport& FReport;
@@ -41,7 +40,7 @@ private:
     TVerificacaoEmpresa FVerificacao;
     TnCabecalhoRelatorio FCabecalho{FReport, FOpcoes.cabecalho};
     TPaginacao FPaginacao{FReport, FOpcoes.paginacao};
-    TEncerramento FEncerramento{FReport, FCabecalho, OpcoesEncerramento()};
+    TEncerramento FEncerramento{FReport, FCabecalho, FPaginacao, FOpcoes.encerramento};
     TEventos FEventos{FReport, FCabecalho, [this](int section) { DoAntesImprimirSection(section); }};
 };
 

@@ -2,10 +2,9 @@
 
 TPaginasBalancete::TPaginasBalancete(TnrwReport& report, TOpcoesPaginas opcoes) : FReport{report}, FOpcoes{std::move(opcoes)} {}
 
-TOpcoesEncerramento TPaginasBalancete::OpcoesEncerramento() {
+TOpcoesEncerramento TPaginasBalancete::OpcoesEncerramento() const {
     auto opcoes = FOpcoes.encerramento;
     if (!Grafico()) opcoes.espacoTermo = opcoes.espacoAssinaturas = {};
-    opcoes.finalizarPagina = [this] { FPaginacao.FinalizarPagina(); };
     return opcoes;
 }
 

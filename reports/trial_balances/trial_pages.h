@@ -46,7 +46,7 @@ public:
     bool ImprimiuLinha() const { return FImprimeRec; }
 
 private:
-    TOpcoesEncerramento OpcoesEncerramento();
+    TOpcoesEncerramento OpcoesEncerramento() const;
 
     TnrwReport& FReport;
     const TOpcoesPaginas FOpcoes;
@@ -54,6 +54,6 @@ private:
     TEntrelinhas FEntrelinhas{FReport, FOpcoes.entrelinhas};
     TnCabecalhoRelatorio FCabecalho{FReport, FOpcoes.cabecalho};
     TPaginacao FPaginacao{FReport, FOpcoes.paginacao};
-    TEncerramento FEncerramento{FReport, FCabecalho, OpcoesEncerramento()};
+    TEncerramento FEncerramento{FReport, FCabecalho, FPaginacao, OpcoesEncerramento()};
     TEventos FEventos{FReport, FCabecalho, [this](int section) { FPaginacao.AntesDaSection(section); }};
 };
