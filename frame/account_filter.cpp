@@ -2,6 +2,13 @@
 
 #include "frame/amounts.h"
 
+bool TContaDetalhada::TerminaAntesDe(TCodigo conta, bool somaFiliais) {
+    const bool terminou = FConta && FConta != conta;
+    if (terminou) FConta.reset();
+    if (somaFiliais && FSoAlgumas) FConta = conta;
+    return terminou;
+}
+
 TOpcoesFiltroContas LerFiltroContas(const TnpqPowerParam& params) {
     const int relacionarFiliais = params.Inteiro("pRelacionarFiliais");
     const bool zeradas = params.Flag("pImpSaldoZero");

@@ -1,6 +1,7 @@
 // Which balance rows a trial balance, or a report made like one, leaves out.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -20,6 +21,21 @@ enum TRelacionarFiliais : int {
 constexpr bool ComTotalDasFiliais(int relacionarFiliais) {
     return relacionarFiliais == rfTotalEFiliais || relacionarFiliais == rfTotalSeVarias;
 }
+
+/// Follows the printed lines. With rfTotalSeVarias only some accounts have a company line, so nothing but a blank line sets their
+/// branch lines apart from an account that has none.
+class TContaDetalhada {
+public:
+    explicit TContaDetalhada(int relacionarFiliais) : FSoAlgumas{relacionarFiliais == rfTotalSeVarias} {}
+
+    /// Told each line, and whether it is such a company line. True for the first line after that account's branches.
+    bool TerminaAntesDe(TCodigo conta, bool somaFiliais);
+    void Descartar() { FConta.reset(); }
+
+private:
+    bool FSoAlgumas;
+    std::optional<TCodigo> FConta;
+};
 
 /// The values of pImpSaldoZero.
 enum TImpSaldoZero : int { szOmitirSemMovimento = 0, szImprimir = 1, szOmitirSaldoZero = 2 };

@@ -1,7 +1,8 @@
-// Level breaks: walking the rows of a sorted dataset that share a key.
+// Level breaks: walking the rows of a sorted dataset that share a key, or noticing that it changed.
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,4 +30,14 @@ public:
 private:
     const TnClientDataSet& FDados;
     std::vector<std::pair<TField, TValor>> FChave;
+};
+
+/// Follows a key from row to row.
+class TMudanca {
+public:
+    /// Whether it differs from the last one given. The first is no change.
+    bool Mudou(const TValor& chave) { return std::exchange(FAnterior, chave).value_or(chave) != chave; }
+
+private:
+    std::optional<TValor> FAnterior;
 };

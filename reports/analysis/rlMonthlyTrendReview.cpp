@@ -1,12 +1,12 @@
 // The analysis of the monthly follow-up: each company's accounts with their closing balance, debits, credits or movement, the
 // months gathered into three consecutive periods.
-#include <optional>
 
 #include "analysis_pages.h"
 #include "analysis_report.h"
 #include "analysis_table.h"
 #include "frame/account_selection.h"
 #include "frame/amounts.h"
+#include "frame/breaks.h"
 #include "frame/captions.h"
 #include "frame/listed_value.h"
 #include "frame/options.h"
@@ -86,17 +86,15 @@ private:
     /// The rows that are left out count for the breaks between groups too.
     void ImprimirContas(TQuadroAnalise& quadro) {
         const TMapSaldo linha{FAnalise.DadosAnalise()};
-        std::optional<std::string> grupoAnterior;
+        TMudanca grupo;
         quadro.Percorrer(OrdemDoPlano, [&](const TFiguras& figuras) {
             const auto conta = linha.Ler();
-            const auto grupo = Trim(PegarGrupoClassif(conta.classif));
-            if (FQuebraGrupo && grupoAnterior && grupo != grupoAnterior) FPaginas.CompletarEFecharPagina();
-            grupoAnterior = grupo;
+            if (FQuebraGrupo && grupo.Mudou(Trim(PegarGrupoClassif(conta.classif)))) FPaginas.CompletarEFecharPagina();
 
             const double total = FAnalise.PegarValorTotal();
             if (!EhZero(total) && !PassaDoNivel(conta.classif, FImpNivel)) ImprimirConta(conta, figuras, total);
         });
-        if (grupoAnterior) FPaginas.CompletarEFecharPagina();
+        if (!FAnalise.DadosAnalise().IsEmpty()) FPaginas.CompletarEFecharPagina();
     }
 
     void ImprimirConta(const TSaldo& conta, const TFiguras& figuras, double total) {

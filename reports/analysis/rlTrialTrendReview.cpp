@@ -1,6 +1,5 @@
 // The horizontal or vertical analysis of the trial balance: each company's accounts, perhaps with their branches, and their closing
 // balance or their movement in three consecutive periods.
-#include <optional>
 #include <set>
 
 #include "analysis_pages.h"
@@ -8,6 +7,7 @@
 #include "analysis_table.h"
 #include "frame/account_filter.h"
 #include "frame/account_text.h"
+#include "frame/breaks.h"
 #include "frame/captions.h"
 #include "frame/form.h"
 #include "frame/listed_value.h"
@@ -93,27 +93,22 @@ private:
 
     void ImprimirContas(TQuadroAnalise& quadro) {
         const TMapSaldo linha{FAnalise.DadosAnalise()};
-        std::optional<std::string> grupoAnterior;
-        FContaDetalhada.reset();
+        TMudanca grupo;
+        FContaDetalhada.Descartar();
         quadro.Percorrer("ClassifConta;ContaCtb;CodigoEstab", [&](const TFiguras& figuras) {
             const auto conta = linha.Ler();
             // Decided over all columns, so that a company line that prints is the sum of its branches in each.
             if (SomaFiliais(conta) && !FTotalDeUmaFilial && !FComVariasFiliais.contains(conta.conta)) return;
 
-            const auto grupo = PegarGrupoClassif(conta.classif);
-            if (FQuebraGrupo && grupoAnterior && grupo != grupoAnterior) FPaginas.CompletarEFecharPagina();
-            grupoAnterior = grupo;
+            if (FQuebraGrupo && grupo.Mudou(PegarGrupoClassif(conta.classif))) FPaginas.CompletarEFecharPagina();
             ImprimirConta(conta, figuras);
         });
     }
 
     void ImprimirConta(const TSaldo& conta, const TFiguras& figuras) {
         const bool totalizadora = conta.Sintetica() || SomaFiliais(conta);
-        // An account without a company line follows the branch lines of one that had it.
-        const bool outraConta = !totalizadora && FContaDetalhada && FContaDetalhada != conta.conta;
-        if (outraConta || (totalizadora && FPularLinha)) FPaginas.ImprimirLinhaEmBranco();
-        if (totalizadora || outraConta) FContaDetalhada.reset();
-        if (SomaFiliais(conta) && FRelacionarFiliais == rfTotalSeVarias) FContaDetalhada = conta.conta;
+        const bool outraConta = FContaDetalhada.TerminaAntesDe(conta.conta, SomaFiliais(conta));
+        if (totalizadora ? FPularLinha : outraConta) FPaginas.ImprimirLinhaEmBranco();
 
         FParams.SetValues("R1", conta.conta);
         FParams.SetValues("R2", totalizadora ? "S" : "");
@@ -150,8 +145,7 @@ private:
     TnApelidoEstab FApelidoEstab;
     /// The accounts that have values in more than one branch in some column.
     std::set<TCodigo> FComVariasFiliais;
-    /// The account whose company line has printed and whose branch lines are following.
-    std::optional<TCodigo> FContaDetalhada;
+    TContaDetalhada FContaDetalhada{FRelacionarFiliais};
 };
 
 class TrlTrialTrendReview final : public TRelatorioAnalise<TRelatorioEmpresaAtiva<TnrwBaseAnaliseDll>> {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "frame/account_text.h"
+#include "frame/breaks.h"
 #include "frame/paging.h"
 
 TComparativoMensal::TComparativoMensal(TnrwReport& report, const TOpcoesOrcamento& opcoes, const TVarianteComparativo& variante)
@@ -37,12 +38,13 @@ TLinhasOrcamento TComparativoMensal::Selecionar(TLinhasOrcamento linhas) const {
 
 void TComparativoMensal::ImprimirLinhas(const TLinhasOrcamento& linhas) {
     FTotais.Descartar();
+    TMudanca grupo;
     const int total = static_cast<int>(linhas.size());
     for (int i = 0; i < total; ++i) {
         const auto& linha = linhas[i];
         const auto* proxima = i + 1 < total ? &linhas[i + 1] : nullptr;
 
-        FPaginas.QuebrarAntesDe(linha, i > 0 && PegarGrupoClassif(linha.classif) != PegarGrupoClassif(linhas[i - 1].classif));
+        FPaginas.QuebrarAntesDe(linha, grupo.Mudou(PegarGrupoClassif(linha.classif)));
         ImprimirLinhaConta(linha);
         if (FReport.CSLShowProgress(i + 1, total) && FVariante.cancelavel) return;
         GuardarTotal(linha, proxima);
@@ -50,15 +52,9 @@ void TComparativoMensal::ImprimirLinhas(const TLinhasOrcamento& linhas) {
     }
 }
 
-bool TComparativoMensal::PedeLinhaEmBranco(const TLinhaOrcamento& linha) const {
-    const bool saiDaContaDetalhada = FContaDetalhada && FContaDetalhada != linha.conta;
-    return Totalizadora(linha) || (Compacto() && FOpcoes.relacionarFiliais == rfTotalSeVarias && saiDaContaDetalhada);
-}
-
 void TComparativoMensal::ImprimirLinhaConta(const TLinhaOrcamento& linha) {
-    if (FOpcoes.pularLinha && PedeLinhaEmBranco(linha)) FPaginas.ImprimirLinhaEmBranco();
-    if (FContaDetalhada != linha.conta) FContaDetalhada.reset();
-    if (Consolidada(linha)) FContaDetalhada = linha.conta;
+    const bool outraConta = FContaDetalhada.TerminaAntesDe(linha.conta, Consolidada(linha));
+    if (FOpcoes.pularLinha && (Totalizadora(linha) || (Compacto() && outraConta))) FPaginas.ImprimirLinhaEmBranco();
 
     const auto texto = FPaginas.MontarDescricaoConta(linha, linha.descricao);
     if (Totalizadora(linha))

@@ -29,7 +29,6 @@ public:
 private:
     TLinhasOrcamento Selecionar(TLinhasOrcamento linhas) const;
     void ImprimirLinhas(const TLinhasOrcamento& linhas);
-    bool PedeLinhaEmBranco(const TLinhaOrcamento& linha) const;
     void ImprimirLinhaConta(const TLinhaOrcamento& linha);
     /// No next line at the end of the company.
     void GuardarTotal(const TLinhaOrcamento& linha, const TLinhaOrcamento* proxima);
@@ -46,6 +45,5 @@ private:
     const bool FTotalEmBaixo = FOpcoes.totalEmBaixo && !FOpcoes.soSinteticas;
     TPaginasOrcamento FPaginas{FReport, FOpcoes, FVariante.layout};
     TTotaisEmBaixo<TLinhaOrcamento> FTotais;
-    /// The account whose company row has printed and whose branch rows are following.
-    std::optional<TCodigo> FContaDetalhada;
+    TContaDetalhada FContaDetalhada{FOpcoes.relacionarFiliais};
 };

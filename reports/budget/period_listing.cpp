@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "frame/breaks.h"
 #include "frame/options.h"
 #include "frame/progress.h"
 
@@ -70,22 +71,20 @@ bool TListagemPeriodo::Imprime(const TLinhaOrcamento& linha) const {
 }
 
 void TListagemPeriodo::ImprimirLinhas(const TLinhasOrcamento& linhas) {
-    std::optional<std::string> grupoAnterior;
+    TMudanca grupo;
     TProgresso progresso{FReport, linhas.size()};
     for (const auto& linha : linhas) {
         if (progresso.Avancar()) return;
-        const auto grupo = PegarGrupoClassif(linha.classif);
-        if (Imprime(linha)) ImprimirLinha(linha, grupoAnterior && grupo != grupoAnterior);
-        grupoAnterior = grupo;
+        const bool trocouGrupo = grupo.Mudou(PegarGrupoClassif(linha.classif));
+        if (Imprime(linha)) ImprimirLinha(linha, trocouGrupo);
     }
 }
 
 void TListagemPeriodo::ImprimirLinha(const TLinhaOrcamento& linha, bool trocouGrupo) {
     ImprimirTotaisPendentes(linha);
     const bool abriuTipo = FPaginas.QuebrarAntesDe(linha, trocouGrupo);
-    if (PedeLinhaEmBranco(linha, abriuTipo)) FPaginas.ImprimirLinhaEmBranco();
-    if (FContaDetalhada != linha.conta) FContaDetalhada.reset();
-    if (Consolidada(linha) && FOpcoes.relacionarFiliais == rfTotalSeVarias) FContaDetalhada = linha.conta;
+    const bool outraConta = FContaDetalhada.TerminaAntesDe(linha.conta, Consolidada(linha)) && !Totalizadora(linha);
+    if (outraConta || PedeLinhaEmBranco(linha, abriuTipo)) FPaginas.ImprimirLinhaEmBranco();
 
     const auto texto = FPaginas.MontarDescricaoConta(linha, Descricao(linha));
     if (!Totalizadora(linha)) return FPaginas.ImprimirConta(texto, linha);
@@ -96,7 +95,6 @@ void TListagemPeriodo::ImprimirLinha(const TLinhaOrcamento& linha, bool trocouGr
 
 bool TListagemPeriodo::PedeLinhaEmBranco(const TLinhaOrcamento& linha, bool abriuTipo) const {
     if (FContas == TContas::Sinteticas) return FOpcoes.pularLinha || abriuTipo;
-    if (!Totalizadora(linha) && FContaDetalhada && FContaDetalhada != linha.conta) return true;
     if (FContas == TContas::Todas) return FOpcoes.pularLinha && Totalizadora(linha);
     return FPularLinhaAnal || Consolidada(linha) || (abriuTipo && !FOpcoes.ComTotalDasFiliais());
 }

@@ -39,6 +39,5 @@ private:
     TPaginasOrcamento FPaginas{FReport, FOpcoes, {.sections = SectionsPeriodo, .mesmoTipo = TMesmoTipo::Repetir}};
     TnApelidoEstab FApelidoEstab;
     TTotaisEmBaixo<TLinhaOrcamento> FTotais;
-    /// Where a company row needs several branches: the account that has one, while its branch rows are following.
-    std::optional<TCodigo> FContaDetalhada;
+    TContaDetalhada FContaDetalhada{FOpcoes.relacionarFiliais};
 };

@@ -1,4 +1,4 @@
-// What most listings do: notice that a key changed, and give each company or chart pages of its own.
+// What most listings do: name a stored code, and give each company or chart pages of its own.
 #pragma once
 
 #include <initializer_list>
@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "frame/breaks.h"
 #include "host/header_block.h"
 #include "host/report.h"
 
@@ -17,16 +18,6 @@ std::string_view DescricaoOperacao(const TField& operacao);
 
 /// The header options of a chart of accounts, which may be bound as a book.
 TOpcoesCabecalho LerCabecalhoDoPlano(const TnpqPowerParam& params, int sectionCabecalho, int sectionTitulos);
-
-/// Follows a key from row to row.
-class TMudanca {
-public:
-    /// Whether it differs from the last one given. The first is no change.
-    bool Mudou(const TValor& chave) { return std::exchange(FAnterior, chave).value_or(chave) != chave; }
-
-private:
-    std::optional<TValor> FAnterior;
-};
 
 /// Whom the rows of a register belong to.
 enum class TDono { Empresa, PlanoPadrao };

@@ -58,7 +58,7 @@ TLinhasCentro::TLinhasCentro(TPaginasBalancete& paginas) : FPaginas{paginas} {
 
 void TLinhasCentro::IniciarEmpresa(TCodigo empresa) {
     FEmpresa = empresa;
-    FUltimaQuebra.reset();
+    FUltimaQuebra = {};
 }
 
 std::vector<TSaldo> TLinhasCentro::Filtrar(std::vector<TSaldo> linhas) const {
@@ -104,8 +104,7 @@ void TLinhasCentro::ImprimirCentroCusto(const TCentroCusto& centro, const std::o
 void TLinhasCentro::QuebrarPeloCentro(const TCentroCusto& centro) {
     if (FQuebraCentro != qcCadaCentro && FQuebraCentro != qcCadaGrupo) return;
     const auto chave = FQuebraCentro == qcCadaCentro ? std::to_string(centro.codigo) : PegarGrupoClassif(centro.classif);
-    if (FUltimaQuebra && chave != FUltimaQuebra) FPaginas.QuebrarPagina();
-    FUltimaQuebra = chave;
+    if (FUltimaQuebra.Mudou(chave)) FPaginas.QuebrarPagina();
 }
 
 void TLinhasCentro::ImprimirCabecalhoCentro(const TCentroCusto& centro, const std::optional<TMontantes>& total) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "centre_common.h"
+#include "frame/breaks.h"
 #include "frame/cost_centres.h"
 #include "frame/export.h"
 #include "trial_amounts.h"
@@ -42,5 +43,5 @@ private:
 
     TCodigo FEmpresa = 0;
     /// The centre, or the group of centres, that last printed for this company.
-    std::optional<std::string> FUltimaQuebra;
+    TMudanca FUltimaQuebra;
 };

@@ -13,7 +13,7 @@ void TLinhasBalancete::ImprimirEmpresa(const TEmpresa& empresa, std::span<const 
     FPaginas.IniciarEmpresa(empresa);
     if (FRelacionarFiliais != rfNao) FApelidoEstab.Refresh(empresa.codigo);
     FTotais.Descartar();
-    FContaDetalhada.reset();
+    FContaDetalhada.Descartar();
 
     std::optional<std::string> grupoAnterior, grupoImpresso;
     TProgresso progresso{FPaginas.Report(), saldos.size()};
@@ -37,16 +37,12 @@ void TLinhasBalancete::ImprimirEmpresa(const TEmpresa& empresa, std::span<const 
 
 void TLinhasBalancete::ImprimirConta(const TSaldo& saldo, bool abreGrupo) {
     const bool totalizadora = Totalizadora(saldo);
-    // An account without a company row follows the branch rows of one that had it.
-    const bool outraConta = !totalizadora && FContaDetalhada && FContaDetalhada != saldo.conta;
+    const bool outraConta = FContaDetalhada.TerminaAntesDe(saldo.conta, totalizadora && !saldo.Sintetica()) && !totalizadora;
 
     if (FTotalEmBaixo && (totalizadora || outraConta)) FecharTotais(saldo);
     if (FTotalEmBaixo && totalizadora) FTotais.Guardar(saldo);
     if (FQuebraGrupo && abreGrupo) FPaginas.QuebrarPagina();
     if (outraConta || (totalizadora && FPularLinha)) FPaginas.ImprimirLinhaEmBranco();
-
-    if (totalizadora || outraConta) FContaDetalhada.reset();
-    if (totalizadora && !saldo.Sintetica() && FRelacionarFiliais == rfTotalSeVarias) FContaDetalhada = saldo.conta;
 
     FConta.SetAsInteger(saldo.conta);
     FMarcaTitulo.SetValue(totalizadora ? "S" : "");
@@ -64,9 +60,10 @@ void TLinhasBalancete::FecharTotais(const TSaldo& saldo) {
         return !total.Sintetica() || (saldo.Sintetica() && !EstaAbaixo(saldo.classif, total.classif));
     };
     FTotais.FecharEnquanto(terminou, [&](const TSaldo& total, bool primeiro) {
+        // Before a title it stands one level further in, apart from the total of a title with the same classification.
         const bool recuar = !total.Sintetica() && saldo.Sintetica() && FRelacionarFiliais == rfTotalEFiliais;
         ImprimirTotal(total, total.Sintetica() ? total.descricao : AnsiUpperCase(total.descricao), primeiro, fsNegrito,
-                      recuar ? 2 : 0);
+                      recuar ? Length(".1") : 0);
     });
 }
 

@@ -74,6 +74,5 @@ private:
 
     TnApelidoEstab FApelidoEstab;
     TTotaisEmBaixo<TSaldo> FTotais;
-    /// The account whose company row has printed and whose branch rows are following.
-    std::optional<TCodigo> FContaDetalhada;
+    TContaDetalhada FContaDetalhada{FRelacionarFiliais};
 };
