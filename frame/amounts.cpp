@@ -1,5 +1,6 @@
 #include "frame/amounts.h"
 
+#include "frame/balances.h"
 #include "host/accounting.h"
 #include "host/format.h"
 
@@ -10,8 +11,7 @@ bool EhNegativo(double valor) { return RoundValor(valor) < 0; }
 std::string FormatarValor(double valor) { return FormatFloat("#,##0.00", valor); }
 
 int NaturezaDoGrupo(const std::array<int, 9>& naturezas, std::string_view classif) {
-    const bool temGrupo = !classif.empty() && classif.front() >= '1' && classif.front() <= '9';
-    return naturezas[temGrupo ? classif.front() - '1' : 0];
+    return naturezas[IndiceDoGrupo(classif).value_or(0)];
 }
 
 std::string_view MascaraNatureza(int natureza) { return natureza == ntDevedora ? "#,##0.00D;#,##0.00C" : "#,##0.00C;#,##0.00D"; }

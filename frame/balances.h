@@ -1,6 +1,7 @@
 // The balance row that the providers deliver, as a value.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -73,6 +74,12 @@ inline constexpr char OrdemDoPlano[] = "CLASSIFCONTA;TIPOCONTA;DESCRCONTA;CONTAC
 inline constexpr auto ChaveDoPlano = [](const auto& linha) {
     return std::tie(linha.classif, linha.tipoConta, linha.descricao, linha.conta);
 };
+
+/// The place of its first-level group among the nine, counting from 0; none unless it starts with a digit from 1 to 9.
+inline std::optional<std::size_t> IndiceDoGrupo(std::string_view classif) {
+    if (classif.empty() || classif.front() < '1' || classif.front() > '9') return std::nullopt;
+    return classif.front() - '1';
+}
 
 /// Whether it lies deeper than the last level that is wanted; 0 or less wants all.
 inline bool PassaDoNivel(std::string_view classif, int nivel) { return nivel > 0 && QtdNiveis(classif) > nivel; }

@@ -47,8 +47,8 @@ TGruposBalanco::TGruposBalanco(TCodigo empresa) {
 }
 
 int TGruposBalanco::Tipo(std::string_view classif) const {
-    const bool numerado = !classif.empty() && classif.front() >= '1' && classif.front() <= '9';
-    return numerado ? FTipos[static_cast<std::size_t>(classif.front() - '1')] : tgSemUso;
+    const auto grupo = IndiceDoGrupo(classif);
+    return grupo ? FTipos[*grupo] : tgSemUso;
 }
 
 bool TGruposBalanco::EntraNoBalanco(std::string_view classif) const {

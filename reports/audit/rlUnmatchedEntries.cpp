@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "audit_common.h"
+#include "frame/account_chart.h"
 #include "frame/amounts.h"
 #include "frame/balances.h"
 #include "frame/breaks.h"
@@ -66,27 +67,17 @@ struct TMapPartida {
 /// Accounts by code, without amounts.
 using TPlano = std::map<TCodigo, TSaldo>;
 
-TPlano LerPlano(TCodigo empresa, std::string_view selecao = {}) {
-    auto contas =
-        ExecutarSQL("select CONTACTB, TIPOCONTA, CLASSIFCONTA, DESCRCONTA from PLANOESPEC where CODIGOEMPRESA = :pCodigoEmpresa" +
-                        FilterInterval("CONTACTB", selecao),
-                    {empresa});
+TPlano LerPlano(TCodigo empresa) {
     TPlano plano;
-    for (const TMapSaldo conta{contas}; !contas.Eof(); contas.Next()) plano.emplace(conta.CONTACTB.AsInteger(), conta.Ler());
+    for (const auto& conta : LerPlanoDeContas(empresa)) plano.emplace(conta.conta, conta);
     return plano;
 }
 
-/// The selected accounts, each title standing for those whose classification begins with its own; in chart order.
-std::vector<TSaldo> ContasSelecionadas(const TPlano& plano, const TPlano& selecao) {
-    TnStringArray titulos;
-    for (const auto& [codigo, conta] : selecao)
-        if (conta.Sintetica()) titulos.push_back(conta.classif);
-
+/// Without the titles, and in chart order.
+std::vector<TSaldo> ContasSelecionadas(const TPlano& plano, const TSelecaoContas& selecao) {
     std::vector<TSaldo> contas;
-    for (const auto& [codigo, conta] : plano) {
-        const auto abrange = [&classif = conta.classif](const std::string& titulo) { return classif.starts_with(titulo); };
-        if (!conta.Sintetica() && (selecao.contains(codigo) || std::ranges::any_of(titulos, abrange))) contas.push_back(conta);
-    }
+    for (const auto& [codigo, conta] : plano)
+        if (!conta.Sintetica() && selecao.Inclui(codigo, conta.classif)) contas.push_back(conta);
     std::ranges::sort(contas, {}, ChaveDoPlano);
     return contas;
 }
@@ -130,7 +121,7 @@ private:
 
     /// One statement serves all of them: one per account may read the whole period each time.
     void ImprimirContasSelecionadas() {
-        const auto contas = ContasSelecionadas(FPlano, LerPlano(FEmpresa, FSelecao));
+        const auto contas = ContasSelecionadas(FPlano, TSelecaoContas{FEmpresa, FSelecao});
         if (contas.empty()) return;
         TnStringArray codigos;
         for (const auto& conta : contas) codigos.push_back(std::to_string(conta.conta));

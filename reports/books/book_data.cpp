@@ -1,5 +1,6 @@
 #include "book_data.h"
 
+#include "frame/account_chart.h"
 #include "frame/account_roles.h"
 #include "host/accounting.h"
 #include "host/classification.h"
@@ -7,13 +8,6 @@
 #include "host/sql.h"
 
 namespace {
-
-constexpr char SQLPlano[] = R"(
-    select P.CONTACTB, P.CLASSIFCONTA, coalesce(I.DESCRCONTA, P.DESCRCONTA) DESCRCONTA, P.TIPOCONTA
-    from PLANOESPEC P
-    left join PLANOESPECIDIOMA I on I.CODIGOEMPRESA = P.CODIGOEMPRESA and I.CONTACTB = P.CONTACTB and I.CODIGOIDIOMA = :pIdioma
-    where P.CODIGOEMPRESA = :pCodigoEmpresa
-    order by P.CONTACTB)";
 
 constexpr char SQLCaixas[] = R"(
     select DEF.CONTACTB, HD.DESCRHISTCTB DESCRDEB, HC.DESCRHISTCTB DESCRCRED
@@ -45,12 +39,8 @@ TDebitoCredito& TDebitoCredito::operator+=(const TDebitoCredito& outro) {
 }
 
 TPlanoContas::TPlanoContas(TCodigo empresa, TCodigo idioma) {
-    auto linhas = ExecutarSQL(SQLPlano, {idioma, empresa});
-    const auto CONTACTB = linhas["CONTACTB"], CLASSIFCONTA = linhas["CLASSIFCONTA"], DESCRCONTA = linhas["DESCRCONTA"],
-               TIPOCONTA = linhas["TIPOCONTA"];
-    for (; !linhas.Eof(); linhas.Next()) {
-        const TConta conta{CONTACTB.AsInteger(), CLASSIFCONTA.AsString(), DESCRCONTA.AsString(),
-                           TIPOCONTA.AsInteger() == tcSintetica};
+    for (const auto& linha : LerPlanoDeContas(empresa, idioma)) {
+        const TConta conta{linha.conta, linha.classif, linha.descricao, linha.Sintetica()};
         FContas.emplace(conta.codigo, conta);
         if (conta.sintetica) FTitulos.try_emplace(conta.classif, conta.codigo);
     }

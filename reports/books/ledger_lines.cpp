@@ -1,12 +1,11 @@
 #include "ledger_lines.h"
 
-#include <algorithm>
 #include <utility>
 
+#include "frame/account_chart.h"
 #include "host/accounting.h"
 #include "host/classification.h"
 #include "host/format.h"
-#include "host/sql.h"
 
 namespace {
 
@@ -40,32 +39,6 @@ std::optional<double> ValorDoSaldo(const std::string& saldo) {
 
 std::optional<double> SeHouver(double valor) { return EhZero(valor) ? std::nullopt : std::optional{valor}; }
 
-/// The user's accounts. A title among them takes every classification that begins with its own.
-class TSelecaoContas {
-public:
-    TSelecaoContas(TCodigo empresa, const std::string& selecao) : FTodas{selecao.empty()} {
-        if (FTodas) return;
-        auto contas = ExecutarSQL("select CONTACTB, CLASSIFCONTA, TIPOCONTA from PLANOESPEC where CODIGOEMPRESA = :pCodigoEmpresa" +
-                                      FilterInterval("CONTACTB", selecao),
-                                  {empresa});
-        const auto CONTACTB = contas["CONTACTB"], CLASSIFCONTA = contas["CLASSIFCONTA"], TIPOCONTA = contas["TIPOCONTA"];
-        for (; !contas.Eof(); contas.Next())
-            FContas.push_back({.codigo = CONTACTB.AsInteger(),
-                               .classif = CLASSIFCONTA.AsString(),
-                               .sintetica = TIPOCONTA.AsInteger() == tcSintetica});
-    }
-
-    bool Inclui(const TConta& conta) const {
-        return FTodas || std::ranges::any_of(FContas, [&](const TConta& escolhida) {
-                   return (escolhida.sintetica || escolhida.codigo == conta.codigo) && conta.classif.starts_with(escolhida.classif);
-               });
-    }
-
-private:
-    bool FTodas;
-    std::vector<TConta> FContas;
-};
-
 class TLinhasRazao {
 public:
     TLinhasRazao(TPaginasRazao& paginas, TnClientDataSet& linhas, TCodigo empresa, TData vespera)
@@ -82,7 +55,7 @@ public:
         while (!curRazao.Eof() && !FCancelado) {
             const TConta conta{FLinha.CONTACTB.AsInteger(), FLinha.CLASSIFCONTA.AsString(), FLinha.DESCRCONTA.AsString()};
             FConta = conta.codigo;
-            if (FSelecao.Inclui(conta))
+            if (FSelecao.Inclui(conta.codigo, conta.classif))
                 ImprimirConta(conta);
             else
                 while (RestaNaConta()) Avancar();

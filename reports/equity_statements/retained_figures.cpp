@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "frame/account_chart.h"
 #include "frame/account_roles.h"
 #include "frame/amounts.h"
 #include "frame/balances.h"
@@ -65,14 +66,6 @@ std::string MontarSQLLctoLucPrej(bool moedaFuncional, const std::string& filiais
         order by L.DATALCTOCTB, L.ZERAMENTO, L.CHAVE, L.LADO desc)";
 }
 
-constexpr char SQLContasSinteticas[] = R"(
-    select P.CONTACTB, P.TIPOCONTA, P.CLASSIFCONTA, coalesce(I.DESCRCONTA, P.DESCRCONTA) DESCRCONTA
-    from PLANOESPEC P
-    left join PLANOESPECIDIOMA I on I.CODIGOEMPRESA = P.CODIGOEMPRESA and I.CONTACTB = P.CONTACTB
-                                and I.CODIGOIDIOMA = :pCodigoIdioma
-    where P.CODIGOEMPRESA = :pCodigoEmpresa and P.TIPOCONTA = 1
-    order by P.CLASSIFCONTA, P.CONTACTB)";
-
 struct TMapLancamento {
     const TnClientDataSet& cds;
     TField LADO = cds["LADO"], ZERAMENTO = cds["ZERAMENTO"], DATALCTOCTB = cds["DATALCTOCTB"], VALORLCTOCTB = cds["VALORLCTOCTB"];
@@ -118,11 +111,8 @@ public:
         std::set<std::string> superiores;
         for (const auto& [conta, linha] : FLinhas)
             if (linha.imprime) superiores.insert(RetirarUltimoNivelClassificacao(linha.classif));
-        auto titulos = ExecutarSQL(SQLContasSinteticas, {FIdioma, FEmpresa});
-        for (const TMapSaldo linha{titulos}; !titulos.Eof(); titulos.Next()) {
-            const auto titulo = linha.Ler();
-            if (superiores.erase(titulo.classif) > 0) FLinhas.try_emplace(titulo.conta, NovaLinha(titulo));
-        }
+        for (const auto& conta : LerPlanoDeContas(FEmpresa, FIdioma))
+            if (conta.Sintetica() && superiores.erase(conta.classif) > 0) FLinhas.try_emplace(conta.conta, NovaLinha(conta));
     }
 
     TDemonstrativoDLPA Concluir() && {

@@ -102,8 +102,8 @@ void TListagemSaldos::CarregarNaturezas(TCodigo empresa) {
 
 // Debit, unless the group is known to be of credit nature.
 int TListagemSaldos::Natureza(const std::string& classif) const {
-    const auto grupo = StrToIntDef(Copy(classif, 1, 1), 0);
-    return grupo > 0 && FNaturezas[grupo - 1].AsInteger() == ntCredora ? ntCredora : ntDevedora;
+    const auto grupo = IndiceDoGrupo(classif);
+    return grupo && FNaturezas[*grupo].AsInteger() == ntCredora ? ntCredora : ntDevedora;
 }
 
 void TListagemSaldos::ImprimirTitulo(const std::string& codigo, const TSaldo& saldo) {
