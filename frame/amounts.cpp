@@ -23,8 +23,8 @@ std::string FormatarValorNatureza(double valor, int natureza) {
 
 void TColunaValor::Escrever(double valor) const {
     const bool negativo = EhNegativo(valor);
-    FValor->SetValue(negativo ? "(" + FormatarValor(-valor) : FormatarValor(valor));
-    FParentese->SetValue(negativo ? ")" : "");
+    FValor->SetValue(negativo ? FForma.abertura + FormatarValor(-valor) : FormatarValor(valor));
+    FParentese->SetValue(negativo ? ")" : FForma.ausente);
 }
 
 void TColunaValor::Limpar() const {

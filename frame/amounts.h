@@ -28,11 +28,18 @@ std::string FormatarValorNatureza(double valor, int natureza);
 /// The name of a column's parameter or label: "R3".
 inline std::string Numerado(std::string_view prefixo, int coluna) { return std::string{prefixo} + std::to_string(coluna); }
 
+/// What a value column writes around an amount.
+struct TParenteses {
+    const char* abertura = "(";
+    /// In place of the closing one, after an amount that is not negative.
+    const char* ausente = "";
+};
+
 /// A value column whose closing parenthesis hangs in a parameter of its own, so that the commas stay in one line.
 class TColunaValor {
 public:
-    TColunaValor(TnpqPowerParam& params, std::string_view valor, std::string_view parentese)
-        : FValor{&params[valor]}, FParentese{&params[parentese]} {}
+    TColunaValor(TnpqPowerParam& params, std::string_view valor, std::string_view parentese, TParenteses forma = {})
+        : FValor{&params[valor]}, FParentese{&params[parentese]}, FForma{forma} {}
 
     /// A negative amount goes between parentheses.
     void Escrever(double valor) const;
@@ -41,6 +48,7 @@ public:
 private:
     TnpqParamItem* FValor;
     TnpqParamItem* FParentese;
+    TParenteses FForma;
 };
 
 /// The display parameters of a line, bound once and emptied together.

@@ -71,6 +71,11 @@ inline std::vector<int> SemEComLogo(int semLogo, int comLogo) { return {semLogo,
 /// pNumeroFolha and pImpRelCadaFilial. The logo option goes by several names.
 TOpcoesCabecalho LerOpcoesCabecalho(const TnpqPowerParam& params, std::string_view paramLogotipo, std::vector<int> sections,
                                     int sectionTitulos = SemSection);
+/// For a layout without header bands: band 1 is the header, and shows what the block publishes.
+inline TOpcoesCabecalho CabecalhoSimples(std::string filiais = {}) {
+    return {.impressaoIndividual = true, .codigoEstab = std::move(filiais)};
+}
+
 /// Tells the header block the row's book and sheet numbers, its branches and its company.
 void PosicionarCabecalho(TnCabecalhoRelatorio& cabecalho, const TOpcoesCabecalho& opcoes, const TEmpresa& empresa);
 

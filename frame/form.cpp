@@ -29,6 +29,16 @@ void ExigirControles(TnrwReport& report, std::initializer_list<std::string_view>
     }
 }
 
+void ExigirSe(TnrwReport& report, const TnpqParamItem& alterado, std::string_view flag,
+              std::initializer_list<std::string_view> nomes) {
+    if (alterado.Is(flag)) ExigirControles(report, nomes, ControleLigado(report, flag));
+}
+
+void ExigirSeNao(TnrwReport& report, const TnpqParamItem& alterado, std::string_view flag,
+                 std::initializer_list<std::string_view> nomes) {
+    if (alterado.Is(flag)) ExigirControles(report, nomes, !ControleLigado(report, flag));
+}
+
 bool TEmpresaAtiva::Verificar(TnrwReport& report) {
     const auto ativa = Trim(ValorGlobal("gCodigoEmpresaAtiva"));
     if (ativa == FOldCodEmpAtiva) return false;

@@ -12,6 +12,12 @@
 bool ControleLigado(TnrwReport& report, std::string_view nome);
 /// Enables and requires the controls that depend on an option, or does neither.
 void ExigirControles(TnrwReport& report, std::initializer_list<std::string_view> nomes, bool exigir);
+/// When the changed parameter is `flag`, the dependent controls are enabled and required exactly if it is on.
+void ExigirSe(TnrwReport& report, const TnpqParamItem& alterado, std::string_view flag,
+              std::initializer_list<std::string_view> nomes);
+/// The same, if it is off.
+void ExigirSeNao(TnrwReport& report, const TnpqParamItem& alterado, std::string_view flag,
+                 std::initializer_list<std::string_view> nomes);
 
 /// Resets the branch, book and sheet controls when the host's active company changes.
 class TEmpresaAtiva {

@@ -31,7 +31,7 @@ void PosicionarObjetos(TnrwReport& report, TNomes objetos, int left, std::option
 
 void AlargarObjetos(TnrwReport& report, TNomes objetos, int width) {
     for (const auto nome : objetos)
-        if (auto* objeto = report.ObjectByName(nome)) objeto->width = width;
+        for (auto* objeto : report.ObjectsByName(nome)) objeto->width = width;
 }
 
 void RepObjCaption(TnrwReport& report, std::string_view objeto, std::string_view texto) {

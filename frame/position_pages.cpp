@@ -105,6 +105,10 @@ void TPaginasBalanco::DoAntesImprimirSection(int section) {
     FEncerramento.VerificarRodape();
 }
 
+std::string TextoDoTotal(const std::string& grupo, bool espacado) {
+    return espacado ? "T O T A L  D O  " + PorEspacosEntreLetras(grupo) : "TOTAL DO " + AnsiUpperCase(grupo);
+}
+
 TEnderecoEstab CarregarEnderecoEstab(TnpqPowerParam& params, const TEmpresa& empresa) {
     const auto linha = ExecutarSQL(R"(
         select E.TIPOINSCR, E.INSCRFEDERAL, M.NOMEMUNIC, E.SIGLAESTADO, TL.DESCRTIPOLOGRAD, E.ENDERECOESTAB, E.NUMENDERESTAB

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "frame/account_text.h"
 #include "frame/captions.h"
 #include "frame/closing.h"
 #include "frame/events.h"
@@ -87,10 +88,12 @@ private:
     TEventos FEventos;
 };
 
-/// As many blanks as the classification has characters.
-inline std::string RecuoDaConta(std::string_view classif) { return Espacos(Length(Trim(classif))); }
+/// Blanks around the classification do not count.
+inline std::string RecuoDaConta(std::string_view classif) { return RecuoDaClassif(Trim(classif)); }
 /// Before the text of a group's total.
 inline constexpr char RecuoDoTotal[] = "   ";
+/// "TOTAL DO ATIVO", or the same letter-spaced.
+std::string TextoDoTotal(const std::string& grupo, bool espacado);
 
 /// A branch's registration and address; blank for one whose city or kind of street is not registered.
 struct TEnderecoEstab {

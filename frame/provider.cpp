@@ -23,6 +23,11 @@ bool TProvedor::Processar(TEntradas entradas) {
     return !FModulo->Cancelado();
 }
 
+bool TProvedor::ProcessarEmpresa(const TEmpresa& empresa, TEntradas entradas) {
+    Definir({{"pCodigoEmpresa", empresa.codigo}, {"pCodigoEstab", empresa.filiais}});
+    return Processar(entradas);
+}
+
 void TProvedor::AvisarMoeda(TnrwReport& report, const TEmpresa& empresa, const std::string& prefixo) const {
     // The two texts bring their own separator.
     const auto avisar = [&](const char* saida, const char* texto) {

@@ -32,6 +32,8 @@ public:
 
     /// Sets the inputs that differ from the last run, and runs it. False when the user stopped it.
     bool Processar(TEntradas entradas = {});
+    /// The same, for the row's company and the branches that it covers.
+    bool ProcessarEmpresa(const TEmpresa& empresa, TEntradas entradas = {});
 
     TnClientDataSet& Resultado(std::string_view nome = "nClientDataSet") const { return FModulo->FindComponent(nome); }
     bool ExisteMovimento() const { return FModulo->GetPropertyValue("ExisteMovimento").AsBoolean(); }

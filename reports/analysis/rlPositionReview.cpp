@@ -29,7 +29,7 @@ public:
         TQuadroAnalise quadro{FAnalise, "CONTACTB"};
         for (const int coluna : ColunasAnalise) {
             FProvedor.DefinirPeriodo(FAnalise.PeriodoColuna(coluna));
-            if (!FProvedor.Processar({{"pCodigoEmpresa", empresa.codigo}, {"pCodigoEstab", empresa.filiais}})) return false;
+            if (!FProvedor.ProcessarEmpresa(empresa)) return false;
             SomarColuna(quadro, coluna, empresa.codigo, {FProvedor.Resultado(), grupos});
         }
         FAnalise.TotalizarAnalise();
@@ -75,7 +75,7 @@ private:
         if (!comLinhas) return;
 
         FPaginas.ImprimirLinhaEmBranco();
-        ImprimirLinha(RecuoDoTotal + ("T O T A L  D O  " + PorEspacosEntreLetras(topo.descricao)), topo, fsNegrito);
+        ImprimirLinha(RecuoDoTotal + TextoDoTotal(topo.descricao, /*espacado=*/true), topo, fsNegrito);
         if (PegarGrupoClassif(grupo.front().classif) == grupos.Passivo()) FPaginas.ImprimirTermoReconhecimento();
         FPaginas.FinalizarPagina();
     }

@@ -1,7 +1,7 @@
 #include "initial_loads.h"
 
-#include "audit_common.h"
 #include "frame/amounts.h"
+#include "frame/companies.h"
 #include "frame/paging.h"
 #include "frame/progress.h"
 #include "host/accounting.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "audit_common.h"
 #include "balance_control.h"
 #include "frame/amounts.h"
 #include "frame/breaks.h"
 #include "frame/captions.h"
+#include "frame/companies.h"
 #include "frame/events.h"
 #include "frame/formula.h"
 #include "frame/options.h"

@@ -2,7 +2,6 @@
 #include <map>
 #include <set>
 
-#include "audit_common.h"
 #include "frame/amounts.h"
 #include "frame/captions.h"
 #include "frame/companies.h"

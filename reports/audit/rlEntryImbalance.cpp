@@ -2,10 +2,10 @@
 #include <functional>
 #include <optional>
 
-#include "audit_common.h"
 #include "frame/amounts.h"
 #include "frame/breaks.h"
 #include "frame/captions.h"
+#include "frame/companies.h"
 #include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/entry_differences.h"

@@ -1,8 +1,8 @@
 // A reconciliation of customers and suppliers that the caller has worked out: its lines of the period, each side on its own pages.
-#include "audit_common.h"
 #include "frame/amounts.h"
 #include "frame/caller_data.h"
 #include "frame/captions.h"
+#include "frame/companies.h"
 #include "frame/registration.h"
 #include "host/sql.h"
 

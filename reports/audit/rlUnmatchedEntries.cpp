@@ -9,6 +9,7 @@
 #include "frame/balances.h"
 #include "frame/breaks.h"
 #include "frame/captions.h"
+#include "frame/companies.h"
 #include "frame/entries.h"
 #include "frame/layout.h"
 #include "frame/paging.h"

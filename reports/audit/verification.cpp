@@ -1,6 +1,5 @@
 #include "verification.h"
 
-#include "audit_common.h"
 #include "frame/amounts.h"
 #include "frame/caller_data.h"
 #include "frame/companies.h"

@@ -104,8 +104,7 @@ void TBalancoEmpresa::EncerrarGrupo(const TLinhaBalanco& topo, bool comLinhas) {
 void TBalancoEmpresa::ImprimirTotalDoGrupo(const TLinhaBalanco& topo) {
     const bool incluiPatrimonio = !FModelo.SeparaPatrimonio() && topo.classif == FDados.grupos.Passivo();
     const auto nome = incluiPatrimonio ? "PASSIVO E PATRIMÔNIO LÍQUIDO" : topo.descricao;
-    const bool espacado = FModelo.SeparaPatrimonio() && FPaginas.Grafico();
-    const auto texto = espacado ? "T O T A L  D O  " + PorEspacosEntreLetras(nome) : "TOTAL DO " + AnsiUpperCase(nome);
+    const auto texto = TextoDoTotal(nome, FModelo.SeparaPatrimonio() && FPaginas.Grafico());
 
     FPaginas.ImprimirLinhaEmBranco();
     FLinhas.ImprimirTotal(texto, topo.saldos, NegritoSe(FPaginas.Grafico()));

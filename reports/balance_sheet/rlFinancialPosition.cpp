@@ -30,9 +30,6 @@ struct TColuna {
     TColuna(const TnpqPowerParam& params, TData dataSaldo) : data{dataSaldo}, provedor{CriarProvedorBalanco(params, data)} {}
 
     std::string Titulo() const { return "Saldo em " + DateToStr(data); }
-    bool Processar(const TEmpresa& empresa) {
-        return provedor.Processar({{"pCodigoEmpresa", empresa.codigo}, {"pCodigoEstab", empresa.filiais}});
-    }
 
     TData data;
     TProvedor provedor;
@@ -66,7 +63,8 @@ public:
             return true;
         }
 
-        if (!FAtual.Processar(empresa) || (FAnterior && !FAnterior->Processar(empresa))) return false;
+        if (!FAtual.provedor.ProcessarEmpresa(empresa) || (FAnterior && !FAnterior->provedor.ProcessarEmpresa(empresa)))
+            return false;
         if (!FAtual.provedor.ExisteMovimento() && !(FAnterior && FAnterior->provedor.ExisteMovimento())) return true;
         if (const auto dados = LerDados(empresa, contaPatrimonio))
             TBalancoEmpresa{FPaginas, FModelo, FAnterior.has_value(), *dados}.Imprimir();

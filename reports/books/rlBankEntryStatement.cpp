@@ -5,6 +5,7 @@
 #include "book_data.h"
 #include "frame/amounts.h"
 #include "frame/breaks.h"
+#include "frame/companies.h"
 #include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
@@ -128,7 +129,7 @@ private:
     TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R3 = FParams["R3"], &R4 = FParams["R4"];
     TnpqParamItem &R5 = FParams["R5"], &R6 = FParams["R6"], &R7 = FParams["R7"];
     const TVariaveisLinha FVariaveis{FParams, {{"R", 7}}};
-    TnCabecalhoRelatorio FCabecalho{FReport, {.impressaoIndividual = true, .codigoEstab = FParams.Texto("pCodigoEstab")}};
+    TnCabecalhoRelatorio FCabecalho{FReport, CabecalhoSimples(FParams.Texto("pCodigoEstab"))};
 
     // Of the account being printed.
     int FNatureza = ntDevedora;

@@ -55,9 +55,7 @@ private:
     TnClientDataSet& Linhas(const TEmpresa& empresa, TPeriodo periodo) {
         if (FLinhasDoChamador) return *FLinhasDoChamador;
         FProvedor->DefinirPeriodo(periodo);
-        FProvedor->Processar({{"pCodigoEmpresa", empresa.codigo},
-                              {"pCodigoEstab", empresa.filiais},
-                              {"pTipoSaldoCtb", PegarTipoSaldoCtbEmpresa(empresa.codigo, FTipoSaldoCtb)}});
+        FProvedor->ProcessarEmpresa(empresa, {{"pTipoSaldoCtb", PegarTipoSaldoCtbEmpresa(empresa.codigo, FTipoSaldoCtb)}});
         return FProvedor->Resultado();
     }
 

@@ -2,6 +2,7 @@
 // trial balance.
 #include "cash_days.h"
 #include "frame/events.h"
+#include "frame/federal_number.h"
 #include "frame/form.h"
 #include "frame/options.h"
 #include "frame/registration.h"
@@ -37,9 +38,8 @@ std::optional<TSocio> LerSocio(TCodigo empresa, TCodigo codigo) {
         where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOSOCIO = :pCodigoSocio)",
                                    {empresa, codigo});
     if (socio.IsEmpty()) return std::nullopt;
-    const std::map<std::int64_t, std::string> siglas{{1, "CPF: "}, {2, "CNPJ: "}, {3, "CEI: "}};
-    const auto sigla = siglas.find(socio["TIPOINSCR"].AsInteger());
-    return TSocio{socio["NOMESOCIO"].AsString(), sigla == siglas.end() ? "" : sigla->second + socio["INSCRFEDERAL"].AsString(),
+    const auto tipo = TipoDaInscricao(socio["TIPOINSCR"].AsInteger());
+    return TSocio{socio["NOMESOCIO"].AsString(), tipo ? SiglaDaInscricao(*tipo) + ": " + socio["INSCRFEDERAL"].AsString() : "",
                   socio["PERCENTCOTAS"].AsFloat()};
 }
 

@@ -1,6 +1,5 @@
 #include "budget_options.h"
 
-#include "frame/form.h"
 #include "frame/options.h"
 
 namespace {
@@ -23,12 +22,4 @@ TOpcoesOrcamento LerOpcoesOrcamento(const TnpqPowerParam& params, TFlagInvalida 
             .quebraTipoOrc = LerFlag(params, "pQuebraTipoOrcamento", flags),
             .folhaInicial = LerFlag(params, "pImpFolhaInicial", flags),
             .impressaoIndividual = LerFlag(params, "pImpressaoIndividual", impressaoIndividual)};
-}
-
-void TRelatorioOrcamento::ExigirSe(const TnpqParamItem& alterado, std::string_view flag, TNomes dependentes) {
-    if (alterado.Is(flag)) ExigirControles(Report(), dependentes, ControleLigado(Report(), flag));
-}
-
-void TRelatorioOrcamento::ExigirSeNao(const TnpqParamItem& alterado, std::string_view flag, TNomes dependentes) {
-    if (alterado.Is(flag)) ExigirControles(Report(), dependentes, !ControleLigado(Report(), flag));
 }

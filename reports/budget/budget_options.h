@@ -1,4 +1,4 @@
-// The options that the comparisons of budget and actual share, and their parameter form.
+// The options that the comparisons of budget and actual share.
 #pragma once
 
 #include "frame/account_filter.h"
@@ -28,15 +28,3 @@ struct TOpcoesOrcamento {
 
 /// pImpressaoIndividual may follow another rule than the other flags.
 TOpcoesOrcamento LerOpcoesOrcamento(const TnpqPowerParam& params, TFlagInvalida flags, TFlagInvalida impressaoIndividual);
-
-/// A report whose form has options that depend on a flag.
-class TRelatorioOrcamento : public TnrwBaseDll {
-public:
-    using TnrwBaseDll::TnrwBaseDll;
-
-protected:
-    /// When the changed parameter is `flag`, the dependent ones are enabled and required exactly if it is on.
-    void ExigirSe(const TnpqParamItem& alterado, std::string_view flag, TNomes dependentes);
-    /// The same, if it is off.
-    void ExigirSeNao(const TnpqParamItem& alterado, std::string_view flag, TNomes dependentes);
-};

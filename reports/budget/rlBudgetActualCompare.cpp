@@ -1,6 +1,7 @@
 // The accounting budget of one month against the actual figures of another.
 #include "budget_captions.h"
 #include "frame/captions.h"
+#include "frame/form.h"
 #include "frame/registration.h"
 #include "month_comparison.h"
 
@@ -8,13 +9,13 @@ namespace {
 
 constexpr TVarianteComparativo Variante{.layout = {.sections = SectionsComparativo}};
 
-class TrlBudgetActualCompare final : public TRelatorioOrcamento {
+class TrlBudgetActualCompare final : public TnrwBaseDll {
 public:
-    using TRelatorioOrcamento::TRelatorioOrcamento;
+    using TnrwBaseDll::TnrwBaseDll;
 
     std::string Versao() const override { return "[versao: 1.1.14.0]"; }
 
-    void DoParamChange(TnpqParamItem& param) override { ExigirSe(param, "pConverteMoeda", {"pMoeda"}); }
+    void DoParamChange(TnpqParamItem& param) override { ExigirSe(Report(), param, "pConverteMoeda", {"pMoeda"}); }
 
     void ImprimirInterno() override {
         TComparativoMensal comparativo{Report(), LerOpcoesOrcamento(Params(), TFlagInvalida::Erro, TFlagInvalida::Ligada),

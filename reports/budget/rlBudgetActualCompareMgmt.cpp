@@ -1,6 +1,7 @@
 // The managerial budget of one month against the actual figures of another.
 #include "budget_captions.h"
 #include "frame/captions.h"
+#include "frame/form.h"
 #include "frame/registration.h"
 #include "month_comparison.h"
 
@@ -10,13 +11,13 @@ constexpr TVarianteComparativo Variante{.layout = {.sections = SectionsComparati
                                         .estilo = TEstiloComparativo::Espacado,
                                         .cancelavel = false};
 
-class TrlBudgetActualCompareMgmt final : public TRelatorioOrcamento {
+class TrlBudgetActualCompareMgmt final : public TnrwBaseDll {
 public:
-    using TRelatorioOrcamento::TRelatorioOrcamento;
+    using TnrwBaseDll::TnrwBaseDll;
 
     std::string Versao() const override { return "[versao: 1.1.147.10]"; }
 
-    void DoParamChange(TnpqParamItem& param) override { ExigirSe(param, "pConverteMoeda", {"pMoeda"}); }
+    void DoParamChange(TnpqParamItem& param) override { ExigirSe(Report(), param, "pConverteMoeda", {"pMoeda"}); }
 
     /// Unlike its siblings, it turns a failure into an error of the message list.
     void ImprimirInterno() override {

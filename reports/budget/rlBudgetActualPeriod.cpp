@@ -1,6 +1,7 @@
 // The accounting budget of a range of months against the actual figures of a second range.
 #include "budget_captions.h"
 #include "frame/captions.h"
+#include "frame/form.h"
 #include "frame/months.h"
 #include "frame/registration.h"
 #include "period_listing.h"
@@ -9,17 +10,17 @@ namespace {
 
 std::string DeMesAMes(TData inicial, TData final) { return MesAno(inicial) + " a " + MesAno(final); }
 
-class TrlBudgetActualPeriod final : public TRelatorioOrcamento {
+class TrlBudgetActualPeriod final : public TnrwBaseDll {
 public:
-    using TRelatorioOrcamento::TRelatorioOrcamento;
+    using TnrwBaseDll::TnrwBaseDll;
 
     std::string Versao() const override { return "[versao: 1.1.14.0]"; }
 
     void DoParamChange(TnpqParamItem& param) override {
-        ExigirSe(param, "pConverteMoeda", {"pCodigoMoeda"});
-        ExigirSeNao(param, "pImpSintetica", {"pImpAnalitica", "pPularLinhaAnal"});
-        ExigirSeNao(param, "pImpAnalitica", {"pImpSintetica", "pPularLinha"});
-        ExigirSeNao(param, "pListaCtaOrcZero", {"pListaCtaReal"});
+        ExigirSe(Report(), param, "pConverteMoeda", {"pCodigoMoeda"});
+        ExigirSeNao(Report(), param, "pImpSintetica", {"pImpAnalitica", "pPularLinhaAnal"});
+        ExigirSeNao(Report(), param, "pImpAnalitica", {"pImpSintetica", "pPularLinha"});
+        ExigirSeNao(Report(), param, "pListaCtaOrcZero", {"pListaCtaReal"});
     }
 
     void ImprimirInterno() override {

@@ -1,6 +1,7 @@
 // The managerial budget of one month against the actual figures of that same month.
 #include "budget_captions.h"
 #include "frame/captions.h"
+#include "frame/form.h"
 #include "frame/months.h"
 #include "frame/registration.h"
 #include "month_comparison.h"
@@ -10,13 +11,13 @@ namespace {
 constexpr TVarianteComparativo Variante{
     .layout = {.sections = SectionsPeriodo, .primeiroParentese = 1, .mesmoTipo = TMesmoTipo::Continuar}};
 
-class TrlBudgetActualPeriodMgmt final : public TRelatorioOrcamento {
+class TrlBudgetActualPeriodMgmt final : public TnrwBaseDll {
 public:
-    using TRelatorioOrcamento::TRelatorioOrcamento;
+    using TnrwBaseDll::TnrwBaseDll;
 
     std::string Versao() const override { return "[versao: 1.1.14.0]"; }
 
-    void DoParamChange(TnpqParamItem& param) override { ExigirSe(param, "pConverteMoeda", {"pCodigoMoeda"}); }
+    void DoParamChange(TnpqParamItem& param) override { ExigirSe(Report(), param, "pConverteMoeda", {"pCodigoMoeda"}); }
 
     void ImprimirInterno() override {
         TComparativoMensal comparativo{Report(), LerOpcoesOrcamento(Params(), TFlagInvalida::Erro, TFlagInvalida::Erro), Variante};

@@ -1,5 +1,6 @@
 // The managerial budget: a line for each row that the definition selects, each company on pages of its own.
 #include "frame/breaks.h"
+#include "frame/companies.h"
 #include "frame/layout.h"
 #include "frame/paging.h"
 #include "frame/progress.h"
@@ -22,7 +23,7 @@ public:
         const TField empresa = dados["CodigoEmpresa"];
         const TField centro = Params().Flag("pCentro") ? dados["CodigoCentroCusto"] : TField{};
         RepObjCaption(Report(), "data", LegendaDoPeriodo());
-        TnCabecalhoRelatorio cabecalho{Report(), {.impressaoIndividual = true}};
+        TnCabecalhoRelatorio cabecalho{Report(), CabecalhoSimples()};
 
         for (dados.First(); !dados.Eof();) {
             cabecalho.Executar(empresa.AsInteger());

@@ -125,9 +125,7 @@ private:
     }
 
     void ImprimirMatriz(const TEmpresa& empresa) {
-        FProvedor.Processar({{"pCodigoEmpresa", empresa.codigo},
-                             {"pCodigoEstab", empresa.filiais},
-                             {"pTipoSaldo", PegarTipoSaldoCtbEmpresa(empresa.codigo, FTipoSaldo)}});
+        FProvedor.ProcessarEmpresa(empresa, {{"pTipoSaldo", PegarTipoSaldoCtbEmpresa(empresa.codigo, FTipoSaldo)}});
         auto& colunas = FProvedor.Resultado("DatasetPlano");
         auto& dados = FProvedor.Resultado("DatasetDados");
         if (colunas.IsEmpty() && dados.IsEmpty()) return;

@@ -14,10 +14,12 @@ public:
 
     void DoParamChange(TnpqParamItem& param) override {
         TRelatorioDMPL::DoParamChange(param);
-        const auto texto = Report().EdFindFieldControl(param.Name()).GetAsString();
-        if (param.Is("pInclLivroFol")) ExigirControles(Report(), {"pFrenteVerso", "pNumeroLivro", "pNumeroFolha"}, texto == "1");
-        if (param.Is("pInclPeriodoAnt")) ExigirControles(Report(), {"pDataInicialPerAnt", "pDataFinalPerAnt"}, texto == "1");
-        if (param.Is("pImpReconhecimento")) ExigirControles(Report(), {"pImpReconhecimentoTodasFolhas"}, !texto.empty());
+        ExigirSe(Report(), param, "pInclLivroFol", {"pFrenteVerso", "pNumeroLivro", "pNumeroFolha"});
+        ExigirSe(Report(), param, "pInclPeriodoAnt", {"pDataInicialPerAnt", "pDataFinalPerAnt"});
+        if (param.Is("pImpReconhecimento")) {
+            const bool comTermo = !Report().EdFindFieldControl("pImpReconhecimento").GetAsString().empty();
+            ExigirControles(Report(), {"pImpReconhecimentoTodasFolhas"}, comTermo);
+        }
         Report().EdFindFieldControl("pCodigoCont").Enabled = ControleLigado(Report(), "pAssinCont");
     }
 };

@@ -2,6 +2,7 @@
 #include "frame/account_selection.h"
 #include "frame/captions.h"
 #include "frame/chart.h"
+#include "frame/companies.h"
 #include "frame/listed_value.h"
 #include "frame/options.h"
 #include "frame/paging.h"
@@ -85,8 +86,7 @@ private:
     const std::string FContasCtb = FiltroDeCodigos(FParams);
 
     TSeriesGrafico FSeries{FReport};
-    /// It only publishes the company: band 1 is the header.
-    TnCabecalhoRelatorio FCabecalho{FReport, {.impressaoIndividual = true, .codigoEstab = FParams.Texto("pCodigoEstab")}};
+    TnCabecalhoRelatorio FCabecalho{FReport, CabecalhoSimples(FParams.Texto("pCodigoEstab"))};
     TProvedor FProvedor{ProvedorSaldos};
     std::vector<TFilial> FFiliais;
 };

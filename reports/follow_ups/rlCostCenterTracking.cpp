@@ -7,6 +7,7 @@
 #include "cost_centre_lines.h"
 #include "frame/account_selection.h"
 #include "frame/captions.h"
+#include "frame/companies.h"
 #include "frame/cost_centres.h"
 #include "frame/events.h"
 #include "frame/months.h"
@@ -123,8 +124,7 @@ private:
                                         .comClassif = FParams.Flag("pIncluirClassif")};
     const bool FImpFolhaInicial = FParams.Flag("pImpFolhaInicial") && FParams.Flag("pImpressaoIndividual");
 
-    /// It only publishes the company: band 1 is the header.
-    TnCabecalhoRelatorio FCabecalho{FReport, {.impressaoIndividual = true, .codigoEstab = FParams.Texto("pCodigoEstab")}};
+    TnCabecalhoRelatorio FCabecalho{FReport, CabecalhoSimples(FParams.Texto("pCodigoEstab"))};
     TProvedor FProvedor{ProvedorSaldosGerenciais, {{"pTipoAgruparData", int{agPorMes}}}};
     TLinhasCentros FLinhas{FReport, MesesDoPeriodo(FPeriodo), FValor};
     TEventos FEventos{FReport, {.inicioPagina = [this] { FLinhas.ImprimirTitulosColunas(); }}};

@@ -106,8 +106,7 @@ public:
 
     void DoParamChange(TnpqParamItem& param) override {
         TRelatorioEmpresaAtiva::DoParamChange(param);
-        if (param.Is("pInclLivroFol"))
-            ExigirControles(Report(), {"pNumeroLivro", "pNumeroFolha", "pFrenteVerso"}, ControleLigado(Report(), "pInclLivroFol"));
+        ExigirSe(Report(), param, "pInclLivroFol", {"pNumeroLivro", "pNumeroFolha", "pFrenteVerso"});
     }
 
     void ImprimirInterno() override {

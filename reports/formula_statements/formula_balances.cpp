@@ -1,5 +1,6 @@
 #include "formula_balances.h"
 
+#include "frame/listed_value.h"
 #include "host/accounting.h"
 #include "host/sql.h"
 
@@ -11,7 +12,7 @@ TProvedor CriarProvedorSaldos(const TnpqPowerParam& params, TProvedor::TEntradas
 
 bool ProcessarEmpresa(TProvedor& provedor, const TEmpresa& empresa, TPeriodo periodo) {
     provedor.DefinirPeriodo(periodo);
-    return provedor.Processar({{"pCodigoEmpresa", empresa.codigo}, {"pCodigoEstab", empresa.filiais}});
+    return provedor.ProcessarEmpresa(empresa);
 }
 
 TSaldosFilial::TSaldosFilial(const TProvedor& provedor, std::string apelido)
@@ -19,7 +20,7 @@ TSaldosFilial::TSaldosFilial(const TProvedor& provedor, std::string apelido)
 
 bool TSaldosFilial::TemMovimento(TCodigo conta) const {
     const auto* saldo = FContas.Procurar(conta);
-    return saldo && AvaliarContaSaldoZero(saldo->tipoConta, saldo->classif, {&saldo->movimento, 1}, {"MOVIMENTO"}, &cdsSaldos);
+    return saldo && TemValor(*saldo, ValorMovimento, cdsSaldos);
 }
 
 std::optional<TSaldosFiliais> GerarSaldosDaEmpresa(TProvedor& provedor, const TEmpresa& empresa, TPeriodo periodo) {

@@ -28,7 +28,7 @@ TOpcoesCabecalho LerCabecalhoDoPlano(const TnpqPowerParam& params, int sectionCa
 }
 
 TPaginasListagem::TPaginasListagem(TnrwReport& report, TDono dono, TNumeracao numeracao) : FReport{report}, FNumeracao{numeracao} {
-    if (dono == TDono::Empresa) FCabecalho.emplace(report, TOpcoesCabecalho{.impressaoIndividual = true});
+    if (dono == TDono::Empresa) FCabecalho.emplace(report, CabecalhoSimples());
 }
 
 void TPaginasListagem::Entrar(TCodigo dono) {

@@ -75,7 +75,7 @@ public:
     /// None when the user stopped one of the runs.
     std::optional<TSaldosIFRS> Gerar(const TEmpresa& empresa, const TGruposBalanco& grupos, TData dataBase) {
         const auto gerar = [&](TProvedor& provedor, TSaldosBalanco& destino) {
-            if (!provedor.Processar({{"pCodigoEmpresa", empresa.codigo}, {"pCodigoEstab", empresa.filiais}})) return false;
+            if (!provedor.ProcessarEmpresa(empresa)) return false;
             destino = TSaldosBalanco{provedor.Resultado(), grupos};
             return true;
         };
@@ -142,9 +142,7 @@ private:
     }
 
     void EncerrarGrupo(const std::string& grupo) {
-        const auto& nome = FSaldos.atuais.Grupo(grupo).descricao;
-        const auto texto =
-            FPaginas.Grafico() ? "T O T A L  D O  " + PorEspacosEntreLetras(nome) : "TOTAL DO " + AnsiUpperCase(nome);
+        const auto texto = TextoDoTotal(FSaldos.atuais.Grupo(grupo).descricao, FPaginas.Grafico());
         FPaginas.ImprimirLinhaEmBranco();
         ImprimirLinha(RecuoDoTotal + texto, FSaldos.DoGrupo(grupo), NegritoSe(FPaginas.Grafico()));
         if (FParams.Inteiro("pImpAssAtivPass", apAposCadaGrupo) == apAposCadaGrupo || grupo == FGrupos.Passivo())

@@ -1,6 +1,7 @@
 // The explanatory notes that the main dataset selects, as they come: no index, attached block, term or signature. Each company's
 // pages are numbered from 1.
 #include "frame/breaks.h"
+#include "frame/companies.h"
 #include "frame/layout.h"
 #include "frame/progress.h"
 #include "frame/registration.h"
@@ -19,7 +20,7 @@ public:
         auto& notas = Dados();
         const auto CodigoEmpresa = notas["CodigoEmpresa"], DETALHNOTAEXPLICA = notas["DETALHNOTAEXPLICA"];
         notas.First();
-        TnCabecalhoRelatorio cabecalho{Report(), {.impressaoIndividual = true}};
+        TnCabecalhoRelatorio cabecalho{Report(), CabecalhoSimples()};
         cabecalho.Executar(CodigoEmpresa.AsInteger());
         const auto planilha = CriarPlanilha(
             Report(), {Params().Texto("pCodigoEmpresa"), "", Params().Texto("pDataNotaExplica"), Params().Texto("pDataNotaFim")});

@@ -51,7 +51,7 @@ public:
         FCabecalho.SetCodigoEstab(empresa.estab != 0 ? empresa.filiais : "");
         const TColunasAtividades colunas{FReport, empresa, FPeriodo};
 
-        FProvedor.Processar({{"pCodigoEmpresa", empresa.codigo}, {"pCodigoEstab", empresa.filiais}});
+        FProvedor.ProcessarEmpresa(empresa);
         if (FParams.Flag("pImpSintetica")) FSaldos.SetFilter("TipoConta = " + std::to_string(tcSintetica));
         if (FSaldos.IsEmpty()) return;
         while (!FSaldos.Eof()) ImprimirConta(colunas);
@@ -103,8 +103,7 @@ public:
 
     void DoParamChange(TnpqParamItem& param) override {
         TRelatorioLivroFolha::DoParamChange(param);
-        if (param.Is("pInclPeriodoAnt"))
-            ExigirControles(Report(), {"pDataInicialPerAnt", "pDataFinalPerAnt"}, ControleLigado(Report(), "pInclPeriodoAnt"));
+        ExigirSe(Report(), param, "pInclPeriodoAnt", {"pDataInicialPerAnt", "pDataFinalPerAnt"});
     }
 
     /// The dialog's rows give it the branches, but it heeds neither their numbers nor their switch.

@@ -122,23 +122,17 @@ void TLinhasCentro::ImprimirCabecalhoCentro(const TCentroCusto& centro, const st
 
 void TLinhasCentro::ImprimirLinha(const TCentroCusto& centro, const TSaldo& saldo, const std::string& texto, TFontStyle estilo) {
     FParams.SetValues("R1", texto);
+    const TParenteses parenteses{.abertura = FPaginas.Grafico() ? "( " : "("};
     int coluna = UltimaColuna - static_cast<int>(FColunas.size());
     for (const auto& montante : FColunas) {
         ++coluna;
-        FParams.SetValues(Numerado("R", coluna), FormatarValorColuna(saldo.*montante.valor, coluna));
+        TColunaValor{FParams, Numerado("R", coluna), Numerado("pParent", coluna), parenteses}.Escrever(saldo.*montante.valor);
     }
 
     TValores linha{FEmpresa, centro.codigo, saldo.conta, saldo.classif, saldo.descricao};
     AcrescentarValores(linha, FColunas, saldo);
     FExportacao.Dados().AppendRecord(linha);
     FPaginas.ImprimirLinha(estilo);
-}
-
-std::string TLinhasCentro::FormatarValorColuna(double valor, int coluna) {
-    const bool negativo = EhNegativo(valor);
-    FParams.SetValues(Numerado("pParent", coluna), negativo ? ")" : "");
-    if (!negativo) return FormatarValor(valor);
-    return (FPaginas.Grafico() ? "( " : "(") + FormatarValor(-valor);
 }
 
 TFieldDefs TLinhasCentro::CamposExportacao() const {

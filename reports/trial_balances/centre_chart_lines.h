@@ -29,7 +29,6 @@ private:
     void QuebrarPeloCentro(const TCentroCusto& centro);
     void ImprimirCabecalhoCentro(const TCentroCusto& centro, const std::optional<TMontantes>& total);
     void ImprimirLinha(const TCentroCusto& centro, const TSaldo& saldo, const std::string& texto, TFontStyle estilo);
-    std::string FormatarValorColuna(double valor, int coluna);
     TFieldDefs CamposExportacao() const;
 
     TPaginasBalancete& FPaginas;

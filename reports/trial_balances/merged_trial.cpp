@@ -113,15 +113,12 @@ void TBalanceteMesclado::PreencherLinha(const TLinhaMesclada& linha) {
     const auto bases = BasePercentual(linha);
     for (const auto& coluna : FColunas) {
         const double valor = linha.*coluna.montante.valor, base = bases.*coluna.montante.valor;
-        FParams.SetValues(Numerado("R", coluna.numero), coluna.percentual
-                                                            ? FormatFloat("#,##0.0000", EhZero(base) ? 0 : valor * 100 / base)
-                                                            : FormatarValorColuna(valor, coluna.numero));
+        const auto variavel = Numerado("R", coluna.numero);
+        if (coluna.percentual)
+            FParams.SetValues(variavel, FormatFloat("#,##0.0000", EhZero(base) ? 0 : valor * 100 / base));
+        else
+            TColunaValor{FParams, variavel, Numerado("P", coluna.numero), FOrientacao.parenteses}.Escrever(valor);
     }
-}
-
-std::string TBalanceteMesclado::FormatarValorColuna(double valor, int coluna) {
-    FParams.SetValues(Numerado("P", coluna), valor < 0 ? ")" : FOrientacao.semParentese);
-    return valor < 0 ? "(" + FormatarValor(-valor) : FormatarValor(valor);
 }
 
 TFieldDefs TBalanceteMesclado::CamposExportacao() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "centre_common.h"
+#include "frame/amounts.h"
 #include "frame/export.h"
 #include "trial_amounts.h"
 #include "trial_pages.h"
@@ -44,8 +45,7 @@ struct TOrientacao {
     std::string condicao;
     bool comMovimento = false;
     bool exportarConta = false;
-    /// What stands in place of the closing parenthesis of an amount that is not negative.
-    std::string semParentese;
+    TParenteses parenteses;
 };
 
 /// The run. Each orientation says how its lines stand out and how its pages end.
@@ -91,7 +91,6 @@ private:
     void ImprimirLinhas(TnClientDataSet& saldos);
     TMontantes BasePercentual(const TLinhaMesclada& linha);
     void PreencherLinha(const TLinhaMesclada& linha);
-    std::string FormatarValorColuna(double valor, int coluna);
     void IncluirLinhaExportacao(const TLinhaMesclada& linha);
 
     const std::vector<TColuna> FColunas = Colunas();

@@ -36,7 +36,7 @@ public:
                              {.mesclar = mpCentrosComContas,
                               .paginas = Paginas(params),
                               .condicao = CondicaoClassif(params, "pClassifCentroInc", "pClassifCentroExc"),
-                              .semParentese = " "}} {
+                              .parenteses = {.ausente = " "}}} {
         FProvedor.Definir({{"pListarContasMovimentoZero", true}});
         PosicionarColunas();
     }
