@@ -14,6 +14,7 @@ TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params, const TOpcoesPagi
     return cabecalho;
 }
 
+/// In Alagoas, the two kinds of header besides the plain one (TIPOINFCABECALHO 1) show the address.
 bool PedeEndereco(const TEmpresa& empresa) {
     return empresa.siglaEstado == "AL" && (empresa.tipoInfCabecalho == 2 || empresa.tipoInfCabecalho == 3);
 }

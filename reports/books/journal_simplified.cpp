@@ -20,10 +20,10 @@ public:
     bool Imprimir() {
         FPaginas.Livro().ReiniciarZebra();
         if (FLancamentos.Eof()) return false;
-        ImprimirDia(true);
+        ImprimirDia(/*exportarTitulo=*/true);
         while (!FLancamentos.Eof() && !FLancamentos.Cancelado()) {
             SepararDias();
-            ImprimirDia(!FOpcoes.grafico);
+            ImprimirDia(/*exportarTitulo=*/!FOpcoes.grafico);
         }
         return true;
     }

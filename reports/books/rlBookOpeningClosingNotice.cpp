@@ -154,7 +154,7 @@ private:
         NumerarFolha(abertura ? 1 : UltimaFolha());
         FTexto.Imprimir(PorEspacosEntrePalavras(texto));
         ImprimirMoldura();
-        ImprimirDados(dados, abertura ? 1 : 2);
+        ImprimirDados(dados, /*omitidos=*/abertura ? 1 : 2);
         if (!abertura && FTipoLivro == lvDiario) ImprimirLivroAuxiliar();
         FCabecalho.ImprimeReconhecimento(FParams.Texto("pImpReconhecimento"), FAssinaturas.dataFinal,
                                          FGrafico ? ReconhecimentoGrafico : ReconhecimentoTexto);

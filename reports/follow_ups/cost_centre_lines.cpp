@@ -48,19 +48,19 @@ TLinhasCentros::TLinhasCentros(TnrwReport& report, std::vector<TPeriodo> meses, 
 }
 
 void TLinhasCentros::ImprimirTitulosColunas() {
-    FReport.RepPrintSection(sccAbertura);
+    FReport.RepPrintSection(scAbertura);
     for (const auto& bloco : FBlocos) {
         FParams.SetValues("C1", bloco.Primeiro() ? "Conta Contábil" : "");
         for (int coluna = 1; coluna <= ColunasPorLinha; ++coluna)
             FParams.SetValues(NomeDaColuna("C", coluna), coluna <= bloco.colunas ? FTitulos[bloco.Periodo(coluna)] : "");
-        FReport.RepPrintSection(sccTitulos);
+        FReport.RepPrintSection(scTitulos);
     }
-    FReport.RepPrintSection(sccFecho);
+    FReport.RepPrintSection(scFecho);
 }
 
 void TLinhasCentros::Imprimir(TCodigo empresa, const TSerieMensal& serie, const std::string& texto) {
     Exportar(empresa, serie);
-    if (serie.linha.Sintetica()) FReport.RepPrintSection(sccAbertura);
+    if (serie.linha.Sintetica()) FReport.RepPrintSection(scAbertura);
 
     const auto valores = Valores(serie);
     for (const auto& bloco : FBlocos) {
@@ -72,7 +72,7 @@ void TLinhasCentros::Imprimir(TCodigo empresa, const TSerieMensal& serie, const 
             else
                 celula.Limpar();
         }
-        FReport.RepPrintSection(sccValores);
+        FReport.RepPrintSection(scValores);
     }
 }
 

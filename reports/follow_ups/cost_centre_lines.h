@@ -12,11 +12,11 @@
 
 /// The bands of its layout.
 enum TSectionCentros : int {
-    sccCentro = 8,
-    sccValores = 9,
-    sccAbertura = 10,  ///< before the titles, and before a synthetic account or centre
-    sccFecho = 11,     ///< after the titles, and after a centre's accounts
-    sccTitulos = 12,
+    scCentro = 8,
+    scValores = 9,
+    scAbertura = 10,  ///< before the titles, and before a synthetic account or centre
+    scFecho = 11,     ///< after the titles, and after a centre's accounts
+    scTitulos = 12,
 };
 
 /// The rows that the provider gave for one account, or for one centre of the tree.

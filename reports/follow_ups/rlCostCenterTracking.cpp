@@ -86,7 +86,7 @@ private:
 
         if (!FImprimirTotalCentroCusto) {
             FParams.SetValues("R1", centro.Titulo());
-            FReport.RepPrintSection(sccCentro);
+            FReport.RepPrintSection(scCentro);
         }
         AplicarFiltroContas(saldos, "CODIGOCENTROCUSTO = null");
         for (auto& conta : LerSeriesMensais(saldos, "CLASSIFCONTA;TIPOCONTA;DESCRCONTA", "CONTACTB")) {
@@ -94,7 +94,7 @@ private:
             if (!FImprimirContaSaldoZero) OmitirMesesZerados(conta);
             if (!conta.meses.empty()) FLinhas.Imprimir(FEmpresa, conta, TextoDaConta(conta.linha, FTextoConta));
         }
-        FReport.RepPrintSection(sccFecho);
+        FReport.RepPrintSection(scFecho);
     }
 
     /// An account that never has a balance loses all its months; any other keeps each one that has a balance or the value.

@@ -33,7 +33,7 @@ class TContasDisponiveis {
 public:
     explicit TContasDisponiveis(TnrwReport& report) : FReport{report} {
         if (FNumeracaoFinal < FNumeracaoInicial) throw EErro{"A numeração final não pode ser menor que a numeração inicial."};
-        if (!FEtqTexto) throw EErro{"O leiaute do relatório não tem a etiqueta etiTexto."};
+        if (!FEtqTexto) throw EErro{"O layout do relatório não tem a etiqueta etiTexto."};
     }
 
     void ImprimirEmpresa(TCodigo empresa) {

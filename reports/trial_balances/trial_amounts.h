@@ -11,13 +11,13 @@ struct TMontante {
     const char* coluna;
     double TMontantes::*valor;
     /// Balances and movement go between parentheses when negative; debits and credits are gross.
-    bool comParenteses;
+    bool comParenteses = false;
 };
-constexpr TMontante SaldoAnterior{"SALDOANTERIOR", &TMontantes::saldoAnterior, true};
-constexpr TMontante Debito{"DEBITO", &TMontantes::debito, false};
-constexpr TMontante Credito{"CREDITO", &TMontantes::credito, false};
-constexpr TMontante Movimento{"MOVIMENTO", &TMontantes::movimento, true};
-constexpr TMontante SaldoAtual{"SALDOATUAL", &TMontantes::saldoAtual, true};
+constexpr TMontante SaldoAnterior{.coluna = "SALDOANTERIOR", .valor = &TMontantes::saldoAnterior, .comParenteses = true};
+constexpr TMontante Debito{.coluna = "DEBITO", .valor = &TMontantes::debito};
+constexpr TMontante Credito{.coluna = "CREDITO", .valor = &TMontantes::credito};
+constexpr TMontante Movimento{.coluna = "MOVIMENTO", .valor = &TMontantes::movimento, .comParenteses = true};
+constexpr TMontante SaldoAtual{.coluna = "SALDOATUAL", .valor = &TMontantes::saldoAtual, .comParenteses = true};
 
 constexpr TMontante MontantesVerificacao[] = {SaldoAnterior, Debito, Credito, SaldoAtual};
 constexpr TMontante MontantesMovimento[] = {SaldoAnterior, Debito, Credito, Movimento, SaldoAtual};

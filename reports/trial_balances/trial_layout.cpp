@@ -19,11 +19,11 @@ TOpcoesPaginas PaginasDoBalancete(const TnpqPowerParam& params, const TRecParams
 
 std::optional<TGeometria> GeometriaDoTipo(int tipoBalancete) {
     switch (tipoBalancete) {
-        case tbVerificacao: return TGeometria{42, 96, 414, 348};
-        case tbMovimento: return TGeometria{30, 78, 348, 288};
-        case tbResumido: return TGeometria{30, 96, 474, 408};
-        case tbMoeda: return TGeometria{30, 84, 348, 288};
-        case tbPercentual: return TGeometria{30, 90, 462, 402};
+        case tbVerificacao: return TGeometria{.inicio = 42, .inicioComCodigo = 96, .fim = 414, .fimComUltMovim = 348};
+        case tbMovimento: return TGeometria{.inicio = 30, .inicioComCodigo = 78, .fim = 348, .fimComUltMovim = 288};
+        case tbResumido: return TGeometria{.inicio = 30, .inicioComCodigo = 96, .fim = 474, .fimComUltMovim = 408};
+        case tbMoeda: return TGeometria{.inicio = 30, .inicioComCodigo = 84, .fim = 348, .fimComUltMovim = 288};
+        case tbPercentual: return TGeometria{.inicio = 30, .inicioComCodigo = 90, .fim = 462, .fimComUltMovim = 402};
         default: return std::nullopt;
     }
 }
