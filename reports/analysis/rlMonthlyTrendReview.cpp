@@ -1,6 +1,5 @@
 // The analysis of the monthly follow-up: each company's accounts with their closing balance, debits, credits or movement, the
 // months gathered into three consecutive periods.
-
 #include "analysis_pages.h"
 #include "analysis_report.h"
 #include "analysis_table.h"

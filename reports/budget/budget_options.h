@@ -2,8 +2,7 @@
 #pragma once
 
 #include "frame/account_filter.h"
-#include "frame/layout.h"
-#include "host/report_base.h"
+#include "host/params.h"
 
 /// What a flag means whose text is no whole number. Each library has its own rule.
 enum class TFlagInvalida { Ligada, Desligada, Erro };

@@ -2,6 +2,7 @@
 
 #include "frame/account_text.h"
 #include "frame/amounts.h"
+#include "frame/layout.h"
 #include "frame/paging.h"
 #include "host/format.h"
 #include "host/sql.h"

@@ -183,6 +183,8 @@ TEST(Frame, ANameReachesEveryObjectThatBearsIt) {
         for (const auto* twin : twins)
             EXPECT_THAT(std::tuple(twin->visible, twin->left, twin->width, twin->font.style.negrito, twin->caption),
                         testing::FieldsAre(false, 40, 50, true, "new"));
+        AlargarObjetos(report, {"twin"}, 60);
+        for (const auto* twin : twins) EXPECT_EQ(twin->width, 60);
     });
 }
 
