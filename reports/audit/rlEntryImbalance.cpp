@@ -109,6 +109,8 @@ public:
         const TVariaveisLinha variaveis{FParams, {{"R", 6}}};
         FCDSDif.SetIndexFieldNames("SEQ");
         for (FCDSDif.First(); !FCDSDif.Eof(); FReport.SetCSLIsPageEnd()) {
+            // A company that closes by branch has a branch on each of its day rows, and only then.
+            FParams.SetValues("RPorFilial", CODIGOESTAB.IsNull() ? "0" : "1");
             cabecalho.Executar(CODIGOEMPRESA.AsInteger());
             for (const TQuebra empresa{FCDSDif, {CODIGOEMPRESA}}; empresa.Continua(); FCDSDif.Next()) {
                 ImprimirLinha();
@@ -139,6 +141,8 @@ private:
     void ImprimirLinha() {
         FParams.SetValues("R1", DATASALDO.Value());
         FParams.SetValues("R2", ORIGEM.Value());
+        // Like the date, the branch heads the day; its details stand under it.
+        FParams.SetValues("R6", DATASALDO.IsNull() ? TValor{} : CODIGOESTAB.Value());
         FParams.SetValues("R3", FormatarValor(VALORDEB.AsFloat()));
         FParams.SetValues("R4", FormatarValor(VALORCRED.AsFloat()));
         FParams.SetValues("R5", FormatarValor(DIFERENCA.AsFloat()));

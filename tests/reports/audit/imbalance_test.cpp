@@ -37,9 +37,23 @@ TEST(EntryImbalance, APlantedCentIsFoundUnderItsDayOriginUserAndBatch) {
                     testing::UnorderedElementsAre(day, culprit + cent, innocent + even));
         // Branch 1 balances by itself, so none of it shows.
         EXPECT_THAT(Print(kReport, withZeros, kPlantedCent + kClosingPerBranch).Texts({kLine}),
-                    ElementsAre("01/02/2024|Lançamentos" + cent, culprit + cent));
+                    ElementsAre("01/02/2024|2|Lançamentos" + cent, culprit + cent));
     }
     EXPECT_THAT(Print(kReport, {{"pTipoDetalhe", "4"}}, kPlantedCent).Texts({kLine}), ElementsAre(day));
+}
+
+// Debits of 30.00 in the head office and credits of 30.00 in branch 2 on one day: the company balances, its branches do not.
+TEST(EntryImbalance, EachBranchThatDiffersIsNamedWhereBranchesCloseAlone) {
+    const std::string split = R"(
+        insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB)
+        values (1, 31, 1, '2024-02-01', 41, null, 30), (1, 32, 2, '2024-02-01', null, 11, 30);)";
+    EXPECT_THAT(Print(kReport, {}, split).Texts({kLine}), IsEmpty());
+    const auto printout = Print(kReport, {}, split + kClosingPerBranch);
+    EXPECT_THAT(printout.Texts({kLine}),
+                ElementsAre("01/02/2024|1|Lançamentos|30,00|0,00|30,00", "01/02/2024|2|Lançamentos|0,00|30,00|-30,00"));
+    EXPECT_THAT(printout.Texts({SectionCabecalhoPagina}), Contains(HasSubstr("Filial")));
+    // A company that closes as a whole has no branch column.
+    EXPECT_THAT(Print(kReport, {}, kPlantedCent).Texts({SectionCabecalhoPagina}), Not(Contains(HasSubstr("Filial"))));
 }
 
 TEST(EntryImbalance, DaysBeforeTheFiscalYearAreLoadsAndPageNumbersRunOn) {
