@@ -34,13 +34,15 @@ private:
 
 }  // namespace
 
-TPlanoDosCentros::TPlanoDosCentros(TCodigo empresa, const std::string& contas, const std::string& condicao) {
+TPlanoDosCentros::TPlanoDosCentros(const TEscopo& escopo) {
+    const auto& [empresa, idioma, contas, condicao] = escopo;
     auto plano = ExecutarSQL(R"(
-        select CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO
-        from PLANOESPEC
-        where CODIGOEMPRESA = :pCodigoEmpresa
-        order by CLASSIFCONTA, TIPOCONTA, CONTACTB)",
-                             {empresa});
+        select P.CONTACTB, P.CLASSIFCONTA, coalesce(I.DESCRCONTA, P.DESCRCONTA) DESCRCONTA, P.TIPOCONTA, P.NATURSALDO
+        from PLANOESPEC P
+        left join PLANOESPECIDIOMA I on I.CODIGOEMPRESA = P.CODIGOEMPRESA and I.CONTACTB = P.CONTACTB and I.CODIGOIDIOMA = :pIdioma
+        where P.CODIGOEMPRESA = :pCodigoEmpresa
+        order by P.CLASSIFCONTA, P.TIPOCONTA, P.CONTACTB)",
+                             {idioma, empresa});
     for (const auto CLASSIFCONTA = plano["CLASSIFCONTA"], NATURSALDO = plano["NATURSALDO"]; !plano.Eof(); plano.Next())
         if (QtdNiveis(CLASSIFCONTA.AsString()) == 1) FNaturezas.try_emplace(CLASSIFCONTA.AsString(), NATURSALDO.AsInteger());
 

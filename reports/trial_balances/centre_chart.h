@@ -12,8 +12,17 @@
 
 class TPlanoDosCentros {
 public:
-    /// `contas` is the selection of ContasComCentroCusto, and `condicao` the user's filter on the classification.
-    TPlanoDosCentros(TCodigo empresa, const std::string& contas, const std::string& condicao);
+    struct TEscopo {
+        TCodigo empresa = 0;
+        /// The descriptions are in this language where the chart has them in it.
+        TCodigo idioma = 0;
+        /// The selection of ContasComCentroCusto.
+        std::string contas;
+        /// The user's filter on the classification.
+        std::string condicao;
+    };
+
+    explicit TPlanoDosCentros(const TEscopo& escopo);
 
     /// The account's line with these amounts; none for an account that does not print.
     std::optional<TSaldo> Linha(TCodigo conta, const TMontantes& montantes) const;

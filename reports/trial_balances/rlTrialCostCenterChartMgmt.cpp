@@ -59,7 +59,12 @@ public:
         if (!dados.IsEmpty()) {
             FLinhas.IniciarEmpresa(empresa.codigo);
             curNaturezaPlano = ExecutarSQL("select * from CFGCENTROCUSTO where CODIGOEMPRESA = :pCodigoEmpresa", {empresa.codigo});
-            ImprimirCentros(dados, {empresa.codigo, contas, CondicaoClassif(FParams, "pClassifConta", "pClassifContaExc")});
+            // Read first, so that nothing can throw while the scope is being built.
+            const TCodigo idioma = FParams.Inteiro("pCodigoIdioma");
+            auto condicao = CondicaoClassif(FParams, "pClassifConta", "pClassifContaExc");
+            const TPlanoDosCentros plano{
+                {.empresa = empresa.codigo, .idioma = idioma, .contas = contas, .condicao = std::move(condicao)}};
+            ImprimirCentros(dados, plano);
             if (FPaginas.ImprimiuLinha()) FPaginas.ImprimirEncerramento();
         }
         FPaginas.FecharPaginaGrafica();

@@ -55,6 +55,16 @@ TEST(CentreChart, LaysOutItsLines) {
     EXPECT_EQ(Print({{"pPularLinha", "1"}}).Lines({kBlank}).size(), 5u);
 }
 
+TEST(CentreChart, SpeaksTheLanguageAskedFor) {
+    const std::string english = "insert into PLANOESPECIDIOMA values (1, 4, 1, 'EXPENSES'), (1, 41, 1, 'Rent');";
+    const Texts lines =
+        Print({{"pCodigoCentroCusto", "2"}, {"pCodigoIdioma", "1"}, {"pTotalizarCentroCusto", "0"}}, english).Texts({kLine});
+    // A title and an account in English; what the chart has only in Portuguese stays so.
+    EXPECT_THAT(lines, IsSupersetOf({"EXPENSES|0,00|900,00|0,00|900,00", "Rent|0,00|800,00|0,00|800,00",
+                                     "Depreciação|0,00|100,00|0,00|100,00"}));
+    EXPECT_THAT(lines, Each(Not(AnyOf(HasSubstr("DESPESAS"), HasSubstr("Aluguéis")))));
+}
+
 TEST(CentreChart, ChoosesItsAccounts) {
     const std::string deeper = R"(
         insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO)
