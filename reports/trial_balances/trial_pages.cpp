@@ -32,8 +32,8 @@ void TPaginasBalancete::EncerrarEmpresa() {
 }
 
 void TPaginasBalancete::FecharPaginaGrafica() {
-    if (Grafico() && !FImprimeRec && FReport.CSLIsPageEnd()) FReport.RepPrintSection(FOpcoes.paginacao.sectionPreenchimento);
-    FPaginacao.PreencherFimPagina();
+    // A company without a line has no page, not even an empty frame between its neighbours.
+    if (FImprimeRec) FPaginacao.PreencherFimPagina();
     FReport.SetCSLIsPageEnd();
     FImprimeRec = false;
 }

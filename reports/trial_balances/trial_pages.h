@@ -41,7 +41,7 @@ public:
     void ImprimirEncerramento() { FEncerramento.Imprimir(); }
     /// The same and the closing rule, for a company that printed a line.
     void EncerrarEmpresa();
-    /// Ends a company by extending the frame to the foot of the page. One without lines gets an empty frame.
+    /// Ends a company by extending the frame to the foot of the page. One without lines prints nothing.
     void FecharPaginaGrafica();
     bool ImprimiuLinha() const { return FImprimeRec; }
 

@@ -144,9 +144,20 @@ TEST(CentreChart, ClosesACompanyThatPrintedALine) {
     EXPECT_THAT(printout.Bands(1), testing::Contains(kFiller));
     EXPECT_EQ(printout.Bands(1).back(), kClosingRule);
 
-    const auto empty = Print(Over(closed, {{"pClassifConta", "9"}}));
-    EXPECT_THAT(empty.Lines({kLine, kTerm}), IsEmpty());
-    EXPECT_EQ(empty.outcome.pages, 1);
+    // Nothing to print is said so, with no page.
+    EXPECT_EQ(Print(Over(closed, {{"pClassifConta", "9"}})).outcome.pages, 0);
+}
+
+// Company 2 of the sample has no cost centres. The pages are framed by default.
+TEST(CentreChart, ACompanyWithoutCentresHasNoPageAmongOthers) {
+    for (const char* report : {kReport, "rlTrialCostCenterAccountMgmt", "rlTrialAccountCostCenterMgmt"}) {
+        const auto print = [&](const char* companies) {
+            return support::Print(support::Sample(), report, {{"pCodigoEmpresa", companies}});
+        };
+        const auto all = print("1;2;3");
+        EXPECT_EQ(all.outcome.pages, print("1;3").outcome.pages) << report;
+        EXPECT_FALSE(all.Has("Anselmo Vieira Kuster")) << report;
+    }
 }
 
 TEST(CentreChart, ACancelDropsTheCentreBeingRead) {
