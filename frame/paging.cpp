@@ -1,6 +1,7 @@
 #include "frame/paging.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "host/printing.h"
 
@@ -41,10 +42,24 @@ void TPaginacao::VerificarQuebraPagina(int section) {
     if (!Cabe(section)) FinalizarPagina();
 }
 
+const TEspaco& TPaginacao::Espaco(int section) const {
+    const auto proprio = FOpcoes.espaco.find(section);
+    return proprio != FOpcoes.espaco.end() ? proprio->second : FOpcoes.espacoPadrao;
+}
+
 bool TPaginacao::Cabe(int section) const {
     if (!FOpcoes.grafico || section == FOpcoes.sectionFecho || section == FOpcoes.sectionPreenchimento) return true;
-    const auto proprio = FOpcoes.espaco.find(section);
-    return FReport.CanPrintSection(proprio != FOpcoes.espaco.end() ? proprio->second : FOpcoes.espacoPadrao);
+    return FReport.CanPrintSection(Espaco(section));
+}
+
+void TPaginacao::ManterJuntas(int section, int linhas) {
+    if (linhas < 2) return;
+    TEspaco juntas{{section, linhas - 1}};
+    if (FOpcoes.grafico)
+        std::ranges::copy(Espaco(section), std::back_inserter(juntas));
+    else
+        juntas.front().quantidade = linhas;
+    if (!FReport.CanPrintSection(juntas)) FinalizarPagina();
 }
 
 void TPaginacao::Zebrar(int section) {

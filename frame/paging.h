@@ -51,6 +51,8 @@ public:
     void VerificarQuebraPagina(int section);
     /// Whether the band passes that fit test.
     bool Cabe(int section) const;
+    /// Ends the page unless `linhas` of the band fit on it together, the last one with the room that its fit test asks for.
+    void ManterJuntas(int section, int linhas);
     void Zebrar(int section);
     void SetCorZebra(TColor cor) { FCorZebra = cor; }
 
@@ -64,6 +66,8 @@ public:
     void PreencherFimPagina();
 
 private:
+    const TEspaco& Espaco(int section) const;
+
     TnrwReport& FReport;
     TOpcoesPaginacao FOpcoes;
     TColor FCorZebra;

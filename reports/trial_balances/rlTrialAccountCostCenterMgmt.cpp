@@ -97,6 +97,7 @@ private:
             valores.emplace_back(&FParams[nome], FParams.GetValues(nome));
             FParams[nome].Clear();
         }
+        FPaginas.ManterLinhasJuntas(static_cast<int>(textos.size()));
         for (const auto& texto : std::span{textos}.first(textos.size() - 1)) {
             FParams.SetValues("R1", texto);
             FPaginas.ImprimirLinha(estilo);

@@ -32,6 +32,8 @@ public:
     void ImprimirLinha(int section, TFontStyle estilo);
     void ImprimirLinha(TFontStyle estilo) { ImprimirLinha(FOpcoes.sectionLinha, estilo); }
     void ImprimirLinhaEmBranco() { FReport.RepPrintSection(FOpcoes.paginacao.sectionEspaco); }
+    /// The lines of one entry start on the next page unless they all fit on this one.
+    void ManterLinhasJuntas(int linhas) { FPaginacao.ManterJuntas(FOpcoes.sectionLinha, linhas); }
     /// The next line continues the last one, on the same stripe.
     void RepetirZebra() { FPaginacao.SetCorZebra(FReport.GetSections(FOpcoes.sectionLinha).color); }
 

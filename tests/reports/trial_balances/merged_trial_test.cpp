@@ -107,6 +107,40 @@ TEST(MergedTrial, ALongDescriptionWrapsOnOneStripeAndIsExportedWhole) {
     EXPECT_THAT(Print(kByCentre, {}, rename).Exported({"DESCRCENTRO"}), testing::Contains(description));
 }
 
+// Accounts 4.0.001 and on push the long description down, past the foot of the page. Each prints three lines, with its total
+// and centre 2, and four when centre 3 has some of it too.
+TEST(MergedTrial, AWrappedDescriptionStaysOnOnePageWithItsAmounts) {
+    const std::string rename =
+        "update PLANOESPEC set DESCRCONTA = 'Aluguéis e condomínios de lojas, depósitos e escritórios em todo o estado' "
+        "where CONTACTB = 41;";
+    const auto fillers = [](int accounts, int inTwoCentres) {
+        const std::string numbers =
+            "with recursive N (I) as (select 1 union all select I + 1 from N where I < " + std::to_string(accounts) + ") ";
+        return numbers + R"(
+            insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO)
+            select 1, 1000 + I, '4.0.' || substr('00' || I, -3), 'Conta ' || I, 2, 1 from N;)" +
+               numbers + R"(
+            insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB)
+            select 1, 1000 + I, 1, '2024-02-01', 1000 + I, 11, 10 from N;)" +
+               numbers + R"(
+            insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CONTACTB, NATURLCTOCTB, CODIGOCENTROCUSTO, VALORLCTOGER)
+            select 1, 1000 + I, '2024-02-01', 1000 + I, 1, 2, 10 from N union all
+            select 1, 1000 + I, '2024-02-01', 1000 + I, 1, 3, 10 from N where I <= )" +
+               std::to_string(inTwoCentres) + ";";
+    };
+    for (const char* grafico : {"0", "1"})
+        for (int accounts = 15; accounts <= 20; ++accounts)
+            for (int inTwoCentres = 0; inTwoCentres <= 2; ++inTwoCentres) {
+                const auto lines =
+                    Print(kByAccount, {{"pGrafico", grafico}}, rename + fillers(accounts, inTwoCentres)).Lines({kLine});
+                const auto first = std::ranges::find_if(
+                    lines, [](const auto& line) { return line.cells.size() > 1 && line.cells[1].starts_with("4.1   Aluguéis"); });
+                ASSERT_TRUE(first != lines.end() && std::next(first) != lines.end());
+                EXPECT_EQ(first->page, std::next(first)->page) << grafico << ", " << accounts << ", " << inTwoCentres;
+                EXPECT_THAT(std::next(first)->cells, Contains("1.000,00"));
+            }
+}
+
 TEST(MergedTrial, GroupsAndCompaniesStartPages) {
     const auto printout = Print(kByAccount, {{"pQuebraGrupo", "1"}});
     EXPECT_EQ(printout.Find("RECEITAS").page, 1);
