@@ -1,6 +1,7 @@
 #include "month_comparison.h"
 
 #include <map>
+#include <utility>
 
 #include "frame/account_text.h"
 #include "frame/breaks.h"
@@ -26,12 +27,13 @@ TLinhasOrcamento TComparativoMensal::Selecionar(TLinhasOrcamento linhas) const {
         return linha.Sintetica() ? FOpcoes.PorFilial() && !linha.DaEmpresa() : FOpcoes.soSinteticas;
     });
 
-    // The count runs over all budget types together.
-    std::map<TCodigo, int> linhasDeFilial;
-    for (const auto& linha : linhas) linhasDeFilial[linha.conta] += !linha.DaEmpresa();
+    // Each budget type lists its own branches, so the count is the type's, like the provider's SINTFILIAL.
+    std::map<std::pair<TCodigo, TCodigo>, int> linhasDeFilial;
+    const auto chave = [](const TLinhaOrcamento& linha) { return std::pair{linha.tipoOrcamento, linha.conta}; };
+    for (const auto& linha : linhas) linhasDeFilial[chave(linha)] += !linha.DaEmpresa();
     std::erase_if(linhas, [&](const TLinhaOrcamento& linha) {
         if (!Consolidada(linha)) return false;
-        return FOpcoes.relacionarFiliais == rfTotalSeVarias ? linhasDeFilial[linha.conta] <= 1 : !FOpcoes.ComTotalDasFiliais();
+        return FOpcoes.relacionarFiliais == rfTotalSeVarias ? linhasDeFilial[chave(linha)] <= 1 : !FOpcoes.ComTotalDasFiliais();
     });
     return linhas;
 }

@@ -43,8 +43,13 @@ TEST(MonthComparison, AnAccountsTotalFollowsItsBranches) {
     }
 }
 
-TEST(MonthComparison, TheCountOfBranchesSpansAllTypes) {
-    for (const auto& report : kMonthly) EXPECT_TRUE(Print(report, {{"pRelacionarFiliais", "3"}}).Has("LUZ")) << report;
+// Luz is budgeted at Matriz alone under each of the two types, and Balcão at Matriz and Loja under type 1.
+TEST(MonthComparison, BranchesAreCountedWithinEachType) {
+    for (const auto& report : kComparisons) {
+        const auto printout = Print(report, {{"pRelacionarFiliais", "3"}});
+        EXPECT_FALSE(printout.Has("LUZ")) << report;
+        EXPECT_TRUE(printout.Has("BALCÃO")) << report;
+    }
 }
 
 TEST(MonthComparison, TotalsAreIndentedByLibrary) {
