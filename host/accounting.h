@@ -51,6 +51,9 @@ inline namespace Vxsfuncoes_u {
 void VerificarDiferencasLcto(TCodigo empresa, TnrwReport& report);
 /// A row (DataInicial, DataFinal) per month, the first and the last cut to the period.
 TnClientDataSet GerarDataPeriodo(TPeriodo periodo);
+/// How much of a budget the actual reached, in percent, to 2 decimals. Both are negative in an account that reduces its group, such
+/// as the taxes on sales. An actual on the other side of the budget, or without one, counts as all (100) when positive, else 0.
+double PercentualRealizado(double orcado, double realizado);
 
 }  // namespace Vxsfuncoes_u
 

@@ -18,11 +18,7 @@ TOpcoesOrcamento LerOpcoes(const TnpqPowerParam& params) {
 void AbaterRealizado(TLinhaOrcamento& linha, double valor) {
     linha.realizado = RoundValor(linha.realizado - valor);
     linha.saldo = RoundValor(linha.saldo - valor);
-    const bool mesmoSinal = linha.orcado * linha.realizado > 0;
-    if (mesmoSinal)
-        linha.percentual = RoundValor(linha.realizado / linha.orcado * 100);
-    else
-        linha.percentual = EhPositivo(linha.realizado) ? 100 : 0;
+    linha.percentual = PercentualRealizado(linha.orcado, linha.realizado);
 }
 
 /// Takes the positive actual of each account without a budget out of the account and of the titles over it, in the same budget

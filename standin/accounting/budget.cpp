@@ -83,11 +83,8 @@ BudgetFigures& BudgetFigures::operator+=(const BudgetFigures& other) {
 }
 
 void BudgetFigures::AppendTo(TValores& row) const {
-    double percentage = actual > 0 ? 100 : 0;
-    // Both are negative in an account that reduces its group, such as the taxes on sales.
-    if ((budget > 0 && actual > 0) || (budget < 0 && actual < 0))
-        percentage = RoundValor(100 * ToAmount(actual) / ToAmount(budget));
-    row.insert(row.end(), {ToAmount(budget), ToAmount(actual), ToAmount(actual - budget), percentage});
+    row.insert(row.end(), {ToAmount(budget), ToAmount(actual), ToAmount(actual - budget),
+                           PercentualRealizado(ToAmount(budget), ToAmount(actual))});
 }
 
 std::map<TCodigo, BudgetTable> CompareBudget(const BudgetRequest& request, const Chart& chart, BudgetSplit split) {

@@ -52,6 +52,13 @@ TnClientDataSet Vxsfuncoes_u::GerarDataPeriodo(TPeriodo periodo) {
     return months;
 }
 
+double Vxsfuncoes_u::PercentualRealizado(double orcado, double realizado) {
+    orcado = RoundValor(orcado);
+    realizado = RoundValor(realizado);
+    if ((orcado > 0 && realizado > 0) || (orcado < 0 && realizado < 0)) return RoundValor(100 * realizado / orcado);
+    return realizado > 0 ? 100 : 0;
+}
+
 void TnApelidoEstab::Refresh(TCodigo empresa) {
     FApelidos.clear();
     standin::ForEachRow("select CODIGOESTAB, APELIDOESTAB from ESTAB where CODIGOEMPRESA = :pCodigoEmpresa", {empresa},

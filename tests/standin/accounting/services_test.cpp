@@ -24,6 +24,15 @@ TEST_F(Services, ChooseAccountsByWholeLevels) {
     EXPECT_EQ(ClassifAteNivel("1.10.003", 2), "1.10");
 }
 
+TEST(BudgetShare, IsReachedOnTheBudgetsOwnSide) {
+    const struct {
+        double budget, actual, share;
+    } cases[] = {{200, 50, 25}, {-200, -50, 25}, {3, 1, 33.33}, {200, -50, 0}, {-200, 50, 100},
+                 {0, 50, 100},  {0, 0, 0},       {200, 0, 0},   {0, -50, 0},   {0.004, 50, 100}};
+    for (const auto& [budget, actual, share] : cases)
+        EXPECT_EQ(PercentualRealizado(budget, actual), share) << budget << " " << actual;
+}
+
 TEST_F(Services, CallABranchWithoutShortNameByItsCode) {
     Change("update ESTAB set APELIDOESTAB = null where CODIGOESTAB = 2");
     TnApelidoEstab names;
