@@ -41,7 +41,8 @@ public:
     /// Adds to a column of the row being edited. A date outside the three periods adds nothing.
     void SomarValorColuna(int coluna, double valor);
     void SomarValorColuna(TData data, double valor);
-    /// Works out every row's percentages: of its own column 1 (horizontal), or of the topmost row it lies under (vertical).
+    /// Works out every row's percentages: of its own column 1 (horizontal), or of the topmost row it lies under (vertical). An
+    /// index is negative once the value has the other sign than the base's; a share has the sign of its value.
     void TotalizarAnalise();
     /// The same, the vertical base being the row whose field holds the code, a layout line before an account row.
     void TotalizarAnalise(TCodigo codigo, std::string_view campo);

@@ -1,6 +1,14 @@
 #include "analysis_table.h"
 
+#include <algorithm>
+
 #include "frame/progress.h"
+
+std::array<double, ColunasAnalise.size()> Valores(const TFiguras& figuras) {
+    std::array<double, ColunasAnalise.size()> valores;
+    std::ranges::transform(figuras, valores.begin(), &TFigura::valor);
+    return valores;
+}
 
 TQuadroAnalise::TQuadroAnalise(TnrwBaseAnaliseDll& analise, std::string_view chave) : FAnalise{analise} {
     FDados.EmptyDataSet();
@@ -33,7 +41,7 @@ TFiguras TQuadroAnalise::Figuras() const {
     return figuras;
 }
 
-TColunasAnalise::TColunasAnalise(const TnrwBaseAnaliseDll& analise, const TLetras& letras) {
+TColunasAnalise::TColunasAnalise(const TnrwBaseAnaliseDll& analise, const TLetras& letras) : FAnalise{analise} {
     auto& params = analise.Params();
     for (const int coluna : ColunasAnalise) {
         const auto numero = std::to_string(coluna);
@@ -43,10 +51,13 @@ TColunasAnalise::TColunasAnalise(const TnrwBaseAnaliseDll& analise, const TLetra
     }
 }
 
-void TColunasAnalise::Escrever(const TFiguras& figuras) const {
+void TColunasAnalise::Escrever(const TFiguras& figuras, const TApresentacao& apresentar) const {
+    const auto mostrar = [&](double valor) { return apresentar ? apresentar(valor) : valor; };
+    const bool parteDoValor = FAnalise.Analise() == TnrwBaseAnaliseDll::TAnalise::Vertical;
     for (std::size_t i = 0; i < figuras.size(); ++i) {
-        FValores[i].Escrever(figuras[i].valor);
-        FPercentuais[i].Escrever(figuras[i].percentual);
+        const auto& [valor, percentual] = figuras[i];
+        FValores[i].Escrever(mostrar(valor));
+        FPercentuais[i].Escrever(parteDoValor ? mostrar(percentual) : percentual);
     }
 }
 

@@ -18,6 +18,9 @@ struct TFigura {
 };
 using TFiguras = std::array<TFigura, ColunasAnalise.size()>;
 
+/// The values alone, in the order of the columns.
+std::array<double, ColunasAnalise.size()> Valores(const TFiguras& figuras);
+
 /// One company's rows in the host's analysis dataset.
 class TQuadroAnalise {
 public:
@@ -57,10 +60,15 @@ public:
     /// Writes the titles.
     TColunasAnalise(const TnrwBaseAnaliseDll& analise, const TLetras& letras);
 
-    void Escrever(const TFiguras& figuras) const;
+    /// How a report shows a value: as it is, or with the sign that the line's nature gives it.
+    using TApresentacao = std::function<double(double)>;
+
+    /// A vertical share is shown like its value, since it is a part of the base; a horizontal index is a figure of its own.
+    void Escrever(const TFiguras& figuras, const TApresentacao& apresentar = {}) const;
     void Limpar() const;
 
 private:
+    const TnrwBaseAnaliseDll& FAnalise;
     std::vector<TColunaValor> FValores;
     std::vector<TColunaValor> FPercentuais;
 };

@@ -112,12 +112,8 @@ private:
         return imprimiu;
     }
 
-    void ImprimirLinha(const TLinhaDemonstrativo& linha, TFiguras figuras) {
-        for (auto& [valor, percentual] : figuras) {
-            valor = ValorPelaNatureza(valor, linha.natureza);
-            percentual = ValorPelaNatureza(percentual, linha.natureza);
-        }
-        FColunas.Escrever(figuras);
+    void ImprimirLinha(const TLinhaDemonstrativo& linha, const TFiguras& figuras) {
+        FColunas.Escrever(figuras, [&](double valor) { return ValorPelaNatureza(valor, linha.natureza); });
         FParams.SetValues("pDescriContaDRE", linha.Texto(FInclLivroFolha));
         if (FPularLinha && linha.Grupo()) FPaginas.ImprimirLinhaEmBranco();
         FPaginas.ImprimirLinha(NegritoSe(linha.PrimeiroNivel()));

@@ -1,5 +1,9 @@
 // The analysis of the monthly follow-up: each company's accounts with their closing balance, debits, credits or movement, the
 // months gathered into three consecutive periods.
+#include <map>
+#include <span>
+#include <vector>
+
 #include "analysis_pages.h"
 #include "analysis_report.h"
 #include "analysis_table.h"
@@ -9,6 +13,7 @@
 #include "frame/captions.h"
 #include "frame/listed_value.h"
 #include "frame/options.h"
+#include "frame/period_totals.h"
 #include "frame/provider.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
@@ -63,6 +68,12 @@ private:
         FParams.SetValues("C4", FListaSaldos ? "" : "Total");
     }
 
+    /// An account's months over the whole analysis, a month without a row as 0.
+    struct TMesesDaConta {
+        TValores campos;
+        std::vector<double> meses;
+    };
+
     void SomarMeses(TQuadroAnalise& quadro, TCodigo empresa) {
         FProvedor.Processar({{"pCodigoEmpresa", empresa}});
         auto& saldos = FProvedor.Resultado();
@@ -70,17 +81,25 @@ private:
         if (FParams.Flag("pImpSintetica")) ImprimirSinteticas(saldos);
         saldos.SetFilter(FFiltro);
 
+        const int meses = TnrwBaseAnaliseDll::QtdColunas * FAnalise.MesesPorColuna();
+        std::map<TCodigo, TMesesDaConta> contas;
         const TMapSaldo linha{saldos};
         for (saldos.First(); !saldos.Eof(); saldos.Next()) {
             const auto saldo = linha.Ler();
-            const auto mes = linha.DATASALDO.AsDate();
-            // Balances do not add up: that of a period is the one of its last month.
-            if ((FListaSaldos && !FechaColuna(mes)) || !TemValor(saldo, FValor, referencia)) continue;
-            quadro.Somar({saldo.conta, saldo.classif, saldo.tipoConta, saldo.descricao}, mes, FValor.De(saldo));
+            const int mes = MonthsBetween(FAnalise.Periodo().inicial, linha.DATASALDO.AsDate()) - 1;
+            if (mes < 0 || mes >= meses || !TemValor(saldo, FValor, referencia)) continue;
+            auto& conta = contas.try_emplace(saldo.conta, TMesesDaConta{.meses = std::vector<double>(meses)}).first->second;
+            conta.campos = {saldo.conta, saldo.classif, saldo.tipoConta, saldo.descricao};
+            conta.meses[mes] = FValor.De(saldo);
         }
-    }
 
-    bool FechaColuna(TData mes) const { return MonthsBetween(FAnalise.Periodo().inicial, mes) % FAnalise.MesesPorColuna() == 0; }
+        for (const auto& [codigo, conta] : contas)
+            for (const int coluna : ColunasAnalise) {
+                const auto doPeriodo =
+                    std::span{conta.meses}.subspan((coluna - 1) * FAnalise.MesesPorColuna(), FAnalise.MesesPorColuna());
+                quadro.Somar(conta.campos, coluna, TotalDosPeriodos(FValor, doPeriodo));
+            }
+    }
 
     /// The rows that are left out count for the breaks between groups too.
     void ImprimirContas(TQuadroAnalise& quadro) {
@@ -90,19 +109,18 @@ private:
             const auto conta = linha.Ler();
             if (FQuebraGrupo && grupo.Mudou(Trim(PegarGrupoClassif(conta.classif)))) FPaginas.CompletarEFecharPagina();
 
-            const double total = FAnalise.PegarValorTotal();
-            if (!EhZero(total) && !PassaDoNivel(conta.classif, FImpNivel)) ImprimirConta(conta, figuras, total);
+            if (!EhZero(FAnalise.PegarValorTotal()) && !PassaDoNivel(conta.classif, FImpNivel)) ImprimirConta(conta, figuras);
         });
         if (!FAnalise.DadosAnalise().IsEmpty()) FPaginas.CompletarEFecharPagina();
     }
 
-    void ImprimirConta(const TSaldo& conta, const TFiguras& figuras, double total) {
+    void ImprimirConta(const TSaldo& conta, const TFiguras& figuras) {
         if (conta.Sintetica() && FPularLinha) FPaginas.ImprimirLinhaEmBranco();
         FParams.SetValues("pConta", conta.conta);
         FParams.SetValues("pTipoConta", conta.Sintetica() ? "S" : "");
         FParams.SetValues("pDescrConta", conta.classif + " " + conta.descricao);
         FColunas.Escrever(figuras);
-        if (!FListaSaldos) FTotal.Escrever(total);
+        if (!FListaSaldos) FTotal.Escrever(TotalDosPeriodos(FValor, Valores(figuras)));
         FPaginas.ImprimirLinha(fsNormal);
     }
 

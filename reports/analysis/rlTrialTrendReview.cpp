@@ -59,6 +59,7 @@ public:
     }
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
+        VerificarDiferencasLcto(empresa.codigo, FReport);
         TQuadroAnalise quadro{FAnalise, "ContaCtb;CodigoEstab"};
         const TFiltroContas filtro{LerFiltro(FParams), empresa.codigo};
         FComVariasFiliais.clear();
@@ -80,7 +81,6 @@ private:
         FProvedor.Processar({{"pCodigoEmpresa", empresa}});
         auto& saldos = FProvedor.Resultado();
         if (saldos.IsEmpty()) return;
-        VerificarDiferencasLcto(empresa, FReport);
 
         auto referencia = CloneCDS(saldos);
         for (const TMapSaldo linha{saldos}; !saldos.Eof(); saldos.Next()) {

@@ -1,9 +1,8 @@
 #include "cost_centre_lines.h"
 
-#include <numeric>
-
 #include "frame/amounts.h"
 #include "frame/breaks.h"
+#include "frame/period_totals.h"
 
 namespace {
 
@@ -76,12 +75,11 @@ void TLinhasCentros::Imprimir(TCodigo empresa, const TSerieMensal& serie, const 
     }
 }
 
-// The total is a plain sum, also of balances.
 std::vector<double> TLinhasCentros::Valores(const TSerieMensal& serie) const {
     std::vector<double> valores;
     for (const auto& mes : FMeses)
         valores.push_back(serie.meses.contains(mes.inicial) ? FValor.De(serie.meses.at(mes.inicial)) : 0);
-    if (FImprimirTotalPeriodo) valores.push_back(std::accumulate(valores.begin(), valores.end(), 0.0));
+    if (FImprimirTotalPeriodo) valores.push_back(TotalDosPeriodos(FValor, valores));
     return valores;
 }
 

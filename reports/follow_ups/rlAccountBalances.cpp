@@ -6,9 +6,39 @@
 #include "frame/account_selection.h"
 #include "frame/amounts.h"
 #include "frame/layout.h"
+#include "frame/period_totals.h"
 #include "frame/registration.h"
 
 namespace {
+
+/// The total line of an account: its branches add up, and each branch's dates run from the opening balance of the first to the
+/// closing balance of the last.
+class TTotalConta {
+public:
+    explicit TTotalConta(const TSaldo& linha) : FConta{linha}, FFilial{linha} {}
+
+    TCodigo Conta() const { return FConta.conta; }
+
+    /// The lines come in the order of branch and date.
+    void Acrescentar(const TSaldo& linha) {
+        if (linha.estab == FFilial.estab) return AcrescentarPeriodo(FFilial, linha);
+        FFiliaisAnteriores += FFilial;
+        FFilial = linha;
+    }
+
+    /// With the account's classification, which decides the side of its balances.
+    TSaldo Total() const {
+        TSaldo total = FConta;
+        static_cast<TMontantes&>(total) = FFiliaisAnteriores;
+        total += FFilial;
+        return total;
+    }
+
+private:
+    const TSaldo FConta;
+    TMontantes FFiliaisAnteriores;
+    TSaldo FFilial;
+};
 
 class TSaldosContabeis final : public TListagemSaldos {
 public:
@@ -44,28 +74,25 @@ private:
     }
 
     void AntesDaLinha(const TSaldo& saldo) override {
-        if (MesmaConta(saldo)) {
-            *FTotal += saldo;
-            return;
-        }
+        if (MesmaConta(saldo)) return FTotal->Acrescentar(saldo);
         ImprimirTotal();
         ImprimirTitulo("Conta: " + std::to_string(saldo.conta), saldo);
-        FTotal = saldo;
+        FTotal.emplace(saldo);
     }
 
     void EncerrarEmpresa() override { ImprimirTotal(); }
 
-    bool MesmaConta(const TSaldo& saldo) const { return FTotal && FTotal->conta == saldo.conta; }
+    bool MesmaConta(const TSaldo& saldo) const { return FTotal && FTotal->Conta() == saldo.conta; }
 
     void ImprimirTotal() {
         if (!FRelacionarFiliais || !FTotal) return;
         AplicarEstilo(FReport, {"R7"}, fsNegrito);
-        ImprimirValores("", *FTotal, "Total");
+        ImprimirValores("", FTotal->Total(), "Total");
         AplicarEstilo(FReport, {"R7"}, fsNormal);
     }
 
-    /// The account being printed, with the plain sum of its lines so far: of all branches and all dates.
-    std::optional<TSaldo> FTotal;
+    /// Of the account being printed, over its lines so far.
+    std::optional<TTotalConta> FTotal;
 };
 
 class TrlAccountBalances final : public TnrwBaseDll {

@@ -11,6 +11,7 @@
 #include "frame/layout.h"
 #include "frame/months.h"
 #include "frame/options.h"
+#include "frame/period_totals.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "monthly_export.h"
@@ -68,9 +69,14 @@ public:
     }
 
 private:
-    /// When no column shows the sum of the months, the percentages are those of the last month.
+    /// When no column shows the total of the months, the percentages are those of the last month.
     double Total(const TLinhaPivo& conta) const {
         if (!FImpTotal && !FGerarPercVariacao) return conta.valores.back();
+        return RoundValor(TotalDosPeriodos(FValor, conta.valores));
+    }
+
+    /// Of whatever the months hold, balances too: it is what their average is made of.
+    static double Soma(const TLinhaPivo& conta) {
         return RoundValor(std::accumulate(conta.valores.begin(), conta.valores.end(), 0.0));
     }
 
@@ -95,12 +101,11 @@ private:
     }
 
     void EscreverVariacoes(const TLinhaPivo& conta, const TBloco& bloco) {
-        const double total = Total(conta);
-        const double media = total / FIntervalo;
+        const double soma = Soma(conta), media = soma / FIntervalo;
         if (bloco.Primeiro()) FMedia.SetValue(FormatValorCtb(media));
         for (int coluna = 1; coluna <= bloco.colunas; ++coluna) {
             const double valor = conta.valores[bloco.Periodo(coluna)];
-            const double variacao = EhZero(valor) || EhZero(total) ? 0 : RoundValor((valor - media) / media * 100);
+            const double variacao = EhZero(valor) || EhZero(soma) ? 0 : RoundValor((valor - media) / media * 100);
             const auto nome = Numerado("PercD", coluna);
             FParams.SetValues(nome, FormatValorCtb(variacao));
             if (auto* etiqueta = FReport.TextByName(nome)) etiqueta->font.color = CorVariacao(variacao);

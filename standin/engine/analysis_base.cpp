@@ -146,13 +146,18 @@ TnrwBaseAnaliseDll::TValoresColunas TnrwBaseAnaliseDll::ValoresDaLinha() const {
     return values;
 }
 
+// The one place where a percentage gets its sign; the reports print it as they print any figure. A vertical share is of the base's
+// size, so it keeps the sign of its own value. A horizontal index is the value over the base period's: the base period is 100, a
+// line that grows or shrinks in the same direction stays positive, and one that changes sign turns negative.
 void TnrwBaseAnaliseDll::CalcularPercentuais(const std::function<TValoresColunas()>& base) {
+    const auto divisor = [vertical = FAnalise == TAnalise::Vertical](double valorBase) {
+        return vertical ? std::abs(valorBase) : valorBase;
+    };
     ForAllRows(FDadosAnalise, [&] {
         const TValoresColunas values = ValoresDaLinha(), bases = base();
         FDadosAnalise.Edit();
-        // The absolute base lets a percentage keep its value's sign, by which the reports choose their parentheses.
         for (std::size_t i = 0; i < values.size(); ++i)
-            FPercentuais[i].Set(bases[i] == 0 ? 0.0 : RoundValor(values[i] * 100 / std::abs(bases[i])));
+            FPercentuais[i].Set(bases[i] == 0 ? 0.0 : RoundValor(values[i] * 100 / divisor(bases[i])));
         FDadosAnalise.Post();
     });
 }

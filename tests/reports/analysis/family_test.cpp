@@ -51,6 +51,30 @@ TEST(Analyses, EachColumnIsTheReportOfItsPeriod) {
     }
 }
 
+// Depreciação Acumulada takes a credit of 100 in January and a debit of 300 in March, on top of the 100 credited on 31 March: its
+// balance goes from -100 to +100. Depreciação, the expense, moves 100, 0 and -200.
+TEST(Analyses, AnIndexIsOfTheGrowthWhateverTheSignOfTheBase) {
+    const auto changes = Entries("(20, 1, '2024-01-25', 42, 18, 100), (21, 1, '2024-03-25', 18, 42, 300)");
+    const struct {
+        const char* report;
+        ParamValues params;
+        int band;
+        std::string line;
+    } cases[] = {
+        {"rlPositionReview", {}, 8, "Depreciação Acumulada|(100,00)|100,00|(100,00)|100,00|100,00|(100,00)"},
+        {"rlTrialTrendReview", {}, 10, "18|1.2.02   Depreciação Acumulada|(100,00)|100,00|(100,00)|100,00|100,00|(100,00)"},
+        {"rlTrialTrendReview",
+         {{"pTipoBalancete", "2"}},
+         10,
+         "18|1.2.02   Depreciação Acumulada|(100,00)|100,00|0,00|0,00|200,00|(200,00)"},
+        {"rlMonthlyTrendReview", {}, 8, "18|1.2.02 Depreciação Acumulada|(100,00)|100,00|(100,00)|100,00|100,00|(100,00)"},
+        // A net debit of the expense prints in parentheses, its index does not; the net credit of March turns it.
+        {"rlIncomeTrendReview", {}, 8, "Depreciação|(100,00)|100,00|0,00|0,00|200,00|(200,00)"},
+    };
+    for (const auto& [report, params, band, line] : cases)
+        EXPECT_THAT(Print(report, params, changes).Texts({band}), Contains(line)) << report;
+}
+
 TEST(Analyses, ASecondCompanyPrintsAsItDoesAlone) {
     using trial_balances::ExpectCompaniesApart;
     ExpectCompaniesApart("rlPositionReview-vertical", 8, {{"pImpRelCadaFilial", "1"}});

@@ -7,13 +7,15 @@ namespace {
 constexpr char kReport[] = "rlIncomeTrendReview", kVertical[] = "rlIncomeTrendReview-vertical";
 constexpr int kLine = 8, kBlank = 9, kTerm = 13;
 
-TEST(IncomeTrendReview, NetDebitsAndTheirPercentagesPrintInParentheses) {
-    EXPECT_THAT(Print(kReport).Texts({kLine}),
-                ElementsAre("RECEITAS|3.500,50|100,00|0,00|0,00|0,00|0,00", "Vendas|3.500,50|100,00|0,00|0,00|0,00|0,00",
-                            "DESPESAS|(800,00)|(100,00)|0,00|0,00|(300,00)|(37,50)",
-                            "Ocupação|(800,00)|(100,00)|0,00|0,00|(200,00)|(25,00)",
-                            "Aluguéis|(800,00)|(100,00)|0,00|0,00|(200,00)|(25,00)", "Desgaste|0,00|0,00|0,00|0,00|(100,00)|0,00",
-                            "Depreciação|0,00|0,00|0,00|0,00|(100,00)|0,00", "LUCRO|2.700,50|100,00|0,00|0,00|(300,00)|(11,11)"));
+// The indexes are of the growth, whatever the nature: expenses that shrink are at 37,50 of their first month, a profit that turns
+// into a loss below zero.
+TEST(IncomeTrendReview, NetDebitsPrintInParenthesesAndTheirIndexesDoNot) {
+    EXPECT_THAT(
+        Print(kReport).Texts({kLine}),
+        ElementsAre("RECEITAS|3.500,50|100,00|0,00|0,00|0,00|0,00", "Vendas|3.500,50|100,00|0,00|0,00|0,00|0,00",
+                    "DESPESAS|(800,00)|100,00|0,00|0,00|(300,00)|37,50", "Ocupação|(800,00)|100,00|0,00|0,00|(200,00)|25,00",
+                    "Aluguéis|(800,00)|100,00|0,00|0,00|(200,00)|25,00", "Desgaste|0,00|0,00|0,00|0,00|(100,00)|0,00",
+                    "Depreciação|0,00|0,00|0,00|0,00|(100,00)|0,00", "LUCRO|2.700,50|100,00|0,00|0,00|(300,00)|(11,11)"));
 }
 
 TEST(IncomeTrendReview, ALineAndAnAccountWithOneCodeStayApart) {
@@ -49,7 +51,7 @@ TEST(IncomeTrendReview, OptionsChooseAndSpaceTheLines) {
 
 TEST(IncomeTrendReview, BalancesBeforeTheColumnDoNotCount) {
     const auto printout = Print(kReport, {}, "update DRE set TIPOSALDOCONTACTB = 5");
-    EXPECT_TRUE(printout.Has("Aluguéis|(800,00)|(100,00)|0,00|0,00|(200,00)|(25,00)"));
+    EXPECT_TRUE(printout.Has("Aluguéis|(800,00)|100,00|0,00|0,00|(200,00)|25,00"));
 }
 
 TEST(IncomeTrendReview, EachBranchHasItsFiguresBookAndTerm) {

@@ -80,6 +80,11 @@ TEST(TrialTrendReview, TheTermFollowsTheFilledPageAndIsDatedWithTheLastColumn) {
     EXPECT_TRUE(printout.Has("31 de março de 2024"));
 }
 
+TEST(TrialTrendReview, AnEntryDifferenceIsToldOncePerCompany) {
+    const auto printout = Print(kReport, {}, Entries("(20, 1, '2024-02-10', 41, null, 50)"));
+    EXPECT_THAT(printout.Messages(), ElementsAre(HasSubstr("Existe diferença entre os débitos e os créditos")));
+}
+
 TEST(TrialTrendReview, ACompanyWithoutRowsDoesNotEndTheRun) {
     const auto printout =
         Print(kReport, {{"pCodigoEmpresa", "0;1"}}, "insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (0, 'Vazia')");

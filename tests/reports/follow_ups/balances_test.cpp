@@ -34,6 +34,17 @@ TEST(AccountBalances, ListsThePeriodItsMonthsOrTheDaysThatMoved) {
             << testing::PrintToString(params);
 }
 
+// Caixa opens the quarter with 3.000 in the head office, and the branch takes 500,50 in January and pays 200 in March: by day, by
+// month or for the whole quarter, the branches add up and their dates run from the first opening balance to the last closing one.
+TEST(AccountBalances, ATotalRunsFromTheFirstOpeningBalanceToTheLastClosingOne) {
+    for (const char* grouping : {"0", "1", "2"}) {
+        const auto lines =
+            PrintQuarter("rlAccountBalances", {{"pContaCtb", "11"}, {"pRelacionarFiliais", "1"}, {"pTipoCons", grouping}})
+                .Texts({kLine});
+        EXPECT_EQ(lines.back(), "Total|3.000,00D|500,50|200,00|300,50D|3.300,50D") << grouping;
+    }
+}
+
 TEST(AccountBalances, ATotalTakesTheLettersOfItsOwnAccount) {
     const auto printout = PrintQuarter("rlAccountBalances", {{"pContaCtb", "31;41"}, {"pRelacionarFiliais", "1"}});
     EXPECT_EQ(printout.Find("Total").Text(), "Total|0,00C|0,00|3.500,50|3.500,50C|3.500,50C");

@@ -27,6 +27,7 @@ TEST(CostCentreTracking, ListsEachAnalyticCentresAccounts) {
     EXPECT_THAT(Print({{"pDataInicial", "01/06/2024"}}).pages, IsEmpty());
 }
 
+// A total of balances is the balance at the end of the last month.
 TEST(CostCentreTracking, TheTreeCarriesItsOwnTotalsAndTheExportEveryRow) {
     auto printout = Print({{"pTotalizaCentroCusto", "1"},
                            {"pCodigoCentroCusto", "2"},
@@ -34,11 +35,11 @@ TEST(CostCentreTracking, TheTreeCarriesItsOwnTotalsAndTheExportEveryRow) {
                            {"pDataInicial", "15/12/2023"},
                            {"pTotalizarPeriodos", "1"}});
     EXPECT_THAT(printout.Texts({kTitles, kCentre, kLine}),
-                ElementsAre("Conta Contábil|12/2023|01/2024|02/2024|03/2024", "Total Saldo",                            //
-                            "Centro de Custo: 0000000001 - 1   Empresa|0,00|600,00|600,00|900,00", "2.100,00",          //
-                            "Centro de Custo: 0000000002 - 1.1   Administração|0,00|600,00|600,00|900,00", "2.100,00",  //
-                            "DESPESAS|0,00|600,00|600,00|900,00", "2.100,00",                                           //
-                            "Aluguéis|0,00|600,00|600,00|800,00", "2.000,00",                                           //
+                ElementsAre("Conta Contábil|12/2023|01/2024|02/2024|03/2024", "Total Saldo",                          //
+                            "Centro de Custo: 0000000001 - 1   Empresa|0,00|600,00|600,00|900,00", "900,00",          //
+                            "Centro de Custo: 0000000002 - 1.1   Administração|0,00|600,00|600,00|900,00", "900,00",  //
+                            "DESPESAS|0,00|600,00|600,00|900,00", "900,00",                                           //
+                            "Aluguéis|0,00|600,00|600,00|800,00", "800,00",                                           //
                             "Depreciação|0,00|0,00|0,00|100,00", "100,00"));
     EXPECT_THAT(printout.Exported({"CENTROCUSTO", "CONTACTB", "SALDO"}),
                 ElementsAre("1||0", "1||600", "1||600", "1||900", "2||0", "2||600", "2||600", "2||900",  //

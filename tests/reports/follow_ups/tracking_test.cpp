@@ -65,6 +65,15 @@ TEST(MonthlyTracking, FurtherMonthsTakeAnotherLineAndTheLastHasTheTotal) {
                             "0,00|200,00|1.000,00|90,91%"));
 }
 
+// Bancos ends January and February with 8.200 and March with 9.400, where the assets end with 20.400,50. Balances do not add up,
+// but their average is still that of the months: 8.600.
+TEST(MonthlyTracking, ATotalOfBalancesIsTheLastOneAndTheirAverageStaysTheAverage) {
+    const auto printout =
+        Monthly({{"pIncluirTotais", "1"}, {"pIncluirPercent", "1"}, {"pGerarPercentualVariacao", "1"}, {"pContaCtb", "1;12"}});
+    EXPECT_EQ(printout.Find("Bancos").Text(),
+              "12|1.1.02   Bancos|8.200,00|(4,65)|8.200,00|(4,65)|9.400,00|9,30|8.600,00|9.400,00|46,08%");
+}
+
 TEST(MonthlyTracking, APercentageIsOfTheGroupsTitle) {
     const auto percent = [](const ParamValues& params, const char* account) {
         return Monthly(Over({{"pListar", "4"}, {"pIncluirPercent", "1"}}, params)).Find(account).cells.back();

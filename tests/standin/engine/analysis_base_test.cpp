@@ -88,17 +88,18 @@ TEST_F(AnalysisBase, ADateAddsToTheColumnThatHoldsIt) {
     EXPECT_EQ(analysis.PegarValorTotal(), 0);
 }
 
-TEST_F(AnalysisBase, PercentagesKeepTheSignOfTheirValue) {
+// An index is of the growth, whatever the sign of the base: -50 becoming 30 has turned, and 100 becoming 60 has not.
+TEST_F(AnalysisBase, IndexesKeepTheSignOfGrowthAndSharesThatOfTheirValue) {
     Start("01/01/2023", "1");
-    Add(1, "1.1", 2, {-50, 30, 10});
+    Add(1, "1.1", 2, {-50, 30, -75});
     Add(2, "1", 1, {200, -90, 0});
     Add(1, "1.1", 1, {100, 60, 20});
     Add(3, "10.1", 2, {0, 5, -5});
 
     analysis.TotalizarAnalise();
-    EXPECT_EQ(Percentages(), (Texts{"-100|60|20", "100|-45|0", "100|60|20", "0|0|0"}));
+    EXPECT_EQ(Percentages(), (Texts{"100|-60|150", "100|-45|0", "100|60|20", "0|0|0"}));
 
-    // Neither a base nor any other row is missed for being hidden.
+    // Shares keep the sign of their value. Neither a base nor any other row is missed for being hidden.
     analysis.SetAnalise(1);
     rows.SetFilter("TipoConta = 2");
     analysis.TotalizarAnalise();
@@ -107,7 +108,7 @@ TEST_F(AnalysisBase, PercentagesKeepTheSignOfTheirValue) {
     EXPECT_EQ(Percentages(), (Texts{"-25|33,33|0", "100|-100|0", "50|66,67|0", "0|100|-100"}));
 
     analysis.TotalizarAnalise(1, "Codigo");
-    EXPECT_EQ(Percentages(), (Texts{"-50|50|50", "200|-150|0", "100|100|100", "0|8,33|-25"}));
+    EXPECT_EQ(Percentages(), (Texts{"-50|50|-375", "200|-150|0", "100|100|100", "0|8,33|-25"}));
     analysis.TotalizarAnalise(9, "Codigo");
     EXPECT_THAT(Percentages(), testing::Each("0|0|0"));
 }
