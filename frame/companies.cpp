@@ -110,3 +110,7 @@ std::optional<bool> VerificarMoedaFuncional(TnrwReport& report, const TEmpresa& 
         return std::nullopt;
     }
 }
+
+bool ExigirCotacao(TnrwReport& report, const TEmpresa& empresa, TCodigo moeda, TData data) {
+    return moeda == 0 || LerEmMoeda(report, empresa, [&] { TnUtilMoeda{moeda}.GetCotacao(data); });
+}

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/errors.h"
 #include "host/header_block.h"
 #include "host/report.h"
 
@@ -95,6 +96,24 @@ private:
 
 /// Adds "Empresa: 0007 Alfa - text" to the message list.
 void AvisarEmpresa(TnrwReport& report, const TEmpresa& empresa, std::string_view texto, TTipoMensagem tipo = TTipoMensagem::Aviso);
+
+/// Whether amounts of the row convert into that currency from the date on: it has a quotation on or before it. When it has none,
+/// that is posted as an error for the row, which must be skipped, since an amount left in the company's own currency would be
+/// added to converted ones. For a report that converts while it prints: the date is the earliest at which it converts.
+bool ExigirCotacao(TnrwReport& report, const TEmpresa& empresa, TCodigo moeda, TData data);
+
+/// Reads the row's amounts, converting them, before anything of the row prints. When one has no quotation, posts that for the row
+/// and answers false: the row must be skipped.
+template <class Ler>
+bool LerEmMoeda(TnrwReport& report, const TEmpresa& empresa, Ler&& ler) {
+    try {
+        ler();
+        return true;
+    } catch (const ESemCotacao& semCotacao) {
+        AvisarEmpresa(report, empresa, semCotacao.what(), TTipoMensagem::Erro);
+        return false;
+    }
+}
 
 /// Whether the row keeps its books in that currency. When only some of its branches do, that is posted as an error and there is
 /// no answer: the row must be skipped.

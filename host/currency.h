@@ -15,24 +15,27 @@ TData RetornaDataValidaCotacao(int tipoCotacao, TData data);
 }  // namespace Nutil
 
 struct TnUtilCotacao {
-    /// Own currency per unit; none when the currency has no quotation up to the date.
+    /// Own currency per unit; none for the company's own currency.
     std::optional<double> valor;
-    /// The quotation due was missing, so this is an earlier one or none.
+    /// The quotation due was missing, so this is an earlier one.
     bool desatualizada = false;
 
-    /// To 2 decimals; unchanged without a quotation.
+    /// To 2 decimals; unchanged in the company's own currency.
     double ConverterValorEmMoeda(double montante) const;
 };
 
 class TnUtilMoeda {
 public:
+    /// Raises for a code that MOEDA does not have.
     explicit TnUtilMoeda(TCodigo moeda);
 
     /// "Valores expressos em Reais"
     std::string GetTextoValoresExpressosEmMoeda() const;
+    /// "Dólar Americano"; "Reais" for the company's own.
+    const std::string& GetNome() const { return FNome; }
     /// "R$"
     const std::string& GetCifraOuSimbolo() const { return FSimbolo; }
-    /// The quotation due at the date, else the latest earlier one.
+    /// The quotation due at the date, else the latest earlier one. Raises ESemCotacao when there is none on or before it.
     TnUtilCotacao GetCotacao(TData data) const;
 
 private:

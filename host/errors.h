@@ -14,3 +14,10 @@ class EConversao : public EErro {
 public:
     using EErro::EErro;
 };
+
+/// A currency with no quotation on or before the date an amount is converted at. The amount must not be printed or added: the
+/// report leaves the company out and posts the text for it.
+class ESemCotacao : public EErro {
+public:
+    using EErro::EErro;
+};

@@ -27,11 +27,16 @@ public:
         CarregarEnderecoEstab(FParams, empresa);
         const TGruposBalanco grupos{empresa.codigo};
         TQuadroAnalise quadro{FAnalise, "CONTACTB"};
-        for (const int coluna : ColunasAnalise) {
-            FProvedor.DefinirPeriodo(FAnalise.PeriodoColuna(coluna));
-            if (!FProvedor.ProcessarEmpresa(empresa)) return false;
-            SomarColuna(quadro, coluna, empresa.codigo, {FProvedor.Resultado(), grupos});
-        }
+        bool processado = true;
+        const auto somarColunas = [&] {
+            for (const int coluna : ColunasAnalise) {
+                FProvedor.DefinirPeriodo(FAnalise.PeriodoColuna(coluna));
+                if (!(processado = FProvedor.ProcessarEmpresa(empresa))) return;
+                SomarColuna(quadro, coluna, empresa.codigo, {FProvedor.Resultado(), grupos});
+            }
+        };
+        if (!LerEmMoeda(FReport, empresa, somarColunas)) return true;
+        if (!processado) return false;
         FAnalise.TotalizarAnalise();
         LerQuadro(quadro);
 

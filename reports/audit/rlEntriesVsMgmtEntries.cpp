@@ -106,11 +106,23 @@ public:
 
         TRateios rateios{empresa.codigo, FPeriodo, *moedaFuncional};
         auto curLctoCtb = AbrirLancamentos(empresa, FPeriodo, *moedaFuncional);
+        if (const auto primeira = PrimeiraData(curLctoCtb);
+            FConverter && primeira && !ExigirCotacao(FReport, empresa, FCodigoMoeda, *primeira))
+            return;
         for (const TMapLctoCtb lcto{curLctoCtb}; !curLctoCtb.Eof(); curLctoCtb.Next())
             if (!Filtrado(lcto)) ConferirLancamento(lcto, rateios);
     }
 
 private:
+    /// Each entry converts at its own day.
+    static std::optional<TData> PrimeiraData(TnClientDataSet& lancamentos) {
+        std::optional<TData> primeira;
+        for (lancamentos.First(); !lancamentos.Eof(); lancamentos.Next())
+            if (const TData data = lancamentos["DATALCTOCTB"].AsDate(); !primeira || data < *primeira) primeira = data;
+        lancamentos.First();
+        return primeira;
+    }
+
     bool Filtrado(const TMapLctoCtb& lcto) const {
         return FFiltroLctoCtb && FiltroExclui(*FFiltroLctoCtb, lcto.DATALCTOCTB.AsDate(), lcto.CODIGOORIGLCTOCTB.AsString());
     }

@@ -63,8 +63,12 @@ public:
             return true;
         }
 
-        if (!FAtual.provedor.ProcessarEmpresa(empresa) || (FAnterior && !FAnterior->provedor.ProcessarEmpresa(empresa)))
-            return false;
+        bool processado = false;
+        const auto processar = [&] {
+            processado = FAtual.provedor.ProcessarEmpresa(empresa) && (!FAnterior || FAnterior->provedor.ProcessarEmpresa(empresa));
+        };
+        if (!LerEmMoeda(FReport, empresa, processar)) return true;
+        if (!processado) return false;
         if (!FAtual.provedor.ExisteMovimento() && !(FAnterior && FAnterior->provedor.ExisteMovimento())) return true;
         if (const auto dados = LerDados(empresa, contaPatrimonio))
             TBalancoEmpresa{FPaginas, FModelo, FAnterior.has_value(), *dados}.Imprimir();

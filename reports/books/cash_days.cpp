@@ -29,8 +29,9 @@ TDiasCaixa::TDiasCaixa(TnrwReport& report, TFormaCaixa forma, TData dataFiltro)
     FParams["pDescrConta"].Clear();
 }
 
-bool TDiasCaixa::IniciarEmpresa(const TEmpresa& empresa) {
+bool TDiasCaixa::IniciarEmpresa(const TEmpresa& empresa, TData primeiraCotacao) {
     VerificarEmpresa(FReport, empresa.codigo);
+    if (!ExigirCotacao(FReport, empresa, FCodigoMoeda, primeiraCotacao)) return false;
     FCaixa = {.empresa = empresa.codigo,
               .filiais = empresa.filiais,
               .contas = PegarContasAnaliticas(empresa.codigo, FParams.Texto("pContaCtb")),

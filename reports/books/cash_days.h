@@ -43,8 +43,9 @@ public:
     /// Warns of an entry filter that is active at `dataFiltro`.
     TDiasCaixa(TnrwReport& report, TFormaCaixa forma, TData dataFiltro);
 
-    /// False when pContaCtb stands for none of the company's analytic accounts.
-    bool IniciarEmpresa(const TEmpresa& empresa);
+    /// False when pContaCtb stands for none of the company's analytic accounts, or when pCodigoMoeda has no quotation on or before
+    /// `primeiraCotacao`, the earliest date at which the book converts.
+    bool IniciarEmpresa(const TEmpresa& empresa, TData primeiraCotacao);
     /// True when it printed a line and was not cancelled.
     bool Imprimir(const TTrechoCaixa& trecho);
 

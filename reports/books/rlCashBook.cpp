@@ -24,9 +24,10 @@ public:
         const TEventos eventos{Report(), cabecalho};
 
         for (const auto& empresa : empresas) {
-            if (!dias.IniciarEmpresa(empresa)) continue;
+            const TTrechoCaixa livro{.periodo = periodo, .cotacaoDoSaldo = periodo.inicial - 1};
+            if (!dias.IniciarEmpresa(empresa, livro.cotacaoDoSaldo)) continue;
             cabecalho.Executar(empresa.codigo);
-            dias.Imprimir({.periodo = periodo, .cotacaoDoSaldo = periodo.inicial - 1});
+            dias.Imprimir(livro);
             Report().SetCSLIsPageEnd();
         }
     }

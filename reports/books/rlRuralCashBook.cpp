@@ -48,7 +48,9 @@ public:
     explicit TCaixaRural(TnrwReport& report) : FReport{report} {}
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
-        if (!FDias.IniciarEmpresa(empresa)) return;
+        // Each month converts at its own end.
+        FMeses.First();
+        if (FMeses.Eof() || !FDias.IniciarEmpresa(empresa, FMeses["DataFinal"].AsDate())) return;
         const auto socio = FBase == BaseSocio ? LerSocio(empresa.codigo, FParams.Codigo("pCodigoSocio")) : std::nullopt;
         if (FBase == BaseSocio && !socio) return;
 

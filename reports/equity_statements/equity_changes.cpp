@@ -75,7 +75,7 @@ public:
         for (const auto& empresa : empresas) {
             if (!VerificarMoedaFuncional(FReport, empresa, FParams.Codigo("pCodigoMoeda"), FPeriodos.atual).has_value()) continue;
             IniciarEmpresa(empresa);
-            ImprimirMatriz(empresa);
+            if (!ImprimirMatriz(empresa)) continue;
             if (!FParams.Texto("pObservacoes").empty()) FReport.RepPrintSection(scObservacoes);
             if (progresso.Avancar()) return;
             if (FEncerramento.ComAssinaturas()) FEncerramento.Imprimir();
@@ -124,17 +124,22 @@ private:
         FReport.GetSections(SectionRodapePagina).height = termo->top + termo->height;
     }
 
-    void ImprimirMatriz(const TEmpresa& empresa) {
-        FProvedor.ProcessarEmpresa(empresa, {{"pTipoSaldo", PegarTipoSaldoCtbEmpresa(empresa.codigo, FTipoSaldo)}});
+    /// False when an amount has no quotation, and the company must be left out.
+    bool ImprimirMatriz(const TEmpresa& empresa) {
+        const auto processar = [&] {
+            FProvedor.ProcessarEmpresa(empresa, {{"pTipoSaldo", PegarTipoSaldoCtbEmpresa(empresa.codigo, FTipoSaldo)}});
+        };
+        if (!LerEmMoeda(FReport, empresa, processar)) return false;
         auto& colunas = FProvedor.Resultado("DatasetPlano");
         auto& dados = FProvedor.Resultado("DatasetDados");
-        if (colunas.IsEmpty() && dados.IsEmpty()) return;
+        if (colunas.IsEmpty() && dados.IsEmpty()) return true;
 
         auto plano = LerPlano(colunas);
         AjustarLarguras(plano, empresa);
         TGerenteDemonstrativo gerente{FReport, plano, dados, {.quebrarAcimaDe = FFormato.quebrarAcimaDe, .destacarSaldos = true}};
         gerente.ImprimirCabecalho();
         for (dados.First(); !dados.Eof(); dados.Next()) gerente.ImprimirItem();
+        return true;
     }
 
     /// All alike; the total takes up what the rounding leaves.

@@ -194,12 +194,16 @@ std::optional<TDemonstrativoDLPA> TApuracaoDLPA::Apurar(const TEmpresa& empresa)
         const auto moedaFuncional = VerificarMoedaFuncional(FReport, empresa, params.Codigo("pCodigoMoeda"), coluna.periodo);
         if (!moedaFuncional.has_value()) return std::nullopt;
         coluna.moedaFuncional = *moedaFuncional;
-        coluna.saldos.Processar({{"pCodigoEmpresa", empresa.codigo}});
+        if (!LerEmMoeda(FReport, empresa, [&] { coluna.saldos.Processar({{"pCodigoEmpresa", empresa.codigo}}); }))
+            return std::nullopt;
     }
     if (std::ranges::none_of(FColunas, &TProvedor::ExisteMovimento, &TColuna::saldos)) return std::nullopt;
 
     TApuracaoEmpresa apuracao{params, empresa, *contas};
-    for (const auto& coluna : FColunas) apuracao.SomarColuna(coluna);
+    if (!LerEmMoeda(FReport, empresa, [&] {
+            for (const auto& coluna : FColunas) apuracao.SomarColuna(coluna);
+        }))
+        return std::nullopt;
     if (!FOpcoes.comLucroPrejuizo) apuracao.OcultarLucroPrejuizo();
     if (FOpcoes.comSinteticas) apuracao.IncluirSinteticas();
     return std::move(apuracao).Concluir();

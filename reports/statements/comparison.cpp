@@ -15,11 +15,16 @@ TComparativo::TComparativo(TnrwReport& report, const TOpcoes& opcoes)
 }
 
 bool TComparativo::Gerar(const TEmpresa& empresa, int tipoSaldoCtb) {
-    FLinhas = FProvedor.Gerar(empresa, tipoSaldoCtb);
+    FLinhas.clear();
     FAnteriores.clear();
-    if (FProvedorAnterior)
-        for (const auto& linha : FProvedorAnterior->Gerar(empresa, tipoSaldoCtb))
-            FAnteriores.try_emplace({linha.tipo, linha.codigo}, linha);
+    const bool lidas = LerEmMoeda(FReport, empresa, [&] {
+        auto linhas = FProvedor.Gerar(empresa, tipoSaldoCtb);
+        if (FProvedorAnterior)
+            for (const auto& linha : FProvedorAnterior->Gerar(empresa, tipoSaldoCtb))
+                FAnteriores.try_emplace({linha.tipo, linha.codigo}, linha);
+        FLinhas = std::move(linhas);
+    });
+    if (!lidas) FAnteriores.clear();
     return !FLinhas.empty();
 }
 

@@ -35,7 +35,7 @@ public:
     /// Raises when the earlier period is not before the period.
     TComparativo(TnrwReport& report, const TOpcoes& opcoes);
 
-    /// False when the company has no such layout.
+    /// False when the company has no such layout, or when an amount has no quotation, which is posted for the company.
     bool Gerar(const TEmpresa& empresa, int tipoSaldoCtb = tsSocietario);
     /// Prints the lines that have an admitted value, until the user cancels. Those of the earlier period alone never print.
     void Imprimir(const TPassos& passos) const;

@@ -94,8 +94,12 @@ public:
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         FPaginas.IniciarEmpresa(empresa);
-        const auto acumulado = FProvedor.Gerar(empresa);
-        const auto linhas = Mesclar(acumulado, FProvedorTrimestre ? FProvedorTrimestre->Gerar(empresa) : TLinhasDemonstrativo{});
+        decltype(Mesclar({}, {})) linhas;
+        const auto gerar = [&] {
+            const auto acumulado = FProvedor.Gerar(empresa);
+            linhas = Mesclar(acumulado, FProvedorTrimestre ? FProvedorTrimestre->Gerar(empresa) : TLinhasDemonstrativo{});
+        };
+        if (!LerEmMoeda(FReport, empresa, gerar)) return;
         const TRegrasImpressao regras{empresa.codigo, FPeriodo.inicial};
         const TIndiceNotas notas{empresa.codigo, FParams.Texto("pIndiceNotaExplica")};
 

@@ -191,7 +191,8 @@ public:
         const TData dataBase = InicioDoAno(opcao.GetDATAOPCAO() - 1);
         FParams.SetValues("C3", "Saldo IFRS em " + DateToStr(dataBase));
         const TGruposBalanco grupos{empresa.codigo};
-        const auto saldos = FProvedores.Gerar(empresa, grupos, dataBase);
+        std::optional<TSaldosIFRS> saldos;
+        if (!LerEmMoeda(FReport, empresa, [&] { saldos = FProvedores.Gerar(empresa, grupos, dataBase); })) return true;
         if (saldos) TFolhaIFRS{FPaginas, empresa.codigo, grupos, *saldos}.Imprimir();
         return saldos.has_value();
     }

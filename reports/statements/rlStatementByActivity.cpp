@@ -41,6 +41,7 @@ public:
     explicit TDemonstracaoAtividades(TnrwBaseDll& relatorio)
         : FReport{relatorio.Report()},
           FEventos{FReport, FCabecalho, std::bind_front(&TnrwBaseDll::DoZebradoBeforeSection, &relatorio)} {
+        ExibirMoeda(FParams);
         FProvedor.DefinirPeriodo(FPeriodo);
         FProvedor.Repassar(FParams, {"pFiltroOrigemLcto", "pCodigoIdioma", "pCodigoMoeda"});
     }
@@ -51,7 +52,7 @@ public:
         FCabecalho.SetCodigoEstab(empresa.estab != 0 ? empresa.filiais : "");
         const TColunasAtividades colunas{FReport, empresa, FPeriodo};
 
-        FProvedor.ProcessarEmpresa(empresa);
+        if (!LerEmMoeda(FReport, empresa, [&] { FProvedor.ProcessarEmpresa(empresa); })) return;
         if (FParams.Flag("pImpSintetica")) FSaldos.SetFilter("TipoConta = " + std::to_string(tcSintetica));
         if (FSaldos.IsEmpty()) return;
         while (!FSaldos.Eof()) ImprimirConta(colunas);

@@ -57,7 +57,7 @@ void TBalanceteMesclado::EscreverNomeMoeda() {
 void TBalanceteMesclado::ImprimirEmpresa(const TEmpresa& empresa) {
     FEmpresa = empresa.codigo;
     VerificarDiferencasLcto(FEmpresa, FReport);
-    FProvedor.Processar({{"pCodigoEmpresa", FEmpresa}});
+    if (!LerEmMoeda(FReport, empresa, [&] { FProvedor.Processar({{"pCodigoEmpresa", FEmpresa}}); })) return;
     FProvedor.AvisarMoeda(FReport, empresa);
 
     auto& saldos = FProvedor.Resultado();

@@ -48,7 +48,7 @@ public:
             AvisarEmpresa(FReport, empresa, "Falta definição das contas Balancete Simulado Lucro e Prejuízo!", TTipoMensagem::Erro);
             return;
         }
-        FProvedor.Processar({{"pCodigoEmpresa", FEmpresa}});
+        if (!LerEmMoeda(FReport, empresa, [&] { FProvedor.Processar({{"pCodigoEmpresa", FEmpresa}}); })) return;
         if (FProvedor.Resultado().IsEmpty()) return;
 
         auto linhas = Encerrar(*contas, FProvedor.Resultado());

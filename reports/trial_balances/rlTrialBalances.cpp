@@ -40,7 +40,8 @@ public:
     void ImprimirEmpresa(const TEmpresa& empresa) {
         FEmpresa = empresa.codigo;
         FTipoSaldoEmpresa = PegarTipoSaldoCtbEmpresa(FEmpresa, FTipoSaldoCtb);
-        FProvedor.Processar({{"pTipoSaldoCtb", FTipoSaldoEmpresa}, {"pCodigoEmpresa", FEmpresa}});
+        const auto processar = [&] { FProvedor.Processar({{"pTipoSaldoCtb", FTipoSaldoEmpresa}, {"pCodigoEmpresa", FEmpresa}}); };
+        if (!LerEmMoeda(FReport, empresa, processar)) return;
         auto& saldos = FProvedor.Resultado();
         if (saldos.IsEmpty()) return;
 

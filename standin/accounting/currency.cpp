@@ -25,6 +25,7 @@ TnUtilMoeda::TnUtilMoeda(TCodigo moeda) : FCodigo{moeda} {
         return;
     }
     const auto row = PegarValorCampos("MOEDA", "NOMEMOEDA, SIMBOLOMOEDA, TIPOCOTACAO", "CODIGOMOEDA = :pCodigoMoeda", {moeda});
+    if (row[0].IsNull()) throw EErro{"A moeda " + std::to_string(moeda) + " não está cadastrada."};
     FNome = row[0].AsString();
     FSimbolo = row[1].AsString();
     if (!row[2].IsNull()) FTipoCotacao = static_cast<int>(row[2].AsInteger());
@@ -42,12 +43,10 @@ TnUtilCotacao TnUtilMoeda::GetCotacao(TData data) const {
          order by DATACOTACAO desc
          limit 1)",
                                     {FCodigo, due});
-    if (latest.IsEmpty()) {
-        // Most reports name the currency over their amounts and never ask whether there was a quotation.
-        standin::Session::Current().Warn("A moeda " + std::to_string(FCodigo) +
-                                         " não tem cotação para todas as datas do relatório: há valores sem conversão.");
-        return {.desatualizada = true};
-    }
+    // Leaving the amount in reais would add it to converted ones under a caption that names this currency.
+    if (latest.IsEmpty())
+        throw ESemCotacao{"A moeda " + std::to_string(FCodigo) + " " + FNome + " não tem cotação em ou antes de " +
+                          DateToStr(data) + "."};
     return {.valor = latest["VALORCOTACAO"].AsFloat(), .desatualizada = latest["DATACOTACAO"].AsDate() != due};
 }
 

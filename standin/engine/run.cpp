@@ -2,6 +2,9 @@
 
 #include <list>
 
+#include "host/format.h"
+#include "host/sql.h"
+#include "host/text.h"
 #include "standin/core/defect.h"
 #include "standin/core/module_registry.h"
 #include "standin/core/session.h"
@@ -15,6 +18,16 @@ void CheckCallerRows(const Definition& definition, const Request& request) {
     if (request.rows && !definition.rows) throw UsageError{"The report " + definition.name + " takes no rows from its caller."};
     if (!request.rows && definition.rows && definition.rows->required)
         throw UsageError{"The report " + definition.name + " prints only its caller's rows, and none were given."};
+}
+
+/// A code that MOEDA does not have would print the company's own amounts under a caption with no currency.
+void CheckCurrencies(const std::vector<TypedValue>& values) {
+    for (const TypedValue& value : values) {
+        if (!SameText(value.param->name, "pCodigoMoeda") && !SameText(value.param->name, "pMoeda")) continue;
+        const auto code = StrToIntDef(value.text, 0);
+        if (code != 0 && PegarQtdRegistro("MOEDA", "CODIGOMOEDA", "CODIGOMOEDA = :pMoeda", {code}) == 0)
+            throw UsageError{"The database has no currency " + value.text + " (" + value.param->name + ")."};
+    }
 }
 
 const TnrwClasse& ReportClass(const Plugin& plugin, const Definition& definition) {
@@ -38,6 +51,7 @@ void Run(Catalog& catalog, const Request& request, PageSink& pages, Outcome& out
     const Definition& definition = catalog.Find(request.report);
     const std::vector<TypedValue> values = CheckValues(definition, request.params);
     CheckCallerRows(definition, request);
+    CheckCurrencies(values);
     const Plugin plugin = catalog.Load(definition.library);
     const auto modules = RegisterAsModules(catalog);
 

@@ -81,15 +81,42 @@ TEST_P(Every, KeepsHostileTextOutOfItsStatements) {
     ExpectNoFaults(Trials(Hostile(Definition())), [](const Trial& trial) { return Try(trial, support::Sample()).faults; });
 }
 
-TEST_P(Every, WarnsOnceOfAmountsThatNoQuotationConverts) {
+/// Three currencies of one name and rate: 10 quoted long before the sample's entries, 11 only from the middle of February 2025
+/// on, 12 only after the sample ends.
+standin::Database& QuotedFromTheMiddle() {
+    static const auto books = support::SampleWith(R"(
+        insert into MOEDA values (10, 'Libra Esterlina', 1, '£'), (11, 'Libra Esterlina', 1, '£'), (12, 'Libra Esterlina', 1, '£');
+        insert into COTACAO values (10, '2020-01-01', 7.0), (11, '2025-02-15', 7.0), (12, '2027-01-01', 7.0);)");
+    return *books;
+}
+
+/// The pages alone, without the message list.
+TnStringArray PagesOf(const Result& result) {
+    Result pages = result;
+    pages.messages.clear();
+    return Transcript(pages);
+}
+
+TEST_P(Every, NeverPrintsOrAddsAnAmountThatNoQuotationConverts) {
     const auto isCurrency = [](const auto& param) { return param.name == "pCodigoMoeda" && !param.hidden; };
     if (std::ranges::none_of(Definition().params, isCurrency)) GTEST_SKIP() << "It takes no currency.";
-    const TnStringArray lines = Transcript(Try({GetParam(), {{"pCodigoMoeda", "99"}}}, support::Sample()));
-    const auto count = [&](const char* text) {
-        return std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
-    };
-    if (count("Valores expressos em") > 0) {
-        EXPECT_EQ(count("há valores sem conversão"), 1);
+    const Result alwaysQuoted = Try({GetParam(), {{"pCodigoMoeda", "10"}}}, QuotedFromTheMiddle());
+    ASSERT_EQ(alwaysQuoted.Errors(), std::vector<std::string>{});
+
+    for (const std::string code : {"11", "12"}) {
+        SCOPED_TRACE("pCodigoMoeda=" + code);
+        const Result result = Try({GetParam(), {{"pCodigoMoeda", code}}}, QuotedFromTheMiddle());
+        EXPECT_EQ(result.faults, std::vector<std::string>{});
+        const auto errors = result.Errors();
+        if (errors.empty()) {
+            // Every amount converted, at the latest quotation on or before its date.
+            EXPECT_EQ(PagesOf(result), PagesOf(alwaysQuoted));
+            continue;
+        }
+        // The only company is left out, or the run stops, and says which currency lacks a quotation at which date.
+        EXPECT_EQ(result.pages.size(), 0U);
+        const std::string missing = "A moeda " + code + " Libra Esterlina não tem cotação em ou antes de ";
+        for (const auto& error : errors) EXPECT_NE(error.find(missing), error.npos) << error;
     }
 }
 

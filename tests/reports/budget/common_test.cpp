@@ -185,18 +185,18 @@ TEST(Comparisons, ShowTheQuotationThatTheyConvertAt) {
         bool stale;
     } cases[] = {{"1", "Cotação em Dólar - Data: 15/01/2025 - Valor: 5,00", "16,00|20,00", false},
                  {"2", "Cotação em Euro - Data: 01/01/2025 - Valor: 2,00", "40,00|50,00", false},
-                 {"3", "Cotação em Iene - Data: 10/01/2025 - Valor: 4,00", "20,00|25,00", true},
-                 {"4", "", "80,00|100,00", true}};
+                 {"3", "Cotação em Iene - Data: 10/01/2025 - Valor: 4,00", "20,00|25,00", true}};
     for (const auto& report : kComparisons) {
         for (const auto& [currency, caption, site, stale] : cases) {
             SCOPED_TRACE(report + " " + currency);
             const auto printout = Print(report, {{"pConverteMoeda", "1"}, {CurrencyParam(report), currency}}, currencies);
             EXPECT_TRUE(printout.Has("Site|" + site));
             EXPECT_TRUE(caption.empty() || report == kCompareMgmt ? !printout.Has("Cotação") : printout.Has(caption));
-            auto warnings = Texts(stale, std::string{"Empresa: 0001 Alfa"} + nCtbSDPGerSaldoIndCotDesatualizada);
-            if (caption.empty())
-                warnings.push_back("A moeda 4 não tem cotação para todas as datas do relatório: há valores sem conversão.");
-            EXPECT_EQ(printout.Messages(), warnings);
+            EXPECT_EQ(printout.Messages(), Texts(stale, std::string{"Empresa: 0001 Alfa"} + nCtbSDPGerSaldoIndCotDesatualizada));
+        }
+        // The Peso has no quotation up to the budget's date, and its amounts are never printed in reais.
+        if (report != kCompareMgmt) {
+            EXPECT_THROW(Print(report, {{"pConverteMoeda", "1"}, {CurrencyParam(report), "4"}}, currencies), ESemCotacao) << report;
         }
         const auto unconverted = Print(report, {{CurrencyParam(report), "1"}}, currencies);
         EXPECT_TRUE(unconverted.Has("Site|80,00|100,00") && !unconverted.Has("Cotação")) << report;

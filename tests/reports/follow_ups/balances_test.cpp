@@ -90,7 +90,7 @@ TEST(BalanceListings, NameTheCurrencyAndWarnOfItsQuotation) {
         EXPECT_EQ(printout.Lines({kLine})[0].cells.back(), "200,00D");
         EXPECT_THAT(printout.Messages(),
                     ElementsAre(std::string{"0001 Comercial Aurora Ltda"} + nCtbSDPGerSaldoIndCotDesatualizada));
-        EXPECT_NO_THROW(TextOf(PrintQuarter(report, {{"pCodigoMoeda", "99"}}), title));
+        EXPECT_THROW(PrintQuarter(report, {{"pCodigoMoeda", "99"}}), standin::UsageError) << "a currency that MOEDA lacks";
     }
 }
 

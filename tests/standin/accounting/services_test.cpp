@@ -109,7 +109,7 @@ TEST_F(Services, QuoteMonthlyCurrenciesUnderTheFirstDay) {
     };
     EXPECT_EQ(hundred({2024, 1, 20}), std::pair(16.67, false));
     EXPECT_EQ(hundred({2024, 2, 20}), std::pair(16.67, true));
-    EXPECT_EQ(hundred({2023, 12, 31}), std::pair(100.0, true));
+    EXPECT_THROW(hundred({2023, 12, 31}), ESemCotacao) << "an amount that no quotation converts is never left in reais";
 }
 
 TEST_F(Services, ReadTheRegimeInForceAndCutPeriodsIntoMonths) {
