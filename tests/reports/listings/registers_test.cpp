@@ -285,13 +285,16 @@ const std::string kPairs = R"(
     select CODIGOEMPRESA, CONTACTB, CODIGOGRUPOHISTCTB from PLESPGRUPOHISTCTB;
 )" + kStandardCopy;
 
-TEST(CrossReferences, EqualDescriptionsInterleaveButInAStandardChart) {
+TEST(CrossReferences, HeadingsThatReadTheSameStayApartInTheOrderOfDescriptions) {
     EXPECT_THAT(Print("rlCustomChartNarrativeGroups", {{"poStep_1", "2"}}, kPairs).Texts({kHeading, kLine}),
-                ElementsAre("Conta Contábil: 12 Bancos", "1|Vendas", "Conta Contábil: 14 Bancos", "2|Compras",
-                            "Conta Contábil: 12 Bancos", "3|Taxas", "Conta Contábil: 11 Caixa", "1|Vendas"));
+                ElementsAre("Conta Contábil: 12 Bancos", "1|Vendas", "3|Taxas", "Conta Contábil: 14 Bancos", "2|Compras",
+                            "Conta Contábil: 11 Caixa", "1|Vendas"));
     EXPECT_THAT(
         Print("rlStandardChartNarrativeGroups", {{"poStep_1", "2"}}, kPairs).Texts({kHeading, kLine}),
         ElementsAre("Conta : 12 Bancos", "1|Vendas", "3|Taxas", "Conta : 14 Bancos", "2|Compras", "Conta : 11 Caixa", "1|Vendas"));
+    const auto charts =
+        Print("rlStandardChartDefinition", {{"poStep_1", "2"}}, kPairs + "update CFGPLANOPADRAO set DESCRPLANO = 'Geral';");
+    EXPECT_THAT(charts.Texts({kHeading}), ElementsAre("Plano Padrão: 1 Geral", "Plano Padrão: 2 Geral"));
 }
 
 TEST(CrossReferences, EachOwnerStartsOnPageOneWithItsOwnHeading) {
