@@ -42,6 +42,8 @@ public:
         return rules;
     }
 
+    bool OffersTheBookDialog() { return form_.FindAction("actConfiguracao") != nullptr; }
+
 private:
     void Write(const standin::Page&) override {}
 
@@ -95,6 +97,11 @@ std::set<Rule> RulesOfTheForm(const standin::Definition& definition) {
         }
     }
     return rules;
+}
+
+TEST_P(Every, DeclaresTheBookDialogOnlyIfItsFormOffersIt) {
+    if (!Definition().bookDialog) GTEST_SKIP() << "It does not read the book and sheet dialog.";
+    EXPECT_TRUE(PlayedForm(Definition(), {}).OffersTheBookDialog());
 }
 
 TEST_P(Every, RefusesAValueThatItsFormWouldIgnore) {
