@@ -4,12 +4,11 @@
 
 #include <set>
 
-#include "host/format.h"
-#include "standin/core/session.h"
 #include "standin/engine/form.h"
 #include "standin/engine/param_names.h"
 #include "tests/all_definitions/every.h"
 #include "tests/support/books.h"
+#include "tests/support/form_report.h"
 #include "tests/support/printout.h"
 
 namespace all_definitions {
@@ -28,33 +27,25 @@ struct Rule {
 };
 
 /// The form of one definition, played with some values as the command would.
-class PlayedForm : standin::PageSink {
+class PlayedForm {
 public:
     PlayedForm(const standin::Definition& definition, const standin::ParamValues& values) : definition_{definition} {
-        standin::SetDefaults(definition_, params_);
         form_.Play(standin::CheckValues(definition_, values), {});
     }
 
-    std::vector<Rule> Rules() const {
+    std::vector<Rule> Rules() {
         std::vector<Rule> rules;
         for (const auto& [control, cause] : form_.InapplicableControls())
-            rules.push_back({cause, cause.empty() ? "" : params_.GetValues(cause), control});
+            rules.push_back({cause, cause.empty() ? "" : report_.Params().GetValues(cause), control});
         return rules;
     }
 
     bool OffersTheBookDialog() { return form_.FindAction("actConfiguracao") != nullptr; }
 
 private:
-    void Write(const standin::Page&) override {}
-
-    const standin::Session session_{support::Sample()};
     const standin::Definition& definition_;
-    TnpqPowerParam params_;
-    standin::Request request_;
-    standin::Outcome outcome_;
-    standin::Job job_{request_, *this, outcome_};
-    standin::Report report_{definition_, params_, outcome_.mainDataSet, job_};
-    standin::Form form_{report_, *support::Catalog().Load(definition_.library).classDll()};
+    support::FormReport report_{definition_};
+    standin::Form form_{report_.Report(), *support::Catalog().Load(definition_.library).classDll()};
 };
 
 /// The values under which a form may take controls out of use: each choice of each option, and a text empty or not.
