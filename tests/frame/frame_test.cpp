@@ -47,6 +47,7 @@ public:
 
     void Run(standin::Request request, std::function<void(TrlProbe&)> body, const standin::Settings& settings = {}) {
         definition_ = support::Catalog().Find("rlTrialBalances");
+        definition_.bookDialog = true;
         for (const auto* name : {"pImpRelCadaFilial", "pImpReconhecimentoTodasFolhas"})
             definition_.params.push_back({.name = name, .defaultValue = "0"});
         TrlProbe::body = std::move(body);
