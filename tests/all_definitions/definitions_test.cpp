@@ -4,6 +4,7 @@
 //     build/release/tests/all_definitions_tests --gtest_filter='*rlLedger'
 #include <algorithm>
 #include <iostream>
+#include <regex>
 #include <set>
 
 #include "tests/all_definitions/every.h"
@@ -90,22 +91,33 @@ standin::Database& QuotedFromTheMiddle() {
     return *books;
 }
 
-/// The pages alone, without the message list.
+/// The pages alone, without the message list, and without the date of the quotation that a caption names, which is the latest one
+/// on or before the day that the report converts at.
 TnStringArray PagesOf(const Result& result) {
     Result pages = result;
     pages.messages.clear();
-    return Transcript(pages);
+    TnStringArray lines = Transcript(pages);
+    static const std::regex quotationDate{R"(Data: \d\d/\d\d/\d{4} - Valor)"};
+    for (auto& line : lines) line = std::regex_replace(line, quotationDate, "Data: - Valor");
+    return lines;
 }
 
 TEST_P(Every, NeverPrintsOrAddsAnAmountThatNoQuotationConverts) {
     const auto isCurrency = [](const auto& param) { return param.name == "pCodigoMoeda" && !param.hidden; };
     if (std::ranges::none_of(Definition().params, isCurrency)) GTEST_SKIP() << "It takes no currency.";
-    const Result alwaysQuoted = Try({GetParam(), {{"pCodigoMoeda", "10"}}}, QuotedFromTheMiddle());
+    // A budget converts only when asked to.
+    const auto converting = [&](const std::string& code) {
+        standin::ParamValues params{{"pCodigoMoeda", code}};
+        if (std::ranges::any_of(Definition().params, [](const auto& param) { return param.name == "pConverteMoeda"; }))
+            params.emplace_back("pConverteMoeda", "1");
+        return params;
+    };
+    const Result alwaysQuoted = Try({GetParam(), converting("10")}, QuotedFromTheMiddle());
     ASSERT_EQ(alwaysQuoted.Errors(), std::vector<std::string>{});
 
     for (const std::string code : {"11", "12"}) {
         SCOPED_TRACE("pCodigoMoeda=" + code);
-        const Result result = Try({GetParam(), {{"pCodigoMoeda", code}}}, QuotedFromTheMiddle());
+        const Result result = Try({GetParam(), converting(code)}, QuotedFromTheMiddle());
         EXPECT_EQ(result.faults, std::vector<std::string>{});
         const auto errors = result.Errors();
         if (errors.empty()) {
