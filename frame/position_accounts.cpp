@@ -12,6 +12,7 @@ constexpr int Emitir = 1;
 constexpr int EmitirForaDaAnalise = 10;
 
 const TSaldo SemSaldo;
+const TSaldosBalanco SemAnteriores;
 
 std::vector<TSaldo> LinhasDoBalanco(TnClientDataSet& saldos, const TGruposBalanco& grupos) {
     saldos.SetIndexFieldNames(OrdemDoPlano);
@@ -121,19 +122,23 @@ bool TFiltroBalanco::SelecionaPeloNivelEEmissao(const TSaldo& saldo) const {
     return !FEmitirBalanco || marca == Emitir || (marca == EmitirForaDaAnalise && FEmissao == TEmissao::Balanco);
 }
 
-bool TFiltroBalanco::Zerada(std::span<const TSaldo> linhaESeguintes) const {
+bool TFiltroBalanco::Zerada(std::span<const TSaldo> linhaESeguintes, const TSaldosBalanco& anteriores) const {
     const TSaldo& saldo = linhaESeguintes.front();
-    return SemValores(saldo) && (FListarContasZeradas || !saldo.Sintetica() || !TemFilhaComSaldo(linhaESeguintes));
+    return SemValores(saldo) && SemValores(anteriores.Conta(saldo.conta)) &&
+           (FListarContasZeradas || !saldo.Sintetica() || !TemFilhaComSaldo(linhaESeguintes, anteriores));
 }
+
+bool TFiltroBalanco::Zerada(std::span<const TSaldo> linhaESeguintes) const { return Zerada(linhaESeguintes, SemAnteriores); }
 
 bool TFiltroBalanco::SemValores(const TSaldo& saldo) const {
     return EhZero(saldo.saldoAtual) && (!FListarContasZeradas || (EhZero(saldo.debito) && EhZero(saldo.credito)));
 }
 
-bool TFiltroBalanco::TemFilhaComSaldo(std::span<const TSaldo> tituloESeguintes) const {
+bool TFiltroBalanco::TemFilhaComSaldo(std::span<const TSaldo> tituloESeguintes, const TSaldosBalanco& anteriores) const {
     for (const auto& filha : tituloESeguintes.subspan(1)) {
         if (!IniciaCom(tituloESeguintes.front().classif, filha.classif)) break;
-        if (!EhZero(filha.saldoAtual) && (filha.Sintetica() || !FImpSintetica)) return true;
+        const bool comSaldo = !EhZero(filha.saldoAtual) || !EhZero(anteriores.Conta(filha.conta).saldoAtual);
+        if (comSaldo && (filha.Sintetica() || !FImpSintetica)) return true;
     }
     return false;
 }

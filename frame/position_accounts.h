@@ -80,14 +80,14 @@ public:
     bool SelecionaPeloNivelEEmissao(const TSaldo& saldo) const;
     bool SoSinteticas() const { return FImpSintetica; }
 
-    /// The zero rule of a sheet with an earlier column: the account has nothing at either date.
-    bool Zerada(const TSaldo& atual, const TSaldo& anterior) const { return SemValores(atual) && SemValores(anterior); }
-    /// The zero rule of a sheet with one date, for the first of these rows: a title whose accounts offset each other is kept.
+    /// The zero rule, for the first of these rows: it has nothing at the final date nor in the earlier column, which is
+    /// empty on a sheet with one date. A title is kept while a row under it that may print has a balance at either date.
+    bool Zerada(std::span<const TSaldo> linhaESeguintes, const TSaldosBalanco& anteriores) const;
     bool Zerada(std::span<const TSaldo> linhaESeguintes) const;
 
 private:
     bool SemValores(const TSaldo& saldo) const;
-    bool TemFilhaComSaldo(std::span<const TSaldo> tituloESeguintes) const;
+    bool TemFilhaComSaldo(std::span<const TSaldo> tituloESeguintes, const TSaldosBalanco& anteriores) const;
 
     TGruposBalanco FGrupos;
     TEmissao FEmissao;

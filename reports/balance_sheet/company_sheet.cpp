@@ -54,7 +54,7 @@ bool TBalancoEmpresa::Percorrer(TGrupo grupo, const std::function<void(const TLi
     for (TGrupo restantes = grupo; !restantes.empty(); restantes = restantes.subspan(1)) {
         const TSaldo& saldo = restantes.front();
         const TSaldo& anterior = FDados.anteriores.Conta(saldo.conta);
-        const bool zerada = FLinhas.Comparativo() ? filtro.Zerada(saldo, anterior) : filtro.Zerada(restantes);
+        const bool zerada = filtro.Zerada(restantes, FDados.anteriores);
         tratar({.classif = saldo.classif,
                 .descricao = saldo.descricao + FDados.notas.Sufixo(saldo.conta),
                 .saldos = {saldo.saldoAtual, anterior.saldoAtual},

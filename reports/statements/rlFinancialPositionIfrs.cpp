@@ -113,8 +113,9 @@ private:
     bool ImprimirGrupo(std::span<const TSaldo> linhas) {
         const auto grupo = PegarGrupoClassif(linhas.front().classif);
         bool comLinhas = false;
-        for (const auto& saldo : linhas) {
-            if (FFiltro.Seleciona(saldo) && !FFiltro.Zerada(saldo, FSaldos.anteriores.Conta(saldo.conta))) {
+        for (auto restantes = linhas; !restantes.empty(); restantes = restantes.subspan(1)) {
+            const TSaldo& saldo = restantes.front();
+            if (FFiltro.Seleciona(saldo) && !FFiltro.Zerada(restantes, FSaldos.anteriores)) {
                 if (!std::exchange(comLinhas, true) && FGrupos.TemCabecalho(grupo)) ImprimirCabecalho(grupo);
                 ImprimirConta(saldo);
             }

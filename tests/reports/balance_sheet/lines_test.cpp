@@ -73,8 +73,32 @@ TEST(BalanceSheet, FiltersHideLinesAndLeaveTheTotalAlone) {
 TEST(BalanceSheet, AZeroPrintsOnlyWhereSomethingExplainsIt) {
     EXPECT_TRUE(Print({.year = 2025}).Has("Patrimônio|0,00"));  // its accounts offset each other
     EXPECT_TRUE(Print({.year = 2025, .before = 2024}).Has("Patrimônio|0,00|(449,50)"));
-    EXPECT_FALSE(Print({.year = 2025, .before = 2020}).Has("Patrimônio|"));
+    EXPECT_TRUE(Print({.year = 2025, .before = 2020}).Has("Patrimônio|0,00|0,00"));  // so do they, at the one date
+    EXPECT_FALSE(Print({.year = 2020, .before = 2020 - 1}).Has("Patrimônio|"));
     EXPECT_FALSE(Print({.year = 2021, .params = {{"pListarContasZeradas", "1"}}}).Has("Banco"));  // it has not moved yet
+}
+
+TEST(BalanceSheet, ATitleWhoseAccountsOffsetEachOtherPrintsWithOrWithoutTheComparison) {
+    const std::string banks = R"(
+        insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) values
+            (1, 13, '1.1.03', 'Bancos', 1, 1), (1, 16, '1.1.03.01', 'Banco A', 2, 1), (1, 17, '1.1.03.02', 'Banco B', 2, 1);
+        insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB)
+        values (1, 20, 1, '2022-06-01', 16, 17, 500);)";
+    EXPECT_THAT(Page(Print({.changes = banks}), 1),
+                ElementsAre("Ativo", "Circulante|700,50", "Caixa|700,50", "Bancos|0,00", "Banco A|500,00", "Banco B|(500,00)",
+                            "Imobilizado|550,00", "Veículos|600,00", "Depreciação|(50,00)", "TOTAL DO ATIVO|1.250,50"));
+    EXPECT_THAT(Page(Print({.before = 2021, .changes = banks}), 1),
+                ElementsAre("Ativo", "Circulante|700,50|500,00", "Caixa|700,50|500,00", "Bancos|0,00|0,00",
+                            "Banco A|500,00|0,00", "Banco B|(500,00)|0,00", "Imobilizado|550,00|550,00", "Veículos|600,00|600,00",
+                            "Depreciação|(50,00)|(50,00)", "TOTAL DO ATIVO|1.250,50|1.050,00"));
+    for (const int model : {3, 6, 9}) {
+        EXPECT_THAT(Page(Print({.model = model, .before = 2021, .changes = banks}), 1),
+                    ElementsAre("Ativo", "Circulante", "Caixa|700,50|500,00", "Bancos", "Banco A|500,00|0,00",
+                                "Banco B|(500,00)|0,00", "*** Total de Bancos|0,00|0,00", "*** Total de Circulante|700,50|500,00",
+                                "Imobilizado", "Veículos|600,00|600,00", "Depreciação|(50,00)|(50,00)",
+                                "*** Total de Imobilizado|550,00|550,00", "*** Total de Ativo|1.250,50|1.050,00"))
+            << model;
+    }
 }
 
 TEST(BalanceSheet, AFurtherGroupHasNoHeadingAndClosesWithItsOwnRow) {
