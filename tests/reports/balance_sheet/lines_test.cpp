@@ -88,8 +88,8 @@ TEST(BalanceSheet, ATitleWhoseAccountsOffsetEachOtherPrintsWithOrWithoutTheCompa
                 ElementsAre("Ativo", "Circulante|700,50", "Caixa|700,50", "Bancos|0,00", "Banco A|500,00", "Banco B|(500,00)",
                             "Imobilizado|550,00", "Veículos|600,00", "Depreciação|(50,00)", "TOTAL DO ATIVO|1.250,50"));
     EXPECT_THAT(Page(Print({.before = 2021, .changes = banks}), 1),
-                ElementsAre("Ativo", "Circulante|700,50|500,00", "Caixa|700,50|500,00", "Bancos|0,00|0,00",
-                            "Banco A|500,00|0,00", "Banco B|(500,00)|0,00", "Imobilizado|550,00|550,00", "Veículos|600,00|600,00",
+                ElementsAre("Ativo", "Circulante|700,50|500,00", "Caixa|700,50|500,00", "Bancos|0,00|0,00", "Banco A|500,00|0,00",
+                            "Banco B|(500,00)|0,00", "Imobilizado|550,00|550,00", "Veículos|600,00|600,00",
                             "Depreciação|(50,00)|(50,00)", "TOTAL DO ATIVO|1.250,50|1.050,00"));
     for (const int model : {3, 6, 9}) {
         EXPECT_THAT(Page(Print({.model = model, .before = 2021, .changes = banks}), 1),
