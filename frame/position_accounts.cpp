@@ -108,6 +108,18 @@ TFiltroBalanco::TFiltroBalanco(const TnpqPowerParam& params, TCodigo empresa, TG
 
 bool TFiltroBalanco::Seleciona(const TSaldo& saldo) const {
     if (saldo.classif == FGrupos.Ativo() || saldo.classif == FGrupos.Passivo()) return false;
+    return PassaNosTestes(saldo);
+}
+
+bool TFiltroBalanco::SoOGrupo(std::span<const TSaldo> grupo, const TSaldosBalanco& anteriores) const {
+    if (FImpNivel != 1 || grupo.empty()) return false;
+    const TSaldo& topo = grupo.front();
+    return topo.classif == PegarGrupoClassif(topo.classif) && PassaNosTestes(topo) && !Zerada(grupo, anteriores);
+}
+
+bool TFiltroBalanco::SoOGrupo(std::span<const TSaldo> grupo) const { return SoOGrupo(grupo, SemAnteriores); }
+
+bool TFiltroBalanco::PassaNosTestes(const TSaldo& saldo) const {
     if (!FLstGrupIncluir.empty() && !Abrange(FLstGrupIncluir, saldo.classif)) return false;
     if (Abrange(FLstGrupExcluir, saldo.classif)) return false;
     if (saldo.Analitica() && AnsiMatchText(saldo.classif, FLstContasCliFor)) return false;

@@ -79,6 +79,10 @@ public:
     /// Only the tests of level, of titles alone and of pEmitirBalanco.
     bool SelecionaPeloNivelEEmissao(const TSaldo& saldo) const;
     bool SoSinteticas() const { return FImpSintetica; }
+    /// With pImpNivel 1 no account is in reach, and a group whose own row passes the other tests prints as its heading and
+    /// total alone. The first row is the group's; the earlier column is empty on a sheet with one date.
+    bool SoOGrupo(std::span<const TSaldo> grupo, const TSaldosBalanco& anteriores) const;
+    bool SoOGrupo(std::span<const TSaldo> grupo) const;
 
     /// The zero rule, for the first of these rows: it has nothing at the final date nor in the earlier column, which is
     /// empty on a sheet with one date. A title is kept while a row under it that may print has a balance at either date.
@@ -86,6 +90,8 @@ public:
     bool Zerada(std::span<const TSaldo> linhaESeguintes) const;
 
 private:
+    /// The tests of Seleciona, of any row.
+    bool PassaNosTestes(const TSaldo& saldo) const;
     bool SemValores(const TSaldo& saldo) const;
     bool TemFilhaComSaldo(std::span<const TSaldo> tituloESeguintes, const TSaldosBalanco& anteriores) const;
 

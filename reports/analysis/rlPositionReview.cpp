@@ -64,14 +64,18 @@ private:
     void ImprimirGrupo(std::span<const TSaldo> grupo, const TGruposBalanco& grupos, const TFiltroBalanco& filtro) {
         const TSaldo& topo = FContas.Grupo(grupo.front().classif);
         bool comLinhas = false;
+        const auto& classif = grupo.front().classif;
+        const auto abrir = [&] {
+            if (std::exchange(comLinhas, true) || !grupos.TemCabecalho(classif)) return;
+            ImprimirCabecalho(IniciaCom(grupos.Ativo(), classif) ? Trim(topo.descricao) : StringReplace(topo.descricao, " ", ""));
+        };
         for (auto restantes = grupo; !restantes.empty(); restantes = restantes.subspan(1)) {
             const TSaldo& conta = restantes.front();
             if (!filtro.Seleciona(conta) || filtro.Zerada(restantes)) continue;
-            if (!std::exchange(comLinhas, true) && grupos.TemCabecalho(conta.classif))
-                ImprimirCabecalho(IniciaCom(grupos.Ativo(), conta.classif) ? Trim(topo.descricao)
-                                                                           : StringReplace(topo.descricao, " ", ""));
+            abrir();
             ImprimirConta(conta);
         }
+        if (filtro.SoOGrupo(grupo)) abrir();
         if (!comLinhas) return;
 
         FPaginas.ImprimirLinhaEmBranco();

@@ -27,6 +27,10 @@ void TBalancoEmpresa::ImprimirEmSequencia() {
             ImprimirConta(conta);
         });
         if (!completo) return;
+        if (!comLinhas && FDados.filtro.SoOGrupo(grupo, FDados.anteriores)) {
+            ImprimirCabecalho(topo);
+            comLinhas = true;
+        }
         EncerrarGrupo(topo, comLinhas);
     }
 }
@@ -41,6 +45,7 @@ void TBalancoEmpresa::ImprimirLadoALado() {
             lista.push_back(conta);
         });
         if (!completo) return;
+        if (lista.empty() && FDados.filtro.SoOGrupo(grupo)) lista.push_back(Topo(grupo));
     }
     if (std::ranges::all_of(listas, &TListaGrupo::empty)) return;
 

@@ -121,6 +121,10 @@ private:
             }
             if (FProgresso.Avancar()) return false;
         }
+        if (!comLinhas && FFiltro.SoOGrupo(linhas, FSaldos.anteriores)) {
+            if (FGrupos.TemCabecalho(grupo)) ImprimirCabecalho(grupo);
+            comLinhas = true;
+        }
         if (comLinhas) EncerrarGrupo(grupo);
         FPaginas.FinalizarPagina();
         return true;

@@ -70,6 +70,20 @@ TEST(BalanceSheet, FiltersHideLinesAndLeaveTheTotalAlone) {
     }
 }
 
+TEST(BalanceSheet, AtTheFirstLevelEachGroupIsItsHeadingAndTotal) {
+    const ParamValues firstLevel{{"pImpNivel", "1"}};
+    const auto pages = [&](int model) {
+        const auto printout = Print({.model = model, .before = model == 2 ? 0 : 2021, .params = firstLevel});
+        return std::pair{Page(printout, 1), Page(printout, 2)};
+    };
+    EXPECT_THAT(pages(1).first, ElementsAre("Ativo", "TOTAL DO ATIVO|1.250,50|1.050,00"));
+    EXPECT_THAT(pages(1).second, ElementsAre("Passivo", "TOTAL DO PASSIVO E PATRIMÔNIO LÍQUIDO|1.250,50|1.050,00"));
+    EXPECT_THAT(pages(3).first, ElementsAre("Ativo", "*** Total de Ativo|1.250,50|1.050,00"));
+    EXPECT_THAT(pages(2).first, ElementsAre("Ativo|1.250,50|Passivo|1.250,50"));
+    EXPECT_THAT(pages(5).second, ElementsAre("Passivo", "TOTAL DO PATRIMÔNIO LÍQUIDO|1.150,50|950,00",
+                                             "TOTAL DO PASSIVO + PATRIMÔNIO LÍQUIDO|1.250,50|1.050,00"));
+}
+
 TEST(BalanceSheet, AZeroPrintsOnlyWhereSomethingExplainsIt) {
     EXPECT_TRUE(Print({.year = 2025}).Has("Patrimônio|0,00"));  // its accounts offset each other
     EXPECT_TRUE(Print({.year = 2025, .before = 2024}).Has("Patrimônio|0,00|(449,50)"));
