@@ -79,11 +79,13 @@ TLinhaBalanco TBalancoEmpresa::Topo(TGrupo grupo) const {
             .titulo = true};
 }
 
-void TBalancoEmpresa::ImprimirCabecalho(const TLinhaBalanco& topo) {
+void TBalancoEmpresa::ImprimirCabecalho(const TLinhaBalanco& topo, bool comTotal) {
     if (!FDados.grupos.TemCabecalho(topo.classif)) return;
     const auto texto = Trim(topo.descricao);
-    if (FModelo.TotaisEmBaixo())
+    if (FModelo.TotaisEmBaixo() && comTotal)
         FLinhas.AbrirGrupo(topo);
+    else if (FModelo.TotaisEmBaixo())
+        FLinhas.ImprimirGrupo(topo);
     else
         FPaginas.ImprimirCabecalhoGrupo(FPaginas.Grafico() ? texto : PorEspacosEntreLetras(texto));
 }
@@ -99,7 +101,10 @@ void TBalancoEmpresa::ImprimirConta(const TLinhaBalanco& conta) {
 void TBalancoEmpresa::EncerrarGrupo(const TLinhaBalanco& topo, bool comLinhas) {
     FLinhas.FecharTodosOsTitulos();
     const auto lado = LadoDoPatrimonio(topo.classif);
-    const bool comPatrimonio = lado && FDados.patrimonio->ImprimirBlocoPatrimonio(FLinhas, FModelo, *lado, topo.saldos);
+    const bool comPatrimonio = lado && FDados.patrimonio->Imprime(FModelo, *lado, FLinhas.Comparativo());
+    // A side that holds nothing but the equity still opens with its heading.
+    if (comPatrimonio && !comLinhas) ImprimirCabecalho(topo, /*comTotal=*/false);
+    if (comPatrimonio) FDados.patrimonio->ImprimirBlocoPatrimonio(FLinhas, FModelo, *lado, topo.saldos);
     if (comLinhas && !comPatrimonio && !FModelo.TotaisEmBaixo()) ImprimirTotalDoGrupo(topo);
 
     if (comLinhas || (comPatrimonio && !FDados.patrimonio->Vazio())) ImprimirTermo(topo.classif);

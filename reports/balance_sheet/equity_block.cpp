@@ -71,6 +71,10 @@ TBlocoPatrimonio::TBlocoPatrimonio(std::string_view classif, const TSaldosBalanc
     }
 }
 
+bool TBlocoPatrimonio::Imprime(const TModelo& modelo, TLadoBalanco lado, bool comparativo) const {
+    return EscolherVariante(modelo, lado, comparativo) && !(modelo.TotaisEmBaixo() && Vazio());
+}
+
 bool TBlocoPatrimonio::ImprimirBlocoPatrimonio(TLinhasBalanco& linhas, const TModelo& modelo, TLadoBalanco lado,
                                                TSaldosDatas totalGrupo) const {
     const auto variante = EscolherVariante(modelo, lado, linhas.Comparativo());

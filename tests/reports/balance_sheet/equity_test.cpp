@@ -104,6 +104,7 @@ TEST(BalanceSheetEquity, ASideWithNothingButEquityAddsUpAndIsSigned) {
                                      .changes = "delete from LCTOCTB where CHAVELCTOCTB = 1;"});
         EXPECT_EQ(LastAmounts(printout, 2), "|1.150,50") << model;
         EXPECT_EQ(printout.Find("Exato.").page, 2) << model;
+        EXPECT_EQ(Page(printout, 2).front(), "Passivo") << model;  // the heading of the side that the equity makes up
     }
 }
 
