@@ -1,8 +1,10 @@
 #include "frame/position_accounts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "frame/amounts.h"
+#include "host/format.h"
 #include "host/sql.h"
 
 namespace {
@@ -23,6 +25,18 @@ std::vector<TSaldo> LinhasDoBalanco(TnClientDataSet& saldos, const TGruposBalanc
     return linhas;
 }
 
+/// A credit balance is a profit, whatever the nature of the group that holds it.
+double ResultadoDosGrupos(TnClientDataSet& saldos, const TGruposBalanco& grupos) {
+    const TMapSaldo linha{saldos};
+    double resultado = 0;
+    for (saldos.First(); !saldos.Eof(); saldos.Next()) {
+        const auto classif = linha.CLASSIFCONTA.AsString();
+        if (grupos.Tipo(classif) == tgResultado && classif == PegarGrupoClassif(classif))
+            resultado -= grupos.Natureza(classif) * linha.SALDOATUAL.AsFloat();
+    }
+    return resultado;
+}
+
 TnStringArray LerClassificacoes(const TnpqPowerParam& params, std::string_view nome) {
     auto itens = StrToStrArray(StringReplace(params.Texto(nome), "'", ""));
     for (auto& item : itens) item = Trim(item);
@@ -40,6 +54,7 @@ TGruposBalanco::TGruposBalanco(TCodigo empresa) {
         "CFGPLANOESPEC",
         "TIPOGRUPO1, TIPOGRUPO2, TIPOGRUPO3, TIPOGRUPO4, TIPOGRUPO5, TIPOGRUPO6, TIPOGRUPO7, TIPOGRUPO8, TIPOGRUPO9",
         "CODIGOEMPRESA = :pCodigoEmpresa", {empresa});
+    FNaturezas = CriarNaturezaGrupos(empresa);
     for (std::size_t i = 0; i < FTipos.size(); ++i) {
         FTipos[i] = static_cast<int>(tipos[i].AsInteger());
         if (FTipos[i] == tgAtivo) FAtivo = std::to_string(i + 1);
@@ -50,6 +65,11 @@ TGruposBalanco::TGruposBalanco(TCodigo empresa) {
 int TGruposBalanco::Tipo(std::string_view classif) const {
     const auto grupo = IndiceDoGrupo(classif);
     return grupo ? FTipos[*grupo] : tgSemUso;
+}
+
+int TGruposBalanco::Natureza(std::string_view classif) const {
+    const auto grupo = IndiceDoGrupo(classif);
+    return grupo ? FNaturezas[*grupo] : ntDevedora;
 }
 
 bool TGruposBalanco::EntraNoBalanco(std::string_view classif) const {
@@ -66,7 +86,9 @@ TProvedor CriarProvedorBalanco(const TnpqPowerParam& params, TData data) {
 }
 
 TSaldosBalanco::TSaldosBalanco(TnClientDataSet& saldos, const TGruposBalanco& grupos)
-    : TSaldosBalanco{LinhasDoBalanco(saldos, grupos)} {}
+    : TSaldosBalanco{LinhasDoBalanco(saldos, grupos)} {
+    FResultadoEmAberto = ResultadoDosGrupos(saldos, grupos);
+}
 
 TSaldosBalanco::TSaldosBalanco(std::vector<TSaldo> linhas) : FLinhas{std::move(linhas)} {
     for (std::size_t i = 0; i < FLinhas.size(); ++i) FPosicoes.try_emplace(FLinhas[i].conta, i);
@@ -80,6 +102,16 @@ const TSaldo& TSaldosBalanco::Conta(TCodigo conta) const {
 const TSaldo& TSaldosBalanco::Grupo(std::string_view classif) const {
     const auto linha = std::ranges::find(FLinhas, PegarGrupoClassif(classif), &TSaldo::classif);
     return linha == FLinhas.end() ? SemSaldo : *linha;
+}
+
+void AvisarResultadoEmAberto(TnrwReport& report, const TEmpresa& empresa, TData data, const TSaldosBalanco& saldos) {
+    const double resultado = saldos.ResultadoEmAberto();
+    if (EhZero(resultado)) return;
+    const bool lucro = resultado > 0;
+    AvisarEmpresa(report, empresa,
+                  "Em " + DateToStr(data) + " o resultado do período, " + (lucro ? "lucro" : "prejuízo") + " de " +
+                      FormatarValor(std::abs(resultado)) + ", ainda não foi encerrado no patrimônio líquido: " +
+                      (lucro ? "o ativo excede o passivo" : "o passivo excede o ativo") + " nesse valor.");
 }
 
 std::vector<std::span<const TSaldo>> SepararPorGrupo(std::span<const TSaldo> linhas) {

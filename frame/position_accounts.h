@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/balances.h"
+#include "frame/companies.h"
 #include "frame/provider.h"
 #include "host/accounting.h"
 
@@ -29,9 +30,12 @@ public:
     const std::string& Passivo() const { return FPassivo; }
     /// Whether the classification lies in one of those two. Only they get a heading.
     bool TemCabecalho(std::string_view classif) const { return IniciaCom(FAtivo, classif) || IniciaCom(FPassivo, classif); }
+    /// The nature of the group that a classification begins with.
+    int Natureza(std::string_view classif) const;
 
 private:
     std::array<int, 9> FTipos{};
+    std::array<int, 9> FNaturezas{};
     std::string FAtivo;
     std::string FPassivo;
 };
@@ -49,6 +53,9 @@ public:
     explicit TSaldosBalanco(std::vector<TSaldo> linhas);
 
     const std::vector<TSaldo>& Linhas() const { return FLinhas; }
+    /// The result groups' balance, positive for a profit: what has not been closed into the equity yet, and so what the
+    /// assets exceed the liabilities by. Zero for rows that did not come from a provider run.
+    double ResultadoEmAberto() const { return FResultadoEmAberto; }
     /// All zero for an account that the run did not list.
     const TSaldo& Conta(TCodigo conta) const;
     /// The first-level row of the classification's group; empty and zero without one.
@@ -57,7 +64,11 @@ public:
 private:
     std::vector<TSaldo> FLinhas;
     std::map<TCodigo, std::size_t> FPosicoes;
+    double FResultadoEmAberto = 0;
 };
+
+/// Tells the user, when the result at that date is not closed into the equity, that the sides differ by it.
+void AvisarResultadoEmAberto(TnrwReport& report, const TEmpresa& empresa, TData data, const TSaldosBalanco& saldos);
 
 /// Rows in chart order, cut where the first-level group changes.
 std::vector<std::span<const TSaldo>> SepararPorGrupo(std::span<const TSaldo> linhas);

@@ -28,9 +28,12 @@ public:
         const TGruposBalanco grupos{empresa.codigo};
         TQuadroAnalise quadro{FAnalise, "CONTACTB"};
         for (const int coluna : ColunasAnalise) {
-            FProvedor.DefinirPeriodo(FAnalise.PeriodoColuna(coluna));
+            const auto periodo = FAnalise.PeriodoColuna(coluna);
+            FProvedor.DefinirPeriodo(periodo);
             if (!FProvedor.ProcessarEmpresa(empresa)) return false;
-            SomarColuna(quadro, coluna, empresa.codigo, {FProvedor.Resultado(), grupos});
+            const TSaldosBalanco saldos{FProvedor.Resultado(), grupos};
+            AvisarResultadoEmAberto(FReport, empresa, periodo.final, saldos);
+            SomarColuna(quadro, coluna, empresa.codigo, saldos);
         }
         FAnalise.TotalizarAnalise();
         LerQuadro(quadro);

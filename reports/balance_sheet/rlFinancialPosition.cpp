@@ -66,8 +66,11 @@ public:
         if (!FAtual.provedor.ProcessarEmpresa(empresa) || (FAnterior && !FAnterior->provedor.ProcessarEmpresa(empresa)))
             return false;
         if (!FAtual.provedor.ExisteMovimento() && !(FAnterior && FAnterior->provedor.ExisteMovimento())) return true;
-        if (const auto dados = LerDados(empresa, contaPatrimonio))
+        if (const auto dados = LerDados(empresa, contaPatrimonio)) {
+            AvisarResultadoEmAberto(FReport, empresa, FAtual.data, dados->atuais);
+            if (FAnterior) AvisarResultadoEmAberto(FReport, empresa, FAnterior->data, dados->anteriores);
             TBalancoEmpresa{FPaginas, FModelo, FAnterior.has_value(), *dados}.Imprimir();
+        }
         return true;
     }
 

@@ -197,8 +197,11 @@ public:
         FParams.SetValues("C3", "Saldo IFRS em " + DateToStr(dataBase));
         const TGruposBalanco grupos{empresa.codigo};
         const auto saldos = FProvedores.Gerar(empresa, grupos, dataBase);
-        if (saldos) TFolhaIFRS{FPaginas, empresa.codigo, grupos, *saldos}.Imprimir();
-        return saldos.has_value();
+        if (!saldos) return false;
+        AvisarResultadoEmAberto(FReport, empresa, FDatas.final, saldos->atuais);
+        AvisarResultadoEmAberto(FReport, empresa, FDatas.anterior, saldos->anteriores);
+        TFolhaIFRS{FPaginas, empresa.codigo, grupos, *saldos}.Imprimir();
+        return true;
     }
 
 private:

@@ -12,11 +12,6 @@ Texts From(const Printout& printout, int page, const std::string& start) {
     return {std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(start); }), lines.end()};
 }
 
-std::string LastAmounts(const Printout& printout, int page) {
-    const std::string last = Page(printout, page).back();
-    return last.substr(last.find('|'));
-}
-
 TEST(BalanceSheetEquity, BothSidesAgreeInEveryModelAtEveryPairOfDates) {
     const auto books = support::Books(kBooks);
     for (const int model : {1, 3, 4, 5, 6, 7, 8, 9}) {

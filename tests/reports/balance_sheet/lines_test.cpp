@@ -115,6 +115,28 @@ TEST(BalanceSheet, ATitleWhoseAccountsOffsetEachOtherPrintsWithOrWithoutTheCompa
     }
 }
 
+TEST(BalanceSheet, ADateInsideAnOpenYearSaysWhatTheSidesDifferBy) {
+    const auto message = [](const char* date, const char* result) {
+        return "Empresa: 0001 Alfa - Em " + std::string{date} + " o resultado do período, " + result +
+               ", ainda não foi encerrado no patrimônio líquido: o " +
+               (result[0] == 'l' ? "ativo excede o passivo" : "passivo excede o ativo") + " nesse valor.";
+    };
+    const ParamValues midYear{{"pDataFinal", "30/06/2022"}};
+    for (const int model : {1, 3, 5}) {
+        const auto printout = Print({.model = model, .params = midYear});
+        EXPECT_THAT(printout.Messages(), ElementsAre(message("30/06/2022", "lucro de 200,50"))) << model;
+        EXPECT_EQ(LastAmounts(printout, 1), "|1.250,50") << model;
+        EXPECT_EQ(LastAmounts(printout, 2), "|1.050,00") << model;
+    }
+    EXPECT_THAT(Print({.before = 2021, .params = {{"pDataBalancoAnt", "30/06/2022"}}}).Messages(),
+                ElementsAre(message("30/06/2022", "lucro de 200,50")));  // not the closed year's end
+    EXPECT_THAT(Print({.params = {{"pDataFinal", "30/06/2023"}},
+                       .changes = "insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, "
+                                  "CONTACTBCRED, VALORLCTOCTB) values (1, 20, 1, '2023-06-01', 31, 11, 30);"})
+                    .Messages(),
+                ElementsAre(message("30/06/2023", "prejuízo de 30,00")));
+}
+
 TEST(BalanceSheet, AFurtherGroupHasNoHeadingAndClosesWithItsOwnRow) {
     const std::string memorandum = R"(
         update CFGPLANOESPEC set TIPOGRUPO4 = 4, NATURGRUPO4 = 1;

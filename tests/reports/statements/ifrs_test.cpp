@@ -44,6 +44,12 @@ TEST(Ifrs, AtTheFirstLevelEachGroupIsItsHeadingAndTotal) {
                             "TOTAL DO PASSIVO|18.000,00|12.000,00|10.000,00"));
 }
 
+TEST(Ifrs, ADateInsideAnOpenYearSaysWhatTheSidesDifferBy) {
+    EXPECT_THAT(Sheet().Messages(), ElementsAre("Empresa: 0001 Comercial Aurora Ltda - Em 31/03/2024 o resultado do período, "
+                                                "lucro de 2.400,50, ainda não foi encerrado no patrimônio líquido: o ativo "
+                                                "excede o passivo nesse valor."));
+}
+
 TEST(Ifrs, ABranchTakesOnlyItsOwnAdjustments) {
     const std::string branchTotal = "TOTAL DO ATIVO|300,50|0,00|0,00";
     EXPECT_TRUE(Sheet({{"pCodigoEstab", "2"}}).Has(branchTotal));
