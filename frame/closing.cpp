@@ -54,6 +54,13 @@ void TEncerramento::IniciarEmpresa(const TEmpresa& empresa) {
 }
 
 void TEncerramento::Imprimir() {
+    // The signatures sign the term, so the term moves on with them rather than stay on a sheet without them.
+    if (!FImpReconhecimento.empty() && ComAssinaturas() && !FOpcoes.espacoTermo.empty()) {
+        auto espaco = ComLinhasDoTermo(FOpcoes.espacoTermo);
+        espaco.insert(espaco.end(), FOpcoes.espacoAssinaturas.begin(), FOpcoes.espacoAssinaturas.end());
+        const TSinalizador imprimindo{FImprimindoReconhecimento};
+        if (!FReport.CanPrintSection(espaco)) FinalizarPagina();
+    }
     ImprimirTermo();
     ImprimirAssinaturas();
 }

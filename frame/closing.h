@@ -53,7 +53,7 @@ public:
     /// Dates the term apart from the signatures.
     void SetDataTermo(TData data) { FDataTermo = data; }
 
-    /// The term, then the signatures.
+    /// The term, then the signatures, on one sheet when both are wanted.
     void Imprimir();
     void ImprimirTermo();
     void ImprimirAssinaturas();

@@ -15,9 +15,13 @@ void TLinhasBalanco::ImprimirTotal(std::string_view texto, TSaldosDatas saldos, 
     Imprimir(RecuoDoTotal + std::string{texto}, saldos, estilo);
 }
 
-void TLinhasBalanco::AbrirGrupo(const TLinhaBalanco& grupo) {
+void TLinhasBalanco::ImprimirGrupo(const TLinhaBalanco& grupo) {
     FPaginas.ImprimirLinhaEmBranco();
     Imprimir(" " + grupo.descricao, std::nullopt, NegritoSe(FPaginas.Enfase()));
+}
+
+void TLinhasBalanco::AbrirGrupo(const TLinhaBalanco& grupo) {
+    ImprimirGrupo(grupo);
     FTotais.Guardar(grupo);
 }
 

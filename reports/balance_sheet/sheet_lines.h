@@ -43,6 +43,8 @@ public:
     void ImprimirConta(const TLinhaBalanco& conta, TRealce realce);
     void ImprimirTotal(std::string_view texto, TSaldosDatas saldos, TFontStyle estilo);
 
+    /// A group's heading in the style of totals below.
+    void ImprimirGrupo(const TLinhaBalanco& grupo);
     // Totals below. These two print a title alone and keep its balances for later.
     void AbrirGrupo(const TLinhaBalanco& grupo);
     void AbrirTitulo(const TLinhaBalanco& titulo, TRealce realce);

@@ -215,7 +215,8 @@ TEST(TrialBalances, WarnsWhenOneSidedEntriesAndLoadsDoNotBalance) {
         update LCTOCTB set CONTACTBCRED = null where CHAVELCTOCTB = 2;
         update LCTOCTB set CONTACTBDEB = null where CHAVELCTOCTB = 3;
         insert into IMPLSALDOCTB values (1, 1, 7, 0, '2023-12-31', 99.99, -1), (1, 1, 7, 1, '2023-12-31', 20, -1))");
-    EXPECT_THAT(printout.Messages(), ElementsAre(testing::EndsWith("lançamentos: 0,01D.")));
+    EXPECT_THAT(printout.Messages(),
+                ElementsAre("Empresa: 0001 Alfa - Existe diferença entre os débitos e os créditos dos lançamentos: 0,01D."));
     EXPECT_THAT(printout.Lines({kLine}), testing::Not(IsEmpty()));
 }
 
