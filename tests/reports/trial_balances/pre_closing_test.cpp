@@ -102,9 +102,9 @@ TEST(PreClosing, ATotalNeverPrintsUnderAnotherGroup) {
     // Bancos now comes between the customers and the next title.
     const auto printout = Print(kToDate, {{"pTotalEmBaixo", "1"}, {"pClassifConta", "1.1.03;1.1.04;3"}},
                                 "update PLANOESPEC set CLASSIFCONTA = '1.1.04' where CONTACTB = 12;");
-    EXPECT_THAT(printout.Texts({kLine}), ElementsAre("S|Clientes", HasSubstr("Alfa"), HasSubstr("Bancos"),
-                                                     "*** Total Clientes|0,00|3.000,00|1.200,00|1.800,00", "S|RECEITAS",
-                                                     HasSubstr("Vendas"), HasSubstr("*** Total RECEITAS")));
+    EXPECT_THAT(printout.Texts({kLine}),
+                ElementsAre("S|Clientes", HasSubstr("Alfa"), "*** Total Clientes|0,00|3.000,00|1.200,00|1.800,00",
+                            HasSubstr("Bancos"), "S|RECEITAS", HasSubstr("Vendas"), HasSubstr("*** Total RECEITAS")));
 }
 
 TEST(PreClosing, AGroupWithoutItsFirstLineStillGetsItsPage) {
