@@ -20,9 +20,8 @@ void TBalancoEmpresa::ImprimirEmSequencia() {
         const auto topo = Topo(grupo);
         bool comLinhas = false;
         const bool completo = Percorrer(grupo, [&](const TLinhaBalanco& conta, bool imprime) {
-            // A total waits for the next title, whether that one prints or not.
-            if (conta.titulo) FLinhas.FecharTitulosAntesDe(conta.classif);
             if (!imprime) return;
+            FLinhas.FecharTitulosAntesDe(conta.classif);
             if (!std::exchange(comLinhas, true)) ImprimirCabecalho(topo);
             ImprimirConta(conta);
         });

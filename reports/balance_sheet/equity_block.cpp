@@ -134,15 +134,15 @@ std::optional<TBlocoPatrimonio::TVariante> TBlocoPatrimonio::EscolherVariante(co
 // With totals below only the titles print; their accounts show in the totals.
 void TBlocoPatrimonio::ImprimirContas(TLinhasBalanco& linhas, const TModelo& modelo, const TVariante& variante) const {
     for (const auto& conta : FContas) {
-        if (conta.titulo) linhas.FecharTitulosAntesDe(conta.classif);
-        if (!conta.imprime) continue;
+        if (!conta.imprime || (modelo.TotaisEmBaixo() && !conta.titulo)) continue;
+        linhas.FecharTitulosAntesDe(conta.classif);
 
         TLinhaBalanco linha = conta;
         linha.saldos = variante.Aplicar(conta.saldos);
         if (&conta == &FContas.front()) linha.descricao = variante.textos.titulo;
-        if (!modelo.TotaisEmBaixo())
-            linhas.ImprimirConta(linha, {.negrito = variante.todoEmNegrito});
-        else if (conta.titulo)
+        if (modelo.TotaisEmBaixo())
             linhas.AbrirTitulo(linha, {});
+        else
+            linhas.ImprimirConta(linha, {.negrito = variante.todoEmNegrito});
     }
 }

@@ -32,8 +32,7 @@ void TLinhasBalanco::AbrirTitulo(const TLinhaBalanco& titulo, TRealce realce) {
 }
 
 void TLinhasBalanco::FecharTitulosAntesDe(std::string_view classif) {
-    FTotais.FecharEnquanto([&](const TLinhaBalanco& titulo) { return !EstaSob(classif, titulo.classif); },
-                           [&](const TLinhaBalanco& titulo, bool) { ImprimirTotalEmBaixo(titulo); });
+    FTotais.FecharAntesDe(classif, [&](const TLinhaBalanco& titulo, bool) { ImprimirTotalEmBaixo(titulo); });
 }
 
 void TLinhasBalanco::FecharTodosOsTitulos() {

@@ -67,8 +67,7 @@ private:
 
         saldos.SetIndexFieldNames(OrdemDoBalancete);
         auto linhas = LerLinhas(saldos);
-        for (auto& linha : linhas)
-            if (ImprimeEncerrada(linha)) FEncerramento->EncerrarContaResultado(linha);
+        if (FModo == TEncerrar::Periodo) FEncerramento->EncerrarContasResultado(linhas);
         return linhas;
     }
 

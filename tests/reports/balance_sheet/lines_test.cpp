@@ -28,12 +28,13 @@ TEST(BalanceSheet, SideBySidePairsTheGroupsAndHasNoComparison) {
     EXPECT_EQ(printout.Bands(1).back(), kClosingRule);
 }
 
-TEST(BalanceSheet, ATotalBelowWaitsForTheNextTitle) {
+TEST(BalanceSheet, ATotalBelowClosesBeforeTheFirstRowOutsideItsTitle) {
+    // Depreciação follows Imobilizado as its sibling, so it is no part of that total.
     const auto printout =
         Print({.model = 3, .before = 2021, .changes = "update PLANOESPEC set CLASSIFCONTA = '1.3' where CONTACTB = 15;"});
     EXPECT_THAT(Page(printout, 1),
                 ElementsAre("Ativo", "Circulante", "Caixa|700,50|500,00", "*** Total de Circulante|700,50|500,00", "Imobilizado",
-                            "Veículos|600,00|600,00", "Depreciação|(50,00)|(50,00)", "*** Total de Imobilizado|600,00|600,00",
+                            "Veículos|600,00|600,00", "*** Total de Imobilizado|600,00|600,00", "Depreciação|(50,00)|(50,00)",
                             "*** Total de Ativo|1.250,50|1.050,00"));
     EXPECT_EQ(Page(printout, 2).back(), "*** Total de Passivo|1.250,50|1.050,00");
 }
