@@ -50,7 +50,10 @@ TEncerramento::TEncerramento(TnrwReport& report, TnCabecalhoRelatorio& cabecalho
 void TEncerramento::IniciarEmpresa(const TEmpresa& empresa) {
     FEmpresa = empresa;
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo());
-    if (FImprimeRecTodasFolhas && ComAssinaturas()) FEspacoDosSignatarios = EspacoDosSignatarios();
+    FLinhasDasAssinaturas = FEspacoDosSignatarios = {};
+    if (!ComAssinaturas()) return;
+    FLinhasDasAssinaturas = LinhasDasAssinaturas();
+    if (FImprimeRecTodasFolhas) FEspacoDosSignatarios = EspacoDosSignatarios();
 }
 
 void TEncerramento::Imprimir() {
@@ -68,7 +71,8 @@ void TEncerramento::ImprimirTermo() {
 void TEncerramento::ImprimirAssinaturas() {
     if (!ComAssinaturas()) return;
     const TSinalizador imprimindo{FImprimindoReconhecimento};
-    if (!FReport.CanPrintSection(FOpcoes.espacoAssinaturas)) FinalizarPagina();
+    // Asked again, for the signers of the date may have changed since the company began.
+    if (FOpcoes.medirAssinaturas && !FReport.CanPrintSection(LinhasDasAssinaturas())) FinalizarPagina();
     ImprimeAssinaturas(FReport, FOpcoes.assinaturas, FEmpresa);
 }
 
@@ -104,8 +108,7 @@ void TEncerramento::ImprimirAoFinal() {
 
 bool TEncerramento::CabeRodape(const TEspaco& extra) const {
     auto espaco = ComLinhasDoTermo(FOpcoes.espacoTermoRodape.value_or(FOpcoes.espacoTermo));
-    if (ComAssinaturas())
-        espaco.insert(espaco.end(), FOpcoes.espacoAssinaturasRodape.begin(), FOpcoes.espacoAssinaturasRodape.end());
+    if (FOpcoes.medirAssinaturas) espaco.insert(espaco.end(), FLinhasDasAssinaturas.begin(), FLinhasDasAssinaturas.end());
     espaco.insert(espaco.end(), extra.begin(), extra.end());
     return FReport.CanPrintSection(espaco) && FReport.CanPrintSection(FEspacoDosSignatarios);
 }
@@ -117,10 +120,21 @@ TEspaco TEncerramento::ComLinhasDoTermo(TEspaco espaco) const {
     return espaco;
 }
 
-/// The reports' own lists allow for two or four signers. Any more would spill from every sheet onto a page of their own.
-TEspaco TEncerramento::EspacoDosSignatarios() const {
+TEspaco TEncerramento::LinhasDasAssinaturas() const {
     const auto& assinaturas = FOpcoes.assinaturas;
     const int sections = TnControleAssinaturas{FReport, assinaturas}.ContarSections(FEmpresa.codigo);
+    if (sections == 0) return {};
+    if (assinaturas.segundaSection == SemSection) return {{assinaturas.primeiraSection, sections}};
+    TEspaco linhas{{assinaturas.primeiraSection}};
+    if (sections > 1) linhas.push_back({assinaturas.segundaSection, sections - 1});
+    return linhas;
+}
+
+/// With three signers or more, the term and the signatures must also fit together on every sheet.
+TEspaco TEncerramento::EspacoDosSignatarios() const {
+    const auto& assinaturas = FOpcoes.assinaturas;
+    int sections = 0;
+    for (const auto& [section, vezes] : FLinhasDasAssinaturas) sections += vezes;
     if (sections < 2) return {};
     // Two of the spacers are the term's; the others stand for the line that is about to print.
     return ComLinhasDoTermo({{FOpcoes.termo.espaco, 4},

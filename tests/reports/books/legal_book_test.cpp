@@ -170,6 +170,24 @@ TEST(LegalBooks, TheJournalIsSignedAfterItsLastBookAlthoughALaterOneIsBlocked) {
     EXPECT_TRUE(printout.Has("Confere.") && printout.Has("Bruno"));
 }
 
+// Four signers take two rows, which fit below the staircase on the sheet of the last lines.
+TEST(LegalBooks, TheClosingKeepsTheRoomOfTheRowsThatWillSign) {
+    const auto printout = support::Print(support::Sample(), "rlLedger",
+                                         {{"pCodigoEmpresa", "1"},
+                                          {"pCodigoEstab", "1"},
+                                          {"pContaCtb", "103"},
+                                          {"pDataInicial", "01/01/2025"},
+                                          {"pDataFinal", "28/06/2025"},
+                                          {"pImpReconhecimento", "Reconhecemos a exatidão do presente livro."},
+                                          {"pAssinSocio", "1"},
+                                          {"pAssinCont", "1"},
+                                          {"pCodigoCont", "1"}});
+    ASSERT_THAT(printout.pages, SizeIs(2));
+    EXPECT_FALSE(printout.Lines({kStep}).empty());
+    EXPECT_EQ(printout.Find("Reconhecemos").page, 2);
+    EXPECT_EQ(printout.Find("Helena Brandão Siqueira").page, 2);
+}
+
 TEST(LegalBooks, EachLedgerIsSignedByThePartnersOfItsOwnLastDay) {
     const auto printout =
         PrintQuarter("rlLedger", {{"pImpRelCadaFilial", "1"}, {"pAssinSocio", "1"}, {"pContaCtb", "31"}}, kSigners + R"(
