@@ -96,9 +96,9 @@ private:
     const TLinhaQuebrada FLinha{FReport,
                                 {.grafico = FOpcoes.grafico,
                                  .section = FOpcoes.comDescricoes ? scLinhaDescricoes : scLinhaCodigos,
-                                 .variavel = "R3",
-                                 .objeto = FOpcoes.comDescricoes ? "Etiqueta41" : "Etiqueta18",
-                                 .limite = FOpcoes.comDescricoes ? 33 : 68,
+                                 .colunas = {{.variavel = "R3",
+                                              .objeto = FOpcoes.comDescricoes ? "Etiqueta41" : "Etiqueta18",
+                                              .limite = FOpcoes.comDescricoes ? 33 : 68}},
                                  .soNaPrimeira = {"R1", "R2"},
                                  .soNaUltima = {"R4", "R10"}}};
     TLancamentosDiario FLancamentos;

@@ -95,9 +95,7 @@ TPaginasRazao::TPaginasRazao(TnrwReport& report)
       FLinha{report,
              {.grafico = FGrafico,
               .section = scLinha,
-              .variavel = "R2",
-              .objeto = "ValorHistorico",
-              .limite = 50,
+              .colunas = {{.variavel = "R2", .objeto = "ValorHistorico", .limite = 50}},
               .soNaPrimeira = {"R1", "R3", "R4", "R5", "R6", "R7", "R8", "R10"}}},
       FLivro{report, FormaDoRazao(FParams, FCabecalho, FGrafico), {.aposCabecalho = [this] {
                  if (FContinuacao) FReport.RepPrintSection(scContinuacao);

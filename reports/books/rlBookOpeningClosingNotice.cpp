@@ -270,13 +270,15 @@ private:
     const int FNumeroLivro = LerNumeroLivro(FParams);
     const std::optional<int> FUltimaFolhaDada = LerUltimaFolha(FParams);
     TRecParams FAssinaturas = MontarParamsAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas, scEspacoGrafico});
-    const TLinhaQuebrada FTexto{FReport,
-                                {.grafico = FGrafico, .section = scTexto, .variavel = "pTextoTermo", .objeto = "Memorando1"}};
-    const TLinhaQuebrada FDado{
-        FReport,
-        {.grafico = FGrafico, .section = scDado, .variavel = "pTexto", .objeto = "Memorando2", .soNaPrimeira = {"pLegenda"}}};
+    const TLinhaQuebrada FTexto{
+        FReport, {.grafico = FGrafico, .section = scTexto, .colunas = {{.variavel = "pTextoTermo", .objeto = "Memorando1"}}}};
+    const TLinhaQuebrada FDado{FReport,
+                               {.grafico = FGrafico,
+                                .section = scDado,
+                                .colunas = {{.variavel = "pTexto", .objeto = "Memorando2"}},
+                                .soNaPrimeira = {"pLegenda"}}};
     const TLinhaQuebrada FLivroAux{
-        FReport, {.grafico = FGrafico, .section = scLivroAuxiliar, .variavel = "pLivroAux", .objeto = "pLivroAux"}};
+        FReport, {.grafico = FGrafico, .section = scLivroAuxiliar, .colunas = {{.variavel = "pLivroAux", .objeto = "pLivroAux"}}}};
 
     TEmpresa FEmpresa;
     std::string FDescPaginas;

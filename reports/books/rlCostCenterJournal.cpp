@@ -94,13 +94,10 @@ private:
         const auto& outra = FPorConta ? linha.centro : linha.conta;
         const auto contrapartida =
             (FPorConta ? "Centro: " : "Conta: ") + outra.codigo.AsString() + " - " + outra.descricao.AsString();
-        const auto historico = Trim(linha.Historico.AsString());
-        R5.SetValue(historico);
         R6.SetValue(FormatarValor(linha.ValorLctoGer.AsFloat()));
         R7.SetValue(linha.Lado() == ntDevedora ? contrapartida : "");
         R14.SetValue(outra.classif.AsString());
-        FCredito.ImprimirAtePenultima(linha.Lado() == ntCredora ? contrapartida : "");
-        FHistorico.Imprimir(historico);
+        FLinha.Imprimir({Trim(linha.Historico.AsString()), linha.Lado() == ntCredora ? contrapartida : ""});
     }
 
     void IniciarPagina() {
@@ -119,19 +116,14 @@ private:
     const bool FPorConta = AgrupaPorConta(FParams);
     const bool FGrafico = FParams.Flag("pImprimirModoGrafico");
     const bool FImpRelCadaFilial = FlagEstrito(FParams, "pImpRelCadaFilial");
-    TnpqParamItem &R1 = FParams["R1"], &R5 = FParams["R5"], &R6 = FParams["R6"], &R7 = FParams["R7"], &R14 = FParams["R14"];
-    const TLinhaQuebrada FCredito{FReport,
-                                  {.grafico = FGrafico,
-                                   .section = scLinha,
-                                   .variavel = "R4",
-                                   .objeto = "Memorando2",
-                                   .soNaPrimeira = {"R5", "R6", "R7", "R14"}}};
-    const TLinhaQuebrada FHistorico{FReport,
-                                    {.grafico = FGrafico,
-                                     .section = scLinha,
-                                     .variavel = "R5",
-                                     .objeto = "Memorando1",
-                                     .soNaPrimeira = {"R4", "R6", "R7", "R14"}}};
+    TnpqParamItem &R1 = FParams["R1"], &R6 = FParams["R6"], &R7 = FParams["R7"], &R14 = FParams["R14"];
+    /// The narrative and the credit's caption may both wrap, each in its own column.
+    const TLinhaQuebrada FLinha{
+        FReport,
+        {.grafico = FGrafico,
+         .section = scLinha,
+         .colunas = {{.variavel = "R5", .objeto = "Memorando1"}, {.variavel = "R4", .objeto = "Memorando2"}},
+         .soNaPrimeira = {"R6", "R7", "R14"}}};
 
     /// Of the company's last line.
     std::optional<TPosicao> FAnterior;
