@@ -62,13 +62,17 @@ TEST(CostCentreJournal, AFullPageClosesItsFrameAndTheNextContinuesTheDay) {
         select 1, CHAVELCTOCTB, DATALCTOCTB, 31, -1, 3, 1 from LCTOCTB where CHAVELCTOCTB >= 100)");
     EXPECT_THAT(printout.Lines({kLine}), SizeIs(72));
     EXPECT_EQ(printout.Bands(1).back(), kClosingRule);
-    EXPECT_THAT(printout.Texts({kContinuation}), ElementsAre("Continuação..."));
+    EXPECT_THAT(printout.Texts({kContinuation}), ElementsAre("Centro: 3 - 1.2 Comercial   Data:  01/02/2024   Continuação..."));
     EXPECT_EQ(printout.Find("Continuação...").page, 2);
 }
 
-TEST(CostCentreJournal, PerBranchEachPageNamesTheBranchOfItsLines) {
+TEST(CostCentreJournal, PerBranchEachBranchHasItsOwnPages) {
     const auto printout = PrintQuarter("rlCostCenterJournal", {{"pCodigoCentroCusto", "3"}, {"pImpRelCadaFilial", "1"}});
-    EXPECT_THAT(printout.Texts({15}), ElementsAre(HasSubstr("Filial: 1"), HasSubstr("Filial: 2"), HasSubstr("Filial: 1")));
+    EXPECT_THAT(printout.Texts({15}), ElementsAre(HasSubstr("Filial: 1"), HasSubstr("Filial: 2")));
+    EXPECT_THAT(printout.Texts({9, 10, 12}),
+                ElementsAre("Centro: 3 - 1.2 Comercial", "Data:  15/01/2024", "Conta: 31 - Vendas|3.1|Venda a prazo|3.000,00",
+                            "Data:  31/01/2024", "Conta: 41 - Aluguéis|4.1|Pagamento de aluguel|200,00",
+                            "Centro: 3 - 1.2 Comercial", "Data:  20/01/2024", "Conta: 31 - Vendas|3.1|Venda à vista|500,50"));
 }
 
 constexpr int kEntry = 8, kGroup = 9, kTotal = 11, kBalance = 13;
