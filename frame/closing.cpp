@@ -52,8 +52,9 @@ void TEncerramento::IniciarEmpresa(const TEmpresa& empresa) {
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo());
     FLinhasDasAssinaturas = FEspacoDosSignatarios = {};
     if (!ComAssinaturas()) return;
-    FLinhasDasAssinaturas = LinhasDasAssinaturas();
-    if (FImprimeRecTodasFolhas) FEspacoDosSignatarios = EspacoDosSignatarios();
+    const int sections = ContarAssinaturas();
+    FLinhasDasAssinaturas = LinhasDasAssinaturas(sections);
+    if (FImprimeRecTodasFolhas) FEspacoDosSignatarios = EspacoDosSignatarios(sections);
 }
 
 void TEncerramento::Imprimir() {
@@ -72,7 +73,7 @@ void TEncerramento::ImprimirAssinaturas() {
     if (!ComAssinaturas()) return;
     const TSinalizador imprimindo{FImprimindoReconhecimento};
     // Asked again, for the signers of the date may have changed since the company began.
-    if (FOpcoes.medirAssinaturas && !FReport.CanPrintSection(LinhasDasAssinaturas())) FinalizarPagina();
+    if (FOpcoes.medirAssinaturas && !FReport.CanPrintSection(LinhasDasAssinaturas(ContarAssinaturas()))) FinalizarPagina();
     ImprimeAssinaturas(FReport, FOpcoes.assinaturas, FEmpresa);
 }
 
@@ -120,9 +121,12 @@ TEspaco TEncerramento::ComLinhasDoTermo(TEspaco espaco) const {
     return espaco;
 }
 
-TEspaco TEncerramento::LinhasDasAssinaturas() const {
+int TEncerramento::ContarAssinaturas() const {
+    return TnControleAssinaturas{FReport, FOpcoes.assinaturas}.ContarSections(FEmpresa.codigo);
+}
+
+TEspaco TEncerramento::LinhasDasAssinaturas(int sections) const {
     const auto& assinaturas = FOpcoes.assinaturas;
-    const int sections = TnControleAssinaturas{FReport, assinaturas}.ContarSections(FEmpresa.codigo);
     if (sections == 0) return {};
     if (assinaturas.segundaSection == SemSection) return {{assinaturas.primeiraSection, sections}};
     TEspaco linhas{{assinaturas.primeiraSection}};
@@ -130,11 +134,9 @@ TEspaco TEncerramento::LinhasDasAssinaturas() const {
     return linhas;
 }
 
-/// With three signers or more, the term and the signatures must also fit together on every sheet.
-TEspaco TEncerramento::EspacoDosSignatarios() const {
+/// With two rows of signers or more, the term and the signatures must also fit together on every sheet.
+TEspaco TEncerramento::EspacoDosSignatarios(int sections) const {
     const auto& assinaturas = FOpcoes.assinaturas;
-    int sections = 0;
-    for (const auto& [section, vezes] : FLinhasDasAssinaturas) sections += vezes;
     if (sections < 2) return {};
     // Two of the spacers are the term's; the others stand for the line that is about to print.
     return ComLinhasDoTermo({{FOpcoes.termo.espaco, 4},

@@ -79,9 +79,10 @@ public:
 
 private:
     TEspaco ComLinhasDoTermo(TEspaco espaco) const;
-    /// The rows that the signature block will print for the company.
-    TEspaco LinhasDasAssinaturas() const;
-    TEspaco EspacoDosSignatarios() const;
+    /// How many rows the signature block will print for the company.
+    int ContarAssinaturas() const;
+    TEspaco LinhasDasAssinaturas(int sections) const;
+    TEspaco EspacoDosSignatarios(int sections) const;
     TData DataTermo() const { return FDataTermo.value_or(FOpcoes.assinaturas.dataFinal); }
     void FinalizarPagina();
 

@@ -75,6 +75,7 @@ TPaginasDiario::TPaginasDiario(TnrwReport& report)
 void TPaginasDiario::Abrir(const TLivroDiario& livro) {
     FContinuacao = false;
     ZerarTransporte();
+    FLivro.SetDataAssinaturas(livro.periodo.final);
     FLivro.Abrir(livro.empresa, livro.periodo);
     AjustarEtiquetas(FReport, FOpcoes, livro.empresa.codigo);
 }

@@ -188,13 +188,16 @@ TEST(LegalBooks, TheClosingKeepsTheRoomOfTheRowsThatWillSign) {
     EXPECT_EQ(printout.Find("Helena Brandão Siqueira").page, 2);
 }
 
-TEST(LegalBooks, EachLedgerIsSignedByThePartnersOfItsOwnLastDay) {
-    const auto printout =
-        PrintQuarter("rlLedger", {{"pImpRelCadaFilial", "1"}, {"pAssinSocio", "1"}, {"pContaCtb", "31"}}, kSigners + R"(
+TEST(LegalBooks, EachBookIsSignedByThePartnersOfItsOwnLastDay) {
+    const auto changes = kSigners + R"(
         update ESTAB set DATAENCERATIV = '2024-01-31' where CODIGOESTAB = 1;
-        update SOCIO set DATAINICIOSOCIO = '2024-03-01' where CODIGOSOCIO = 2;)");
-    EXPECT_EQ(printout.Find("Ana").page, 1);
-    EXPECT_EQ(printout.Find("Bruno").page, 2);
+        update SOCIO set DATAINICIOSOCIO = '2024-03-01' where CODIGOSOCIO = 2;)";
+    const ParamValues perBranch{{"pImpRelCadaFilial", "1"}, {"pAssinSocio", "1"}};
+    for (const auto& printout : {PrintQuarter("rlLedger", Over(perBranch, {{"pContaCtb", "31"}}), changes),
+                                 PrintQuarter("rlJournal", perBranch, changes)}) {
+        EXPECT_EQ(printout.Find("Ana").page, 1);
+        EXPECT_EQ(printout.Find("Bruno").page, printout.pages.size());
+    }
 }
 
 }  // namespace
