@@ -154,13 +154,10 @@ private:
     TOpcoesEncerramento OpcoesEncerramento() const {
         TOpcoesEncerramento opcoes{.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
                                    .assinaturas = LerAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas}),
-                                   .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}},
-                                   .espacoAssinaturas = {{scAssinaturas}, {scMaisAssinaturas, 2}},
-                                   .espacoAssinaturasRodape = {{scAssinaturas}, {scMaisAssinaturas}}};
+                                   .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}}};
         if (FTrimestral) {
             opcoes.assinaturas = MontarParamsAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas, scFecho});
             opcoes.espacoTermoRodape = TEspaco{{scLinhaEmBranco, 4}, {scDataTermo}, {scFecho}};
-            opcoes.espacoAssinaturasRodape = {{scAssinaturas}};
         }
         opcoes.assinaturas.dataFinal = FPeriodo.final;
         return opcoes;

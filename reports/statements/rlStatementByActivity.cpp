@@ -89,8 +89,7 @@ private:
     TEncerramento FEncerramento{FReport,
                                 FCabecalho,
                                 {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
-                                 .assinaturas = LerAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas}),
-                                 .espacoAssinaturas = {{scAssinaturas}, {scMaisAssinaturas}}}};
+                                 .assinaturas = LerAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas})}};
     TEventos FEventos;
 };
 

@@ -139,8 +139,7 @@ void ExpectTheTermOnEverySheet(const char* partners) {
                                              cabecalho,
                                              {.termo = {kSpacer, kTerm, kDate},
                                               .assinaturas = LerAssinaturas(self.Params(), {kSignatures, kSignatures}),
-                                              .espacoTermo = {{kSpacer, 4}, {kDate, 2}},
-                                              .espacoAssinaturasRodape = {{kSignatures}}}};
+                                              .espacoTermo = {{kSpacer, 4}, {kDate, 2}}}};
                   const TEventos eventos{report, cabecalho, [&](int) { encerramento.VerificarRodape(); }};
                   cabecalho.Executar(1);
                   encerramento.IniciarEmpresa({.codigo = 1});
@@ -160,7 +159,7 @@ void ExpectTheTermOnEverySheet(const char* partners) {
 
 TEST(Frame, TheTermOnEverySheetLosesNoLine) { ExpectTheTermOnEverySheet("3"); }
 
-// With the three partners the signers take two bands, where the report asks room for one.
+// With the three partners the signers take two bands.
 TEST(Frame, TheFootOfEverySheetHoldsAllWhoSign) { ExpectTheTermOnEverySheet("1"); }
 
 TEST(Frame, HandlersAreRemovedWhenTheRunRaises) {
