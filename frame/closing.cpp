@@ -61,7 +61,10 @@ void TEncerramento::Imprimir() {
     // The signatures sign the term, so the term moves on with them rather than stay on a sheet without them.
     if (!FImpReconhecimento.empty() && ComAssinaturas() && !FOpcoes.espacoTermo.empty()) {
         auto espaco = ComLinhasDoTermo(FOpcoes.espacoTermo);
-        espaco.insert(espaco.end(), FOpcoes.espacoAssinaturas.begin(), FOpcoes.espacoAssinaturas.end());
+        if (FOpcoes.medirAssinaturas) {
+            const auto assinaturas = LinhasDasAssinaturas(ContarAssinaturas());
+            espaco.insert(espaco.end(), assinaturas.begin(), assinaturas.end());
+        }
         const TSinalizador imprimindo{FImprimindoReconhecimento};
         if (!FReport.CanPrintSection(espaco)) FinalizarPagina();
     }
