@@ -6,6 +6,7 @@
 #include "standin/core/module_registry.h"
 #include "standin/core/session.h"
 #include "standin/engine/form.h"
+#include "standin/engine/periods.h"
 #include "standin/engine/report_module.h"
 
 namespace standin {
@@ -50,6 +51,8 @@ void Run(Catalog& catalog, const Request& request, PageSink& pages, Outcome& out
     report.Print([&] {
         Form form{report, ReportClass(plugin, definition)};
         form.Play(values, request.books);
+        // Checks of the values together, before any work.
+        RefuseReversedPeriods(report);
         report.Open();
         // Imprimir makes a fresh instance, and only the form's own one knows the rows of the book dialog.
         if (request.books.empty())
