@@ -134,6 +134,8 @@ private:
         auto cabecalho = LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo), scTitulos);
         cabecalho.impressaoIndividual = FParams.Flag("pImpressaoIndividual", true);
         cabecalho.numeroFolha = FParams.Inteiro("pNumeroFolha", FolhaAposTermo);
+        // Read before the options are built, so that nothing raises once part of them holds memory.
+        TOpcoesEncerramento encerramento = OpcoesEncerramento();
         return {.cabecalho = cabecalho,
                 .paginacao = {.grafico = FGrafico,
                               .sectionFecho = scFecho,
@@ -141,7 +143,7 @@ private:
                               .espacoPadrao = EspacoDaLinha(),
                               .zebradas = {scLinha, scLinhaEmBranco},
                               .corInicial = clCinzaZebra},
-                .encerramento = OpcoesEncerramento()};
+                .encerramento = std::move(encerramento)};
     }
 
     TEspaco EspacoDaLinha() const {

@@ -71,6 +71,8 @@ private:
         cabecalho.impressaoIndividual = FParams.Flag("pImpressaoIndividual", true);
         cabecalho.frenteVerso = FParams.Flag("pFrenteVerso", true);
         const int altura = LerTamanhoBanda(FParams);
+        // Read before the options are built, so that nothing raises once part of them holds memory.
+        TRecParams assinaturas = LerAssinaturasComData(FParams, {scAssinaturas, scMaisAssinaturas, scFecho});
         return {.cabecalho = cabecalho,
                 .paginacao = {.grafico = FGrafico,
                               .sectionFecho = scFecho,
@@ -79,7 +81,7 @@ private:
                               .zebradas = {scLinha, scLinhaEmBranco},
                               .corInicial = clCinzaZebra},
                 .encerramento = {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
-                                 .assinaturas = LerAssinaturasComData(FParams, {scAssinaturas, scMaisAssinaturas, scFecho}),
+                                 .assinaturas = std::move(assinaturas),
                                  .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}}}};
     }
 

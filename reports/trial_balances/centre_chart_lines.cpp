@@ -29,10 +29,13 @@ constexpr int UltimaColuna = 5;
 }  // namespace
 
 TOpcoesPaginas PaginasDoPlanoPorCentro(const TnpqPowerParam& params) {
+    // Read before the options are built, so that nothing raises once part of them holds memory.
+    const bool grafico = params.Flag("pImprimirModoGrafico");
+    TRecParams assinaturas = LerAssinaturasCentros(params, {scAssinaturas, scMaisAssinaturas});
     return {.sectionLinha = scLinha,
             .cabecalho = LerOpcoesCabecalho(params, SemLogotipo, {scCabecalho, scCabecalho}, scTitulos),
             .entrelinhas = {.aplicar = false},
-            .paginacao = {.grafico = params.Flag("pImprimirModoGrafico"),
+            .paginacao = {.grafico = grafico,
                           .sectionFecho = scFecho,
                           .sectionPreenchimento = scPreenchimento,
                           .espaco = {{scAssinaturas, {{scAssinaturas}, {scFecho, 3}}}},
@@ -42,7 +45,7 @@ TOpcoesPaginas PaginasDoPlanoPorCentro(const TnpqPowerParam& params) {
                           .sectionEspaco = scLinhaEmBranco,
                           .corInicial = clCinzaZebra},
             .encerramento = {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
-                             .assinaturas = LerAssinaturasCentros(params, {scAssinaturas, scMaisAssinaturas}),
+                             .assinaturas = std::move(assinaturas),
                              .espacoTermo = {{scLinhaEmBranco, 2}, {scTermo}, {scDataTermo, 2}}},
             .quebraReiniciaZebra = true};
 }

@@ -12,12 +12,15 @@
 
 TOpcoesPaginas PaginasDoMesclado(const TnpqPowerParam& params, std::string_view paramGrafico) {
     const bool grafico = params.Flag(paramGrafico);
+    // Read before the options are built, so that nothing raises once part of them holds memory.
+    const bool entrelinhas = params.Flag("ReportFor", true);
+    TRecParams assinaturas = LerAssinaturasCentros(params, {scAssinaturas, scMaisAssinaturas});
     return {.sectionLinha = scLinha,
             .cabecalho = LerOpcoesCabecalho(params, SemLogotipo, {scCabecalho, scCabecalho}, scTitulos),
-            .entrelinhas = {.aplicar = params.Flag("ReportFor", true), .grafico = grafico},
+            .entrelinhas = {.aplicar = entrelinhas, .grafico = grafico},
             .paginacao = {.grafico = grafico, .sectionFecho = scFecho, .sectionEspaco = scLinhaEmBranco},
             .encerramento = {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
-                             .assinaturas = LerAssinaturasCentros(params, {scAssinaturas, scMaisAssinaturas})},
+                             .assinaturas = std::move(assinaturas)},
             .quebraReiniciaZebra = true};
 }
 

@@ -150,12 +150,16 @@ class CentreBalances : public BalanceProvider {
         EntrySelection entries = SelectEntries({.book = Book::Managerial});
         entries.centres = centres.AnalyticCodes(selectedCentres);
         entries.accounts = accounts.AnalyticCodes(selectedAccounts);
+        // Read before the result is built, so that nothing raises once part of it holds memory.
+        const auto gridOptions = GridOptions();
+        const bool accountsFirst = AccountsFirst();
+        const bool syntheticCentres = Flag("pListarCentroSint", true);
         return {.accounts = {accounts, selectedAccounts},
                 .centres = {centres, selectedCentres},
                 .entries = entries,
-                .grid = {entries, GridOptions()},
-                .accountsFirst = AccountsFirst(),
-                .syntheticCentres = Flag("pListarCentroSint", true)};
+                .grid = {entries, gridOptions},
+                .accountsFirst = accountsFirst,
+                .syntheticCentres = syntheticCentres};
     }
 
     Lines OuterLines(const Run& run, const Chart& outer, const Pairs& pairs) {

@@ -1,6 +1,7 @@
 #include "standin/adapters/csv.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 
@@ -37,6 +38,20 @@ void WriteRecord(std::ostream& out, int count, const auto& textOf) {
 /// A comma might as well separate thousands, so it is refused.
 std::optional<double> ToReal(std::string_view text) { return text.find(',') == text.npos ? ParseReal(text) : std::nullopt; }
 
+/// Cents stay exact in a double up to 2^53 of them; beyond, the figures on the page would not be the ones in the file.
+constexpr double kLargestAmount = 9007199254740992.0 / 100;
+
+bool IsAmount(double value) { return std::abs(value) <= kLargestAmount; }
+
+/// "1.234,56D" or "0,00C", as the pages print a balance and the reports read it back.
+bool IsBalance(std::string_view text) {
+    if (text.size() < 2 || (text.back() != 'D' && text.back() != 'C')) return false;
+    std::string digits{text.substr(0, text.size() - 1)};
+    std::erase(digits, '.');
+    const auto value = digits.find_first_not_of("0123456789,-") == digits.npos ? ParseReal(digits) : std::nullopt;
+    return value && IsAmount(*value);
+}
+
 std::optional<TData> ToDate(std::string_view text) {
     const auto moment = ParseIsoMoment(text);
     return moment && text.size() == kIsoDateLength ? std::optional{moment->data} : std::nullopt;
@@ -67,7 +82,7 @@ public:
         return fields;
     }
 
-    TValor Convert(const std::string& field, const TFieldDef& column) const {
+    TValor Convert(const std::string& field, const TFieldDef& column, bool balance) const {
         const std::string text = Trim(field);
         const auto require = [&](const auto& value, const std::string& kind) -> TValor {
             if (text.empty()) return {};
@@ -76,10 +91,18 @@ public:
         };
         switch (column.tipo) {
             case TFieldType::Inteiro: return require(ParseInteger(text), "a whole number");
-            case TFieldType::Real: return require(ToReal(text), "a number such as -1234.56");
+            case TFieldType::Real: {
+                const auto value = ToReal(text);
+                if (value && !IsAmount(*value))
+                    Fail("column " + column.nome + " holds \"" + text + "\", which is more than an amount can be");
+                return require(value, "a number such as -1234.56");
+            }
             case TFieldType::Data: return require(ToDate(text), "a date as yyyy-mm-dd");
             case TFieldType::DataHora: return require(ParseIsoMoment(text), "a time as yyyy-mm-dd hh:mm:ss");
-            default: return field.empty() ? TValor{} : TValor{field};
+            default:
+                if (balance && !text.empty() && !IsBalance(text))
+                    Fail("column " + column.nome + " holds \"" + text + "\", which is not a balance such as 1.234,56D");
+                return field.empty() ? TValor{} : TValor{field};
         }
     }
 
@@ -143,7 +166,8 @@ void WriteCsv(TnClientDataSet& rows, std::ostream& out) {
     if (!out.flush()) throw EErro{"The CSV file could not be written."};
 }
 
-TnClientDataSet ReadCsv(std::istream& in, const std::string& fileName, const TFieldDefs& columns) {
+TnClientDataSet ReadCsv(std::istream& in, const std::string& fileName, const TFieldDefs& columns,
+                        const std::vector<std::string>& balances) {
     Reader reader{in, fileName};
     const std::vector<std::string> header = reader.NextRecord();
     std::vector<std::size_t> places;
@@ -154,7 +178,10 @@ TnClientDataSet ReadCsv(std::istream& in, const std::string& fileName, const TFi
         if (fields.size() != header.size())
             reader.Fail(std::to_string(fields.size()) + " fields, where the header has " + std::to_string(header.size()));
         TValores values;
-        for (std::size_t i = 0; i < columns.size(); ++i) values.push_back(reader.Convert(fields[places[i]], columns[i]));
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const bool balance = std::ranges::any_of(balances, [&](const auto& name) { return SameText(name, columns[i].nome); });
+            values.push_back(reader.Convert(fields[places[i]], columns[i], balance));
+        }
         rows.AppendRecord(values);
     }
     rows.First();

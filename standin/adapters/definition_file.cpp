@@ -13,17 +13,24 @@ constexpr std::pair<std::string_view, TFieldType> kColumnTypes[] = {{"integer", 
                                                                     {"timestamp", TFieldType::DataHora},
                                                                     {"text", TFieldType::Texto}};
 
-TFieldDef ReadRowColumn(const TomlNode& column) {
+/// A balance is a text that the report reads as an amount.
+void ReadRowColumn(const TomlNode& column, CallerRows& rows) {
     const std::string& text = column.Text();
     const auto colon = text.find(':');
     if (colon == 0 || colon == text.npos) column.Fail("the column " + Quoted(text) + " must read \"NAME:type\"");
-    return {.nome = text.substr(0, colon), .tipo = Meaning(column, text.substr(colon + 1), kColumnTypes)};
+    TFieldDef& read = rows.columns.emplace_back();
+    read.nome = text.substr(0, colon);
+    const std::string type = text.substr(colon + 1);
+    if (type == "balance")
+        rows.balances.push_back(read.nome);
+    else
+        read.tipo = Meaning(column, type, kColumnTypes);
 }
 
 CallerRows ReadRows(const TomlNode& table) {
     table.AllowOnly(kRowsKeys);
     CallerRows rows{.param = table.Require("param").Text(), .required = table.BooleanOr("required", false)};
-    for (const auto& column : table.Require("columns").Items()) rows.columns.push_back(ReadRowColumn(column));
+    for (const auto& column : table.Require("columns").Items()) ReadRowColumn(column, rows);
     if (const TomlNode* sample = table.Find("sample")) rows.sample = sample->Text();
     return rows;
 }

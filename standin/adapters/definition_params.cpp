@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/text.h"
+#include "standin/core/conversions.h"
 #include "standin/engine/caption.h"
 #include "standin/engine/typed_values.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using Kind = ParamDefinition::Kind;
 
-constexpr std::string_view kParamKeys[] = {"caption", "default", "kind", "choices", "required", "hidden"};
+constexpr std::string_view kParamKeys[] = {"caption", "default", "kind", "choices", "required", "hidden", "min", "max"};
 constexpr std::pair<std::string_view, Kind> kKinds[] = {{"text", Kind::Text},           {"integer", Kind::Integer},
                                                         {"decimal", Kind::Decimal},     {"date", Kind::Date},
                                                         {"selection", Kind::Selection}, {"flag", Kind::Choice}};
@@ -47,6 +48,14 @@ void ApplyKind(const TomlNode& entry, ParamDefinition& param) {
     }
 }
 
+std::int64_t BoundOr(const TomlNode& entry, std::string_view key, std::int64_t fallback) {
+    const TomlNode* value = entry.Find(key);
+    if (!value) return fallback;
+    const auto bound = ParseInteger(value->TextOrDigits());
+    if (!bound) value->Fail(Quoted(std::string{key}) + " must be a whole number");
+    return *bound;
+}
+
 /// Changes only the keys that the entry gives.
 void Apply(const TomlNode& entry, ParamDefinition& param) {
     if (!entry.IsTable()) {
@@ -58,6 +67,8 @@ void Apply(const TomlNode& entry, ParamDefinition& param) {
     if (const TomlNode* value = entry.Find("default")) param.defaultValue = value->TextOrDigits();
     param.required = entry.BooleanOr("required", param.required);
     param.hidden = entry.BooleanOr("hidden", param.hidden);
+    param.minimum = BoundOr(entry, "min", param.minimum);
+    param.maximum = BoundOr(entry, "max", param.maximum);
     ApplyKind(entry, param);
 }
 

@@ -1,9 +1,12 @@
 #include "standin/adapters/sqlite.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <unordered_map>
 #include <vector>
 
@@ -210,13 +213,26 @@ private:
             case SQLITE_FULL: throw DatabaseError{database + " has run out of disk space."};
             case SQLITE_IOERR:
             case SQLITE_CANTOPEN: throw DatabaseError{database + " cannot be used: " + SystemReason() + "."};
+            case SQLITE_READONLY:
+                // Readers too keep a write-ahead log's index beside the database.
+                if (FolderRefusesWriting())
+                    throw DatabaseError{database + " keeps a write-ahead log, so the folder that holds it must be writable."};
+                [[fallthrough]];
             default: throw DatabaseError{database + " refused a statement: " + sqlite3_errmsg(handle_.get()) + "."};
         }
     }
 
+    /// The last call that failed may have been a look for a file that was not there yet, so a folder that refuses the file that
+    /// was to be made there tells the reason.
     std::string SystemReason() const {
-        const int error = sqlite3_system_errno(handle_.get());
+        int error = sqlite3_system_errno(handle_.get());
+        if (error == ENOENT && FolderRefusesWriting()) error = EACCES;
         return error != 0 ? std::generic_category().message(error) : sqlite3_errmsg(handle_.get());
+    }
+
+    bool FolderRefusesWriting() const {
+        const std::filesystem::path folder = std::filesystem::path{file_}.parent_path();
+        return access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0 && errno == EACCES;
     }
 
     std::string file_;

@@ -67,7 +67,9 @@ ParamValues ParseNamedValues(const std::string& option, const std::vector<std::s
 
 BookRow ParseBook(const std::string& text) {
     OptionValue value{"--book", kBookShape, text};
-    BookRow row{.company = value.Number<TCodigo>(value.UpTo(':')), .branch = value.Number<TCodigo>(value.UpTo('='))};
+    BookRow row;
+    row.company = value.Number<TCodigo>(value.UpTo(':'));
+    row.branch = value.Number<TCodigo>(value.UpTo('='));
     row.enabled = value.Rest() != "off";
     if (row.enabled) {
         row.book = value.Number<int>(value.UpTo(','));
@@ -89,14 +91,17 @@ std::vector<BookRow> ParseBooks(const std::vector<std::string>& texts) {
 
 TFiltroLctoCtb ParseEntryFilter(const std::string& text) {
     OptionValue value{"--entry-filter", kEntryFilterShape, text};
-    const TPeriodo period{.inicial = value.Date(value.UpTo('-')), .final = value.Date(value.UpTo(':'))};
+    TPeriodo period;
+    period.inicial = value.Date(value.UpTo('-'));
+    period.final = value.Date(value.UpTo(':'));
     if (period.final < period.inicial) throw UsageError{"The period of --entry-filter ends before it starts."};
 
     TnStringArray origins;
     for (const auto& item : StrToStrArray(value.Rest()))
         if (const std::string origin = Trim(item); !origin.empty()) origins.push_back(AnsiUpperCase(origin));
     if (origins.empty()) value.Refuse();
-    return {.periodo = period, .origens = Juntar(origins, ";")};
+    std::string joined = Juntar(origins, ";");
+    return {.periodo = period, .origens = std::move(joined)};
 }
 
 Settings ParseSettings(const PrintArguments& arguments) {
@@ -122,15 +127,24 @@ OutputFormat FormatOf(const std::string& output) {
 }  // namespace
 
 PrintJob ParsePrintJob(const PrintArguments& arguments) {
-    return {.request = {.report = arguments.report,
-                        .params = ParseNamedValues("-p", arguments.params),
-                        .books = ParseBooks(arguments.books)},
-            .settings = ParseSettings(arguments),
-            .database = arguments.database,
-            .format = FormatOf(arguments.output),
-            .output = arguments.output,
-            .exportFile = arguments.exportFile,
-            .rowsFile = arguments.rowsFile};
+    // Every part that can refuse is read before the job is built: an aggregate whose later member raises would leave the earlier
+    // ones to be destroyed twice by some compilers.
+    ParamValues params = ParseNamedValues("-p", arguments.params);
+    std::vector<BookRow> books = ParseBooks(arguments.books);
+    Settings settings = ParseSettings(arguments);
+    const OutputFormat format = FormatOf(arguments.output);
+
+    PrintJob job;
+    job.request.report = arguments.report;
+    job.request.params = std::move(params);
+    job.request.books = std::move(books);
+    job.settings = std::move(settings);
+    job.database = arguments.database;
+    job.format = format;
+    job.output = arguments.output;
+    job.exportFile = arguments.exportFile;
+    job.rowsFile = arguments.rowsFile;
+    return job;
 }
 
 }  // namespace standin

@@ -1,6 +1,7 @@
 #include "standin/cli/output.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,8 +34,34 @@ fs::path ReplaceableTarget(const fs::path& target) {
     return canonical(target);
 }
 
+constexpr std::string_view kDraftPrefix = ".relatorio-";
+constexpr std::string_view kDraftSuffix = ".tmp";
+
 fs::path TemporaryBeside(const fs::path& target) {
-    return target.parent_path() / (".relatorio-" + std::to_string(std::random_device{}()) + ".tmp");
+    return target.parent_path() / (std::string{kDraftPrefix} + std::to_string(std::random_device{}()) + std::string{kDraftSuffix});
+}
+
+/// A draft is locked while its run lives, and the lock goes with the process however it ends, also by SIGKILL. So a draft that
+/// can be locked was left by a run that is gone.
+void RemoveLeftDrafts(const fs::path& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator{folder.empty() ? "." : folder, error}) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(kDraftPrefix) || !name.ends_with(kDraftSuffix)) continue;
+        const int descriptor = open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (descriptor < 0) continue;
+        struct stat file {};
+        if (fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode) && flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            unlink(entry.path().c_str());
+        close(descriptor);
+    }
+}
+
+bool StillNames(const fs::path& path, int descriptor) {
+    struct stat named {
+    }, opened{};
+    return stat(path.c_str(), &named) == 0 && fstat(descriptor, &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
 }
 
 /// A report that only its owner could read stays so when it is printed again.
@@ -44,8 +71,18 @@ int CreateInPlaceOf(const fs::path& target, const fs::path& temporary, const std
     const mode_t mode = replaces ? earlier.st_mode & ACCESSPERMS : DEFFILEMODE;
     const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (descriptor < 0) CannotWrite(name, std::strerror(errno));
+    // Another run may have taken the draft for a left one between its creation and the lock.
+    if (flock(descriptor, LOCK_EX) != 0 || !StillNames(temporary, descriptor)) {
+        close(descriptor);
+        CannotWrite(name, "another run took its draft away");
+    }
     if (replaces) fchmod(descriptor, mode);
     return descriptor;
+}
+
+fs::path TemporaryBesideAfterCleaning(const fs::path& target) {
+    RemoveLeftDrafts(target.parent_path());
+    return TemporaryBeside(target);
 }
 
 }  // namespace
@@ -99,7 +136,7 @@ void Tell(std::string_view sentence) { std::cerr << "relatorio: " << sentence <<
 OutputFile::OutputFile(const fs::path& target)
     : name_{target},
       target_{ReplaceableTarget(target)},
-      temporary_{TemporaryBeside(target_)},
+      temporary_{TemporaryBesideAfterCleaning(target_)},
       removal_{temporary_},
       descriptor_{CreateInPlaceOf(target_, temporary_, name_)},
       contents_{descriptor_, name_} {}

@@ -13,7 +13,6 @@
 #include "standin/cli/commands.h"
 #include "standin/cli/output.h"
 #include "standin/cli/progress_bar.h"
-#include "standin/engine/param_names.h"
 
 namespace standin {
 namespace {
@@ -46,33 +45,6 @@ private:
     std::optional<TextWriter> text_;
 };
 
-/// As given, or else by default; the zero date when the user cannot set it.
-TData DateOf(const Definition& definition, const ParamValues& given, std::string_view name) {
-    const ParamDefinition* param = FindParam(definition, name);
-    if (!param || param->hidden) return {};
-    const auto found = std::ranges::find_if(given, [&](const auto& value) { return SameText(value.first, name); });
-    return StrToDateDef(found != given.end() ? found->second : param->defaultValue);
-}
-
-/// For a period that ends before it starts, most reports would show the balances of its start as those of its end. It is refused
-/// only at the first page, since some reports have their own answer to it.
-class PeriodCheck : public PageSink {
-public:
-    PeriodCheck(const Definition& definition, const ParamValues& given, PageSink& pages)
-        : period_{DateOf(definition, given, "pDataInicial"), DateOf(definition, given, "pDataFinal")}, pages_{pages} {}
-
-    void Write(const Page& page) override {
-        if (!period_.inicial.IsZero() && !period_.final.IsZero() && period_.final < period_.inicial)
-            throw UsageError{"The period ends before it starts: pDataInicial is " + DateToStr(period_.inicial) +
-                             " and pDataFinal is " + DateToStr(period_.final) + "."};
-        pages_.Write(page);
-    }
-
-private:
-    TPeriodo period_;
-    PageSink& pages_;
-};
-
 bool SameFile(const fs::path& a, const fs::path& b) {
     if (a.empty() || b.empty()) return false;
     std::error_code error;
@@ -94,7 +66,7 @@ std::optional<TnClientDataSet> ReadCallerRows(const Definition& definition, cons
     if (!definition.rows) throw UsageError{definition.name + " takes no --rows."};
     std::ifstream input{file, std::ios::binary};
     if (!input || is_directory(file)) throw EErro{"Cannot read " + file.string() + "."};
-    return ReadCsv(input, file.string(), definition.rows->columns);
+    return ReadCsv(input, file.string(), definition.rows->columns, definition.rows->balances);
 }
 
 /// Shows the message list when it ends, so also after a run that raised.
@@ -163,8 +135,7 @@ ExitStatus Print(Catalog& catalog, const PrintJob& job) {
 
     Output standardOutput = StandardOutput();
     Printer printer{pagesFile ? pagesFile->Contents() : standardOutput, job.format, definition.title};
-    PeriodCheck pages{definition, job.request.params, printer};
-    Outcome outcome = RunReport(catalog, job, pages);
+    Outcome outcome = RunReport(catalog, job, printer);
     StopIfCancelled();
 
     const bool hasErrors = std::ranges::count(outcome.messages, TTipoMensagem::Erro, &Message::kind) > 0;

@@ -1,6 +1,8 @@
 // A report definition with its includes, templates and columns resolved: all that a run starts from.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +26,9 @@ struct ParamDefinition {
     std::vector<Choice> choices;
     bool hidden = false;
     bool required = false;
+    /// The bounds of a whole number. The reports read whole numbers as int.
+    std::int64_t minimum = std::numeric_limits<int>::min();
+    std::int64_t maximum = std::numeric_limits<int>::max();
 };
 
 struct ObjectDefinition {
@@ -59,6 +64,8 @@ struct BandDefinition {
 struct CallerRows {
     std::string param;
     TFieldDefs columns;
+    /// Text columns that hold a balance as the pages print it, such as "1.234,56D".
+    std::vector<std::string> balances;
     bool required = false;
     std::string sample;  ///< a CSV file among the sample data
 };

@@ -9,6 +9,7 @@
 #include "standin/core/module_registry.h"
 #include "standin/core/session.h"
 #include "standin/engine/form.h"
+#include "standin/engine/periods.h"
 #include "standin/engine/report_module.h"
 
 namespace standin {
@@ -63,7 +64,8 @@ void Run(Catalog& catalog, const Request& request, PageSink& pages, Outcome& out
     report.Print([&] {
         Form form{report, ReportClass(plugin, definition)};
         form.Play(values, request.books);
-        // After the form, which refuses a currency that the options leave unused, and before any work.
+        // Checks of the values together, before any work: the form has refused what the options leave unused.
+        RefuseReversedPeriods(report);
         CheckCurrencies(values);
         report.Open();
         // Imprimir makes a fresh instance, and only the form's own one knows the rows of the book dialog.

@@ -1,6 +1,10 @@
 // The book and sheet numbers of a header block, published as cabLivro and cabFolha.
 #pragma once
 
+#include <limits>
+#include <string>
+
+#include "host/errors.h"
 #include "host/header_block.h"
 
 namespace standin {
@@ -20,14 +24,14 @@ public:
     /// The number that the next header prints.
     int sheet() const { return sheet_; }
     /// The number of the page after the open one.
-    int nextPageSheet() const { return sheet_ + (awaitsHeader_ ? 1 : 0); }
+    int nextPageSheet() const { return awaitsHeader_ ? After(sheet_) : sheet_; }
 
     void SetBook(int book) { book_ = book; }
     void SetSheet(int sheet) {
         sheet_ = sheet;
         awaitsHeader_ = false;
     }
-    void CountHeader() { SetSheet(sheet_ + 1); }
+    void CountHeader() { SetSheet(After(sheet_)); }
 
     /// A page that got no header has used up its sheet all the same.
     void StartPage() {
@@ -42,6 +46,13 @@ public:
     }
 
 private:
+    /// Raises rather than let the numbers wrap round.
+    static int After(int sheet) {
+        if (sheet == std::numeric_limits<int>::max())
+            throw EErro{"The sheets cannot be numbered beyond " + std::to_string(sheet) + "; start from a lower number."};
+        return sheet + 1;
+    }
+
     TnpqParamItem& bookText_;
     TnpqParamItem& sheetText_;
     bool shown_;

@@ -1,7 +1,8 @@
 #include "standin/engine/typed_values.h"
 
 #include "host/format.h"
-#include "host/sql.h"
+#include "standin/core/conversions.h"
+#include "standin/core/selection.h"
 #include "standin/engine/param_names.h"
 
 namespace standin {
@@ -17,7 +18,7 @@ std::string ListOfChoices(const ParamDefinition& param) {
 
 std::string Expected(const ParamDefinition& param) {
     switch (param.kind) {
-        case Kind::Integer: return "a whole number";
+        case Kind::Integer: return "a whole number from " + std::to_string(param.minimum) + " to " + std::to_string(param.maximum);
         case Kind::Decimal: return "a number";
         case Kind::Date: return "a date as dd/mm/yyyy";
         case Kind::Selection: return "a selection such as 1;3;5..9";
@@ -27,12 +28,25 @@ std::string Expected(const ParamDefinition& param) {
     return "a text";
 }
 
+/// Why a value that is of the parameter's kind is still refused; empty when it is not.
+std::string Refusal(const ParamDefinition& param, const std::string& text) {
+    if (param.kind != Kind::Selection) return {};
+    const CodeSelection selection{text};
+    for (const auto& interval : selection.intervals())
+        if (interval.last < interval.first)
+            return "the interval " + std::to_string(interval.first) + ".." + std::to_string(interval.last) +
+                   " ends before it starts";
+    return {};
+}
+
 TypedValue CheckValue(const Definition& definition, const std::string& name, const std::string& value) {
     const ParamDefinition* param = FindParam(definition, name);
     if (!param) throw UsageError{"The report " + definition.name + " has no parameter " + name + "."};
     if (param->hidden) throw UsageError{"The parameter " + param->name + " of " + definition.name + " cannot be set."};
     auto text = Normalised(*param, value);
     if (!text) throw UsageError{"The parameter " + param->name + " takes " + Expected(*param) + ", not \"" + value + "\"."};
+    if (const std::string refusal = Refusal(*param, *text); !refusal.empty())
+        throw UsageError{"The parameter " + param->name + " selects nothing with \"" + value + "\": " + refusal + "."};
     return {param, std::move(*text)};
 }
 
@@ -46,12 +60,18 @@ std::optional<std::string> Normalised(const ParamDefinition& param, const std::s
         return text;
     }
     if (text.empty()) return text;
+    if (param.kind == Kind::Integer) {
+        const auto number = ParseInteger(text);
+        if (!number || *number < param.minimum || *number > param.maximum) return std::nullopt;
+        return std::to_string(*number);
+    }
     try {
-        if (param.kind == Kind::Integer) return std::to_string(StrToInt(text));
         if (param.kind == Kind::Decimal) return FloatToStr(StrToFloat(text));
         if (param.kind == Kind::Date) return DateToStr(StrToDate(text));
-        FilterInterval("CODIGO", text);  // parses the selection
-        return text;
+        // Every report then reads the items alike: "'1'" is 1 for all of them.
+        const std::vector<std::string> items = SplitSelection(text);
+        CodeSelection{text};  // parses the items
+        return Juntar(items, ";");
     } catch (const EErro&) {
         return std::nullopt;
     }

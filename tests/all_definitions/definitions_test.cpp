@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 
+#include "standin/engine/periods.h"
 #include "tests/all_definitions/every.h"
 #include "tests/all_definitions/page_faults.h"
 #include "tests/all_definitions/variations.h"
@@ -130,6 +131,64 @@ TEST_P(Every, NeverPrintsOrAddsAnAmountThatNoQuotationConverts) {
         const std::string missing = "A moeda " + code + " Libra Esterlina não tem cotação em ou antes de ";
         for (const auto& error : errors) EXPECT_NE(error.find(missing), error.npos) << error;
     }
+}
+
+TEST_P(Every, RefusesAPeriodThatEndsBeforeItStartsBeforeAnyWork) {
+    const auto periods = standin::PeriodsOf(Definition());
+    // A date that starts something, in a report that has a date that ends something, starts a period.
+    std::vector<const standin::ParamDefinition*> dates;
+    for (const auto& param : Definition().params)
+        if (param.kind == standin::ParamDefinition::Kind::Date && !param.hidden) dates.push_back(&param);
+    const auto speaksOf = [](const auto& param, std::initializer_list<const char*> words) {
+        return std::ranges::any_of(words, [&](const char* word) {
+            return param.name.find(word) != std::string::npos || param.caption.find(word) != std::string::npos;
+        });
+    };
+    if (std::ranges::any_of(dates, [&](const auto* param) { return speaksOf(*param, {"Final", "Fim", "final", "Último"}); }))
+        for (const auto* param : dates)
+            if (speaksOf(*param, {"Inicial", "inicial", "Primeiro"})) {
+                EXPECT_EQ(std::ranges::count(periods, param, &standin::PeriodParams::start), 1)
+                    << param->name << " starts no period";
+            }
+    if (periods.empty()) GTEST_SKIP() << "It takes no period.";
+    // A year before, so that also months and years compare reversed.
+    for (const auto& [start, end, unit] : periods) {
+        standin::ParamValues reversed{{start->name, "31/12/2025"}, {end->name, "01/01/2024"}};
+        Result result = Try({GetParam(), reversed}, support::Sample());
+        // A period that an option switches on, such as the comparison's, is typed with that option's other choices.
+        static const std::regex unused{R"(não se aplica com (\w+) = )"};
+        if (std::smatch option; std::regex_search(result.refusal, option, unused))
+            for (const auto& param : Definition().params)
+                for (const auto& choice : param.name == option[1].str() ? param.choices : decltype(param.choices){}) {
+                    auto withOption = reversed;
+                    withOption.emplace_back(param.name, choice.value);
+                    if (const Result tried = Try({GetParam(), withOption}, support::Sample());
+                        tried.refusal.find("não se aplica") == std::string::npos) {
+                        result = tried;
+                        break;
+                    }
+                }
+        EXPECT_EQ(result.refusal,
+                  "The period ends before it starts: " + start->name + " is 31/12/2025 and " + end->name + " is 01/01/2024.");
+        EXPECT_TRUE(result.pages.empty() && result.messages.empty() && result.faults.empty()) << start->name;
+    }
+}
+
+TEST(Periods, OfAnyDayCompareTheirMonthsOrYears) {
+    const struct {
+        Trial trial;
+        bool refused;
+    } cases[] = {
+        {{"rlIncomeFiscalYear", {{"pDataInicial", "20/12/2025"}, {"pDataFinal", "01/12/2025"}}}, false},
+        {{"rlIncomeFiscalYear", {{"pDataInicial", "01/12/2025"}, {"pDataFinal", "30/11/2025"}}}, true},
+        {{"rlYearlyTracking", {{"pAnoInicial", "31/12/2025"}, {"pAnoFinal", "01/01/2025"}}}, false},
+        {{"rlYearlyTracking", {{"pAnoInicial", "01/01/2025"}, {"pAnoFinal", "31/12/2024"}}}, true},
+        {{"rlLedger", {{"pDataInicial", "02/01/2025"}, {"pDataFinal", "01/01/2025"}}}, true},
+        {{"rlEntryImbalance", {{"pDataInicial", "31/12/2025"}, {"pDataFinal", ""}}}, false},
+    };
+    for (const auto& [trial, refused] : cases)
+        EXPECT_EQ(Try(trial, support::Sample()).refusal.starts_with("The period ends before it starts"), refused)
+            << trial.Command();
 }
 
 TEST_P(Every, PrintsTheSameOn_postgres) {

@@ -75,10 +75,16 @@ TEST_P(Terms, TakeTheHostsLastSheetBeforeTheUsers) {
     EXPECT_THAT(Sheets(Print({{"pTermo", "2"}}, {}, settings)), ElementsAre("closing Folha: 0077"));
 }
 
-TEST_P(Terms, NeedABookNumber) { EXPECT_THROW(Print({{"pNumeroLivro", "0"}}), EConversao); }
+TEST_P(Terms, NeedABookNumber) {
+    EXPECT_THAT(
+        [] {
+            Print({{"pNumeroLivro", "0"}});
+        },
+        testing::ThrowsMessage<standin::UsageError>(testing::HasSubstr("not \"0\"")));
+}
 
 TEST_P(Terms, TakeTheOneBranchNamedOrElseTheHeadOffice) {
-    for (const auto& [branches, street] : {std::pair{"2", "Rua 2"}, {"2;3", "Rua 1"}, {"2..3", "Rua 1"}})
+    for (const auto& [branches, street] : {std::pair{"2", "Rua 2"}, {"'2'", "Rua 2"}, {"2;3", "Rua 1"}, {"2..3", "Rua 1"}})
         EXPECT_THAT(Print({{"pCodigoEstab", branches}, {"pTermo", "1"}}, "update ESTAB set ENDERECOESTAB = 'Rua ' || CODIGOESTAB")
                         .Texts({kDatum}),
                     Contains(HasSubstr(street)).Times(1))

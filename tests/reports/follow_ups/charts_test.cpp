@@ -31,7 +31,7 @@ TEST(MonthlyChart, DrawsWholeMonthsOfTheChosenValue) {
     for (const auto& [params, series] : cases)
         EXPECT_THAT(Charts(PrintQuarter("rlMonthlyTrackingChart", Over(params, {{"pContaCtb", "12"}}))),
                     ElementsAre(ElementsAre(series)));
-    EXPECT_THAT(Charts(PrintQuarter("rlMonthlyTrackingChart", {{"pDataInicial", "01/06/2024"}})), ElementsAre(IsEmpty()));
+    EXPECT_THROW(PrintQuarter("rlMonthlyTrackingChart", {{"pDataInicial", "01/06/2024"}}), standin::UsageError);
 }
 
 TEST(MonthlyChart, EachAccountIsInOneChartInOrderOfFirstAppearance) {

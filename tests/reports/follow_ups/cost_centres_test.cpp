@@ -24,7 +24,7 @@ TEST(CostCentreTracking, ListsEachAnalyticCentresAccounts) {
                             "DESPESAS|200,00|0,00|0,00|200,00",                    //
                             "Aluguéis|200,00|0,00|0,00|200,00"));
     EXPECT_EQ(Print({{"pIncluiCodReduz", "1"}, {"pIncluirClassif", "1"}}).Find("Vendas").raw[0], "        31  3.1     Vendas");
-    EXPECT_THAT(Print({{"pDataInicial", "01/06/2024"}}).pages, IsEmpty());
+    EXPECT_THROW(Print({{"pDataInicial", "01/06/2024"}}), standin::UsageError);
 }
 
 // A total of balances is the balance at the end of the last month.

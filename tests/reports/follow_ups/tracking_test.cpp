@@ -49,7 +49,7 @@ TEST(MonthlyTracking, ListsTheChosenValueMonthByMonth) {
         EXPECT_TRUE(printout.Has(std::string{"Mensal - "} + caption));
         EXPECT_THAT(printout.Texts({kMonthTitles}), ElementsAre("Conta|S|Classificação|12/2023|01/2024|02/2024|03/2024"));
     }
-    EXPECT_THAT(Monthly({{"pDataInicial", "31/03/2024"}, {"pDataFinal", "30/03/2024"}}).pages, IsEmpty());
+    EXPECT_THROW(Monthly({{"pDataInicial", "31/03/2024"}, {"pDataFinal", "30/03/2024"}}), standin::UsageError);
 }
 
 TEST(MonthlyTracking, FurtherMonthsTakeAnotherLineAndTheLastHasTheTotal) {

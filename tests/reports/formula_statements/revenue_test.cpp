@@ -89,9 +89,9 @@ TEST(RevenueByMonth, GivesEachGroupASignedPageOfWholeMonths) {
     EXPECT_EQ(printout.pages.size(), 2);
 }
 
-TEST(RevenueByMonth, APeriodThatEndsBeforeItsFirstMonthPrintsNothing) {
+TEST(RevenueByMonth, APeriodThatEndsBeforeItsFirstMonthIsRefused) {
     for (const char* end : {"31/12/2023", "30/06/2023"})
-        EXPECT_THAT(Print({{"pModelo", "2"}, {"pDataFinal", end}}).pages, IsEmpty());
+        EXPECT_THROW(Print({{"pModelo", "2"}, {"pDataFinal", end}}), standin::UsageError) << end;
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ TEST(Csv, SaysWhereAFileIsWrong) {
         {header + "1,\"a\nb\",,\n1.5,,,", "line 4: column CONTA holds \"1.5\""},
         {header + "1,a,\"1,50\",", "line 2: column VALOR holds \"1,50\""},
         {header + "1,a,nan,", "line 2: column VALOR"},
+        {header + "1,a,1e308,", "line 2: column VALOR holds \"1e308\", which is more than an amount can be"},
+        {header + "1,a,-90071992547409.93,", "line 2: column VALOR holds \"-90071992547409.93\""},
         {header + "1,a,1,2023-02-29", "line 2: column DATA"},
         {header + "1,a,1,50,", "line 2: 5 fields, where the header has 4"},
         {header + "1,\"a,1,", "line 2: a quote is never closed"},
@@ -61,6 +63,19 @@ TEST(Csv, SaysWhereAFileIsWrong) {
     };
     for (const auto& wrong : cases)
         EXPECT_THAT([&] { Read(wrong.first); }, testing::ThrowsMessage<EErro>(testing::StartsWith("rows.csv, " + wrong.second)));
+}
+
+TEST(Csv, ReadsBalancesAsThePagesPrintThem) {
+    const auto read = [](const std::string& balance) {
+        std::istringstream in{"SALDO\n\"" + balance + "\"\n"};
+        return ReadCsv(in, "rows.csv", {{"SALDO"}}, {"saldo"});
+    };
+    for (const char* balance : {"1.234,56D", "0,00C", "-5C", ""}) EXPECT_NO_THROW(read(balance)) << balance;
+    for (const char* balance : {"X", "D", "1.234,56", "1e308D", "1,2,3C"})
+        EXPECT_THAT([&] { read(balance); },
+                    testing::ThrowsMessage<EErro>("rows.csv, line 2: column SALDO holds \"" + std::string{balance} +
+                                                  "\", which is not a balance such as 1.234,56D."))
+            << balance;
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "standin/adapters/databases.h"
+#include "standin/adapters/sqlite.h"
 
 namespace cli {
 namespace {
@@ -169,6 +172,36 @@ TEST_F(Command, BadInputGivesOneSentenceAndHarmsNoFile) {
     }
     EXPECT_EQ(folder_.Read("earlier.pdf"), "earlier");
     EXPECT_TRUE(folder_.Read("books.db") == books);
+}
+
+TEST_F(Command, AFolderThatCannotBeWrittenIsTheReasonGiven) {
+    // The superuser writes anywhere.
+    const std::string as = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    for (const fs::path& path : {installation_.Path(), folder_.Path()}) permissions(path, fs::perms::all);
+    create_directory(folder_.Path() / "shut");
+    copy_file(folder_.Path() / "books.db", folder_.Path() / "shut/log.db");
+    standin::ConnectSqlite(folder_.Path() / "shut/log.db", standin::Access::Write)->Run("pragma journal_mode = wal");
+    permissions(folder_.Path() / "shut/log.db", fs::perms::all);
+    permissions(folder_.Path() / "shut",
+                fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+
+    const Result init = Shell(as + "relatorio init shut/new.db");
+    EXPECT_EQ(init.status, 1);
+    EXPECT_THAT(init.err, HasSubstr("shut/new.db cannot be used: Permission denied."));
+    const Result print = Shell(as + "relatorio print rlTrialBalances --db shut/log.db");
+    EXPECT_EQ(print.status, 1);
+    EXPECT_THAT(print.err, HasSubstr("shut/log.db keeps a write-ahead log, so the folder that holds it must be writable."));
+    permissions(folder_.Path() / "shut", fs::perms::all);
+}
+
+TEST_F(Command, SheetNumbersNeverWrapRound) {
+    const std::string print = "relatorio print rlFinancialPosition --db books.db -p pInclLivroFol=1 -o a.txt ";
+    for (const char* sheets : {"-p pNumeroFolha=2147483647", "-p pImpRelCadaFilial=1 --book 1:1=2147483647,2147483647"}) {
+        const Result result = Shell(print + sheets);
+        EXPECT_EQ(result.status, 1) << sheets;
+        EXPECT_THAT(result.err, HasSubstr("cannot be numbered beyond 2147483647")) << sheets;
+        EXPECT_THAT(folder_.Names(), ElementsAre("books.db"));
+    }
 }
 
 // The rows come through a pipe, which holds the run at a known point: its files are open, and it waits for the pipe to close.

@@ -46,6 +46,13 @@ TEST_F(Command, ARunStoppedAmongItsPagesKeepsTheEarlierFile) {
         EXPECT_THAT(names, ElementsAre("a.pdf", "books.db"));
         EXPECT_EQ(folder_.Read("a.pdf"), "earlier");
     }
+
+    // The next run into the folder removes them, but not the draft of a run that still writes.
+    EXPECT_EQ(Shell("flock .relatorio-1.tmp sleep 2 & while [ ! -e .relatorio-1.tmp ]; do sleep 0.01; done\n"
+                    "relatorio print rlTrialBalances --db books.db -o b.txt")
+                  .status,
+              0);
+    EXPECT_THAT(folder_.Names(), ElementsAre(".relatorio-1.tmp", "a.pdf", "b.txt", "books.db"));
 }
 
 /// While it lives, it posts cash sales of 1,00: in each transaction one for company 1 and one for company 3.

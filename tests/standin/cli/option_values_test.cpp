@@ -41,5 +41,47 @@ TEST(OptionValues, NothingMalformedIsGuessedAt) {
     for (const auto& arguments : cases) EXPECT_THROW(ParsePrintJob(arguments), UsageError) << "case " << &arguments - cases;
 }
 
+// Whatever was read before the mistake must be let go once, whichever option holds it (this ran under the sanitizers).
+TEST(OptionValues, EveryMistakeIsRefusedWhateverWasReadBeforeIt) {
+    using Mistake = void (*)(PrintArguments&);
+    const Mistake mistakes[] = {
+        [](PrintArguments& a) { a.params.push_back("pDataFinal"); },
+        [](PrintArguments& a) { a.params.push_back("=31/12/2025"); },
+        [](PrintArguments& a) {
+            a.params.insert(a.params.end(), {"pNumeroFolha=1", "PNUMEROFOLHA=2"});
+        },
+        [](PrintArguments& a) { a.books.push_back("1:1"); },
+        [](PrintArguments& a) { a.books.push_back("x:1=1,1"); },
+        [](PrintArguments& a) { a.books.push_back("2:1=1,-1"); },
+        [](PrintArguments& a) { a.books.push_back("2:1=1,99999999999"); },
+        [](PrintArguments& a) {
+            a.books.insert(a.books.end(), {"2:1=1,1", "2:1=off"});
+        },
+        [](PrintArguments& a) { a.globals.push_back("gCodigoEmpresaAtiva"); },
+        [](PrintArguments& a) {
+            a.globals.insert(a.globals.end(), {"gA=1", "gA=2"});
+        },
+        [](PrintArguments& a) { a.rights.push_back("Saldos=10"); },
+        [](PrintArguments& a) { a.rights.push_back("Saldos"); },
+        [](PrintArguments& a) { a.user = "admin"; },
+        [](PrintArguments& a) { a.entryFilter = "01/01/2025:CP"; },
+        [](PrintArguments& a) { a.entryFilter = "31/02/2025-31/12/2025:CP"; },
+        [](PrintArguments& a) { a.entryFilter = "01/03/2025-28/02/2025:CP"; },
+        [](PrintArguments& a) { a.entryFilter = "01/01/2025-31/12/2025:;"; },
+        [](PrintArguments& a) { a.output = "x.xyz"; },
+    };
+    const std::vector<std::string> none, params{"pDataInicial=01/01/2025", "pCodigoEmpresa=1"}, books{"1:1=7,10", "1:2=off"};
+    for (const char* report : {"rlLedger", "rlIncomeFiscalYear-landscape"})
+        for (const auto* given : {&none, &params, &books})
+            for (const auto* alsoBooks : {&none, &books})
+                for (const Mistake mistake : mistakes) {
+                    PrintArguments arguments{.report = report, .database = "a database with a long name.db", .params = *given};
+                    if (given != alsoBooks) arguments.books = *alsoBooks;
+                    mistake(arguments);
+                    EXPECT_THROW(ParsePrintJob(arguments), UsageError)
+                        << report << ", mistake " << std::ranges::find(mistakes, mistake) - std::begin(mistakes);
+                }
+}
+
 }  // namespace
 }  // namespace standin

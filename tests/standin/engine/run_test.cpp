@@ -16,6 +16,7 @@ struct Requests : EngineFixture {
             {.name = "pCodes", .defaultValue = "1..9", .kind = ParamKind::Selection, .required = true},
             {.name = "pDate", .kind = ParamKind::Date},
             {.name = "pNumber", .kind = ParamKind::Integer},
+            {.name = "pSheet", .kind = ParamKind::Integer, .minimum = 1},
             {.name = "pText"},
             {.name = "pInclLivroFol", .defaultValue = "1", .kind = ParamKind::Choice, .choices = {{"0", "Não"}, {"1", "Sim"}}},
             {.name = "pHidden", .hidden = true},
@@ -40,6 +41,9 @@ TEST_F(Requests, WrongValuesAreRefusedByName) {
         {{{"pText", "a"}, {"pDate", ""}, {"PTEXT", "a"}}, "pText is given twice"},
         {{{"pDate", "30/02/2025"}}, "pDate takes a date"},
         {{{"pNumber", "1x"}}, "pNumber takes a whole number"},
+        {{{"pNumber", "2147483648"}}, "pNumber takes a whole number from -2147483648 to 2147483647, not \"2147483648\""},
+        {{{"pSheet", "0"}}, "pSheet takes a whole number from 1 to 2147483647, not \"0\""},
+        {{{"pCodes", "1;5..1"}}, "pCodes selects nothing with \"1;5..1\": the interval 5..1 ends before it starts"},
         {{{"pCodes", "1 or 1=1"}}, "pCodes takes a selection"},
         {{{"pInclLivroFol", "2"}}, "one of 0 (Não), 1 (Sim)"},
         {{{"pCodes", " "}}, "pCodes needs a value"},
@@ -62,7 +66,15 @@ TEST_F(Requests, ValuesAreTypedInTheDefinitionsOrderAfterTheFormLoadedEachOne) {
         EXPECT_EQ(report.GetParams().GetValues("pDate"), "01/02/2025");
         EXPECT_FALSE(report.GetParams().ParamExists("pUndeclared"));
     });
-    EXPECT_EQ(changes, "pCodes=1..9 pDate=01/01/2000 pNumber= pText= pInclLivroFol=1 pHidden= pCodes=2 pDate=01/02/2025 ");
+    EXPECT_EQ(changes, "pCodes=1..9 pDate=01/01/2000 pNumber= pSheet= pText= pInclLivroFol=1 pHidden= pCodes=2 pDate=01/02/2025 ");
+}
+
+TEST_F(Requests, EveryReportReadsAValueAlike) {
+    request.params = {{"pCodes", " '2'; \"3\"..4;"}, {"pSheet", "+07"}};
+    Print([](TnrwReport& report) {
+        EXPECT_EQ(report.GetParams().GetValues("pCodes"), "2;3..4");
+        EXPECT_EQ(report.GetParams().GetValues("pSheet"), "7");
+    });
 }
 
 TEST_F(Requests, AValueThatTheFormOverwritesIsRefused) {
