@@ -21,3 +21,10 @@ class ESemCotacao : public EErro {
 public:
     using EErro::EErro;
 };
+
+/// A request that no page of the report can show, such as more periods than its columns hold. The report raises it before any
+/// work, and the host answers it as a wrong request.
+class EPedidoInviavel : public EErro {
+public:
+    using EErro::EErro;
+};

@@ -2,12 +2,6 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr int LarguraMinima = 58;
-
-}  // namespace
-
 int TGrupoMatriz::Largura() const {
     int largura = 0;
     for (const auto& coluna : colunas) largura += coluna.largura;

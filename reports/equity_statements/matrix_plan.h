@@ -44,3 +44,8 @@ int DividirArredondando(int dividendo, int divisor);
 
 /// The width of each of the columns that share `largura`. One too narrow for an amount is reported for the company.
 int RepartirLargura(TnrwReport& report, const TEmpresa& empresa, int largura, int colunas);
+
+/// Below this width a column warns that its figures may not show well: it holds ten characters of a figure.
+constexpr int LarguraMinima = 58;
+/// A column narrower than one of those characters cannot show a figure at all.
+constexpr int LarguraDeUmAlgarismo = LarguraMinima / 10;

@@ -6,6 +6,7 @@
 #include "frame/layout.h"
 #include "frame/provider.h"
 #include "frame/registration.h"
+#include "frame/request_limits.h"
 #include "host/classification.h"
 #include "host/sql.h"
 #include "matrix.h"
@@ -61,6 +62,7 @@ public:
     std::string Versao() const override { return "[versao: 18.11.0.0]"; }
 
     void ImprimirInterno() override {
+        RecusarMesesDemais();
         RepObjCaption(Report(), "EtiquetaTitulo", "Orçado x Realizado em Períodos");
         const auto cadastro = ExecutarSQL("select CODIGOEMPRESA, NOMEEMPRESA from EMPRESA where CODIGOEMPRESA = :pCodigoEmpresa",
                                           {Params().Codigo("pCodigoEmpresa")});
@@ -84,6 +86,18 @@ public:
     }
 
 private:
+    /// Every month of the budget's period takes a column for each figure listed, and every column at least one character.
+    void RecusarMesesDemais() const {
+        const TData inicial = Params().Data("pDataInicialOrcado"), final = Params().Data("pDataFinalOrcado");
+        if (inicial.IsZero() || final.IsZero() || final < inicial) return;
+        const auto listadas = std::ranges::count_if(Figuras, [&](const TFigura& figura) { return Params().Flag(figura.opcao); });
+        const long long figuras = std::max<long long>(1, listadas);
+        constexpr int colunas = (LarguraPaisagem - LarguraClassificacao) / LarguraDeUmAlgarismo;
+        RecusarAlemDe(MonthsBetween(inicial, final), colunas / figuras, "meses",
+                      std::to_string(colunas) + " colunas de " + std::to_string(figuras) + (figuras == 1 ? " valor" : " valores") +
+                          " por mês");
+    }
+
     /// The months share what the text leaves. Only a part of the rounding is made up, so the matrix may miss its full width.
     void AjustarLarguras(TPlanoMatriz& plano, const TEmpresa& empresa) const {
         plano.grupos.front().SetLarguraColunas(LarguraClassificacao);

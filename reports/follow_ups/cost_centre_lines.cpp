@@ -3,6 +3,7 @@
 #include "frame/amounts.h"
 #include "frame/breaks.h"
 #include "frame/period_totals.h"
+#include "frame/request_limits.h"
 
 namespace {
 
@@ -34,6 +35,15 @@ std::vector<TSerieMensal> LerSeriesMensais(TnClientDataSet& saldos, const std::s
             serie.meses[linha.DATASALDO.AsDate()] = linha.Montantes();
     }
     return series;
+}
+
+void RecusarMesesDemais(TnrwReport& report, const TPeriodo& periodo) {
+    constexpr int scCabecalho = 1;
+    const int linhas = LinhasNaPagina(report, {scCabecalho, scAbertura, scFecho, scCentro}, {scTitulos, scValores});
+    const int total = report.GetParams().Flag("pTotalizarPeriodos") ? 1 : 0;
+    RecusarAlemDe(MonthsBetween(periodo.inicial, periodo.final), static_cast<long long>(linhas) * ColunasPorLinha - total, "meses",
+                  std::to_string(linhas) + " linhas de " + std::to_string(ColunasPorLinha) + " colunas" +
+                      (total ? ", uma delas a do total" : ""));
 }
 
 TLinhasCentros::TLinhasCentros(TnrwReport& report, std::vector<TPeriodo> meses, TValorListado valor)

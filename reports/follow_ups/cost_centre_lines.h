@@ -30,6 +30,10 @@ struct TSerieMensal {
 /// The rows within the dataset's filter, sorted by the fields of `ordem`. `campoCodigo` tells apart those that it leaves equal.
 std::vector<TSerieMensal> LerSeriesMensais(TnClientDataSet& saldos, const std::string& ordem, const std::string& campoCodigo);
 
+/// Refuses, before any work, more months than one page can show: a page holds its header, the title line of every four months
+/// and then one centre and one row, which take a line for every four months too.
+void RecusarMesesDemais(TnrwReport& report, const TPeriodo& periodo);
+
 class TLinhasCentros {
 public:
     TLinhasCentros(TnrwReport& report, std::vector<TPeriodo> meses, TValorListado valor);

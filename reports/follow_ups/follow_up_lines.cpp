@@ -1,9 +1,19 @@
 #include "follow_up_lines.h"
 
+#include <string>
 #include <utility>
 
 #include "frame/account_text.h"
 #include "frame/amounts.h"
+#include "frame/request_limits.h"
+
+void RecusarPeriodosDemais(TnrwReport& report, int periodos, const TOpcoesLinhas& opcoes, std::string_view nome) {
+    const int porLinha = LerMaxColunas(report.GetParams());
+    const int linhas =
+        LinhasNaPagina(report, {PaginasDoQuadro.sectionCabecalho, opcoes.sectionFimTitulos}, {opcoes.sectionTitulos, scLinha});
+    RecusarAlemDe(periodos, static_cast<long long>(linhas) * porLinha, nome,
+                  std::to_string(linhas) + " linhas de " + std::to_string(porLinha) + " colunas");
+}
 
 TLinhasAcompanhamento::TLinhasAcompanhamento(TnrwReport& report, TColunasAcompanhamento& colunas, TOpcoesLinhas opcoes)
     : FReport{report}, FColunas{colunas}, FOpcoes{std::move(opcoes)} {}

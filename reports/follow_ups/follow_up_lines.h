@@ -38,6 +38,10 @@ struct TOpcoesLinhas {
     bool contarOcultas = false;
 };
 
+/// Refuses, before any work, more periods than one page can show: a page must hold its header, the title line of every line of
+/// periods and then one account, which takes a line for each of them too. `nome` is what a period is, in the plural.
+void RecusarPeriodosDemais(TnrwReport& report, int periodos, const TOpcoesLinhas& opcoes, std::string_view nome);
+
 class TLinhasAcompanhamento {
 public:
     TLinhasAcompanhamento(TnrwReport& report, TColunasAcompanhamento& colunas, TOpcoesLinhas opcoes);

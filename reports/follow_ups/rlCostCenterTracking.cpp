@@ -143,7 +143,9 @@ public:
     void ImprimirInterno() override {
         const auto empresas = EmpresasDoRelatorio(Report());
         const auto periodo = LerPeriodo(Params());
-        if (empresas.empty() || MesesDoPeriodo(periodo).empty()) return;
+        if (empresas.empty() || periodo.inicial.IsZero() || periodo.final.IsZero() || periodo.final < periodo.inicial) return;
+        RecusarMesesDemais(Report(), periodo);
+        if (MesesDoPeriodo(periodo).empty()) return;
         TAcompanhamentoCentros acompanhamento{Report(), periodo};
         for (const auto& empresa : empresas) acompanhamento.ImprimirEmpresa(empresa);
     }

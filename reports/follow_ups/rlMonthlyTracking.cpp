@@ -191,6 +191,8 @@ public:
         ValidarOpcoes(Params());
         const auto periodo = LerPeriodo(Params());
         if (periodo.inicial.IsZero() || periodo.final.IsZero() || periodo.inicial > periodo.final) return;
+        RecusarPeriodosDemais(Report(), MonthsBetween(periodo.inicial, periodo.final),
+                              {.sectionTitulos = scTitulos, .sectionFimTitulos = scFimTitulos}, "meses");
 
         TAcompanhamentoMensal acompanhamento{Report(), periodo};
         for (const auto& empresa : empresas) acompanhamento.ImprimirEmpresa(empresa);

@@ -9,6 +9,7 @@
 #include "frame/options.h"
 #include "frame/progress.h"
 #include "frame/registration.h"
+#include "frame/request_limits.h"
 #include "host/format.h"
 #include "periods.h"
 #include "pivot.h"
@@ -104,6 +105,15 @@ public:
 
     std::string Versao() const override { return "[versao: 1.1.112.0]"; }
 
+    /// Months closer than a unit of the chart's width would fall on one point.
+    void RecusarMesesDemais() {
+        const TPeriodo periodo = PeriodoEstrito(Params());
+        const auto* grafico = Report().GraficoByName("Gráfico1");
+        if (!grafico || periodo.inicial.IsZero() || periodo.final.IsZero() || periodo.final < periodo.inicial) return;
+        RecusarAlemDe(MonthsBetween(periodo.inicial, periodo.final), grafico->width, "meses",
+                      "um por unidade dos " + std::to_string(grafico->width) + " da largura do gráfico");
+    }
+
     void DoParamChange(TnpqParamItem& param) override {
         TRelatorioEmpresaAtiva::DoParamChange(param);
         ExigirSe(Report(), param, "pInclLivroFol", {"pNumeroLivro", "pNumeroFolha"});
@@ -112,6 +122,7 @@ public:
     void ImprimirInterno() override {
         const auto empresas = EmpresasDoRelatorio(Report());
         if (empresas.empty()) return;
+        RecusarMesesDemais();
         TGraficoMensal grafico{Report()};
         TProgresso progresso{Report(), empresas.size()};
         for (const auto& empresa : empresas) {

@@ -80,6 +80,10 @@ public:
     void ImprimirInterno() override {
         const auto empresas = EmpresasDoRelatorio(Report());
         if (empresas.empty()) return;
+        const TData inicial = Params().Data("pAnoInicial"), final = Params().Data("pAnoFinal");
+        if (!inicial.IsZero() && !final.IsZero())
+            RecusarPeriodosDemais(Report(), final.Ano() - inicial.Ano() + 1,
+                                  {.sectionTitulos = scTitulos, .sectionFimTitulos = scFimTitulos}, "anos");
         TAcompanhamentoAnual acompanhamento{Report()};
         for (const auto& empresa : empresas) acompanhamento.ImprimirEmpresa(empresa);
     }

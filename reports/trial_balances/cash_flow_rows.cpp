@@ -15,16 +15,23 @@ bool IncluirZeramento(const TConsultaFluxoCaixa& consulta) {
     return consulta.moedaFuncional && (consulta.origens.empty() || std::ranges::any_of(StrToStrArray(consulta.origens), zeramento));
 }
 
+/// Whether the account of that classification column is a cash account: its classification begins with the cash text as it is
+/// written, since `like` would take "_" and "%" for wildcards. Without a cash text every account is one.
+std::string EhCaixa(const TConsultaFluxoCaixa& consulta, const std::string& coluna, bool eh = true) {
+    if (consulta.classifCaixa.empty()) return eh ? "1 = 1" : "1 = 0";
+    return "substr(" + coluna + ", 1, " + std::to_string(Length(consulta.classifCaixa)) + ")" + (eh ? " = " : " <> ") +
+           ":pClassifCaixa";
+}
+
 /// The entries L of the company, period and branches that meet a cash account P. Every statement here has its placeholders in
 /// this order.
 std::string CondicaoCaixa(const TConsultaFluxoCaixa& consulta, const TTabelaLancamentos& tabela) {
-    return " where P.CODIGOEMPRESA = :pCodigoEmpresa and L." + tabela.data +
-           " between :pDataInicial and :pDataFinal and P.CLASSIFCONTA like :pClassifCaixa " +
-           FilterInterval("L.CODIGOESTAB", consulta.filiais);
+    return " where P.CODIGOEMPRESA = :pCodigoEmpresa and L." + tabela.data + " between :pDataInicial and :pDataFinal and " +
+           EhCaixa(consulta, "P.CLASSIFCONTA") + FilterInterval("L.CODIGOESTAB", consulta.filiais);
 }
 
 TnClientDataSet Consultar(const TConsultaFluxoCaixa& consulta, const std::string& sql) {
-    return ExecutarSQL(sql, {consulta.empresa, consulta.periodo.inicial, consulta.periodo.final, consulta.classifCaixa + "%"});
+    return ExecutarSQL(sql, {consulta.empresa, consulta.periodo.inicial, consulta.periodo.final, consulta.classifCaixa});
 }
 
 /// One side of the entries that have a cash account on a given side.
@@ -45,8 +52,8 @@ std::string MontarSQLParcela(const TConsultaFluxoCaixa& consulta, const TTabelaL
     sql += " join PLANOESPEC P on P.CODIGOEMPRESA = L.CODIGOEMPRESA and P.CONTACTB = " + parcela.caixa;
     if (contrapartida) sql += " join PLANOESPEC P2 on P2.CODIGOEMPRESA = L.CODIGOEMPRESA and P2.CONTACTB = " + parcela.conta;
     sql += CondicaoCaixa(consulta, tabela) + FilterInterval("L.CODIGOORIGLCTOCTB", consulta.origens, TInclusao::Texto);
-    sql +=
-        contrapartida ? " and P2.CLASSIFCONTA not like :pClassifCaixa" : " and " + (debito ? Credora : Devedora) + " is not null";
+    sql += contrapartida ? " and " + EhCaixa(consulta, "P2.CLASSIFCONTA", false)
+                         : " and " + (debito ? Credora : Devedora) + " is not null";
     return sql + " group by " + parcela.conta + ", L.CODIGOESTAB";
 }
 

@@ -1,6 +1,7 @@
 #include "standin/adapters/connection.h"
 
 #include "standin/core/conversions.h"
+#include "standin/core/utf8.h"
 
 namespace standin {
 
@@ -23,8 +24,11 @@ TValor Bindable(const TValor& value) {
     if (const auto* real = std::get_if<double>(&value.Conteudo()))
         if (const auto whole = WholeNumber(*real)) return *whole;
     const auto* text = std::get_if<std::string>(&value.Conteudo());
-    return text && text->empty() ? TValor{} : value;
+    if (!text) return value;
+    return text->empty() ? TValor{} : TValor{AsUtf8(*text)};
 }
+
+std::string LockedMessage(const std::string& database) { return "The database " + database + " is locked by another program."; }
 
 TValor ReadMoment(std::string_view text, TFieldType type, const std::string& column) {
     if (text.empty()) return {};

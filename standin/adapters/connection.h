@@ -25,9 +25,15 @@ public:
     virtual std::map<std::string, std::string> Types() const = 0;
 };
 
+/// How long a statement waits for a lock that another program holds before it gives up.
+inline constexpr int kLockWaitSeconds = 10;
+
 /// The value as it is sent for a placeholder: a whole real as an integer, since account codes come as reals, and empty text as
-/// null.
+/// null. Text goes in UTF-8 to both engines: a byte that is not UTF-8 is read as Latin-1, as the pages read it.
 TValor Bindable(const TValor& value);
+
+/// What both engines say when a lock held elsewhere outlasts kLockWaitSeconds.
+std::string LockedMessage(const std::string& database);
 
 /// A stored date or timestamp as a value of the column's type. Empty text is null, and any other that is no date raises.
 TValor ReadMoment(std::string_view text, TFieldType type, const std::string& column);

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "standin/core/conversions.h"
@@ -13,13 +14,24 @@ namespace {
 
 constexpr int kRowsPerFetch = 5000;
 constexpr const char* kConnectTimeoutSeconds = "20";
+/// Far beyond the longest statement of a report on a large company, so that only one that never returns is given up.
+constexpr int kStatementTimeoutMinutes = 10;
 
 /// Whatever the server's own settings, values arrive in the form that is read here, and a backslash in a literal is no escape.
-constexpr const char* kSessionSettings = R"(
-    set client_encoding = 'UTF8';
-    set datestyle = 'ISO';
-    set standard_conforming_strings = on;
-    set cursor_tuple_fraction = 1)";
+/// A lock that another program holds is waited for as long as on SQLite.
+std::string SessionSettings() {
+    return R"(
+        set client_encoding = 'UTF8';
+        set datestyle = 'ISO';
+        set standard_conforming_strings = on;
+        set cursor_tuple_fraction = 1;
+        set lock_timeout = ')" +
+           std::to_string(kLockWaitSeconds) + "s'; set statement_timeout = '" + std::to_string(kStatementTimeoutMinutes) + "min'";
+}
+
+/// The error codes that the server gives a lock waited for too long and a statement cancelled by its timeout.
+constexpr std::string_view kLockNotAvailable = "55P03";
+constexpr std::string_view kQueryCanceled = "57014";
 
 /// The fixed numbers of the built-in types.
 enum TypeId : Oid {
@@ -152,7 +164,7 @@ public:
         name_ = PQdb(handle_.get());
         PQsetNoticeProcessor(
             handle_.get(), [](void*, const char*) {}, nullptr);
-        Run(kSessionSettings);
+        Run(SessionSettings());
         if (access == Access::Read) Run("begin isolation level repeatable read read only");
     }
 
@@ -233,6 +245,11 @@ private:
         const char* reason = PQresultErrorField(answer, PG_DIAG_MESSAGE_PRIMARY);
         if (!reason || PQstatus(handle_.get()) != CONNECTION_OK)
             throw DatabaseError{"The connection to the database " + name_ + " was lost."};
+        const char* code = PQresultErrorField(answer, PG_DIAG_SQLSTATE);
+        if (code && code == kLockNotAvailable) throw DatabaseError{LockedMessage(name_)};
+        if (code && code == kQueryCanceled)
+            throw DatabaseError{"The database " + name_ + " gave no answer to a statement within " +
+                                std::to_string(kStatementTimeoutMinutes) + " minutes."};
         throw DatabaseError{"The database " + name_ + " refused a statement: " + Reason(reason)};
     }
 

@@ -17,7 +17,6 @@ namespace {
 
 /// With SQLite's own 2 MB, a join of entries to their shares reads the same pages from the file again and again.
 constexpr int kPageCacheKilobytes = 32 * 1024;
-constexpr int kLockWaitMilliseconds = 10'000;
 /// Statements with a selection written into them seldom repeat, so the cache starts afresh at this size.
 constexpr std::size_t kCachedStatements = 200;
 
@@ -107,7 +106,7 @@ class Sqlite final : public Connection {
 public:
     Sqlite(const std::string& file, Access access) : file_{file} {
         Open(access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        sqlite3_busy_timeout(handle_.get(), kLockWaitMilliseconds);
+        sqlite3_busy_timeout(handle_.get(), kLockWaitSeconds * 1000);
         AddFunction("make_date", 3, MakeDate);
         AddFunction("decode", 2, Decode);
         Run("pragma cache_size = -" + std::to_string(kPageCacheKilobytes));
@@ -209,7 +208,7 @@ private:
         switch (sqlite3_errcode(handle_.get())) {
             case SQLITE_NOTADB: throw DatabaseError{"The file " + file_ + " is not a database."};
             case SQLITE_CORRUPT: throw DatabaseError{database + " is damaged."};
-            case SQLITE_BUSY: throw DatabaseError{database + " is locked by another program."};
+            case SQLITE_BUSY: throw DatabaseError{LockedMessage(file_)};
             case SQLITE_FULL: throw DatabaseError{database + " has run out of disk space."};
             case SQLITE_IOERR:
             case SQLITE_CANTOPEN: throw DatabaseError{database + " cannot be used: " + SystemReason() + "."};

@@ -88,6 +88,9 @@ ExitStatus RunCommandLine(int argc, const char* const* argv) {
     } catch (const UsageError& error) {
         Tell(error.what());
         return ExitStatus::WrongUsage;
+    } catch (const EPedidoInviavel& error) {
+        Tell(error.what());
+        return ExitStatus::WrongUsage;
     } catch (const ReaderLeft&) {
         return ExitStatus::Failed;
     } catch (const std::exception& error) {

@@ -2,6 +2,10 @@
 #include "standin/core/filter.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "host/text.h"
 #include "standin/core/conversions.h"
@@ -121,52 +125,184 @@ RowFilter Among(const Operand& left, std::vector<Operand> items) {
     };
 }
 
+/// One interval of texts, either end open when absent.
+struct Span {
+    std::optional<std::string> low;
+    std::optional<std::string> high;
+    bool lowIncluded = true;
+    bool highIncluded = true;
+};
+
+/// Text intervals of one column. A long "or" of comparisons with text literals, such as a selection of tens of thousands of
+/// classifications, becomes one, so that a row's text is searched for and not compared with every item.
+struct Spans {
+    int column = 0;
+    std::vector<Span> items;
+};
+
+/// What a part of the filter tests. When it compares one column with text literals only, also the intervals that it means; its
+/// test is then searched only once it is no part of a longer "or" (Filter).
+struct Test {
+    RowFilter walked;
+    std::optional<Spans> spans;
+
+    RowFilter Filter() &&;
+};
+
+/// Whether a span that starts at `span` lets in `text` at its start.
+bool AdmitsFromBelow(const Span& span, std::string_view text) {
+    return !span.low || *span.low < text || (*span.low == text && span.lowIncluded);
+}
+
+bool AdmitsFromAbove(const Span& span, std::string_view text) {
+    return !span.high || text < *span.high || (text == *span.high && span.highIncluded);
+}
+
+/// The spans by their start, those that include it first; beside each, the one among it and those before that ends last.
+RowFilter Searched(Spans spans, RowFilter walked) {
+    auto& items = spans.items;
+    const auto startsBefore = [](const Span& a, const Span& b) {
+        if (!a.low || !b.low) return !a.low && b.low;
+        if (const auto order = *a.low <=> *b.low; order != 0) return order < 0;
+        return a.lowIncluded && !b.lowIncluded;
+    };
+    std::ranges::sort(items, startsBefore);
+    const auto endsLater = [](const Span& a, const Span& b) {
+        if (!a.high || !b.high) return !a.high && b.high;
+        return *a.high > *b.high || (*a.high == *b.high && a.highIncluded && !b.highIncluded);
+    };
+    std::vector<std::size_t> lastEnding(items.size());
+    for (std::size_t at = 0; at < items.size(); ++at)
+        lastEnding[at] = at > 0 && !endsLater(items[at], items[lastEnding[at - 1]]) ? lastEnding[at - 1] : at;
+
+    return [column = spans.column, items = std::move(items), lastEnding = std::move(lastEnding), walked = std::move(walked)](
+               const Table& table, RowId row) {
+        const Cell cell = table[column].Get(row);
+        if (cell.IsNull()) return false;
+        if (!cell.IsText()) return walked(table, row);
+        const std::string_view text = cell.text();
+        const auto admitted = std::ranges::partition_point(items, [&](const Span& span) { return AdmitsFromBelow(span, text); });
+        return admitted != items.begin() && AdmitsFromAbove(items[lastEnding[admitted - items.begin() - 1]], text);
+    };
+}
+
+/// The spans that a comparison of a column with a text literal means.
+std::optional<Spans> SpansOf(const Operand& left, std::string_view symbol, const Operand& right) {
+    const Cell literal = right.literal.AsGiven();
+    if (!left.column || right.column || !literal.IsText()) return std::nullopt;
+    const std::string text{literal.text()};
+    Span span;
+    if (symbol == "=")
+        span = {.low = text, .high = text};
+    else if (symbol == ">=" || symbol == ">")
+        span = {.low = text, .lowIncluded = symbol == ">="};
+    else if (symbol == "<=" || symbol == "<")
+        span = {.high = text, .highIncluded = symbol == "<="};
+    else
+        return std::nullopt;
+    return Spans{*left.column, {span}};
+}
+
+/// Both conditions on one interval each of the same column: the interval that they share, which may be empty.
+std::optional<Spans> BothSpans(const std::vector<Test>& tests) {
+    if (tests.size() != 2) return std::nullopt;
+    const auto& a = tests[0].spans;
+    const auto& b = tests[1].spans;
+    if (!a || !b || a->column != b->column || a->items.size() != 1 || b->items.size() != 1) return std::nullopt;
+    Span shared = a->items.front();
+    const Span& other = b->items.front();
+    if (other.low && (!shared.low || *other.low > *shared.low || (*other.low == *shared.low && !other.lowIncluded))) {
+        shared.low = other.low;
+        shared.lowIncluded = other.lowIncluded;
+    }
+    if (other.high && (!shared.high || *other.high < *shared.high || (*other.high == *shared.high && !other.highIncluded))) {
+        shared.high = other.high;
+        shared.highIncluded = other.highIncluded;
+    }
+    return Spans{a->column, {shared}};
+}
+
+/// All of them on the same column: every interval of each.
+std::optional<Spans> AnySpans(std::vector<Test>& tests) {
+    for (const Test& test : tests)
+        if (!test.spans || test.spans->column != tests.front().spans->column) return std::nullopt;
+    Spans all{tests.front().spans->column, {}};
+    for (Test& test : tests) std::ranges::move(test.spans->items, std::back_inserter(all.items));
+    return all;
+}
+
+/// Beyond a few items the intervals are searched.
+constexpr std::size_t kWalkedItems = 8;
+
+RowFilter Test::Filter() && {
+    if (!spans || spans->items.size() <= kWalkedItems) return std::move(walked);
+    return Searched(std::move(*spans), std::move(walked));
+}
+
+std::vector<RowFilter> Filters(std::vector<Test> tests) {
+    std::vector<RowFilter> filters;
+    for (Test& test : tests) filters.push_back(std::move(test).Filter());
+    return filters;
+}
+
 class Parser {
 public:
     Parser(std::string_view text, const Table& table) : text_{text}, tokens_{Tokenize(text)}, table_{table} {}
 
     RowFilter Parse() {
         if (tokens_.empty()) return {};
-        RowFilter filter = Disjunction(0);
+        RowFilter filter = Disjunction(0).Filter();
         if (next_ < tokens_.size()) Fail();
         return filter;
     }
 
 private:
-    RowFilter Disjunction(int depth) {
-        std::vector<RowFilter> tests;
+    Test Disjunction(int depth) {
+        std::vector<Test> tests;
         do tests.push_back(Conjunction(depth));
         while (Accept("or"));
-        return AnyOf(std::move(tests));
+        if (tests.size() == 1) return std::move(tests.front());
+        std::vector<RowFilter> walked;
+        if (std::ranges::any_of(tests, [](const Test& test) { return !test.spans; })) return {AnyOf(Filters(std::move(tests)))};
+        // Only a row whose text is not text, such as a number, walks them.
+        for (Test& test : tests) walked.push_back(test.walked);
+        auto spans = AnySpans(tests);
+        if (!spans) return {AnyOf(Filters(std::move(tests)))};
+        return {AnyOf(std::move(walked)), std::move(spans)};
     }
 
-    RowFilter Conjunction(int depth) {
-        std::vector<RowFilter> tests;
+    Test Conjunction(int depth) {
+        std::vector<Test> tests;
         do tests.push_back(Factor(depth));
         while (Accept("and"));
-        return AllOf(std::move(tests));
+        if (tests.size() == 1) return std::move(tests.front());
+        auto spans = BothSpans(tests);
+        return {AllOf(Filters(std::move(tests))), std::move(spans)};
     }
 
-    RowFilter Factor(int depth) {
+    Test Factor(int depth) {
         if (depth > kDeepestNesting) Fail();
-        if (Accept("not")) return Not(Factor(depth + 1));
+        if (Accept("not")) return {Not(Factor(depth + 1).Filter())};
         if (!Accept("(")) return Predicate(ReadOperand());
-        RowFilter inner = Disjunction(depth + 1);
+        Test inner = Disjunction(depth + 1);
         Expect(")");
         return inner;
     }
 
-    RowFilter Predicate(const Operand& left) {
+    Test Predicate(const Operand& left) {
         if (Accept("is")) {
             const bool negated = Accept("not");
             Expect("null");
-            return negated ? Not(IsNull(left)) : IsNull(left);
+            return {negated ? Not(IsNull(left)) : IsNull(left)};
         }
         // Like every other comparison, "not in" and "not like" are false for a null.
-        if (Accept("not")) return AllOf({Not(IsNull(left)), Not(Membership(left))});
-        for (const Comparison& comparison : kComparisons)
-            if (Accept(comparison.symbol)) return Compared(left, comparison, ReadOperand());
-        return Membership(left);
+        if (Accept("not")) return {AllOf({Not(IsNull(left)), Not(Membership(left))})};
+        for (const Comparison& comparison : kComparisons) {
+            if (!Accept(comparison.symbol)) continue;
+            const Operand right = ReadOperand();
+            return {Compared(left, comparison, right), SpansOf(left, comparison.symbol, right)};
+        }
+        return {Membership(left)};
     }
 
     static RowFilter Compared(const Operand& left, const Comparison& comparison, const Operand& right) {

@@ -9,6 +9,7 @@
 #include "standin/core/cell.h"
 #include "standin/core/conversions.h"
 #include "standin/core/selection.h"
+#include "standin/core/statement.h"
 
 namespace {
 
@@ -24,10 +25,13 @@ TFieldType OwnType(const Cell& value) {
     }
 }
 
+/// A literal that the statement binds, so that the text goes to the database as a value. Empty text stays a literal, since a
+/// bound one would arrive as null.
 std::string Quoted(std::string_view text) {
-    // A database engine would take it for the end of the statement.
+    // A database engine would take it for the end of the text.
     if (text.find('\0') != text.npos) throw EConversao{"Um texto informado contém um caractere nulo."};
-    return "'" + StringReplace(text, "'", "''") + "'";
+    if (text.empty()) return "''";
+    return std::string{standin::kBoundMark} + "'" + StringReplace(text, "'", "''") + "'";
 }
 
 std::string RealLiteral(double value) {

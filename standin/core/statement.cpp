@@ -38,23 +38,34 @@ std::optional<int> OrderColumn(Tokens item, const Table& result) {
 }  // namespace
 
 Statement::Statement(std::string_view sql) {
+    const std::vector<Token> tokens = Tokenize(sql);
     NameMap<std::size_t> numbers;
+    for (const Token& token : tokens)
+        if (token.kind == Token::Kind::Placeholder) numbers.emplace(token.text, numbers.size() + 1);
+    placeholders_ = numbers.size();
+    values_.resize(placeholders_);
+
     const char* copied = sql.data();
-    for (const Token& token : Tokenize(sql)) {
-        if (token.kind != Token::Kind::Placeholder) continue;
-        const std::size_t number = numbers.emplace(token.text, numbers.size() + 1).first->second;
-        sql_.append(copied, token.text.data());
+    for (const Token& token : tokens) {
+        const std::string_view before{copied, token.text.data()};
+        const bool bound = token.kind == Token::Kind::Quoted && token.text.front() == '\'' && before.ends_with(kBoundMark);
+        if (token.kind != Token::Kind::Placeholder && !bound) continue;
+        sql_.append(before.substr(0, before.size() - (bound ? kBoundMark.size() : 0)));
         // Straight after a word, "$1" would be read as a part of it.
         if (!sql_.empty() && IsNameCharacter(sql_.back())) sql_ += ' ';
-        sql_ += "$" + std::to_string(number);
+        if (bound) {
+            values_.emplace_back(StringReplace(token.text.substr(1, token.text.size() - 2), "''", "'"));
+            sql_ += "$" + std::to_string(values_.size());
+        } else {
+            sql_ += "$" + std::to_string(numbers.find(std::string{token.text})->second);
+        }
         copied = token.text.data() + token.text.size();
     }
     sql_.append(copied, sql.data() + sql.size());
-    values_.resize(numbers.size());
 }
 
 void Statement::Bind(const TValores& values) {
-    for (std::size_t at = 0; at < std::min(values.size(), values_.size()); ++at) values_[at] = values[at];
+    for (std::size_t at = 0; at < std::min(values.size(), placeholders_); ++at) values_[at] = values[at];
 }
 
 std::vector<int> Statement::OrderColumns(const Table& result) const {

@@ -9,12 +9,17 @@
 
 namespace standin {
 
-/// A statement with its placeholders numbered $1, $2..., and a value for each.
+/// Written straight before a quoted literal, it makes the literal a bound value: the text that a user typed reaches the database
+/// as a value, never as a part of the statement that the engine reads. A comment, so the text stays valid SQL and filter.
+inline constexpr std::string_view kBoundMark = "/*bound*/";
+
+/// A statement with its placeholders numbered $1, $2..., and a value for each; then the literals marked with kBoundMark, each
+/// numbered after the placeholders and holding its own text.
 class Statement {
 public:
     explicit Statement(std::string_view sql);
 
-    /// Gives the leading placeholders these values. The others are null.
+    /// Gives the leading placeholders these values. The other placeholders are null.
     void Bind(const TValores& values);
 
     const std::string& sql() const { return sql_; }
@@ -25,6 +30,7 @@ public:
 
 private:
     std::string sql_;
+    std::size_t placeholders_ = 0;
     TValores values_;
 };
 

@@ -46,4 +46,12 @@ inline void AppendUtf8(std::string& text, char32_t character) {
     while (trails-- > 0) text += static_cast<char>(kTrailMark | (character >> (kBitsPerTrailByte * trails) & kTrailBits));
 }
 
+/// The text in valid UTF-8, each byte that is not UTF-8 read as Latin-1, as a page shows it.
+inline std::string AsUtf8(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    while (!text.empty()) AppendUtf8(result, TakeCodePoint(text));
+    return result;
+}
+
 }  // namespace standin

@@ -14,6 +14,9 @@ using Kind = ObjectDefinition::Kind;
 
 constexpr int kWrappingHeight = 20;
 constexpr std::size_t kMaxBandsOnPage = 10'000;
+/// Texts and lines: a page in the smallest print holds about a hundred lines of at most a few dozen texts each. Far more means
+/// a page that never fills, which is then given up while it holds a few megabytes.
+constexpr std::size_t kMaxItemsOnPage = 20'000;
 
 TRect OnPage(const TRect& box, int bandTop) { return {box.left, bandTop + box.top, box.width, box.height}; }
 
@@ -85,9 +88,17 @@ void PageBuilder::Draw(const Band& band, const MemoRow& row, int top) {
 }
 
 void PageBuilder::AddBand(const Band& band, int top, int height) {
-    if (page_.bands.size() == kMaxBandsOnPage)
-        throw Defect{"The report keeps printing band " + std::to_string(band.number) + " on one page and would never end."};
+    if (page_.bands.size() == kMaxBandsOnPage) NeverEnds(band.number);
     page_.bands.push_back({band.number, top, height, band.color});
+    CheckRoom();
+}
+
+void PageBuilder::CheckRoom() const {
+    if (page_.texts.size() + page_.lines.size() > kMaxItemsOnPage) NeverEnds(page_.bands.empty() ? 0 : page_.bands.back().number);
+}
+
+void PageBuilder::NeverEnds(int band) {
+    throw Defect{"The report keeps printing band " + std::to_string(band) + " on one page and would never end."};
 }
 
 void PageBuilder::DrawLabel(Element& element, int top) {
@@ -157,6 +168,7 @@ void PageBuilder::DrawChart(const TnpqGrafico& chart, int top) {
 
 void PageBuilder::AddText(const TnpqText& object, const std::string& text, TRect box, bool hang) {
     if (IsBlank(text)) return;
+    CheckRoom();
     PageText& line = page_.texts.emplace_back();
     if (!spare_.empty()) {
         line.text = std::move(spare_.back());

@@ -30,6 +30,9 @@ public:
 
 private:
     void AddBand(const Band& band, int top, int height);
+    /// Gives up a page that holds far more than any page can show.
+    void CheckRoom() const;
+    [[noreturn]] static void NeverEnds(int band);
     void DrawLabel(Element& element, int top);
     void DrawTallLabel(const Element& element, int top);
     void DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further);

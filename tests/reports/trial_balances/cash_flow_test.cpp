@@ -23,6 +23,17 @@ TEST(CashFlow, SumsTheCashAccountsAndTheirCounterparts) {
                             "S|RECEITAS|0,00|500,50", "Vendas|0,00|500,50", "S|DESPESAS|800,00|0,00", "Aluguéis|800,00|0,00"));
 }
 
+TEST(CashFlow, TheCashClassificationIsABeginningAsWritten) {
+    EXPECT_EQ(Print({{"pClassifConta", "1.1.01."}}).Texts({kLine}), Print().Texts({kLine}));
+    EXPECT_THAT(Print({{"pClassifConta", "1.1.01.1"}}).Texts({kLine}), Contains("Caixa|500,50|50,00"));
+    // No wildcards, and no length that an engine finds too complex.
+    for (const std::string& written : TnStringArray{"1.1.0_", "_", "1.1.01%", "%", "1.1.01" + std::string(60'000, '%')}) {
+        const auto printout = Print({{"pClassifConta", written}});
+        EXPECT_THAT(printout.Texts({kLine}), IsEmpty()) << written.substr(0, 8);
+        EXPECT_THAT(printout.Messages(), IsEmpty()) << written.substr(0, 8);
+    }
+}
+
 TEST(CashFlow, OnlyCashAccountsGetATotalOfTheirBranches) {
     const auto assets = [](const char* mode) {
         return Print({{"pRelacionarFiliais", mode}, {"pClassifContaExc", "3;4"}}).Texts({kLine});

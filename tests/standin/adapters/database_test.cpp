@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 
+#include "standin/adapters/connection.h"
 #include "standin/adapters/databases.h"
 #include "tests/support/books.h"
 #include "tests/support/server.h"
@@ -113,6 +115,9 @@ TEST_P(Engine, BindsValuesAsWhatTheyAreComparedWith) {
         {"DATAHORALCTOCTB <= $1", {TDataHora{{2024, 3, 1}, 13 * 3600 + 5 * 60 + 9}}, 1},
         {"CONTACTBCRED = $2 and CONTACTBDEB = $1", {10, 20}, 1},
         {"COMPLHIST = $1", {"Ação d'água \\"}, 1},
+        // Bytes that are not UTF-8 are Latin-1, as on a page: the same row on both engines, and no refusal by the server.
+        {"COMPLHIST = $1", {"A\xe7\xe3o d'\xe1gua \\"}, 1},
+        {"COMPLHIST like $1", {"%\xc3'%"}, 0},
     };
     for (const auto& [condition, values, count] : cases)
         EXPECT_EQ(Scalar(*books, "select count(*) from LCTOCTB where " + condition, values).AsInteger(), count) << condition;
@@ -161,6 +166,18 @@ TEST_P(Engine, ReadsOneSnapshotThroughFailuresAndWritesNothing) {
 
     EXPECT_EQ(Select(*reader, "select * from LCTOCTB").rows.size(), 2u);
     EXPECT_EQ(Select(*writer, "select * from ORIGEMLCTOCTB").rows.size(), 4u);
+}
+
+TEST_P(Engine, ALockHeldByAnotherProgramIsWaitedForAWhileThenSaidSo) {
+    CreateDatabase(location, support::Scripts(), Contents::Schema)->Execute(kEntries);
+    const auto holder = OpenDatabase(location, Access::Write);
+    Select(*holder, GetParam() == "sqlite" ? "begin exclusive" : "begin");
+    if (GetParam() == "postgres") Select(*holder, "lock table LCTOCTB in access exclusive mode");
+
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_THAT([&] { Select(*OpenDatabase(location), "select count(*) from LCTOCTB"); },
+                FailsWith("is locked by another program."));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds{kLockWaitSeconds});
 }
 
 TEST_P(Engine, AFailedScriptChangesNothing) {
@@ -244,6 +261,14 @@ TEST(DatabaseServer, ALostConnectionIsSaidSo_postgres) {
     const auto reader = OpenDatabase(location);
     Select(*administrator, "select pg_terminate_backend($1, 10000)", {Scalar(*reader, "select pg_backend_pid()")});
     EXPECT_THAT([&] { Select(*reader, "select * from EMPRESA"); }, FailsWith("was lost"));
+}
+
+TEST(DatabaseServer, AStatementThatNeverReturnsIsGivenUp_postgres) {
+    if (!support::HasServer()) GTEST_SKIP();
+    const auto books = CreateDatabase(support::NewServerDatabase(), support::Scripts(), Contents::Schema);
+    // Shortened here: the session's own limit is minutes.
+    Select(*books, "set statement_timeout = 100");
+    EXPECT_THAT([&] { Select(*books, "select pg_sleep(100)"); }, FailsWith("gave no answer to a statement within"));
 }
 
 }  // namespace

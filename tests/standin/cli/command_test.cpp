@@ -6,7 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <regex>
 
+#include "host/date.h"
+#include "host/format.h"
 #include "standin/adapters/databases.h"
 #include "standin/adapters/sqlite.h"
 
@@ -205,6 +209,45 @@ TEST_F(Command, SheetNumbersNeverWrapRound) {
 }
 
 // The rows come through a pipe, which holds the run at a known point: its files are open, and it waits for the pipe to close.
+TEST_F(Command, APeriodThatNoPageCanShowIsRefusedBeforeAnyWorkAndTheLimitItNamesPrints) {
+    // The parameters of a period of n months, or years, that ends with the sample's entries.
+    using Period = std::function<std::string(long)>;
+    const auto months = [](const std::string& first, const std::string& last) -> Period {
+        return [=](long n) {
+            const long start = 2025 * 12 + 11 - (n - 1);
+            return " -p " + first + "=" + DateToStr(TData{static_cast<int>(start / 12), static_cast<int>(start % 12 + 1), 1}) +
+                   " -p " + last + "=31/12/2025";
+        };
+    };
+    const Period years = [](long n) {
+        return " -p pAnoInicial=" + DateToStr(TData{static_cast<int>(2026 - n), 1, 1}) + " -p pAnoFinal=31/12/2025";
+    };
+    const std::pair<std::string, Period> cases[] = {
+        {"rlMonthlyTracking", months("pDataInicial", "pDataFinal")},
+        {"rlMonthlyTracking-landscape", months("pDataInicial", "pDataFinal")},
+        {"rlYearlyTracking", years},
+        {"rlMonthlyTrackingChart", months("pDataInicial", "pDataFinal")},
+        {"rlCostCenterTracking", months("pDataInicial", "pDataFinal")},
+        {"rlCostCenterTracking -p pTotalizarPeriodos=1", months("pDataInicial", "pDataFinal")},
+        {"rlBudgetActualByPeriods", months("pDataInicialOrcado", "pDataFinalOrcado")},
+        {"rlBudgetActualByPeriods-managerial -p pListarSaldo=0", months("pDataInicialOrcado", "pDataFinalOrcado")},
+    };
+    for (const auto& [report, period] : cases) {
+        const std::string print = "relatorio print " + report + " --db books.db -o a.txt";
+        const Result refused = Shell(print + period(2000));
+        EXPECT_EQ(refused.status, 2) << report;
+        std::smatch most;
+        ASSERT_TRUE(std::regex_search(refused.err, most, std::regex{"no máximo ([0-9]+) "})) << report << refused.err;
+        EXPECT_FALSE(fs::exists(folder_.Path() / "a.txt")) << report;
+
+        const long limit = std::stol(most[1]);
+        EXPECT_EQ(Shell(print + period(limit + 1)).status, 2) << report;
+        const Result atLimit = Shell(print + period(limit));
+        EXPECT_THAT(atLimit.status, testing::AnyOf(0, 3)) << report << atLimit.err;
+        EXPECT_TRUE(fs::remove(folder_.Path() / "a.txt")) << report;
+    }
+}
+
 TEST_F(Command, AnInterruptedRunLeavesNoFile) {
     DefineReportWithRows();
     const std::string start =

@@ -87,6 +87,59 @@ TEST(Dataset, Filters) {
     EXPECT_EQ(Walk(cds), "d");
 }
 
+TEST(Dataset, ALongOrOfTextIntervalsIsSearchedAndMeansWhatItSays) {
+    // Texts of up to three characters of "ab."; each item has one of the shapes that selections produce.
+    std::minstd_rand random;
+    const auto text = [&] {
+        std::string made;
+        for (int length = static_cast<int>(random() % 4); length > 0; --length) made += "ab."[random() % 3];
+        return made;
+    };
+    TnClientDataSet cds{{{"ROW", TFieldType::Inteiro}, {"CLASSIF"}}};
+    std::vector<std::string> rows;
+    for (int row = 0; row < 60; ++row) cds.AppendRecord({row, rows.emplace_back(text())});
+    for (int round = 0; round < 40; ++round) {
+        TnStringArray items;
+        std::vector<std::function<bool(const std::string&)>> model;
+        for (int item = 0; item < 30; ++item) {
+            const std::string low = text(), high = text();
+            switch (random() % 4) {
+                case 0:
+                    items.push_back("CLASSIF = '" + low + "'");
+                    model.emplace_back([=](const std::string& t) { return t == low; });
+                    break;
+                case 1:
+                    items.push_back("(CLASSIF >= '" + low + "' and CLASSIF < '" + high + "')");
+                    model.emplace_back([=](const std::string& t) { return t >= low && t < high; });
+                    break;
+                case 2:
+                    items.push_back("(CLASSIF > '" + low + "' and CLASSIF <= '" + high + "')");
+                    model.emplace_back([=](const std::string& t) { return t > low && t <= high; });
+                    break;
+                default:
+                    items.push_back("(CLASSIF <= '" + low + "')");
+                    model.emplace_back([=](const std::string& t) { return t <= low; });
+            }
+        }
+        // In groups, as long selections are written.
+        cds.SetFilter("(" + Juntar(std::span{items}.first(15), " or ") + ") or (" + Juntar(std::span{items}.subspan(15), " or ") +
+                      ")");
+        std::string expected;
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            if (std::any_of(model.begin(), model.end(), [&](const auto& holds) { return holds(rows[row]); }))
+                expected += std::to_string(row) + " ";
+        std::string found;
+        for (cds.First(); !cds.Eof(); cds.Next()) found += cds["ROW"].AsString() + " ";
+        EXPECT_EQ(found, expected) << cds.Filter();
+    }
+    // A row that holds no text is compared as before, item by item.
+    cds.SetFilter(
+        "ROW = '7' or ROW = 'a' or ROW = 'b' or ROW = 'c' or ROW = 'd' or ROW = 'e' or ROW = 'f' or ROW = 'g' or ROW = 'h'");
+    cds.First();
+    EXPECT_EQ(cds.RecordCount(), 1);
+    EXPECT_EQ(cds["ROW"].AsInteger(), 7);
+}
+
 TEST(Dataset, AWalkSkipsNothingWhenEditsHideItsRows) {
     auto cds = Accounts();
     cds.SetFilter("CODE > 0");

@@ -25,6 +25,14 @@ TEST(Statement, NumbersEachDistinctPlaceholderOutsideQuotesAndComments) {
     EXPECT_EQ(statement.values(), (TValores{7, "x", "y"}));
 }
 
+TEST(Statement, BindsWhatAUserTypedAfterItsPlaceholders) {
+    const std::string typed = FiltroIgual("NAME", "L'N\xc3", TFieldType::Texto);
+    standin::Statement statement{"select 'LN' where:p = 1" + typed + "and X in (" + ValorParaSQL(TData{2025, 1, 31}) + ")"};
+    EXPECT_EQ(statement.sql(), "select 'LN' where $1 = 1 and (NAME = $2) and X in ($3)");
+    statement.Bind({7, "surplus"});
+    EXPECT_EQ(statement.values(), (TValores{7, "L'N\xc3", "2025-01-31"}));
+}
+
 TEST_F(Sql, TheOrderColumnsAreTheKey) {
     for (const std::string order : {"1, 2", "I.code, NAME desc", "CODE desc nulls last, NAME"}) {
         auto items = ExecutarSQL("select * from (select * from ITEM order by DATAITEM) I order by " + order);

@@ -115,6 +115,22 @@ TEST_F(Paging, ARunawayReportIsStopped) {
     for (const Body& runaway : runaways) EXPECT_THAT([&] { Print(runaway); }, ThrowsMessage<EErro>(HasSubstr("never end")));
 }
 
+TEST_F(Paging, APageThatNeverFillsIsStoppedWhileItIsSmall) {
+    int printed = 0;
+    const auto crowded = [&](TnrwReport& report) {
+        for (int i = 0; i < 100; ++i)
+            report.AddLabel(8, "Rotulo" + std::to_string(i), "x", {.left = i * 5, .width = 5, .height = 10});
+        report.OnBeforeSection = [&](int) {
+            ++printed;
+            report.RepPrintSection(8);
+        };
+        report.RepPrintSection(8);
+    };
+    EXPECT_THAT([&] { Print(crowded); }, ThrowsMessage<EErro>(HasSubstr("never end")));
+    // A page of bands with a hundred texts each is given up after a few hundred of them, not ten thousand.
+    EXPECT_LT(printed, 1000);
+}
+
 TEST_F(Paging, TheStaircaseFillsTheOpenPageAndStartsNone) {
     definition.bands = {{8, Line("[R1]")}, {9, Line("[R1]")}};
     Print([](TnrwReport& report) {
