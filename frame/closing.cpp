@@ -58,9 +58,11 @@ void TEncerramento::IniciarEmpresa(const TEmpresa& empresa) {
 }
 
 void TEncerramento::Imprimir() {
-    // The signatures sign the term, so the term moves on with them rather than stay on a sheet without them.
-    if (!FImpReconhecimento.empty() && ComAssinaturas() && !FOpcoes.espacoTermo.empty()) {
-        auto espaco = ComLinhasDoTermo(FOpcoes.espacoTermo);
+    // The signatures sign the term, so the term moves on with them rather than stay on a sheet without them. A report that keeps
+    // no room of its own for the term asks for the term's bands together with the signatures that it measures.
+    const bool mede = !FOpcoes.espacoTermo.empty() || FOpcoes.medirAssinaturas;
+    if (!FImpReconhecimento.empty() && ComAssinaturas() && mede) {
+        auto espaco = ComLinhasDoTermo(FOpcoes.espacoTermo.empty() ? BandasDoTermo() : FOpcoes.espacoTermo);
         if (FOpcoes.medirAssinaturas) {
             const auto assinaturas = LinhasDasAssinaturas(ContarAssinaturas());
             espaco.insert(espaco.end(), assinaturas.begin(), assinaturas.end());
@@ -125,6 +127,14 @@ bool TEncerramento::CabeRodape(const TEspaco& extra) const {
 }
 
 bool TEncerramento::ComAssinaturas() const { return Desejadas(FOpcoes.assinaturas); }
+
+TEspaco TEncerramento::BandasDoTermo() const {
+    const auto& termo = FOpcoes.termo;
+    TEspaco bandas;
+    if (termo.espaco != SemSection) bandas.push_back({termo.espaco, 2});
+    if (termo.data != SemSection) bandas.push_back({termo.data});
+    return bandas;
+}
 
 TEspaco TEncerramento::ComLinhasDoTermo(TEspaco espaco) const {
     espaco.push_back({FOpcoes.termo.memo, FCabecalho.LinhasReconhecimento()});

@@ -78,6 +78,8 @@ public:
     bool ComAssinaturas() const;
 
 private:
+    /// The spacers around the term's lines and its date: what it prints besides them.
+    TEspaco BandasDoTermo() const;
     TEspaco ComLinhasDoTermo(TEspaco espaco) const;
     /// How many rows the signature block will print for the company.
     int ContarAssinaturas() const;

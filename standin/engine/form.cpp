@@ -29,14 +29,6 @@ void Form::Play(std::span<const TypedValue> values, std::span<const BookRow> boo
     CheckRequired();
 }
 
-std::vector<Form::Inapplicable> Form::InapplicableControls() const {
-    std::vector<Inapplicable> controls;
-    for (const ParamDefinition& param : report_.definition().params)
-        if (const auto found = inapplicable_.find(param.name); found != inapplicable_.end())
-            controls.push_back({param.name, found->second});
-    return controls;
-}
-
 // The form loads each value into its control, so that every rule of the report holds before the user types: a control that
 // depends on an option left at its default is as disabled as one whose option the user typed. A report's first change event
 // may also reset controls and set dates, and that must come before the user's values.

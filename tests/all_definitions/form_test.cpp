@@ -29,16 +29,27 @@ struct Rule {
 /// The form of one definition, played with some values as the command would.
 class PlayedForm {
 public:
+    /// A refusal comes once every value is in, and leaves the controls as the values put them.
     PlayedForm(const standin::Definition& definition, const standin::ParamValues& values) : definition_{definition} {
-        form_.Play(standin::CheckValues(definition_, values), {});
+        try {
+            form_.Play(standin::CheckValues(definition_, values), {});
+        } catch (const standin::UsageError&) {
+            // a setting that needs further values, such as a required control that it enables
+        }
     }
 
-    std::vector<Rule> Rules() {
-        std::vector<Rule> rules;
-        for (const auto& [control, cause] : form_.InapplicableControls())
-            rules.push_back({cause, cause.empty() ? "" : report_.Params().GetValues(cause), control});
-        return rules;
+    /// Read from the controls themselves, disabled or hidden; those that the definition hides are refused before the form opens.
+    std::set<std::string> OutOfUse() {
+        std::set<std::string> controls;
+        for (const ParamDefinition& param : definition_.params) {
+            if (param.hidden) continue;
+            const auto& control = report_.Report().EdFindFieldControl(param.name);
+            if (!control.Enabled || !control.Visible) controls.insert(param.name);
+        }
+        return controls;
     }
+
+    std::string Held(const std::string& name) { return report_.Params().GetValues(name); }
 
     bool OffersTheBookDialog() { return form_.FindAction("actConfiguracao") != nullptr; }
 
@@ -50,7 +61,7 @@ private:
 
 /// The values under which a form may take controls out of use: each choice of each option, and a text empty or not.
 std::vector<standin::ParamValues> Settings(const standin::Definition& definition) {
-    std::vector<standin::ParamValues> settings{{}};
+    std::vector<standin::ParamValues> settings;
     for (const ParamDefinition& param : definition.params) {
         if (param.hidden) continue;
         if (param.kind == ParamDefinition::Kind::Choice)
@@ -78,15 +89,23 @@ std::string AnotherValue(const ParamDefinition& param) {
     return other("x", "y");
 }
 
+/// Compares the controls out of use under each setting with those under the defaults: a control that one value of an option
+/// takes out of use depends on that value, and one that another value brings back depends on the option's default.
 std::set<Rule> RulesOfTheForm(const standin::Definition& definition) {
+    PlayedForm defaults{definition, {}};
+    const auto atDefaults = defaults.OutOfUse();
+    auto always = atDefaults;
     std::set<Rule> rules;
-    for (const auto& values : Settings(definition)) {
-        try {
-            for (const Rule& rule : PlayedForm{definition, values}.Rules()) rules.insert(rule);
-        } catch (const standin::UsageError&) {
-            // a setting that the form refuses by itself disables nothing
-        }
+    for (const auto& setting : Settings(definition)) {
+        const auto& [cause, value] = *setting.begin();
+        const auto outOfUse = PlayedForm{definition, setting}.OutOfUse();
+        for (const auto& control : outOfUse)
+            if (!atDefaults.contains(control)) rules.insert({cause, value, control});
+        for (const auto& control : atDefaults)
+            if (!outOfUse.contains(control)) rules.insert({cause, defaults.Held(cause), control});
+        std::erase_if(always, [&](const std::string& control) { return !outOfUse.contains(control); });
     }
+    for (const auto& control : always) rules.insert({"", "", control});
     return rules;
 }
 

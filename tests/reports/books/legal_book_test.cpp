@@ -170,6 +170,19 @@ TEST(LegalBooks, TheJournalIsSignedAfterItsLastBookAlthoughALaterOneIsBlocked) {
     EXPECT_TRUE(printout.Has("Confere.") && printout.Has("Bruno"));
 }
 
+// Wherever the last lines end, the term stands on the sheet of the signatures that sign it.
+TEST(LegalBooks, TheTermMovesOnWithItsSignatures) {
+    const ParamValues signedTerm{{"pImpReconhecimento", "Confere."}, {"pAssinSocio", "1"}, {"pAssinCont", "1"}};
+    for (int sales = 0; sales < 60; ++sales) {
+        const auto books = support::SmallBooks(kSigners + Sales(sales));
+        for (const char* report : {"rlJournal", "rlJournal-text", "rlLedger"}) {
+            const auto printout = support::Print(*books, report, FirstCompanyQuarter(signedTerm));
+            EXPECT_EQ(printout.Find("Confere.").page, printout.Find("Contadora Clara").page)
+                << report << " with " << sales << " sales";
+        }
+    }
+}
+
 // Four signers take two rows, which fit below the staircase on the sheet of the last lines.
 TEST(LegalBooks, TheClosingKeepsTheRoomOfTheRowsThatWillSign) {
     const auto printout = support::Print(support::Sample(), "rlLedger",
