@@ -77,9 +77,10 @@ public:
         }
     }
 
-    /// Each part shows its amounts and the words of its captions and rows whole, and none of them in type too small to read.
+    /// Each part shows its amounts, its captions and the words of its rows whole, and none of them in type too small to read.
     bool Legiveis(const std::vector<TPlanoMatriz>& partes) const {
-        return ValoresCabem(partes, MenorFonte) && PalavrasCabem(partes, MenorFonte) && HistoricoCabe(partes, MenorFonte);
+        return ValoresCabem(partes, MenorFonte) && PalavrasCabem(partes, MenorFonte) && CaptionsCabem(partes, MenorFonte) &&
+               HistoricoCabe(partes, MenorFonte);
     }
 
     /// The largest type in which the parts show their amounts whole, the largest in which they show each caption whole, and the

@@ -160,29 +160,31 @@ TEST(EquityChanges, ACrowdedMatrixContinuesByColumnsInOneReadableType) {
 
 TEST(EquityChanges, ALongCaptionGrowsItsBandAndKeepsToItsBox) {
     const std::string caption = "Reserva legal constituída nos termos do artigo 193 da Lei 6.404 de 1976 sobre o lucro líquido";
-    const auto printWith = [](const std::string& text) {
-        return Print({}, Reserves(3) + "update CFGDMPL set DESCRICAOITEM = '" + text + "' where TIPOITEM = 1 and SEQ = 1;");
+    const auto captionOfSubscrito = [](const std::string& text) {
+        return "update CFGDMPL set DESCRICAOITEM = '" + text + "' where TIPOITEM = 1 and SEQ = 1;";
     };
-    // The lines in the box of the first amount column, from the top.
-    const auto linesOf = [](const support::Printout& printout) {
+    // The lines of the first page's captions that stand in the box of one column, from the top.
+    const auto linesOf = [](const support::Printout& printout, auto inBox) {
         std::vector<std::string> lines;
         for (const auto& text : printout.pages.at(0).texts)
-            if (printout.pages[0].bands[text.band].number == kCaptions && text.box.left == 184) lines.push_back(text.text);
+            if (printout.pages[0].bands[text.band].number == kCaptions && inBox(text)) lines.push_back(text.text);
         return lines;
     };
 
-    const auto printout = printWith(caption);
+    const auto printout = Print({}, Reserves(3) + captionOfSubscrito(caption));
     ExpectGrid(printout, {24, 182, 340, 498, 656, 814, 972, 1128});
-    const auto lines = linesOf(printout);
+    const auto lines = linesOf(printout, [](const standin::PageText& text) { return text.box.left == 184; });
     EXPECT_GT(lines.size(), 2u) << "more than the band of the layout holds";
     EXPECT_EQ(Juntar(lines, " "), caption);
 
-    // Only when the band would have to grow beyond reason, the caption is cut, and it still keeps to its box.
-    const auto cut = printWith(Juntar(TnStringArray(5, caption), " "));
-    const auto shown = linesOf(cut);
+    // Only a caption that no page could hold is cut, and it still keeps to its box.
+    const auto endless = Juntar(TnStringArray(20, caption), " ");
+    const auto cut = Print({}, captionOfSubscrito(endless));
+    const auto shown = linesOf(cut, [](const standin::PageText& text) { return text.text != "Histórico"; });
     ASSERT_FALSE(shown.empty());
     EXPECT_TRUE(shown.back().ends_with("…"));
-    EXPECT_TRUE(Juntar(TnStringArray(5, caption), " ").starts_with(Juntar(shown, " ").substr(0, Juntar(shown, " ").size() - 3)));
+    const auto whole = Juntar(shown, " ");
+    EXPECT_TRUE(endless.starts_with(whole.substr(0, whole.size() - std::string{"…"}.size())));
     const auto& page = cut.pages[0];
     for (const auto& text : page.texts) {
         const auto& band = page.bands[text.band];
