@@ -134,19 +134,25 @@ private:
         auto& dados = FProvedor.Resultado("DatasetDados");
         if (colunas.IsEmpty() && dados.IsEmpty()) return true;
 
-        auto plano = LerPlano(colunas);
-        AjustarLarguras(plano, empresa);
-        TGerenteDemonstrativo gerente{FReport, plano, dados, {.quebrarAcimaDe = FFormato.quebrarAcimaDe, .destacarSaldos = true}};
-        gerente.ImprimirCabecalho();
-        for (dados.First(); !dados.Eof(); dados.Next()) gerente.ImprimirItem();
+        const auto plano = LerPlano(colunas);
+        AvisarSeEstreitas(FReport, empresa, RepartirLargura(FFormato.largura, plano.QtdColunas()));
+        const auto linhas = [&](TGerenteDemonstrativo& gerente) {
+            gerente.ImprimirCabecalho();
+            for (dados.First(); !dados.Eof(); dados.Next()) gerente.ImprimirItem();
+        };
+        ::ImprimirMatriz(FReport, plano, AjustarLarguras(FFormato.largura), dados,
+                         {.quebrarAcimaDe = FFormato.quebrarAcimaDe, .destacarSaldos = true}, linhas);
         return true;
     }
 
-    /// All alike; the total takes up what the rounding leaves.
-    void AjustarLarguras(TPlanoMatriz& plano, const TEmpresa& empresa) {
-        const int largura = RepartirLargura(FReport, empresa, FFormato.largura, plano.QtdColunas());
-        for (auto& grupo : plano.grupos) grupo.SetLarguraColunas(largura);
-        plano.grupos.back().SetLarguraColunas(largura + FFormato.largura - plano.Largura());
+    /// All alike; the last takes up what the rounding leaves.
+    static TAjusteLarguras AjustarLarguras(int largura) {
+        return [largura](TPlanoMatriz& plano) {
+            const int coluna = RepartirLargura(largura, plano.QtdColunas());
+            for (auto& grupo : plano.grupos) grupo.SetLarguraColunas(coluna);
+            auto& ultima = plano.grupos.back().colunas.back();
+            ultima.largura += largura - plano.Largura();
+        };
     }
 
     TnrwReport& FReport;

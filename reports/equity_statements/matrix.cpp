@@ -1,6 +1,8 @@
 #include "matrix.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "frame/amounts.h"
 #include "frame/layout.h"
@@ -21,28 +23,183 @@ constexpr int Folga = 2;
 constexpr int LarguraParentese = 3;
 constexpr int Espessura = 1;
 
+/// Smaller type is hard to read: below it, the matrix continues on further pages.
+constexpr int MenorFonte = 5;
+/// A caption of more lines is cut with an ellipsis.
+constexpr int MaisLinhasCaption = 5;
+
 std::string NomeDaColuna(const TColunaMatriz& coluna) { return "Col" + coluna.campo; }
 
-/// Makes the label's type smaller until the text takes no more than one line of that width.
-void ReduzirFonte(const TnrwReport& report, TnpqLabel& label, std::string_view texto, int largura) {
-    auto medida = label;
+TnStringArray Quebrar(const TnrwReport& report, std::string_view texto, TFont fonte, int largura) {
+    TnpqLabel medida;
+    medida.font = fonte;
     medida.width = std::max(largura, 1);
-    while (medida.font.size > 1 && report.WrapText(texto, medida).size() > 1) --medida.font.size;
-    label.font.size = medida.font.size;
+    return report.WrapText(texto, medida);
 }
 
-/// The host narrows a line by up to a quarter to get it into its label.
-int LarguraEstreitando(const TnpqLabel& label) { return label.width * 4 / 3; }
+TnStringArray Palavras(std::string texto) {
+    std::ranges::replace_if(
+        texto, [](char c) { return c == '\r' || c == '\n' || c == '\t'; }, ' ');
+    auto palavras = StrToStrArray(texto, " ");
+    std::erase(palavras, "");
+    return palavras;
+}
+
+bool Cabe(const TnrwReport& report, std::string_view texto, TFont fonte, int largura) {
+    return Quebrar(report, texto, fonte, largura).size() <= 1;
+}
+
+/// The room of a column's amounts, and of its caption and the caption of a group: the labels stand inside the rules.
+int LarguraDoValor(const TColunaMatriz& coluna) { return coluna.largura - 2 * Folga - LarguraParentese; }
+int LarguraDoTexto(int largura) { return largura - 2 * Folga; }
+
+/// The widest texts of a matrix, from which its type is chosen.
+class TMedidas {
+public:
+    TMedidas(const TnrwReport& report, const TPlanoMatriz& plano, TnClientDataSet& dados, TOpcoesMatriz opcoes) : FReport{report} {
+        const auto& texto = plano.grupos.front().colunas.front();
+        std::vector<std::pair<std::string, TField>> valores;
+        for (const auto& grupo : plano.grupos)
+            for (const auto& coluna : grupo.colunas)
+                if (&coluna != &texto) valores.emplace_back(coluna.campo, dados[coluna.campo]);
+        const TField historico = dados[texto.campo];
+        for (dados.First(); !dados.Eof(); dados.Next()) {
+            const auto linha = historico.AsString();
+            const bool negrito = opcoes.destacarSaldos && linha.find("Saldo") != linha.npos;
+            for (const auto& palavra : Palavras(linha)) FPalavras.insert({palavra, negrito});
+            for (const auto& [campo, valor] : valores) {
+                // The ")" of a negative amount hangs outside the label.
+                auto texto = FormatValorCtb(valor.AsFloat());
+                if (texto.ends_with(')')) texto.pop_back();
+                auto& maisLargo = FMaisLargos[{campo, negrito}];
+                if (Length(texto) > Length(maisLargo)) maisLargo = texto;
+            }
+        }
+    }
+
+    /// Each part shows its amounts, its captions and the words of its rows whole, and none of them in type too small to read.
+    bool Legiveis(const std::vector<TPlanoMatriz>& partes) const {
+        return ValoresCabem(partes, MenorFonte) && PalavrasCabem(partes, MenorFonte) && CaptionsCabem(partes, MenorFonte) &&
+               HistoricoCabe(partes, MenorFonte);
+    }
+
+    /// The largest type in which the parts show their amounts whole, the largest in which they show each caption whole, and the
+    /// largest in which they show each word of the rows' texts whole.
+    TTiposMatriz Tipos(const std::vector<TPlanoMatriz>& partes) const {
+        int captions = Maior([&](int tamanho) { return PalavrasCabem(partes, tamanho) && CaptionsCabem(partes, tamanho); });
+        // When the band cannot hold every line of the longest, the type need only keep the words whole.
+        if (captions == 0) captions = Maior([&](int tamanho) { return PalavrasCabem(partes, tamanho); });
+        const auto legivel = [](int tamanho) { return std::max(tamanho, MenorFonte); };
+        return {.valores = legivel(Maior([&](int tamanho) { return ValoresCabem(partes, tamanho); })),
+                .captions = legivel(captions),
+                .textos = legivel(Maior([&](int tamanho) { return HistoricoCabe(partes, tamanho); }))};
+    }
+
+private:
+    /// The largest readable type for which `cabe` holds; 0 when there is none.
+    template <typename F>
+    static int Maior(F cabe) {
+        for (int tamanho = TamanhoFonte; tamanho >= MenorFonte; --tamanho)
+            if (cabe(tamanho)) return tamanho;
+        return 0;
+    }
+
+    /// Calls `verificar` with each caption, its style and its room, until it answers false.
+    template <typename F>
+    static bool CadaCaption(const std::vector<TPlanoMatriz>& partes, F verificar) {
+        for (const auto& parte : partes) {
+            for (const auto& grupo : parte.grupos) {
+                if (!grupo.colunas.empty() && !verificar(grupo.caption, fsNegrito, LarguraDoTexto(grupo.Largura()))) return false;
+                for (const auto& coluna : grupo.colunas)
+                    if (!verificar(coluna.caption, NegritoSe(coluna.captionEmNegrito), LarguraDoTexto(coluna.largura)))
+                        return false;
+            }
+        }
+        return true;
+    }
+
+    bool ValoresCabem(const std::vector<TPlanoMatriz>& partes, int tamanho) const {
+        for (const auto& parte : partes) {
+            for (const auto& grupo : parte.grupos) {
+                for (const auto& coluna : grupo.colunas) {
+                    for (const bool negrito : {false, true}) {
+                        const auto maisLargo = FMaisLargos.find({coluna.campo, negrito});
+                        if (maisLargo != FMaisLargos.end() &&
+                            !Cabe(FReport, maisLargo->second, {tamanho, NegritoSe(negrito)}, LarguraDoValor(coluna)))
+                            return false;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    bool PalavrasCabem(const std::vector<TPlanoMatriz>& partes, int tamanho) const {
+        return CadaCaption(partes, [&](const std::string& caption, TFontStyle estilo, int largura) {
+            return std::ranges::all_of(Palavras(caption), [&](const std::string& palavra) {
+                return Cabe(FReport, palavra, {tamanho, estilo}, largura);
+            });
+        });
+    }
+
+    bool CaptionsCabem(const std::vector<TPlanoMatriz>& partes, int tamanho) const {
+        return CadaCaption(partes, [&](const std::string& caption, TFontStyle estilo, int largura) {
+            return Quebrar(FReport, caption, {tamanho, estilo}, largura).size() <= MaisLinhasCaption;
+        });
+    }
+
+    bool HistoricoCabe(const std::vector<TPlanoMatriz>& partes, int tamanho) const {
+        return std::ranges::all_of(partes, [&](const TPlanoMatriz& parte) {
+            const int largura = LarguraDoTexto(parte.grupos.front().colunas.front().largura);
+            return std::ranges::all_of(FPalavras, [&](const auto& palavra) {
+                return Cabe(FReport, palavra.first, {tamanho, NegritoSe(palavra.second)}, largura);
+            });
+        });
+    }
+
+    const TnrwReport& FReport;
+    /// Of each column, in normal and in bold type.
+    std::map<std::pair<std::string, bool>, std::string> FMaisLargos;
+    /// Of the rows' texts, and whether they are bold.
+    std::set<std::pair<std::string, bool>> FPalavras;
+};
 
 }  // namespace
+
+void ImprimirMatriz(TnrwReport& report, const TPlanoMatriz& plano, const TAjusteLarguras& ajustar, TnClientDataSet& dados,
+                    TOpcoesMatriz opcoes, const std::function<void(TGerenteDemonstrativo&)>& linhas) {
+    const TMedidas medidas{report, plano, dados, opcoes};
+    const int valores = plano.QtdColunas() - 1;
+    std::vector<TPlanoMatriz> partes;
+    for (int paginas = 1, porPagina = 0; porPagina != 1; ++paginas) {
+        const int cabem = std::max(1, (valores + paginas - 1) / paginas);
+        if (cabem == porPagina) continue;
+        porPagina = cabem;
+        partes = DividirPlano(plano, porPagina);
+        for (auto& parte : partes) ajustar(parte);
+        if (medidas.Legiveis(partes)) break;
+    }
+    const auto tipos = medidas.Tipos(partes);
+    for (std::size_t parte = 0; parte < partes.size(); ++parte) {
+        if (parte > 0) report.SetCSLIsPageEnd();
+        TGerenteDemonstrativo gerente{report, partes[parte], dados, opcoes, tipos};
+        linhas(gerente);
+    }
+}
 
 std::function<void(int)> LimitarCorpoDaMatriz(TnrwReport& report) {
     return [&report](int section) { LimitarCorpo(report, section, LimiteCorpoPagina); };
 }
 
 TGerenteDemonstrativo::TGerenteDemonstrativo(TnrwReport& report, const TPlanoMatriz& plano, const TnClientDataSet& dados,
-                                             TOpcoesMatriz opcoes)
-    : FReport{report}, FOpcoes{opcoes}, FAlturaOriginal{Altura(scLinha)} {
+                                             TOpcoesMatriz opcoes, TTiposMatriz tipos)
+    : FReport{report},
+      FOpcoes{opcoes},
+      FTipos{tipos},
+      FAlturaOriginal{Altura(scLinha)},
+      FAlturaGrupos{Altura(scGrupos)},
+      FAlturaColunas{Altura(scColunas)} {
+    AjustarCabecalho(plano);
     CriarMoldura(plano);
     int left = InicioMatriz, indice = 0;
     for (const auto& grupo : plano.grupos) {
@@ -54,7 +211,27 @@ TGerenteDemonstrativo::TGerenteDemonstrativo(TnrwReport& report, const TPlanoMat
     }
 }
 
-TGerenteDemonstrativo::~TGerenteDemonstrativo() { FReport.GetSections(scLinha).height = FAlturaOriginal; }
+TGerenteDemonstrativo::~TGerenteDemonstrativo() {
+    FReport.GetSections(scLinha).height = FAlturaOriginal;
+    FReport.GetSections(scGrupos).height = FAlturaGrupos;
+    FReport.GetSections(scColunas).height = FAlturaColunas;
+}
+
+/// The caption bands grow to hold the longest caption, up to the lines that one may have.
+void TGerenteDemonstrativo::AjustarCabecalho(const TPlanoMatriz& plano) {
+    int grupos = 1, colunas = 1;
+    const auto linhas = [&](const std::string& caption, TFontStyle estilo, int largura) {
+        const auto quantas = Quebrar(FReport, caption, {FTipos.captions, estilo}, LarguraDoTexto(largura)).size();
+        return std::min(static_cast<int>(quantas), MaisLinhasCaption);
+    };
+    for (const auto& grupo : plano.grupos) {
+        if (!grupo.colunas.empty()) grupos = std::max(grupos, linhas(grupo.caption, fsNegrito, grupo.Largura()));
+        for (const auto& coluna : grupo.colunas)
+            colunas = std::max(colunas, linhas(coluna.caption, NegritoSe(coluna.captionEmNegrito), coluna.largura));
+    }
+    FReport.GetSections(scGrupos).height = std::max(FAlturaGrupos, grupos * AlturaTexto + 2 * Folga);
+    FReport.GetSections(scColunas).height = std::max(FAlturaColunas, colunas * AlturaTexto + 2 * Folga);
+}
 
 /// The left side, and the rules that cross the whole matrix. Each group and column adds the rule at its right.
 void TGerenteDemonstrativo::CriarMoldura(const TPlanoMatriz& plano) {
@@ -92,13 +269,12 @@ void TGerenteDemonstrativo::CriarColuna(const TColunaMatriz& coluna, const TFiel
     }
 }
 
-/// In the middle of its box, on as many lines as the band has room for, and with no word broken.
+/// In the middle of its box, on as many lines as the band has room for; the type of the matrix keeps every word whole.
 void TGerenteDemonstrativo::CriarCaption(int section, const std::string& nome, const std::string& caption, TFontStyle estilo,
                                          int left, int largura) {
-    auto& label = CriarLabel(section, nome, caption, {.left = left + Folga, .width = largura - 2 * Folga});
+    auto& label = CriarLabel(section, nome, caption, {.left = left + Folga, .width = LarguraDoTexto(largura)});
     label.alignment = TAlignment::Centro;
-    label.font.style = estilo;
-    for (const auto& palavra : StrToStrArray(caption, " ")) ReduzirFonte(FReport, label, palavra, label.width);
+    label.font = {FTipos.captions, estilo};
     const int linhas = static_cast<int>(FReport.WrapText(caption, label).size());
     label.height = std::min(linhas * AlturaTexto, Altura(section) - 2 * Folga);
     label.top = (Altura(section) - label.height) / 2;
@@ -136,9 +312,9 @@ void TGerenteDemonstrativo::ImprimirCabecalho() {
 void TGerenteDemonstrativo::ImprimirItem() {
     const auto texto = FHistorico.AsString();
     // The font comes first, since bold text is wider.
-    const TFont fonte{TamanhoFonte, NegritoSe(FOpcoes.destacarSaldos && texto.find("Saldo") != texto.npos)};
-    for (const auto& celula : FLinhasHistorico) celula.label->font = fonte;
-    for (const auto& [campo, celula] : FValores) celula.label->font = fonte;
+    const auto estilo = NegritoSe(FOpcoes.destacarSaldos && texto.find("Saldo") != texto.npos);
+    for (const auto& celula : FLinhasHistorico) celula.label->font = {FTipos.textos, estilo};
+    for (const auto& [campo, celula] : FValores) celula.label->font = {FTipos.valores, estilo};
 
     const auto linhas = QuebrarHistorico(texto);
     EscreverHistorico(texto, linhas);
@@ -156,15 +332,13 @@ TnStringArray TGerenteDemonstrativo::QuebrarHistorico(const std::string& texto) 
     const auto linhas = StrToStrArray(StringReplace(StringReplace(texto, "\r\n", "\n"), "\r", "\n"), "\n");
     int caracteres = 0;
     for (const auto& linha : linhas) caracteres += Length(linha) + FimDeLinha;
-    const bool curto = !linhas.empty() && caracteres <= FOpcoes.quebrarAcimaDe;
-    return curto ? linhas : FReport.WrapText(texto, *FLinhasHistorico.front().label);
+    const auto& label = *FLinhasHistorico.front().label;
+    const auto cabe = [&](const std::string& linha) { return FReport.WrapText(linha, label).size() == 1; };
+    const bool curto = !linhas.empty() && caracteres <= FOpcoes.quebrarAcimaDe && std::ranges::all_of(linhas, cabe);
+    return curto ? linhas : FReport.WrapText(texto, label);
 }
 
-/// In a crowded matrix, smaller type keeps an amount off its neighbour and a short text from losing its end.
-void TGerenteDemonstrativo::Escrever(const TCelula& celula, const std::string& linha) const {
-    celula.param->SetValue(linha);
-    ReduzirFonte(FReport, *celula.label, linha, LarguraEstreitando(*celula.label));
-}
+void TGerenteDemonstrativo::Escrever(const TCelula& celula, const std::string& linha) const { celula.param->SetValue(linha); }
 
 /// A text of more lines than there are labels goes whole into the first, which is made tall enough to wrap it.
 void TGerenteDemonstrativo::EscreverHistorico(const std::string& texto, const TnStringArray& linhas) {

@@ -13,6 +13,9 @@ enum TSectionMatriz : int { scCabecalho = 10, scLinha = 11, scGrupos = 12, scCol
 /// The before-section event of those layouts.
 std::function<void(int section)> LimitarCorpoDaMatriz(TnrwReport& report);
 
+/// Shares a page's width among the columns of a plan.
+using TAjusteLarguras = std::function<void(TPlanoMatriz&)>;
+
 struct TOpcoesMatriz {
     /// A row's text is fitted to its column only when it has more characters than this, each line end counting as two.
     int quebrarAcimaDe = 0;
@@ -20,11 +23,28 @@ struct TOpcoesMatriz {
     bool destacarSaldos = false;
 };
 
-/// Made for each statement. It leaves the layout as it found it.
+/// The type of a whole matrix, in points: one size for all its amounts, one for all its captions, one for the text of its rows.
+struct TTiposMatriz {
+    int valores = 0;
+    int captions = 0;
+    int textos = 0;
+};
+
+class TGerenteDemonstrativo;
+
+/// Prints the matrix with one type for all its amounts and one for all its captions, chosen from the widest. When a page cannot
+/// hold every column in readable type, the rows print under the first columns that it can, then on further pages under the next
+/// ones, each page repeating the text column. `linhas` prints the rows, once for each such part, through the manager that it gets.
+/// Raises when `dados` lacks a column of the plan.
+void ImprimirMatriz(TnrwReport& report, const TPlanoMatriz& plano, const TAjusteLarguras& ajustar, TnClientDataSet& dados,
+                    TOpcoesMatriz opcoes, const std::function<void(TGerenteDemonstrativo&)>& linhas);
+
+/// Made for each part of a statement. It leaves the layout as it found it.
 class TGerenteDemonstrativo {
 public:
     /// Raises when `dados` lacks a column of the plan.
-    TGerenteDemonstrativo(TnrwReport& report, const TPlanoMatriz& plano, const TnClientDataSet& dados, TOpcoesMatriz opcoes = {});
+    TGerenteDemonstrativo(TnrwReport& report, const TPlanoMatriz& plano, const TnClientDataSet& dados, TOpcoesMatriz opcoes,
+                          TTiposMatriz tipos);
     ~TGerenteDemonstrativo();
 
     /// The captions of the groups and of the columns.
@@ -47,6 +67,7 @@ private:
     void CriarGrupo(const TGrupoMatriz& grupo, const std::string& nome, int left);
     void CriarColuna(const TColunaMatriz& coluna, const TField& campo, int left);
     void CriarMoldura(const TPlanoMatriz& plano);
+    void AjustarCabecalho(const TPlanoMatriz& plano);
     void CriarCaption(int section, const std::string& nome, const std::string& caption, TFontStyle estilo, int left, int largura);
     TCelula CriarCelula(const std::string& nome, TAlignment alinhamento, TRect posicao);
     TnpqLabel& CriarLabel(int section, const std::string& nome, const std::string& caption, TRect posicao);
@@ -61,7 +82,8 @@ private:
 
     TnrwReport& FReport;
     const TOpcoesMatriz FOpcoes;
-    const int FAlturaOriginal;
+    const TTiposMatriz FTipos;
+    const int FAlturaOriginal, FAlturaGrupos, FAlturaColunas;
     std::vector<std::unique_ptr<TnpqObject, TRemover>> FObjetos;
 
     TField FHistorico;

@@ -1,5 +1,6 @@
 #include "matrix_plan.h"
 
+#include <algorithm>
 #include <cmath>
 
 int TGrupoMatriz::Largura() const {
@@ -37,12 +38,34 @@ int DividirArredondando(int dividendo, int divisor) {
     return static_cast<int>(std::lrint(static_cast<double>(dividendo) / divisor));
 }
 
-int RepartirLargura(TnrwReport& report, const TEmpresa& empresa, int largura, int colunas) {
-    const int parte = DividirArredondando(largura, colunas);
-    if (parte < LarguraMinima) {
-        report.MsgMensagem(TTipoMensagem::Erro, "Empresa: " + std::to_string(empresa.codigo) + " " + empresa.nome +
-                                                    " - Atenção, talvez não haja espaço o suficiente para gerar todos as colunas "
-                                                    "do demonstrativo de forma adequada.");
+void AvisarSeEstreitas(TnrwReport& report, const TEmpresa& empresa, int largura) {
+    if (largura >= LarguraMinima) return;
+    report.MsgMensagem(TTipoMensagem::Erro, "Empresa: " + std::to_string(empresa.codigo) + " " + empresa.nome +
+                                                " - Atenção, talvez não haja espaço o suficiente para gerar todos as colunas "
+                                                "do demonstrativo de forma adequada.");
+}
+
+std::vector<TPlanoMatriz> DividirPlano(const TPlanoMatriz& plano, int colunas) {
+    std::vector<TPlanoMatriz> paginas;
+    int ocupadas = colunas;
+    const auto novaPagina = [&] {
+        paginas.push_back(plano);
+        paginas.back().grupos.resize(1);
+        ocupadas = 0;
+    };
+    for (std::size_t i = 1; i < plano.grupos.size(); ++i) {
+        const auto& grupo = plano.grupos[i];
+        const int tamanho = static_cast<int>(grupo.colunas.size());
+        if (ocupadas + tamanho > colunas && (tamanho <= colunas || ocupadas == colunas)) novaPagina();
+        auto coluna = grupo.colunas.begin();
+        do {
+            if (ocupadas == colunas) novaPagina();
+            const auto parte = std::min<std::ptrdiff_t>(colunas - ocupadas, grupo.colunas.end() - coluna);
+            paginas.back().grupos.push_back({.caption = grupo.caption, .colunas = {coluna, coluna + parte}});
+            coluna += parte;
+            ocupadas += static_cast<int>(parte);
+        } while (coluna != grupo.colunas.end());
     }
-    return parte;
+    if (paginas.empty()) novaPagina();
+    return paginas;
 }

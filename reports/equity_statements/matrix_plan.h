@@ -42,10 +42,17 @@ struct TPlanoMatriz {
 /// To the nearest whole number, with halves going to the even one.
 int DividirArredondando(int dividendo, int divisor);
 
-/// The width of each of the columns that share `largura`. One too narrow for an amount is reported for the company.
-int RepartirLargura(TnrwReport& report, const TEmpresa& empresa, int largura, int colunas);
+/// The width of each of the columns that share `largura`.
+inline int RepartirLargura(int largura, int colunas) { return DividirArredondando(largura, colunas); }
 
 /// Below this width a column warns that its figures may not show well: it holds ten characters of a figure.
 constexpr int LarguraMinima = 58;
 /// A column narrower than one of those characters cannot show a figure at all.
 constexpr int LarguraDeUmAlgarismo = LarguraMinima / 10;
+
+/// Reports for the company that columns of this width are too narrow for an amount.
+void AvisarSeEstreitas(TnrwReport& report, const TEmpresa& empresa, int largura);
+
+/// The plan as pages of at most `colunas` columns besides the text column, which each page repeats. A group goes whole onto the
+/// next page when it does not fit on this one, and is split, under its caption on each page, only when no page holds it.
+std::vector<TPlanoMatriz> DividirPlano(const TPlanoMatriz& plano, int colunas);

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int LarguraClassificacao = 250;
+constexpr int LarguraFiguras = LarguraPaisagem - LarguraClassificacao;
 /// The value of pTipoRelatorio for the cost centres' budget; any other means the accounting one.
 constexpr int trGerencial = 0;
 
@@ -80,9 +81,10 @@ public:
         const TEventos eventos{Report(), cabecalho, LimitarCorpoDaMatriz(Report())};
         cabecalho.Executar(empresa.codigo);
 
-        auto plano = LerPlano(Params(), periodos);
-        AjustarLarguras(plano, empresa);
-        ImprimirMatriz(plano, contas);
+        const auto plano = LerPlano(Params(), periodos);
+        if (const int figuras = plano.QtdColunas() - 1; figuras > 0)
+            AvisarSeEstreitas(Report(), empresa, RepartirLargura(LarguraFiguras, figuras));
+        ImprimirMatriz(Report(), plano, AjustarLarguras, contas, {}, ImprimirContas(contas));
     }
 
 private:
@@ -99,29 +101,30 @@ private:
     }
 
     /// The months share what the text leaves. Only a part of the rounding is made up, so the matrix may miss its full width.
-    void AjustarLarguras(TPlanoMatriz& plano, const TEmpresa& empresa) const {
+    static void AjustarLarguras(TPlanoMatriz& plano) {
         plano.grupos.front().SetLarguraColunas(LarguraClassificacao);
         const int figuras = plano.QtdColunas() - 1;
         if (figuras == 0) return;
 
-        constexpr int disponivel = LarguraPaisagem - LarguraClassificacao;
-        const int largura = RepartirLargura(Report(), empresa, disponivel, figuras);
+        const int largura = RepartirLargura(LarguraFiguras, figuras);
         for (auto& grupo : plano.grupos)
             if (!grupo.caption.empty()) grupo.SetLarguraColunas(largura);
-        const int sobra = disponivel - largura * figuras;
+        const int sobra = LarguraFiguras - largura * figuras;
         plano.grupos.back().SetLarguraColunas(largura + DividirArredondando(sobra, static_cast<int>(plano.grupos.size())));
     }
 
-    void ImprimirMatriz(const TPlanoMatriz& plano, TnClientDataSet& contas) const {
-        const bool paginaPorGrupo = Params().Flag("pQuebraPaginaGrupoConta");
-        const auto grupoDaConta = [classif = contas["CLASSIFCONTA"]] { return Trim(PegarGrupoClassif(classif.AsString())); };
-
-        TGerenteDemonstrativo gerente{Report(), plano, contas};
-        gerente.ImprimirCabecalho();
-        for (contas.First(); !contas.Eof();) {
-            for (const auto grupo = grupoDaConta(); !contas.Eof() && grupoDaConta() == grupo; contas.Next()) gerente.ImprimirItem();
-            if (paginaPorGrupo && !contas.Eof()) Report().SetCSLIsPageEnd();
-        }
+    /// A group of accounts may start a page of its own.
+    std::function<void(TGerenteDemonstrativo&)> ImprimirContas(TnClientDataSet& contas) const {
+        return [this, &contas](TGerenteDemonstrativo& gerente) {
+            const bool paginaPorGrupo = Params().Flag("pQuebraPaginaGrupoConta");
+            const auto grupoDaConta = [classif = contas["CLASSIFCONTA"]] { return Trim(PegarGrupoClassif(classif.AsString())); };
+            gerente.ImprimirCabecalho();
+            for (contas.First(); !contas.Eof();) {
+                for (const auto grupo = grupoDaConta(); !contas.Eof() && grupoDaConta() == grupo; contas.Next())
+                    gerente.ImprimirItem();
+                if (paginaPorGrupo && !contas.Eof()) Report().SetCSLIsPageEnd();
+            }
+        };
     }
 };
 

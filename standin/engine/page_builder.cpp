@@ -1,7 +1,6 @@
 #include "standin/engine/page_builder.h"
 
 #include <algorithm>
-#include <span>
 
 #include "standin/core/defect.h"
 #include "standin/engine/font_metrics.h"
@@ -30,6 +29,16 @@ int LinePitch(const TFont& font) {
 /// An amount that is too wide is narrowed: split over two lines, it would read as two figures.
 bool IsAmount(const TnpqText& label, std::string_view text) {
     return label.alignment == TAlignment::Direita && text.find_first_not_of("0123456789.,-()% DC") == text.npos;
+}
+
+/// Cut at a blank where one is near, so that it fits its label with the ellipsis.
+void EndWithEllipsis(std::string& line, const TnpqText& label) {
+    const float room = static_cast<float>(label.width) - TextWidth(kEllipsis, label.font);
+    std::size_t end = FittingBytes(line, label.font, std::max(room, 0.0F));
+    if (const std::size_t blank = line.rfind(' ', end); end < line.size() && blank != line.npos && blank > 0) end = blank;
+    line.resize(end);
+    while (line.ends_with(' ')) line.pop_back();
+    line += kEllipsis;
 }
 
 TnStringArray MemoLines(Element& element, const std::string& shown) {
@@ -114,11 +123,12 @@ void PageBuilder::DrawTallLabel(const Element& element, int top) {
     const auto& label = static_cast<const TnpqText&>(*element.object);
     TnStringArray lines = IsAmount(label, shown_) ? TnStringArray{shown_} : Wrap(shown_, label.font, label.width);
 
-    // The last line that has room takes the rest, so that nothing is lost and nothing runs into the next band.
+    // Lines that have no room are left out, and the last one that has ends in an ellipsis to say so. Joined onto it, they would
+    // run across the neighbours.
     const auto room = static_cast<std::size_t>(std::max(1, label.height / std::max(1, static_cast<int>(FontHeight(label.font)))));
     if (lines.size() > room) {
-        lines[room - 1] = Juntar(std::span{lines}.subspan(room - 1), " ");
         lines.resize(room);
+        EndWithEllipsis(lines.back(), label);
     }
 
     TRect box = OnPage(label, top);

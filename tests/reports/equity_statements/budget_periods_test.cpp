@@ -58,6 +58,22 @@ TEST(BudgetPeriods, AYearOfTwoFiguresIsTooNarrowButPrints) {
     ExpectWholeCells(Print("31/12/2024"));
 }
 
+// 48 columns of amounts would each be 18 wide.
+TEST(BudgetPeriods, ACrowdedYearContinuesByColumnsInOneReadableType) {
+    const auto printout = Print("31/12/2024");
+    std::vector<std::string> months;
+    for (const auto& part : printout.Lines({kGroups})) months.insert(months.end(), part.cells.begin(), part.cells.end());
+    EXPECT_THAT(months, ElementsAre("01/2024", "02/2024", "03/2024", "04/2024", "05/2024", "06/2024", "07/2024", "08/2024",
+                                    "09/2024", "10/2024", "11/2024", "12/2024"));
+    const auto parts = printout.Lines({kGroups}).size();
+    EXPECT_GT(parts, 1u);
+    const auto rows = printout.Lines({kRow});
+    EXPECT_EQ(std::ranges::count_if(rows, [](const support::Line& row) { return row.cells[0] == "3.1 Vendas"; }), parts);
+    ExpectOneType(printout);
+    ExpectWholeCells(printout);
+    ExpectWholeWords(printout, kCaptions, {"Classificação", "Orçado", "Realizado", "Saldo", "%"});
+}
+
 TEST(BudgetPeriods, AGroupsOwnPageHasTheCaptions) {
     const auto printout =
         Print("31/01/2024", {{"pQuebraPaginaGrupoConta", "1"}, {"pListarSaldo", "0"}, {"pListarPercentSaldo", "0"}});

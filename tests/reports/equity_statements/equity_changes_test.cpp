@@ -137,9 +137,61 @@ TEST(EquityChanges, ColumnsShareTheWidthAndTooManyAreReported) {
     EXPECT_THAT(crowded.Messages(), ElementsAre(StartsWith("Empresa: 1 Comercial Aurora Ltda - Atenção, talvez não haja espaço")));
     ExpectWholeCells(crowded);
     ExpectWholeCells(Print({}, Reserves(15)));
-    const auto& page = crowded.pages[0];
-    EXPECT_THAT(Verticals(page, *std::ranges::find(page.bands, kRow, &standin::PageBand::number)), Contains(1078))
-        << "34.5 rounds to 34";
+}
+
+// 32 columns of 34.5 are too narrow for the totals even in 5 points.
+TEST(EquityChanges, ACrowdedMatrixContinuesByColumnsInOneReadableType) {
+    const auto crowded = Print({}, Reserves(28));
+    const auto captions = crowded.Lines({kCaptions});
+    ASSERT_GT(captions.size(), 1u);
+    for (const auto& part : captions) EXPECT_EQ(part.cells.front(), "Histórico");
+    EXPECT_EQ(captions.back().cells.back(), "Total");
+    EXPECT_EQ(std::ranges::count_if(captions, [](const support::Line& part) { return std::ranges::count(part.cells, "Total"); }),
+              1);
+    const auto rows = crowded.Lines({kRow});
+    for (const auto& part : captions)
+        EXPECT_EQ(std::ranges::count(rows, part.page, &support::Line::page), 4) << "every row under every part";
+    ExpectOneType(crowded);
+    ExpectWholeCells(crowded);
+    ExpectWholeWords(crowded, kRow,
+                     {"Saldo", "em", "31/12/2023", "31/12/2024", "Dividendos", "sobre", "saldo", "Outras", "movimentações"});
+    ExpectWholeWords(crowded, kCaptions, {"Histórico", "Subscrito", "Lucros", "Reserva", "Total"});
+}
+
+TEST(EquityChanges, ALongCaptionGrowsItsBandAndKeepsToItsBox) {
+    const std::string caption = "Reserva legal constituída nos termos do artigo 193 da Lei 6.404 de 1976 sobre o lucro líquido";
+    const auto captionOfSubscrito = [](const std::string& text) {
+        return "update CFGDMPL set DESCRICAOITEM = '" + text + "' where TIPOITEM = 1 and SEQ = 1;";
+    };
+    // The lines of the first page's captions that stand in the box of one column, from the top.
+    const auto linesOf = [](const support::Printout& printout, auto inBox) {
+        std::vector<std::string> lines;
+        for (const auto& text : printout.pages.at(0).texts)
+            if (printout.pages[0].bands[text.band].number == kCaptions && inBox(text)) lines.push_back(text.text);
+        return lines;
+    };
+
+    const auto printout = Print({}, Reserves(3) + captionOfSubscrito(caption));
+    ExpectGrid(printout, {24, 182, 340, 498, 656, 814, 972, 1128});
+    const auto lines = linesOf(printout, [](const standin::PageText& text) { return text.box.left == 184; });
+    EXPECT_GT(lines.size(), 2u) << "more than the band of the layout holds";
+    EXPECT_EQ(Juntar(lines, " "), caption);
+
+    // Only a caption that no page could hold is cut, and it still keeps to its box.
+    const auto endless = Juntar(TnStringArray(20, caption), " ");
+    const auto cut = Print({}, captionOfSubscrito(endless));
+    const auto shown = linesOf(cut, [](const standin::PageText& text) { return text.text != "Histórico"; });
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(shown.back().ends_with("…"));
+    const auto whole = Juntar(shown, " ");
+    EXPECT_TRUE(endless.starts_with(whole.substr(0, whole.size() - std::string{"…"}.size())));
+    const auto& page = cut.pages[0];
+    for (const auto& text : page.texts) {
+        const auto& band = page.bands[text.band];
+        if (band.number != kCaptions) continue;
+        EXPECT_TRUE(text.box.top >= band.top && text.box.top + text.box.height <= band.top + band.height) << text.text;
+        for (const int rule : Verticals(page, band)) EXPECT_FALSE(text.left < rule && rule < text.left + text.width) << text.text;
+    }
 }
 
 TEST(EquityChanges, RowsOfOneToFiveLinesKeepTheGridOverSeveralPages) {

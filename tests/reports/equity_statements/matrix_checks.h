@@ -16,18 +16,48 @@ inline std::vector<int> Verticals(const standin::Page& page, const standin::Page
     return {places.begin(), places.end()};
 }
 
-/// No text of a row is cut, and none crosses a rule.
+/// No text of a row or caption is cut, none leaves its band, and none crosses a rule.
 inline void ExpectWholeCells(const support::Printout& printout) {
     for (const auto& page : printout.pages) {
         for (const auto& text : page.texts) {
             const auto& band = page.bands[text.band];
-            if (band.number != kRow) continue;
+            if (band.number < kRow || band.number > kCaptions) continue;
             EXPECT_TRUE(text.box.top >= band.top && text.box.top + text.box.height <= band.top + band.height) << text.text;
             EXPECT_GE(text.shown, text.text.size()) << text.text;
+            EXPECT_EQ(text.text.find("…"), text.text.npos) << text.text;
             for (const int rule : Verticals(page, band))
                 EXPECT_FALSE(text.left < rule && rule < text.left + text.width) << text.text;
         }
     }
+}
+
+/// All amounts in one type, and all captions in another, neither narrowed nor smaller than 5 points.
+inline void ExpectOneType(const support::Printout& printout) {
+    std::set<int> amounts, captions;
+    for (const auto& page : printout.pages) {
+        for (const auto& text : page.texts) {
+            const int band = page.bands[text.band].number;
+            if (band == kRow && text.alignment == TAlignment::Direita) amounts.insert(text.font.size);
+            if (band == kGroups || band == kCaptions) captions.insert(text.font.size);
+            if (band >= kRow && band <= kCaptions) {
+                EXPECT_EQ(text.squeeze, 1.0F) << text.text;
+            }
+        }
+    }
+    EXPECT_EQ(amounts.size(), 1u);
+    EXPECT_EQ(captions.size(), 1u);
+    EXPECT_GE(*amounts.begin(), 5);
+    EXPECT_GE(*captions.begin(), 5);
+}
+
+/// Each text of the band is made of these words.
+inline void ExpectWholeWords(const support::Printout& printout, int band, const std::set<std::string>& words) {
+    for (const auto& line : printout.Lines({band}))
+        for (const auto& cell : line.cells)
+            for (const auto& word : StrToStrArray(cell, " "))
+                if (word.find_first_not_of("0123456789.,()") != word.npos) {
+                    EXPECT_TRUE(words.contains(word)) << word;
+                }
 }
 
 /// Every page has the captions once, above its rows; every row is boxed in like the captions, and holds its own texts.

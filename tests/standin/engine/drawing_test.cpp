@@ -80,13 +80,20 @@ TEST_F(Drawing, CaptionsShowTheValuesOfTheMoment) {
     EXPECT_THAT(Pages(), ElementsAre("8:[R1]/y/[Step_1.Z]/[a b]/ 8:[R1]/new/[Step_1.Z]/[a b]/ 8:[[later]] 8:[1 2]"));
 }
 
-TEST_F(Drawing, ATallLabelWrapsWithinItsBoxAndLosesNothing) {
+// What has no room is cut with an ellipsis: joined onto the last line, it would run over the neighbours.
+TEST_F(Drawing, ATallLabelWrapsWithinItsBoxAndCutsTheLinesThatHaveNoRoom) {
     definition.bands[8] = {20,
-                           {{.text = "111 222 333", .box = {30, 0, 20, 20}, .font = {.size = 7}},
+                           {{.text = "111 222", .box = {30, 0, 20, 20}, .font = {.size = 7}},
+                            {.text = "111 222 333", .box = {60, 0, 20, 20}, .font = {.size = 7}},
                             {.text = "1.234,56", .box = {90, 0, 20, 20}, .alignment = TAlignment::Direita}}};
     Print([](TnrwReport& report) { report.RepPrintSection(8); });
-    ASSERT_THAT(Pages(), ElementsAre("8:111|222 333|1.234,56"));
+    ASSERT_THAT(Pages(), ElementsAre("8:111|222|111|22…|1.234,56"));
     EXPECT_EQ(pages[0].texts[1].box.top, 30 + 10);
+    for (const auto& text : pages[0].texts) {
+        if (text.alignment == TAlignment::Esquerda) {
+            EXPECT_LE(text.width, 20.0F) << text.text;
+        }
+    }
 }
 
 TEST_F(Drawing, ObjectsComeAndGo) {
