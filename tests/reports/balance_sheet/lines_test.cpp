@@ -136,6 +136,14 @@ TEST(BalanceSheet, ADateInsideAnOpenYearSaysWhatTheSidesDifferBy) {
                                   "CONTACTBCRED, VALORLCTOCTB) values (1, 20, 1, '2023-06-01', 31, 11, 30);"})
                     .Messages(),
                 ElementsAre(message("30/06/2023", "prejuízo de 30,00")));
+
+    // A sheet for each branch: branch 1 sells 10 as well, beside branch 2's 200,50, and each message says whose result it is.
+    const auto sale =
+        "insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, "
+        "VALORLCTOCTB) values (1, 20, 1, '2022-03-01', 11, 31, 10);";
+    EXPECT_THAT(
+        Print({.params = Over(midYear, {{"pImpRelCadaFilial", "1"}}), .changes = sale}).Messages(),
+        ElementsAre(message("30/06/2022, na filial 1,", "lucro de 10,00"), message("30/06/2022, na filial 2,", "lucro de 200,50")));
 }
 
 TEST(BalanceSheet, AFurtherGroupHasNoHeadingAndClosesWithItsOwnRow) {
