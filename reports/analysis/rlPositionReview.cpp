@@ -136,9 +136,9 @@ private:
                               .espacoTermo = {{scLinhaEmBranco, 2}, {scDataTermo}, {scFecho}},
                               .assinaturas = {.dataFinal = FAnalise.Periodo().final}}};
 
-    /// The company's accounts with the amounts of the last column, which alone decide what counts as a zero line.
+    /// The company's accounts with the amounts of the last column.
     TSaldosBalanco FContas;
-    /// Of each account, a balance that it has in some column, or zero.
+    /// Of each account, a balance that it has in some column, or zero: with the last column, what decides a zero line.
     TSaldosBalanco FOutrasColunas;
     std::map<TCodigo, TFiguras> FFiguras;
 };
