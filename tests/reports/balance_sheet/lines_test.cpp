@@ -83,6 +83,10 @@ TEST(BalanceSheet, AtTheFirstLevelEachGroupIsItsHeadingAndTotal) {
     EXPECT_THAT(pages(2).first, ElementsAre("Ativo|1.250,50|Passivo|1.250,50"));
     EXPECT_THAT(pages(5).second, ElementsAre("Passivo", "TOTAL DO PATRIMÔNIO LÍQUIDO|1.150,50|950,00",
                                              "TOTAL DO PASSIVO + PATRIMÔNIO LÍQUIDO|1.250,50|1.050,00"));
+    // With totals below the equity still shows its own, which with the liabilities' 100 makes the sum.
+    EXPECT_THAT(pages(6).second,
+                IsSupersetOf({"*** Total de Passivo|100,00|100,00", "*** Total de PATRIMÔNIO LÍQUIDO|1.150,50|950,00",
+                              "TOTAL DO PASSIVO + PATRIMÔNIO LÍQUIDO|1.250,50|1.050,00"}));
 }
 
 TEST(BalanceSheet, AZeroPrintsOnlyWhereSomethingExplainsIt) {
