@@ -108,8 +108,10 @@ void AvisarResultadoEmAberto(TnrwReport& report, const TEmpresa& empresa, TData 
     const double resultado = saldos.ResultadoEmAberto();
     if (EhZero(resultado)) return;
     const bool lucro = resultado > 0;
+    // A sheet for each branch has a result of its own, and the messages would otherwise read as the company's, twice.
+    const auto filial = empresa.estab != 0 ? ", na filial " + std::to_string(empresa.estab) + "," : std::string{};
     AvisarEmpresa(report, empresa,
-                  "Em " + DateToStr(data) + " o resultado do período, " + (lucro ? "lucro" : "prejuízo") + " de " +
+                  "Em " + DateToStr(data) + filial + " o resultado do período, " + (lucro ? "lucro" : "prejuízo") + " de " +
                       FormatarValor(std::abs(resultado)) + ", ainda não foi encerrado no patrimônio líquido: " +
                       (lucro ? "o ativo excede o passivo" : "o passivo excede o ativo") + " nesse valor.");
 }

@@ -67,7 +67,8 @@ private:
     double FResultadoEmAberto = 0;
 };
 
-/// Tells the user, when the result at that date is not closed into the equity, that the sides differ by it.
+/// Tells the user, when the result at that date is not closed into the equity, that the sides differ by it; on the sheet of a
+/// branch, that it is the branch's.
 void AvisarResultadoEmAberto(TnrwReport& report, const TEmpresa& empresa, TData data, const TSaldosBalanco& saldos);
 
 /// Rows in chart order, cut where the first-level group changes.

@@ -4,6 +4,7 @@
 
 #include "analysis_report.h"
 #include "analysis_table.h"
+#include "frame/amounts.h"
 #include "frame/form.h"
 #include "frame/position_accounts.h"
 #include "frame/position_pages.h"
@@ -60,13 +61,20 @@ private:
     void LerQuadro(TQuadroAnalise& quadro) {
         const auto& dados = FAnalise.DadosAnalise();
         const TMapSaldo linha{.cds = dados, .DEBITO = dados["VALORDEB"], .CREDITO = dados["VALORCRED"]};
-        std::vector<TSaldo> contas;
+        std::vector<TSaldo> contas, outrasColunas;
         FFiguras.clear();
         quadro.Percorrer("CLASSIFCONTA", [&](const TFiguras& figuras) {
             contas.push_back(linha.Ler());
             FFiguras[contas.back().conta] = figuras;
+            // The rows hold the last column; a balance in any other keeps the line, or that column would not add up.
+            TSaldo outra{{.saldoAtual = 0}};
+            outra.conta = contas.back().conta;
+            for (const double valor : Valores(figuras))
+                if (!EhZero(valor)) outra.saldoAtual = valor;
+            outrasColunas.push_back(std::move(outra));
         });
         FContas = TSaldosBalanco{std::move(contas)};
+        FOutrasColunas = TSaldosBalanco{std::move(outrasColunas)};
     }
 
     void ImprimirGrupo(std::span<const TSaldo> grupo, const TGruposBalanco& grupos, const TFiltroBalanco& filtro) {
@@ -79,11 +87,11 @@ private:
         };
         for (auto restantes = grupo; !restantes.empty(); restantes = restantes.subspan(1)) {
             const TSaldo& conta = restantes.front();
-            if (!filtro.Seleciona(conta) || filtro.Zerada(restantes)) continue;
+            if (!filtro.Seleciona(conta) || filtro.Zerada(restantes, FOutrasColunas)) continue;
             abrir();
             ImprimirConta(conta);
         }
-        if (filtro.SoOGrupo(grupo)) abrir();
+        if (filtro.SoOGrupo(grupo, FOutrasColunas)) abrir();
         if (!comLinhas) return;
 
         FPaginas.ImprimirLinhaEmBranco();
@@ -128,8 +136,10 @@ private:
                               .espacoTermo = {{scLinhaEmBranco, 2}, {scDataTermo}, {scFecho}},
                               .assinaturas = {.dataFinal = FAnalise.Periodo().final}}};
 
-    /// The company's accounts with the amounts of the last column, which alone decide what counts as a zero line.
+    /// The company's accounts with the amounts of the last column.
     TSaldosBalanco FContas;
+    /// Of each account, a balance that it has in some column, or zero: with the last column, what decides a zero line.
+    TSaldosBalanco FOutrasColunas;
     std::map<TCodigo, TFiguras> FFiguras;
 };
 

@@ -131,10 +131,12 @@ std::optional<TBlocoPatrimonio::TVariante> TBlocoPatrimonio::EscolherVariante(co
                      .todoEmNegrito = comparativo && fatores.atual < 0 && fatores.anterior < 0};
 }
 
-// With totals below only the titles print; their accounts show in the totals.
+// With totals below only the titles print; their accounts show in the totals. The block's own title prints whatever the level,
+// since its total below is what the sum with the group adds.
 void TBlocoPatrimonio::ImprimirContas(TLinhasBalanco& linhas, const TModelo& modelo, const TVariante& variante) const {
     for (const auto& conta : FContas) {
-        if (!conta.imprime || (modelo.TotaisEmBaixo() && !conta.titulo)) continue;
+        const bool imprime = conta.imprime || (modelo.TotaisEmBaixo() && &conta == &FContas.front());
+        if (!imprime || (modelo.TotaisEmBaixo() && !conta.titulo)) continue;
         linhas.FecharTitulosAntesDe(conta.classif);
 
         TLinhaBalanco linha = conta;

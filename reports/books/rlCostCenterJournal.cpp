@@ -68,7 +68,9 @@ private:
             FPaginacao.FinalizarPagina();
             FCabecalho.SetCodigoEstab(posicao.filial);
         }
-        FContinuacao = FAnterior && FAnterior->grupo == posicao.grupo && FAnterior->data == posicao.data && linha.Ordem.IsNull();
+        // A page that opens among a group's lines names the group, and the day as well while that day goes on.
+        FContinuaGrupo = FAnterior && FAnterior->grupo == posicao.grupo && linha.Ordem.IsNull();
+        FContinuaDia = FContinuaGrupo && FAnterior->data == posicao.data;
         if (!FReport.CanPrintSection(scEspacoLinha)) FPaginacao.FinalizarPagina();
 
         const bool outroGrupo = !FAnterior || FAnterior->grupo != posicao.grupo;
@@ -106,10 +108,10 @@ private:
     void IniciarPagina() {
         FCabecalho.ImpressaoCabecalho();
         FReport.RepPrintSection(scTitulos);
-        if (!FContinuacao) return;
+        if (!FContinuaGrupo) return;
         // Like the group heading, then the day.
-        FParams.SetValues(
-            "R13", FTituloGrupo + Espacos(3) + "Data:  " + TValor{FAnterior->data}.AsString() + Espacos(3) + "Continuação...");
+        const auto dia = FContinuaDia ? "Data:  " + TValor{FAnterior->data}.AsString() + Espacos(3) : std::string{};
+        FParams.SetValues("R13", FTituloGrupo + Espacos(3) + dia + "Continuação...");
         FReport.RepPrintSection(scContinuacao);
     }
 
@@ -134,8 +136,9 @@ private:
 
     /// Of the company's last line.
     std::optional<TPosicao> FAnterior;
-    /// The line being printed has that line's group and date.
-    bool FContinuacao = false;
+    /// The line being printed has that line's group, and its date too.
+    bool FContinuaGrupo = false;
+    bool FContinuaDia = false;
     std::string FTituloGrupo;
 
     TFonteRazaoGer FFonte{FReport};

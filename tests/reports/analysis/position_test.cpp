@@ -62,9 +62,14 @@ TEST(PositionReview, TheSampleIsAnalysedFromOneClosedBalanceSheetToTheNext) {
     }
 }
 
-TEST(PositionReview, TheLastColumnDecidesWhatIsAZeroLine) {
+TEST(PositionReview, ALineWithABalanceInAnyColumnIsNoZeroLine) {
+    // Cliente Alfa pays its 1.800 in March: January's and February's 3.000 still need their line, or Ativo Circulante's
+    // 14.700,50 in those columns would stand over lines that add up to 11.700,50.
     const auto paidInMarch = Entries("(20, 1, '2024-03-20', 12, 14, 1800)");
-    EXPECT_FALSE(Print(kReport, {}, paidInMarch).Has("Cliente Alfa"));
+    const auto paid = Print(kReport, {}, paidInMarch);
+    EXPECT_TRUE(paid.Has("Clientes|3.000,00|100,00|3.000,00|100,00|0,00|0,00"));
+    EXPECT_TRUE(paid.Has("Cliente Alfa|3.000,00|100,00|3.000,00|100,00|0,00|0,00"));
+    EXPECT_FALSE(paid.Has("Cliente Beta"));
     const auto withMovement = Print(kReport, {{"pListarContasZeradas", "1"}}, paidInMarch);
     EXPECT_TRUE(withMovement.Has("Cliente Alfa|3.000,00|100,00|3.000,00|100,00|0,00|0,00"));
     EXPECT_FALSE(withMovement.Has("Cliente Beta"));

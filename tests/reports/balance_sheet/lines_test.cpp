@@ -83,6 +83,10 @@ TEST(BalanceSheet, AtTheFirstLevelEachGroupIsItsHeadingAndTotal) {
     EXPECT_THAT(pages(2).first, ElementsAre("Ativo|1.250,50|Passivo|1.250,50"));
     EXPECT_THAT(pages(5).second, ElementsAre("Passivo", "TOTAL DO PATRIMÔNIO LÍQUIDO|1.150,50|950,00",
                                              "TOTAL DO PASSIVO + PATRIMÔNIO LÍQUIDO|1.250,50|1.050,00"));
+    // With totals below the equity still shows its own, which with the liabilities' 100 makes the sum.
+    EXPECT_THAT(pages(6).second,
+                IsSupersetOf({"*** Total de Passivo|100,00|100,00", "*** Total de PATRIMÔNIO LÍQUIDO|1.150,50|950,00",
+                              "TOTAL DO PASSIVO + PATRIMÔNIO LÍQUIDO|1.250,50|1.050,00"}));
 }
 
 TEST(BalanceSheet, AZeroPrintsOnlyWhereSomethingExplainsIt) {
@@ -136,6 +140,14 @@ TEST(BalanceSheet, ADateInsideAnOpenYearSaysWhatTheSidesDifferBy) {
                                   "CONTACTBCRED, VALORLCTOCTB) values (1, 20, 1, '2023-06-01', 31, 11, 30);"})
                     .Messages(),
                 ElementsAre(message("30/06/2023", "prejuízo de 30,00")));
+
+    // A sheet for each branch: branch 1 sells 10 as well, beside branch 2's 200,50, and each message says whose result it is.
+    const auto sale =
+        "insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, "
+        "VALORLCTOCTB) values (1, 20, 1, '2022-03-01', 11, 31, 10);";
+    EXPECT_THAT(
+        Print({.params = Over(midYear, {{"pImpRelCadaFilial", "1"}}), .changes = sale}).Messages(),
+        ElementsAre(message("30/06/2022, na filial 1,", "lucro de 10,00"), message("30/06/2022, na filial 2,", "lucro de 200,50")));
 }
 
 TEST(BalanceSheet, AFurtherGroupHasNoHeadingAndClosesWithItsOwnRow) {

@@ -66,6 +66,20 @@ TEST(CostCentreJournal, AFullPageClosesItsFrameAndTheNextContinuesTheDay) {
     EXPECT_EQ(printout.Find("Continuação...").page, 2);
 }
 
+TEST(CostCentreJournal, APageThatOpensOnAnotherDayStillNamesTheCentreItContinues) {
+    constexpr int kContinuation = 16;
+    std::string rows;
+    for (int day = 0; day < 70; ++day)
+        rows += (day ? ", (" : "(") + std::to_string(200 + day) + ", date('2024-01-01', '+" + std::to_string(day) +
+                " day'), 1, 11, 31, 1, 'Venda')";
+    const auto printout = PrintQuarter("rlCostCenterJournal", {{"pContaCtb", "31"}}, Entries(rows) + R"(
+        insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CONTACTB, NATURLCTOCTB, CODIGOCENTROCUSTO, VALORLCTOGER)
+        select 1, CHAVELCTOCTB, DATALCTOCTB, 31, -1, 3, 1 from LCTOCTB where CHAVELCTOCTB >= 200)");
+    ASSERT_GT(printout.Bands(2).size(), 0u);
+    EXPECT_THAT(printout.Texts({kContinuation}), Not(IsEmpty()));
+    EXPECT_THAT(printout.Texts({kContinuation}), Each(std::string{"Centro: 3 - 1.2 Comercial   Continuação..."}));
+}
+
 TEST(CostCentreJournal, PerBranchEachBranchHasItsOwnPages) {
     const auto printout = PrintQuarter("rlCostCenterJournal", {{"pCodigoCentroCusto", "3"}, {"pImpRelCadaFilial", "1"}});
     EXPECT_THAT(printout.Texts({15}), ElementsAre(HasSubstr("Filial: 1"), HasSubstr("Filial: 2")));

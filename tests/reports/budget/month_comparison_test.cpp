@@ -52,6 +52,19 @@ TEST(MonthComparison, BranchesAreCountedWithinEachType) {
     }
 }
 
+// Site also sells 20 at Loja, where it has no budget. That line is left out with the accounts of no budget, but the branch
+// still counts: Site's line of the whole company, 100 + 20, shows what Vendas adds up.
+TEST(MonthComparison, ABranchWhoseLineIsLeftOutStillCountsForTheAccountsTotal) {
+    const std::string sale = R"(
+        insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB)
+        values (1, 8, 2, '2025-01-15', 11, 32, 20);)";
+    for (const auto& report : kComparisons) {
+        const auto printout = Print(report, {{"pRelacionarFiliais", "3"}, {"pListaCtaOrcZero", "0"}}, sale);
+        EXPECT_THAT(Outline(printout), testing::HasSubstr("SITE=120 Site Matriz=100")) << report;
+        EXPECT_FALSE(printout.Has("Site Loja")) << report;
+    }
+}
+
 TEST(MonthComparison, TotalsAreIndentedByLibrary) {
     const ParamValues params{{"pTotalEmBaixo", "1"}, {"pIncluiClassif", "1"}, {"pRelacionarFiliais", "2"}};
     EXPECT_EQ(Print(kCompareMgmt, params).Find("Total de Vendas").raw[0], "   * Total de Vendas");
