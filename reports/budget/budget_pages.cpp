@@ -62,13 +62,15 @@ bool TPaginasOrcamento::AbrirTipoOrcamento(TCodigo tipo, int linhas) {
     const bool outroCodigo = tipo != FCodTipoOrcamento;
     if (outroCodigo) {
         const auto& [titulo, branco] = FLayout.sections;
-        ManterJuntas(FReport, {{titulo}, {branco}, {scLinha, linhas}});
+        ManterJuntas(FReport, {{titulo}, {branco}, {scLinha, linhas}, {branco, EspacosEntre(linhas)}});
         FReport.RepPrintSection(titulo);
     }
     FCodTipoOrcamento = tipo;
     FTipoAberto = true;
     return outroCodigo;
 }
+
+int TPaginasOrcamento::EspacosEntre(int linhas) const { return FOpcoes.pularLinha ? linhas - 1 : 0; }
 
 void TPaginasOrcamento::DoInicioPagina() {
     FCabecalho.ImpressaoCabecalho();
@@ -97,7 +99,7 @@ void TPaginasOrcamento::ImprimirConta(const std::string& texto, const TLinhaOrca
 void TPaginasOrcamento::ImprimirTitulo(const std::string& texto, const TLinhaOrcamento* valores, int juntas) {
     LimparVariaveisLinha();
     FMarcaTitulo.SetValue("S");
-    ManterJuntas(FReport, {{scLinha, juntas}});
+    ManterJuntas(FReport, {{scLinha, juntas}, {FLayout.sections.linhaEmBranco, EspacosEntre(juntas)}});
     ImprimirLinha(texto, valores, fsNegrito);
 }
 

@@ -59,6 +59,8 @@ public:
 
 private:
     bool AbrirTipoOrcamento(TCodigo tipo, int linhas);
+    /// The blank lines that may set apart so many lines that keep together.
+    int EspacosEntre(int linhas) const;
     void DoInicioPagina();
     void LimparVariaveisLinha();
     void ImprimirLinha(const std::string& texto, const TLinhaOrcamento* valores, TFontStyle estilo);

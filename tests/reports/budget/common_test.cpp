@@ -103,6 +103,14 @@ TEST(Comparisons, EachTotalOfTheSamplePrintsOnceAndEqualsItsLines) {
     }
 }
 
+/// The account numbered so among those that a test adds one at a time, with a budget of 1 in type 1 at Matriz.
+std::string AnotherAccount(int count, const std::string& classif, const std::string& name) {
+    const auto code = std::to_string(100 + count);
+    return "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) values (1, " + code +
+           ", '" + classif + "', '" + name + "', 2, 1); insert into ORCAMENTOCTB (CODIGOEMPRESA, CODIGOTIPOORCAM, CODIGOESTAB, " +
+           "CONTACTB, DATAORCAMENTO, VALORORCADO) values (1, 1, 1, " + code + ", '2025-01-01', 1);";
+}
+
 TEST(Comparisons, ANewPageRepeatsTheHeadingOfItsType) {
     for (const auto& report : kComparisons)
         EXPECT_EQ(Outline(Print(report, {{"pClassifConta", "3.1.02;4.1"}, {"pListaCtaOrcZero", "0"}, {"pQuebraGrupo", "1"}})),
@@ -117,12 +125,7 @@ TEST(Comparisons, APageBreakNeverPartsAHeadingFromItsLines) {
         SCOPED_TRACE(report);
         std::string accounts, outlines;
         for (int count = 1; count <= 60; ++count) {
-            accounts += StringReplace(R"(
-                insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO)
-                values (1, #, '4.1', 'Água', 2, 1);
-                insert into ORCAMENTOCTB (CODIGOEMPRESA, CODIGOTIPOORCAM, CODIGOESTAB, CONTACTB, DATAORCAMENTO, VALORORCADO)
-                values (1, 1, 1, #, '2025-01-01', 1);)",
-                                      "#", std::to_string(100 + count));
+            accounts += AnotherAccount(count, "4.1", "Água");
             if (count < 48) continue;
             outlines +=
                 Outline(Print(report, {{"pClassifConta", "4.1"}, {"pTotalEmBaixo", "1"}, {"pQuebraTipoOrcamento", "0"}}, accounts));
@@ -143,12 +146,7 @@ TEST(Comparisons, AHeadingKeepsItsFirstLineOnItsPage) {
             SCOPED_TRACE(report + (params.empty() ? "" : " by branch"));
             std::string accounts;
             for (int count = 1; count <= 60; ++count) {
-                accounts += StringReplace(R"(
-                    insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO)
-                    values (1, #, '3.0.01', 'Outras', 2, 1);
-                    insert into ORCAMENTOCTB (CODIGOEMPRESA, CODIGOTIPOORCAM, CODIGOESTAB, CONTACTB, DATAORCAMENTO, VALORORCADO)
-                    values (1, 1, 1, #, '2025-01-01', 1);)",
-                                          "#", std::to_string(100 + count));
+                accounts += AnotherAccount(count, "3.0.01", "Outras");
                 if (count < 30) continue;
                 const auto outline = Outline(Print(report, Over({{"pQuebraTipoOrcamento", "0"}}, params), accounts));
                 EXPECT_FALSE(std::regex_search(outline, alone)) << count << " accounts: " << outline;
