@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "host/report.h"
@@ -12,6 +13,22 @@ using TEspaco = std::vector<TSectionQtd>;
 
 /// Ends the page unless these bands fit on it together, so that no heading is left behind at its foot.
 void ManterJuntas(TnrwReport& report, std::initializer_list<TSectionQtd> sections);
+
+/// A heading keeps its first line on its page, and so does that line when it heads others in turn. From the heading that starts
+/// `linhas`, how many of the lines that print must fit together: `imprime(linha)` tells those, and `encabeca(linha, cabecalho)`
+/// whether a line is a heading of its own under the one before.
+template <class TLinha>
+int LinhasDoCabecalho(std::span<const TLinha> linhas, auto&& imprime, auto&& encabeca) {
+    int juntas = 1;
+    const TLinha* cabecalho = &linhas.front();
+    for (const auto& linha : linhas.subspan(1)) {
+        if (!imprime(linha)) continue;
+        ++juntas;
+        if (!encabeca(linha, *cabecalho)) break;
+        cabecalho = &linha;
+    }
+    return juntas;
+}
 /// For a band that only sets others apart: at the foot of a page it is left out, rather than starting the next one.
 void ImprimirSeCouber(TnrwReport& report, int section);
 void ImprimirSections(TnrwReport& report, std::initializer_list<int> sections);

@@ -29,7 +29,6 @@ class TTotaisEmBaixo {
 public:
     /// After the row has closed what it does not lie under, so that the totals held nest, each inside the one before.
     void Guardar(TTotal total) { FPendentes.push_back(std::move(total)); }
-    bool Vazio() const { return FPendentes.empty(); }
     void Descartar() { FPendentes.clear(); }
 
     /// Before any printed row, title or account: prints every total that the row does not lie under. `contem(total)` tells

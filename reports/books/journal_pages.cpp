@@ -25,14 +25,16 @@ TFormaLivro FormaDoDiario(const TnpqPowerParam& params, const TOpcoesDiario& opc
     const TEspaco semTransporte{{scLinhaDetalhada, 4}, {scDataTermo, 2}};
     const TEspaco rodape{{scLinhaDetalhada, 4}, {scDataTermo, 2}, {scTransporte}};
     const bool todasFolhas = !params.Texto("pImpReconhecimento").empty() && params.Flag("pImpReconhecimentoTodasFolhas");
+    // Read first: a partner option that is no number raises.
+    auto encerramento = EncerramentoDoLivro(params, {.espaco = scEspaco, .memo = scTermo, .data = scDataTermo},
+                                            {scAssinaturas, scMaisAssinaturas, scFimAssinaturas});
     return {.tipo = tlDiario,
             .grafico = opcoes.grafico,
             .cabecalho = LerOpcoesCabecalho(params, {}, {scCabecalho}),
             .limiteCorpoPagina = opcoes.modelo == mdDetalhado ? 176 : 224,
             .zebradas = {scLinhaDetalhada, scConta, scTotalDia, scLinhaCodigos, scDia, scContinuacaoConta, scContinuacaoDia,
                          scLinhaDescricoes, scEspaco, scTransporte},
-            .encerramento = {.termo = {.espaco = scEspaco, .memo = scTermo, .data = scDataTermo},
-                             .assinaturas = MontarParamsAssinaturas(params, {scAssinaturas, scMaisAssinaturas, scFimAssinaturas})},
+            .encerramento = std::move(encerramento),
             .espacoMinimo = {{scTransporte, 3}},
             // A special page must stop before the every-sheet term would end it, or its lines would run onto another.
             .folgas = {.rodape = rodape,

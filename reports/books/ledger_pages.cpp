@@ -1,5 +1,7 @@
 #include "ledger_pages.h"
 
+#include <utility>
+
 #include "frame/paging.h"
 #include "host/classification.h"
 #include "host/format.h"
@@ -45,17 +47,16 @@ TOpcoesCabecalho CabecalhoDoRazao(const TnpqPowerParam& params) {
 }
 
 TFormaLivro FormaDoRazao(const TnpqPowerParam& params, const TOpcoesCabecalho& cabecalho, bool grafico) {
+    // Read first: a partner option that is no number raises.
+    auto encerramento = EncerramentoDoLivro(params, {.espaco = scEspaco, .memo = scTermo, .data = scDataTermo},
+                                            {scAssinaturas, scMaisAssinaturas, scFimAssinaturas});
     const TEspaco rodape{{scEspaco, 4}, {scDataTermo, 2}};
     return {.tipo = tlRazao,
             .grafico = grafico,
             .cabecalho = cabecalho,
             .limiteCorpoPagina = 144,
             .zebradas = {scLinha, scConta, scContinuacao, scContaComTitulo, scDegrau, scEntreDegraus},
-            .encerramento = {.termo = {.espaco = scEspaco, .memo = scTermo, .data = scDataTermo},
-                             .assinaturas = MontarParamsAssinaturas(params, {scAssinaturas, scMaisAssinaturas, scFimAssinaturas}),
-                             // No more than it takes, so that it fits below the staircase however many lines it has.
-                             .espacoTermo = {{scEspaco, 2}, {scDataTermo}},
-                             .espacoTermoRodape = TEspaco{}},
+            .encerramento = std::move(encerramento),
             // The term and the signatures follow a special page's lines, and must not make another page of it.
             .folgas = {.rodape = rodape,
                        .escada = grafico ? TEspaco{{scEspaco, 5}, {scDataTermo, 2}} : TEspaco{{scEspaco, 4}, {scDataTermo, 3}},

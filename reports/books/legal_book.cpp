@@ -1,6 +1,7 @@
 #include "legal_book.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "book_data.h"
 #include "frame/paging.h"
@@ -41,6 +42,16 @@ TAtividade AtividadeDoLivro(const TEmpresa& empresa) {
 TPeriodo PeriodoAtivo(const TEmpresa& empresa, TPeriodo periodo) {
     const auto [inicio, fim] = AtividadeDoLivro(empresa);
     return {std::max(periodo.inicial, inicio.value_or(periodo.inicial)), std::min(periodo.final, fim.value_or(periodo.final))};
+}
+
+TOpcoesEncerramento EncerramentoDoLivro(const TnpqPowerParam& params, TSectionsTermo termo, TSectionsAssinaturas assinaturas) {
+    auto signatarios = MontarParamsAssinaturas(params, assinaturas);
+    // The spacers before and after the text, and the date.
+    TEspaco espacoTermo{{termo.espaco, 2}, {termo.data}};
+    return {.termo = termo,
+            .assinaturas = std::move(signatarios),
+            .espacoTermo = std::move(espacoTermo),
+            .espacoTermoRodape = TEspaco{}};
 }
 
 TLivroLegal::TLivroLegal(TnrwReport& report, TFormaLivro forma, THandlers handlers)

@@ -23,6 +23,11 @@ TAtividade AtividadeDoLivro(const TEmpresa& empresa);
 /// The part of the period within the activity of the book's owner; empty (a start after its end) when they do not meet.
 TPeriodo PeriodoAtivo(const TEmpresa& empresa, TPeriodo periodo);
 
+/// How a book closes. Its term asks for the room that it prints and no more, so that it fits below the staircase however many steps
+/// that has, and moves on to the next sheet with its signatures when they do not fit together. The foot of every sheet keeps only
+/// the book's own slack.
+TOpcoesEncerramento EncerramentoDoLivro(const TnpqPowerParam& params, TSectionsTermo termo, TSectionsAssinaturas assinaturas);
+
 /// A page of "**" steps with a text in the middle.
 struct TFolhaEspecial {
     int linhas = 0;

@@ -47,28 +47,30 @@ void TPaginasOrcamento::IniciarEmpresa(TCodigo empresa) {
     if (FLayout.mesmoTipo == TMesmoTipo::Abrir) FCodTipoOrcamento.reset();
 }
 
-bool TPaginasOrcamento::QuebrarAntesDe(const TLinhaOrcamento& linha, bool trocouGrupo) {
+bool TPaginasOrcamento::QuebrarAntesDe(const TLinhaOrcamento& linha, bool trocouGrupo, int juntas) {
     const bool trocouTipo = FTipoAberto && linha.tipoOrcamento != FCodTipoOrcamento;
     if (trocouTipo) FTipoAberto = false;
 
     if ((FOpcoes.quebraGrupo && trocouGrupo) || (FOpcoes.quebraTipoOrc && trocouTipo)) FReport.SetCSLIsPageEnd();
     if (trocouTipo && !FOpcoes.quebraTipoOrc && (FLayout.brancoAposQuebra || !FReport.CSLIsPageEnd())) ImprimirLinhaEmBranco();
-    return !FTipoAberto && AbrirTipoOrcamento(linha.tipoOrcamento);
+    return !FTipoAberto && AbrirTipoOrcamento(linha.tipoOrcamento, juntas);
 }
 
 // The name is written even for the code that the previous company ended with: each company names its own types.
-bool TPaginasOrcamento::AbrirTipoOrcamento(TCodigo tipo) {
+bool TPaginasOrcamento::AbrirTipoOrcamento(TCodigo tipo, int linhas) {
     FParams.SetValues("pTipoOrcamento", NomeDoTipo(FEmpresa, tipo));
     const bool outroCodigo = tipo != FCodTipoOrcamento;
     if (outroCodigo) {
         const auto& [titulo, branco] = FLayout.sections;
-        ManterJuntas(FReport, {{titulo}, {branco}, {scLinha}});
+        ManterJuntas(FReport, {{titulo}, {branco}, {scLinha, linhas}, {branco, EspacosEntre(linhas)}});
         FReport.RepPrintSection(titulo);
     }
     FCodTipoOrcamento = tipo;
     FTipoAberto = true;
     return outroCodigo;
 }
+
+int TPaginasOrcamento::EspacosEntre(int linhas) const { return FOpcoes.pularLinha ? linhas - 1 : 0; }
 
 void TPaginasOrcamento::DoInicioPagina() {
     FCabecalho.ImpressaoCabecalho();
@@ -94,9 +96,10 @@ void TPaginasOrcamento::ImprimirConta(const std::string& texto, const TLinhaOrca
     ImprimirLinha(texto, &valores, fsNormal);
 }
 
-void TPaginasOrcamento::ImprimirTitulo(const std::string& texto, const TLinhaOrcamento* valores) {
+void TPaginasOrcamento::ImprimirTitulo(const std::string& texto, const TLinhaOrcamento* valores, int juntas) {
     LimparVariaveisLinha();
     FMarcaTitulo.SetValue("S");
+    ManterJuntas(FReport, {{scLinha, juntas}, {FLayout.sections.linhaEmBranco, EspacosEntre(juntas)}});
     ImprimirLinha(texto, valores, fsNegrito);
 }
 

@@ -41,8 +41,9 @@ public:
     void IniciarEmpresa(TCodigo empresa);
 
     /// Before a line, once the totals that it closes have printed: the page end or the blank line that a change of group or of
-    /// budget type asks for, then the type's heading. True when that printed.
-    bool QuebrarAntesDe(const TLinhaOrcamento& linha, bool trocouGrupo);
+    /// budget type asks for, then the type's heading. True when that printed. The heading keeps on its page the `juntas` lines
+    /// that must print together from this one on.
+    bool QuebrarAntesDe(const TLinhaOrcamento& linha, bool trocouGrupo, int juntas);
 
     /// The description after the classification, or indented by its length.
     std::string MontarDescricaoConta(const TLinhaOrcamento& linha, const std::string& descricao) const;
@@ -50,13 +51,16 @@ public:
     std::string RecuoDaDescricao(const TLinhaOrcamento& linha) const;
 
     void ImprimirConta(const std::string& texto, const TLinhaOrcamento& valores);
-    /// A line that sums those after it. Without values when they come later.
-    void ImprimirTitulo(const std::string& texto, const TLinhaOrcamento* valores);
+    /// A line that sums those after it. Without values when they come later. It starts the next page unless the `juntas` lines
+    /// that must print together from it on fit on this one.
+    void ImprimirTitulo(const std::string& texto, const TLinhaOrcamento* valores, int juntas);
     void ImprimirTotal(const std::string& texto, const TLinhaOrcamento& valores);
     void ImprimirLinhaEmBranco() { FReport.RepPrintSection(FLayout.sections.linhaEmBranco); }
 
 private:
-    bool AbrirTipoOrcamento(TCodigo tipo);
+    bool AbrirTipoOrcamento(TCodigo tipo, int linhas);
+    /// The blank lines that may set apart so many lines that keep together.
+    int EspacosEntre(int linhas) const;
     void DoInicioPagina();
     void LimparVariaveisLinha();
     void ImprimirLinha(const std::string& texto, const TLinhaOrcamento* valores, TFontStyle estilo);

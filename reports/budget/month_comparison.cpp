@@ -46,21 +46,31 @@ void TComparativoMensal::ImprimirLinhas(const TLinhasOrcamento& linhas) {
         const auto& linha = linhas[i];
         const auto* proxima = i + 1 < total ? &linhas[i + 1] : nullptr;
 
-        FPaginas.QuebrarAntesDe(linha, grupo.Mudou(PegarGrupoClassif(linha.classif)));
-        ImprimirLinhaConta(linha);
+        const int juntas = LinhasJuntas(std::span{linhas}.subspan(i));
+        FPaginas.QuebrarAntesDe(linha, grupo.Mudou(PegarGrupoClassif(linha.classif)), juntas);
+        ImprimirLinhaConta(linha, juntas);
         if (FReport.CSLShowProgress(i + 1, total) && FVariante.cancelavel) return;
         GuardarTotal(linha, proxima);
         ImprimirTotaisBaixo(linha, proxima);
     }
 }
 
-void TComparativoMensal::ImprimirLinhaConta(const TLinhaOrcamento& linha) {
+int TComparativoMensal::LinhasJuntas(std::span<const TLinhaOrcamento> aPartir) const {
+    if (!Totalizadora(aPartir.front())) return 1;
+    const auto titulo = [&](const TLinhaOrcamento& linha, const TLinhaOrcamento& acima) {
+        return Totalizadora(linha) && acima.Abrange(linha);
+    };
+    return LinhasDoCabecalho(
+        aPartir, [](const TLinhaOrcamento&) { return true; }, titulo);
+}
+
+void TComparativoMensal::ImprimirLinhaConta(const TLinhaOrcamento& linha, int juntas) {
     const bool outraConta = FContaDetalhada.TerminaAntesDe(linha.conta, Consolidada(linha));
     if (FOpcoes.pularLinha && (Totalizadora(linha) || (Compacto() && outraConta))) FPaginas.ImprimirLinhaEmBranco();
 
     const auto texto = FPaginas.MontarDescricaoConta(linha, linha.descricao);
     if (Totalizadora(linha))
-        FPaginas.ImprimirTitulo(Consolidada(linha) ? AnsiUpperCase(texto) : texto, FTotalEmBaixo ? nullptr : &linha);
+        FPaginas.ImprimirTitulo(Consolidada(linha) ? AnsiUpperCase(texto) : texto, FTotalEmBaixo ? nullptr : &linha, juntas);
     else
         FPaginas.ImprimirConta(FOpcoes.PorFilial() ? texto + " " + linha.apelidoEstab : texto, linha);
 }

@@ -1,6 +1,8 @@
 // One month's budget against one month's actual, account by account: the routine of three libraries.
 #pragma once
 
+#include <span>
+
 #include "budget_pages.h"
 #include "frame/totals_below.h"
 
@@ -29,7 +31,9 @@ public:
 private:
     TLinhasOrcamento Selecionar(TLinhasOrcamento linhas) const;
     void ImprimirLinhas(const TLinhasOrcamento& linhas);
-    void ImprimirLinhaConta(const TLinhaOrcamento& linha);
+    void ImprimirLinhaConta(const TLinhaOrcamento& linha, int juntas);
+    /// From this line on, how many must print together: more than one after a title, which keeps its first line.
+    int LinhasJuntas(std::span<const TLinhaOrcamento> aPartir) const;
     /// No next line at the end of the company.
     void GuardarTotal(const TLinhaOrcamento& linha, const TLinhaOrcamento* proxima);
     void ImprimirTotaisBaixo(const TLinhaOrcamento& ultima, const TLinhaOrcamento* proxima);

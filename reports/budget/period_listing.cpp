@@ -5,6 +5,7 @@
 
 #include "frame/breaks.h"
 #include "frame/options.h"
+#include "frame/paging.h"
 #include "frame/progress.h"
 
 namespace {
@@ -69,23 +70,33 @@ bool TListagemPeriodo::Imprime(const TLinhaOrcamento& linha) const {
 void TListagemPeriodo::ImprimirLinhas(const TLinhasOrcamento& linhas) {
     TMudanca grupo;
     TProgresso progresso{FReport, linhas.size()};
-    for (const auto& linha : linhas) {
+    for (std::size_t indice = 0; indice < linhas.size(); ++indice) {
+        const auto& linha = linhas[indice];
         if (progresso.Avancar()) return;
         const bool trocouGrupo = grupo.Mudou(PegarGrupoClassif(linha.classif));
-        if (Imprime(linha)) ImprimirLinha(linha, trocouGrupo);
+        if (Imprime(linha)) ImprimirLinha(linha, trocouGrupo, LinhasJuntas(std::span{linhas}.subspan(indice)));
     }
 }
 
-void TListagemPeriodo::ImprimirLinha(const TLinhaOrcamento& linha, bool trocouGrupo) {
+int TListagemPeriodo::LinhasJuntas(std::span<const TLinhaOrcamento> aPartir) const {
+    if (!Totalizadora(aPartir.front())) return 1;
+    const auto titulo = [&](const TLinhaOrcamento& linha, const TLinhaOrcamento& acima) {
+        return Totalizadora(linha) && acima.Abrange(linha);
+    };
+    return LinhasDoCabecalho(
+        aPartir, [&](const TLinhaOrcamento& linha) { return Imprime(linha); }, titulo);
+}
+
+void TListagemPeriodo::ImprimirLinha(const TLinhaOrcamento& linha, bool trocouGrupo, int juntas) {
     ImprimirTotaisPendentes(linha);
-    const bool abriuTipo = FPaginas.QuebrarAntesDe(linha, trocouGrupo);
+    const bool abriuTipo = FPaginas.QuebrarAntesDe(linha, trocouGrupo, juntas);
     const bool outraConta = FContaDetalhada.TerminaAntesDe(linha.conta, Consolidada(linha)) && !Totalizadora(linha);
     if (outraConta || PedeLinhaEmBranco(linha, abriuTipo)) FPaginas.ImprimirLinhaEmBranco();
 
     const auto texto = FPaginas.MontarDescricaoConta(linha, Descricao(linha));
     if (!Totalizadora(linha)) return FPaginas.ImprimirConta(texto, linha);
     // Among analytic accounts alone, a company row is only the heading of its branches.
-    FPaginas.ImprimirTitulo(texto, FOpcoes.totalEmBaixo || FContas == TContas::Analiticas ? nullptr : &linha);
+    FPaginas.ImprimirTitulo(texto, FOpcoes.totalEmBaixo || FContas == TContas::Analiticas ? nullptr : &linha, juntas);
     if (FOpcoes.totalEmBaixo) FTotais.Guardar(linha);
 }
 

@@ -1,6 +1,8 @@
 // The lines of the budget against actual over a range of months: titles alone, analytic accounts alone, or both.
 #pragma once
 
+#include <span>
+
 #include "budget_pages.h"
 #include "frame/totals_below.h"
 #include "host/accounting.h"
@@ -18,7 +20,9 @@ private:
     TContas LerContas() const;
     bool Imprime(const TLinhaOrcamento& linha) const;
     void ImprimirLinhas(const TLinhasOrcamento& linhas);
-    void ImprimirLinha(const TLinhaOrcamento& linha, bool trocouGrupo);
+    void ImprimirLinha(const TLinhaOrcamento& linha, bool trocouGrupo, int juntas);
+    /// From this line on, how many must print together: more than one after a title, which keeps its first line.
+    int LinhasJuntas(std::span<const TLinhaOrcamento> aPartir) const;
     bool PedeLinhaEmBranco(const TLinhaOrcamento& linha, bool abriuTipo) const;
     std::string Descricao(const TLinhaOrcamento& linha) const;
     void ImprimirTotaisPendentes(const TLinhaOrcamento& proxima);

@@ -5,6 +5,7 @@
 
 #include "frame/account_text.h"
 #include "frame/amounts.h"
+#include "frame/paging.h"
 #include "frame/request_limits.h"
 
 void RecusarPeriodosDemais(TnrwReport& report, int periodos, const TOpcoesLinhas& opcoes, std::string_view nome) {
@@ -43,14 +44,27 @@ void TLinhasAcompanhamento::Imprimir(std::span<const TLinhaPivo> linhas) {
         const bool oculta = PassaDoNivel(linha.classif, FNivel);
         if (!oculta) FTotais.FecharAntesDe(linha.classif, imprimirTotal);
         if (indice > 0) QuebrarGrupo(linha, anterior);
-        if (!oculta) ImprimirConta(linha);
+        if (!oculta) ImprimirConta(linha, LinhasJuntas(linhas.subspan(indice)));
         if (!oculta || FOpcoes.contarOcultas) anterior = linha.classif;
     }
     FTotais.FecharTodos(imprimirTotal);
 }
 
-void TLinhasAcompanhamento::ImprimirConta(const TLinhaPivo& conta) {
+int TLinhasAcompanhamento::LinhasJuntas(std::span<const TLinhaPivo> aPartir) const {
+    if (!aPartir.front().Sintetica()) return 1;
+    const auto titulo = [](const TLinhaPivo& linha, const TLinhaPivo& acima) {
+        return linha.Sintetica() && EstaSob(linha.classif, acima.classif);
+    };
+    return LinhasDoCabecalho(
+        aPartir, [&](const TLinhaPivo& linha) { return !PassaDoNivel(linha.classif, FNivel); }, titulo);
+}
+
+void TLinhasAcompanhamento::ImprimirConta(const TLinhaPivo& conta, int juntas) {
     if (conta.Sintetica() && FPularLinha) FReport.RepPrintSection(scLinhaEmBranco);
+    // A line's figures stay on its page, and a heading keeps its first line with it.
+    const int bandas = static_cast<int>(FBlocos.size());
+    const int seguintes = (juntas - 1) * (bandas + (FPularLinha ? 1 : 0));
+    ManterJuntas(FReport, {{scLinha, (conta.Sintetica() && FTotalEmBaixo ? 1 : bandas) + seguintes}});
     FConta.SetAsInteger(conta.conta);
     FTipoConta.SetValue(conta.Sintetica() ? "S" : "");
     FDescrConta.SetValue(ClassifOuRecuo(conta.classif, FImpClassif) + conta.descricao);

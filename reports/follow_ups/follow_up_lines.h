@@ -52,7 +52,10 @@ public:
     void Imprimir(std::span<const TLinhaPivo> linhas);
 
 private:
-    void ImprimirConta(const TLinhaPivo& conta);
+    /// `juntas` lines from this one on must print on one page.
+    void ImprimirConta(const TLinhaPivo& conta, int juntas);
+    /// More than one from a heading, which keeps its first line with it.
+    int LinhasJuntas(std::span<const TLinhaPivo> aPartir) const;
     void QuebrarGrupo(const TLinhaPivo& proxima, const std::string& anterior);
     void ImprimirTotal(const TLinhaPivo& titulo, bool primeiro);
     void EscreverValores(const TLinhaPivo& linha, const TBloco& bloco);

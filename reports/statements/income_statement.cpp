@@ -1,13 +1,13 @@
 #include "income_statement.h"
 
 #include <algorithm>
-#include <map>
 
 #include "frame/amounts.h"
 #include "frame/captions.h"
 #include "frame/layout.h"
 #include "frame/progress.h"
 #include "frame/statement_lines.h"
+#include "frame/totals_below.h"
 #include "host/format.h"
 #include "statement_pages.h"
 
@@ -47,36 +47,6 @@ std::vector<TLinhaResultado> Mesclar(const TLinhasDemonstrativo& acumulado, cons
     return linhas;
 }
 
-/// The group lines that have printed and whose total is still due.
-class TGruposPendentes {
-public:
-    using TGrupos = std::vector<TLinhaResultado>;
-
-    void Imprimiu(const TLinhaResultado& linha) {
-        FUltimaClassif = linha.classif;
-        if (linha.Grupo()) FGrupos.emplace(linha.classif, linha);
-    }
-
-    /// Those that end before this line, innermost first. Only the groups above the last printed line end here.
-    TGrupos RetirarAntesDe(const TLinhaResultado& linha) {
-        TGrupos encerrados;
-        const int nivel = std::max(QtdNiveis(linha.classif), 1);
-        for (auto classif = FUltimaClassif; QtdNiveis(classif) >= nivel; classif = RetirarUltimoNivelClassificacao(classif))
-            if (auto grupo = FGrupos.extract(classif)) encerrados.push_back(std::move(grupo.mapped()));
-        return encerrados;
-    }
-
-    TGrupos Restantes() const {
-        TGrupos restantes;
-        for (auto grupo = FGrupos.rbegin(); grupo != FGrupos.rend(); ++grupo) restantes.push_back(grupo->second);
-        return restantes;
-    }
-
-private:
-    std::multimap<std::string, TLinhaResultado> FGrupos;
-    std::string FUltimaClassif;
-};
-
 class TDemonstracaoResultado {
 public:
     TDemonstracaoResultado(TnrwReport& report, TModeloResultado modelo)
@@ -103,18 +73,19 @@ public:
         const TRegrasImpressao regras{empresa.codigo, FPeriodo.inicial};
         const TIndiceNotas notas{empresa.codigo, FParams.Texto("pIndiceNotaExplica")};
 
-        TGruposPendentes pendentes;
+        // A hidden line is not offered: the next line that prints closes what it would have closed, and a hidden group has no
+        // total.
+        TTotaisEmBaixo<TLinhaResultado> grupos;
+        const auto imprimirTotal = [&](const TLinhaResultado& grupo, bool primeiro) { ImprimirTotal(grupo, primeiro); };
         for (const auto& linha : linhas) {
             if (FImpSintetica && linha.Conta()) continue;
-            // A hidden line closes the groups that it does not lie under, or its accounts would stand inside them.
-            const bool imprime = regras.Admite(linha.imprimir, linha);
-            if (linha.Grupo() || !imprime) ImprimirTotais(pendentes.RetirarAntesDe(linha));
-            if (!imprime) continue;
+            if (!regras.Admite(linha.imprimir, linha)) continue;
+            grupos.FecharAntesDe(linha.classif, imprimirTotal);
             ImprimirLinha(linha, notas);
-            pendentes.Imprimiu(linha);
+            if (linha.Grupo()) grupos.Guardar(linha);
         }
         if (!FPaginas.Imprimiu()) return;
-        ImprimirTotais(pendentes.Restantes());
+        grupos.FecharTodos(imprimirTotal);
         FPaginas.Encerrar();
         FPaginas.PreencherFimPagina();
     }
@@ -172,14 +143,13 @@ private:
         ImprimirSection(FEnfase && linha.PrimeiroNivel());
     }
 
-    void ImprimirTotais(const TGruposPendentes::TGrupos& grupos) {
-        for (const auto& grupo : grupos) {
-            if (&grupo != &grupos.front()) FReport.RepPrintSection(scLinhaEmBranco);
-            FTexto.SetValue(grupo.Recuo() + "*** Total " +
-                            (FLivroFolha ? " " + PorEspacosEntreLetras(grupo.descricao) : grupo.descricao));
-            EscreverValores(grupo, FSegundaColuna);
-            ImprimirSection(FEnfase);
-        }
+    /// Consecutive totals are set apart by a blank line.
+    void ImprimirTotal(const TLinhaResultado& grupo, bool primeiro) {
+        if (!primeiro) FReport.RepPrintSection(scLinhaEmBranco);
+        FTexto.SetValue(grupo.Recuo() + "*** Total " +
+                        (FLivroFolha ? " " + PorEspacosEntreLetras(grupo.descricao) : grupo.descricao));
+        EscreverValores(grupo, FSegundaColuna);
+        ImprimirSection(FEnfase);
     }
 
     /// A statement of one period writes only the given column.

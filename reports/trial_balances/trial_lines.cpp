@@ -17,13 +17,14 @@ void TLinhasBalancete::ImprimirEmpresa(const TEmpresa& empresa, std::span<const 
 
     std::optional<std::string> grupoAnterior, grupoImpresso;
     TProgresso progresso{FPaginas.Report(), saldos.size()};
-    for (const auto& saldo : saldos) {
+    for (std::size_t indice = 0; indice < saldos.size(); ++indice) {
+        const auto& saldo = saldos[indice];
         progresso.Avancar();
         const auto grupo = PegarGrupoClassif(saldo.classif);
         if (grupo != grupoAnterior) FColunas.IniciarGrupo(saldo);
         if (filtro.Imprime(saldo)) {
             const auto& antes = FOpcoes.quebrarPelasImpressas ? grupoImpresso : grupoAnterior;
-            ImprimirConta(saldo, antes && grupo != antes);
+            ImprimirConta(saldo, antes && grupo != antes, LinhasJuntas(saldos.subspan(indice), filtro));
             grupoImpresso = grupo;
         }
         grupoAnterior = grupo;
@@ -35,7 +36,14 @@ void TLinhasBalancete::ImprimirEmpresa(const TEmpresa& empresa, std::span<const 
     FPaginas.EncerrarEmpresa();
 }
 
-void TLinhasBalancete::ImprimirConta(const TSaldo& saldo, bool abreGrupo) {
+int TLinhasBalancete::LinhasJuntas(std::span<const TSaldo> aPartir, const TFiltroContas& filtro) const {
+    if (!Totalizadora(aPartir.front())) return 1;
+    const auto titulo = [&](const TSaldo& saldo, const TSaldo& acima) { return Totalizadora(saldo) && EstaSobTotal(saldo, acima); };
+    return LinhasDoCabecalho(
+        aPartir, [&](const TSaldo& saldo) { return filtro.Imprime(saldo); }, titulo);
+}
+
+void TLinhasBalancete::ImprimirConta(const TSaldo& saldo, bool abreGrupo, int juntas) {
     const bool totalizadora = Totalizadora(saldo);
     const bool outraConta = FContaDetalhada.TerminaAntesDe(saldo.conta, totalizadora && !saldo.Sintetica()) && !totalizadora;
 
@@ -43,6 +51,8 @@ void TLinhasBalancete::ImprimirConta(const TSaldo& saldo, bool abreGrupo) {
     if (FTotalEmBaixo && totalizadora) FTotais.Guardar(saldo);
     if (FQuebraGrupo && abreGrupo) FPaginas.QuebrarPagina();
     if (outraConta || (totalizadora && FPularLinha)) FPaginas.ImprimirLinhaEmBranco();
+    // A heading keeps its first line on its page, with the blank lines that may set the lines apart.
+    FPaginas.ManterLinhasJuntas(FPularLinha ? 2 * juntas - 1 : juntas);
 
     FConta.SetAsInteger(saldo.conta);
     FMarcaTitulo.SetValue(totalizadora ? "S" : "");

@@ -47,7 +47,10 @@ public:
     void ImprimirEmpresa(const TEmpresa& empresa, std::span<const TSaldo> saldos);
 
 private:
-    void ImprimirConta(const TSaldo& saldo, bool abreGrupo);
+    /// `juntas` lines from this one on must print on one page.
+    void ImprimirConta(const TSaldo& saldo, bool abreGrupo, int juntas);
+    /// More than one from a heading, which keeps its first line with it.
+    int LinhasJuntas(std::span<const TSaldo> aPartir, const TFiltroContas& filtro) const;
     void FecharTotais(const TSaldo& saldo);
     void ImprimirTotal(const TSaldo& total, const std::string& descricao, bool primeiro, TFontStyle estilo, int recuoExtra = 0);
     void ImprimirLinha(TFontStyle estilo);

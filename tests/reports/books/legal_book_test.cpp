@@ -160,6 +160,22 @@ TEST(LegalBooks, EachJournalClosesWithItsOwnTermAndSignatures) {
     EXPECT_GT(companies.Find("Carla").page, companies.Find("Ana").page);
 }
 
+TEST(LegalBooks, TheTermMovesOnWithItsSignaturesWhereverTheLinesEnd) {
+    const ParamValues signedTerm{
+        {"pImpReconhecimento", "Confere."}, {"pAssinSocio", "1"}, {"pAssinCont", "1"}, {"pCodigoCont", "1"}};
+    const std::pair<const char*, ParamValues> layouts[] = {
+        {"rlJournal", {}}, {"rlJournal", {{"pModelo", "2"}}}, {"rlJournal-text", {}}, {"rlLedger", {{"pContaCtb", "11"}}}};
+    for (int sales = 0; sales < 70; ++sales) {
+        const auto books = support::SmallBooks(kSigners + Sales(sales));
+        for (const auto& [report, params] : layouts) {
+            const auto printout = support::Print(*books, report, FirstCompanyQuarter(Over(signedTerm, params)));
+            const int term = printout.Find("Confere.").page;
+            EXPECT_EQ(printout.Find("Contadora Clara").page, term) << report << " with " << sales << " sales";
+            EXPECT_EQ(printout.Find("Bruno").page, term) << report << " with " << sales << " sales";
+        }
+    }
+}
+
 TEST(LegalBooks, TheJournalIsSignedAfterItsLastBookAlthoughALaterOneIsBlocked) {
     const auto printout =
         PrintQuarter("rlJournal", {{"pCodigoEmpresa", "1;2"}, {"pImpReconhecimento", "Confere."}, {"pAssinSocio", "1"}},

@@ -1,4 +1,6 @@
 // What holds for all four comparisons of budget and actual.
+#include <regex>
+
 #include "host/accounting.h"
 #include "tests/reports/budget/budget_books.h"
 
@@ -101,6 +103,14 @@ TEST(Comparisons, EachTotalOfTheSamplePrintsOnceAndEqualsItsLines) {
     }
 }
 
+/// The account numbered so among those that a test adds one at a time, with a budget of 1 in type 1 at Matriz.
+std::string AnotherAccount(int count, const std::string& classif, const std::string& name) {
+    const auto code = std::to_string(100 + count);
+    return "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) values (1, " + code +
+           ", '" + classif + "', '" + name + "', 2, 1); insert into ORCAMENTOCTB (CODIGOEMPRESA, CODIGOTIPOORCAM, CODIGOESTAB, " +
+           "CONTACTB, DATAORCAMENTO, VALORORCADO) values (1, 1, 1, " + code + ", '2025-01-01', 1);";
+}
+
 TEST(Comparisons, ANewPageRepeatsTheHeadingOfItsType) {
     for (const auto& report : kComparisons)
         EXPECT_EQ(Outline(Print(report, {{"pClassifConta", "3.1.02;4.1"}, {"pListaCtaOrcZero", "0"}, {"pQuebraGrupo", "1"}})),
@@ -115,12 +125,7 @@ TEST(Comparisons, APageBreakNeverPartsAHeadingFromItsLines) {
         SCOPED_TRACE(report);
         std::string accounts, outlines;
         for (int count = 1; count <= 60; ++count) {
-            accounts += StringReplace(R"(
-                insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO)
-                values (1, #, '4.1', 'Água', 2, 1);
-                insert into ORCAMENTOCTB (CODIGOEMPRESA, CODIGOTIPOORCAM, CODIGOESTAB, CONTACTB, DATAORCAMENTO, VALORORCADO)
-                values (1, 1, 1, #, '2025-01-01', 1);)",
-                                      "#", std::to_string(100 + count));
+            accounts += AnotherAccount(count, "4.1", "Água");
             if (count < 48) continue;
             outlines +=
                 Outline(Print(report, {{"pClassifConta", "4.1"}, {"pTotalEmBaixo", "1"}, {"pQuebraTipoOrcamento", "0"}}, accounts));
@@ -129,6 +134,24 @@ TEST(Comparisons, APageBreakNeverPartsAHeadingFromItsLines) {
         EXPECT_THAT(printed, HasSubstr("/ [0001 Original|Continuação...] *"));
         EXPECT_THAT(printed, HasSubstr("/ [0002 Revisado] Despesas"));
         EXPECT_THAT(printed, testing::Not(testing::ContainsRegex(R"(\] /|/ [^[])")));
+    }
+}
+
+// Accounts under 3.0 grow by one at a time, so that each title, and the heading of an account listed by branches, comes to the
+// foot of the page.
+TEST(Comparisons, AHeadingKeepsItsFirstLineOnItsPage) {
+    const std::regex alone{R"((Receitas|Vendas|BALCÃO|Despesas|Pessoal)(=[^ ]*)? /)"};
+    for (const auto& report : kComparisons) {
+        for (const auto& params : {ParamValues{}, ParamValues{{"pRelacionarFiliais", "3"}}}) {
+            SCOPED_TRACE(report + (params.empty() ? "" : " by branch"));
+            std::string accounts;
+            for (int count = 1; count <= 60; ++count) {
+                accounts += AnotherAccount(count, "3.0.01", "Outras");
+                if (count < 30) continue;
+                const auto outline = Outline(Print(report, Over({{"pQuebraTipoOrcamento", "0"}}, params), accounts));
+                EXPECT_FALSE(std::regex_search(outline, alone)) << count << " accounts: " << outline;
+            }
+        }
     }
 }
 

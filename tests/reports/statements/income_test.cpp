@@ -148,16 +148,23 @@ TEST(IncomeByQuarter, OneCumulativePlusTheNextQuarterIsTheNextCumulative) {
 }
 
 TEST(Income, AHiddenLineClosesTheGroupsThatItDoesNotLieUnder) {
-    // Line 22 is hidden, and its account is not.
+    // Line 22 is hidden, and its account is not. Listing the groups alone, the totals of 2.1 and 2 fall due together at LUCRO:
+    // a blank line sets them apart, as it does any totals that follow each other.
     const std::string hidden = "update DRE set IMPRIMIRCONTADRE = 5 where CONTADRE = 22;";
-    const auto order = [&](const std::string& report) {
+    const auto names = [&](const std::string& report, const ParamValues& params) {
         Texts names;
-        for (const auto& line : Print(report, {}, hidden).Lines({kLine})) names.push_back(line.cells[0]);
-        return Texts{names.begin() + 5, names.end()};
+        for (const auto& line : Print(report, Over({{"pPularLinha", "0"}}, params), hidden).Lines({kLine, kBlank}))
+            names.push_back(line.cells.empty() ? "" : line.cells[0]);
+        return names;
     };
     for (const auto& report : {kQuarter, kYear}) {
-        EXPECT_THAT(order(report),
-                    ElementsAre("Aluguéis", "*** Total Ocupação", "Depreciação", "*** Total DESPESAS", "LUCRO", "*** Total LUCRO"))
+        EXPECT_THAT(names(report, {}),
+                    ElementsAre("RECEITAS", "Vendas", "*** Total RECEITAS", "DESPESAS", "Ocupação", "Aluguéis",
+                                "*** Total Ocupação", "Depreciação", "*** Total DESPESAS", "LUCRO", "*** Total LUCRO"))
+            << report;
+        EXPECT_THAT(names(report, {{"pImpSintetica", "1"}}),
+                    ElementsAre("RECEITAS", "*** Total RECEITAS", "DESPESAS", "Ocupação", "*** Total Ocupação", "",
+                                "*** Total DESPESAS", "LUCRO", "*** Total LUCRO"))
             << report;
     }
 }

@@ -1,0 +1,66 @@
+// Every report whose titles head the accounts under them keeps a title on the page of its first line, and a line's figures on
+// the page of its account.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <regex>
+
+#include "tests/support/books.h"
+#include "tests/support/printout.h"
+
+namespace all_definitions {
+namespace {
+
+bool Describes(const support::Line& line) {
+    static const std::regex words{"[A-Za-z]{2}"};
+    return std::ranges::any_of(line.cells, [](const std::string& cell) { return std::regex_search(cell, words); });
+}
+
+bool IsHeading(const support::Line& line) { return std::ranges::count(line.cells, "S") > 0; }
+
+/// A sentence for each page but the last that ends with a heading, and for each page that opens with figures whose account is
+/// on the page before.
+std::vector<std::string> PartedLines(const support::Printout& printout) {
+    std::vector<const support::Line*> last(printout.pages.size()), first(printout.pages.size());
+    int lineBand = 0;
+    for (const auto& line : printout.lines) {
+        if (IsHeading(line)) lineBand = line.band;
+        if (Describes(line)) last[line.page - 1] = &line;
+    }
+    for (const auto& line : printout.lines)
+        if (line.band == lineBand && !first[line.page - 1]) first[line.page - 1] = &line;
+    std::vector<std::string> faults;
+    for (std::size_t page = 0; page + 1 < printout.pages.size(); ++page)
+        if (last[page] && IsHeading(*last[page]))
+            faults.push_back("page " + std::to_string(page + 1) + " ends with " + last[page]->Text());
+    for (std::size_t page = 1; page < printout.pages.size(); ++page)
+        if (first[page] && !Describes(*first[page]))
+            faults.push_back("page " + std::to_string(page + 1) + " opens with " + first[page]->Text());
+    return faults;
+}
+
+TEST(Headings, KeepTheirFirstLineOnTheirPageInEveryReport) {
+    const std::pair<const char*, standin::ParamValues> cases[] = {
+        {"rlTrialBalances", {}},
+        {"rlTrialBalances", {{"pRelacionarFiliais", "2"}}},
+        {"rlTrialBalances-percent", {}},
+        {"rlTrialBalanceCashFlow", {}},
+        {"rlPreClosingTrialPeriod", {{"pPularLinha", "1"}}},
+        {"rlPreClosingTrialToDate", {{"pPularLinha", "1"}}},
+        {"rrTrialMovements", {{"pTotalEmBaixo", "1"}}},
+        {"rlMonthlyTracking", {}},
+        {"rlMonthlyTracking-landscape", {{"pListar", "1"}}},
+        {"rlYearlyTracking", {{"pListar", "2"}}},
+        {"rlBudgetActualCompare", {{"pRelacionarFiliais", "2"}}},
+        {"rlBudgetActualCompareMgmt", {{"pRelacionarFiliais", "2"}, {"pPularLinha", "1"}}},
+        {"rlMonthlyTracking", {{"pPularLinha", "1"}}},
+        {"rlBudgetActualPeriod", {{"pRelacionarFiliais", "3"}}},
+        {"rlBudgetActualPeriodMgmt", {{"pRelacionarFiliais", "3"}}},
+    };
+    for (const auto& [report, params] : cases)
+        EXPECT_THAT(PartedLines(support::Print(support::Sample(), report, params)), testing::IsEmpty())
+            << report << " " << testing::PrintToString(params);
+}
+
+}  // namespace
+}  // namespace all_definitions
