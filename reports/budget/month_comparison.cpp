@@ -22,18 +22,14 @@ void TComparativoMensal::Imprimir(const TEmpresas& empresas, TProvedorOrcamento&
 
 // Only lines are hidden: a title keeps the amounts of the accounts that do not print.
 TLinhasOrcamento TComparativoMensal::Selecionar(TLinhasOrcamento linhas) const {
-    // Each budget type lists its own branches, so the count is the type's, like the provider's SINTFILIAL: every branch with
-    // figures counts, the one whose line is left out for want of a budget too, or its amounts would show under no line.
-    std::map<std::pair<TCodigo, TCodigo>, int> linhasDeFilial;
-    const auto chave = [](const TLinhaOrcamento& linha) { return std::pair{linha.tipoOrcamento, linha.conta}; };
-    for (const auto& linha : linhas) linhasDeFilial[chave(linha)] += !linha.DaEmpresa();
-
     std::erase_if(linhas, [&](const TLinhaOrcamento& linha) {
         if (!FOpcoes.listaOrcZero && EhZero(linha.orcado)) return true;
         if (linha.Sintetica()) return FOpcoes.PorFilial() && !linha.DaEmpresa();
         if (FOpcoes.soSinteticas) return true;
         if (!Consolidada(linha)) return false;
-        return FOpcoes.relacionarFiliais == rfTotalSeVarias ? linhasDeFilial[chave(linha)] <= 1 : !FOpcoes.ComTotalDasFiliais();
+        // The provider counts the branches within the budget type, also one whose line is left out for want of a budget, or its
+        // amounts would show under no line.
+        return FOpcoes.relacionarFiliais == rfTotalSeVarias ? !linha.sintFilial : !FOpcoes.ComTotalDasFiliais();
     });
     return linhas;
 }

@@ -33,14 +33,15 @@ const Dialect kAccounting{.book = Book::Accounting,
                           .actualColumn = "VALORREALIZADO",
                           .lastColumns = {{"SINTFILIAL", TFieldType::Inteiro}}};
 
-const Dialect kManagerial{.book = Book::Managerial,
-                          .accounts = "pClassifContaCtb",
-                          .types = "pCodigoTipoOrcam",
-                          .lastBudgetMonth = "pDataFinalOrcamento",
-                          .lastActualMonth = "pDataFinalRealizado",
-                          .budgetColumn = "ORCADO",
-                          .actualColumn = "REALIZADO",
-                          .lastColumns = {{"ID", TFieldType::Inteiro}, {"DATASALDO", TFieldType::Data}}};
+const Dialect kManagerial{
+    .book = Book::Managerial,
+    .accounts = "pClassifContaCtb",
+    .types = "pCodigoTipoOrcam",
+    .lastBudgetMonth = "pDataFinalOrcamento",
+    .lastActualMonth = "pDataFinalRealizado",
+    .budgetColumn = "ORCADO",
+    .actualColumn = "REALIZADO",
+    .lastColumns = {{"ID", TFieldType::Inteiro}, {"DATASALDO", TFieldType::Data}, {"SINTFILIAL", TFieldType::Inteiro}}};
 
 TFieldDefs Columns(const Dialect& dialect) {
     using enum TFieldType;
@@ -102,10 +103,8 @@ class BudgetBalances : public Provider {
                                  branch,
                                  names.PegarApelidoEstab(branch)};
                     figures.AppendTo(row);
-                    if (dialect.book == Book::Managerial)
-                        row.insert(row.end(), {id, request.budgetMonths.final});
-                    else
-                        row.emplace_back(severalBranches && branch == kWholeCompany);
+                    if (dialect.book == Book::Managerial) row.insert(row.end(), {id, request.budgetMonths.final});
+                    row.emplace_back(severalBranches && branch == kWholeCompany);
                     rows_.AppendRecord(row);
                 }
             }
