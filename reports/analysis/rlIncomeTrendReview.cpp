@@ -69,17 +69,20 @@ public:
     }
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
-        FPaginas.IniciarEmpresa(empresa);
         FVerificacao.Verificar(FReport, empresa.codigo);
 
         // An account row carries its account's code, which may also be that of a line of the layout.
         TQuadroAnalise quadro{FAnalise, "TipoClassifDRE;ContaDRE"};
         const TRegrasImpressao regras{empresa.codigo, FAnalise.Periodo().inicial};
-        for (const int coluna : ColunasAnalise) {
-            FDemonstrativo.Provedor().DefinirPeriodo(FAnalise.PeriodoColuna(coluna));
-            SomarColuna(quadro, coluna, FDemonstrativo.Gerar(empresa), regras);
-        }
+        const auto somar = [&] {
+            for (const int coluna : ColunasAnalise) {
+                FDemonstrativo.Provedor().DefinirPeriodo(FAnalise.PeriodoColuna(coluna));
+                SomarColuna(quadro, coluna, FDemonstrativo.Gerar(empresa), regras);
+            }
+        };
+        if (!LerEmMoeda(FReport, empresa, somar)) return;
         FAnalise.TotalizarAnalise(FParams.Codigo("pContaDRE"), "ContaDRE");
+        FPaginas.IniciarEmpresa(empresa);
 
         if (!ImprimirLinhas(quadro)) return;
         FPaginas.ImprimirTermo(FAnalise.Periodo().final);

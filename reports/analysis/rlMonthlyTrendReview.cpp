@@ -51,10 +51,10 @@ public:
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         VerificarDiferencasLcto(empresa.codigo, FReport);
-        FPaginas.IniciarEmpresa(empresa);
         TQuadroAnalise quadro{FAnalise, "CONTACTB"};
-        SomarMeses(quadro, empresa.codigo);
+        if (!LerEmMoeda(FReport, empresa, [&] { SomarMeses(quadro, empresa.codigo); })) return;
         FAnalise.TotalizarAnalise();
+        FPaginas.IniciarEmpresa(empresa);
         ImprimirContas(quadro);
     }
 

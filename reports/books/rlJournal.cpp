@@ -56,7 +56,9 @@ private:
         for (const auto& empresa : empresas) {
             if (bloqueio.Bloqueada(empresa)) continue;
             const auto doLivro = PeriodoDoLivro(empresa, periodo);
-            if (const auto funcional = VerificarMoedaFuncional(Report(), empresa, moeda, doLivro))
+            // A book that converts does so at the end of its period.
+            const auto funcional = VerificarMoedaFuncional(Report(), empresa, moeda, doLivro);
+            if (funcional && (*funcional || ExigirCotacao(Report(), empresa, moeda, doLivro.final)))
                 livros.push_back({empresa, doLivro, moeda, *funcional});
         }
         return livros;

@@ -4,6 +4,7 @@
 //     build/release/tests/all_definitions_tests --gtest_filter='*rlLedger'
 #include <algorithm>
 #include <iostream>
+#include <regex>
 #include <set>
 
 #include "tests/all_definitions/every.h"
@@ -81,43 +82,82 @@ TEST_P(Every, KeepsHostileTextOutOfItsStatements) {
     ExpectNoFaults(Trials(Hostile(Definition())), [](const Trial& trial) { return Try(trial, support::Sample()).faults; });
 }
 
-/// Three currencies of one name and rate: 10 quoted long before the sample's entries, 11 only from the middle of February 2025
-/// on, 12 only after the sample ends.
+/// Four currencies of one name and rate: 10 quoted long before the sample's entries, 11 and 13 only from the middle of February
+/// 2025 on, 12 only after the sample ends. Company 3 keeps its books in 13 as well, so it needs no quotation of it.
 standin::Database& QuotedFromTheMiddle() {
     static const auto books = support::SampleWith(R"(
-        insert into MOEDA values (10, 'Libra Esterlina', 1, '£'), (11, 'Libra Esterlina', 1, '£'), (12, 'Libra Esterlina', 1, '£');
-        insert into COTACAO values (10, '2020-01-01', 7.0), (11, '2025-02-15', 7.0), (12, '2027-01-01', 7.0);)");
+        insert into MOEDA values (10, 'Libra Esterlina', 1, '£'), (11, 'Libra Esterlina', 1, '£'), (12, 'Libra Esterlina', 1, '£'),
+            (13, 'Libra Esterlina', 1, '£');
+        insert into COTACAO values (10, '2020-01-01', 7.0), (11, '2025-02-15', 7.0), (12, '2027-01-01', 7.0), (13, '2025-02-15', 7.0);
+        insert into OPCAOMOEDAFUNCIONAL values (3, 1, '2020-01-01', null, 13);)");
     return *books;
 }
 
-/// The pages alone, without the message list.
+/// The pages alone, without the message list and the quotation that heads them, which names its own date.
 TnStringArray PagesOf(const Result& result) {
     Result pages = result;
     pages.messages.clear();
-    return Transcript(pages);
+    TnStringArray lines = Transcript(pages);
+    static const std::regex quotation{"Cotação em [^|]*- Data: [^|]*\\|"};
+    for (auto& line : lines) line = std::regex_replace(line, quotation, "");
+    return lines;
+}
+
+bool Shows(const Result& result, std::string_view text) {
+    return std::ranges::any_of(result.pages, [&](const standin::Page& page) {
+        return std::ranges::any_of(page.texts, [&](const auto& shown) { return shown.text.find(text) != shown.text.npos; });
+    });
 }
 
 TEST_P(Every, NeverPrintsOrAddsAnAmountThatNoQuotationConverts) {
-    const auto isCurrency = [](const auto& param) { return param.name == "pCodigoMoeda" && !param.hidden; };
-    if (std::ranges::none_of(Definition().params, isCurrency)) GTEST_SKIP() << "It takes no currency.";
-    const Result alwaysQuoted = Try({GetParam(), {{"pCodigoMoeda", "10"}}}, QuotedFromTheMiddle());
+    const auto takes = [&](std::string_view name) {
+        return std::ranges::any_of(Definition().params, [&](const auto& param) { return param.name == name && !param.hidden; });
+    };
+    if (!takes("pCodigoMoeda")) GTEST_SKIP() << "It takes no currency.";
+    const auto trial = [&](const std::string& code, const std::string& companies = {}) {
+        Trial trial{GetParam(), {{"pCodigoMoeda", code}}};
+        if (takes("pConverteMoeda")) trial.params.push_back({"pConverteMoeda", "1"});
+        if (!companies.empty()) trial.params.push_back({"pCodigoEmpresa", companies});
+        return Try(trial, QuotedFromTheMiddle());
+    };
+    const auto missing = [](const std::string& code) {
+        return " - A moeda " + code + " Libra Esterlina não tem cotação em ou antes de ";
+    };
+    const Result alwaysQuoted = trial("10");
     ASSERT_EQ(alwaysQuoted.Errors(), std::vector<std::string>{});
 
     for (const std::string code : {"11", "12"}) {
         SCOPED_TRACE("pCodigoMoeda=" + code);
-        const Result result = Try({GetParam(), {{"pCodigoMoeda", code}}}, QuotedFromTheMiddle());
+        const Result result = trial(code);
         EXPECT_EQ(result.faults, std::vector<std::string>{});
+        EXPECT_EQ(result.refusal, "") << "only the company is left out, not the run";
         const auto errors = result.Errors();
         if (errors.empty()) {
             // Every amount converted, at the latest quotation on or before its date.
             EXPECT_EQ(PagesOf(result), PagesOf(alwaysQuoted));
             continue;
         }
-        // The only company is left out, or the run stops, and says which currency lacks a quotation at which date.
+        // The only company is left out, and its message says which currency lacks a quotation at which date.
         EXPECT_EQ(result.pages.size(), 0U);
-        const std::string missing = "A moeda " + code + " Libra Esterlina não tem cotação em ou antes de ";
-        for (const auto& error : errors) EXPECT_NE(error.find(missing), error.npos) << error;
+        for (const auto& error : errors)
+            EXPECT_TRUE(error.starts_with("Empresa: ") && error.find(missing(code)) != error.npos) << error;
     }
+
+    const auto isCompanySelection = [](const auto& param) {
+        return param.name == "pCodigoEmpresa" && param.kind == standin::ParamDefinition::Kind::Selection;
+    };
+    if (std::ranges::none_of(Definition().params, isCompanySelection)) return;
+    // Company 3 needs no quotation of 13. Whichever company lacks one is left out, and the others print.
+    const Result quoted = trial("10", "1;3"), partly = trial("13", "1;3");
+    EXPECT_EQ(partly.faults, std::vector<std::string>{});
+    EXPECT_EQ(partly.refusal, "");
+    for (const auto& [code, name] : {std::pair{"0001", "Serra Clara Materiais"}, {"0003", "Vento Leste Automação"}}) {
+        const bool leftOut = std::ranges::any_of(partly.Errors(), [&](const std::string& error) {
+            return error.starts_with("Empresa: " + std::string{code}) && error.find(missing("13")) != error.npos;
+        });
+        EXPECT_EQ(Shows(partly, name), !leftOut && Shows(quoted, name)) << name << (leftOut ? " is left out" : " prints");
+    }
+    for (const auto& error : partly.Errors()) EXPECT_TRUE(error.starts_with("Empresa: ")) << error;
 }
 
 TEST_P(Every, PrintsTheSameOn_postgres) {
