@@ -160,6 +160,35 @@ TEST_P(Every, NeverPrintsOrAddsAnAmountThatNoQuotationConverts) {
     for (const auto& error : partly.Errors()) EXPECT_TRUE(error.starts_with("Empresa: ")) << error;
 }
 
+/// Whether any text of the page holds one of the words.
+bool PageShows(const standin::Page& page, std::initializer_list<std::string_view> words) {
+    return std::ranges::any_of(page.texts, [&](const auto& shown) {
+        return std::ranges::any_of(words, [&](std::string_view word) { return shown.text.find(word) != shown.text.npos; });
+    });
+}
+
+TEST_P(Every, NamesTheCurrencyInWhichEachCompanysFiguresPrint) {
+    const auto inReais = [](const auto& param) { return param.name == "pGerarMoedaFuncionalEmReais" && !param.hidden; };
+    if (std::ranges::none_of(Definition().params, inReais)) GTEST_SKIP() << "It takes no functional currency.";
+    // Company 3 keeps its books in dollars, and is asked for them in reais; company 1 is converted into dollars.
+    const Result result = Try(
+        {GetParam(), {{"pCodigoEmpresa", "1;3"}, {"pCodigoMoeda", "1"}, {"pGerarMoedaFuncionalEmReais", "1"}}}, support::Sample());
+    ASSERT_EQ(result.Errors(), std::vector<std::string>{});
+    std::set<std::string> companies;
+    for (const auto& page : result.pages) {
+        const bool dollars = PageShows(page, {"Dólar Americano", "DÓLAR AMERICANO"}), reais = PageShows(page, {"Reais", "REAL"});
+        if (PageShows(page, {"Serra Clara"})) {
+            companies.insert("1");
+            EXPECT_TRUE(dollars && !reais) << "company 1, page " << page.number;
+        }
+        if (PageShows(page, {"Vento Leste"})) {
+            companies.insert("3");
+            EXPECT_TRUE(reais && !dollars) << "company 3, page " << page.number;
+        }
+    }
+    EXPECT_EQ(companies, (std::set<std::string>{"1", "3"}));
+}
+
 TEST_P(Every, PrintsTheSameOn_postgres) {
     if (!support::HasServer()) GTEST_SKIP();
     ExpectNoFaults(PlainAndPairwiseTrials(), DifferencesOfEngines);
