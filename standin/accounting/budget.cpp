@@ -40,17 +40,26 @@ BudgetFigures& Cell(BudgetTable& table, TCodigo key, std::size_t account, const 
     return table.try_emplace(key, chart.size()).first->second[account];
 }
 
-BudgetTable SumActuals(EntrySelection selection, const Scope& scope, BudgetSplit split) {
+BudgetTable SumActuals(const BudgetRequest& request, const Scope& scope, BudgetSplit split) {
+    EntrySelection selection = request.actuals;
     selection.accounts = scope.AccountCodes();
     selection.operating = true;
     selection.withOpening = false;
 
     const bool byMonth = split == BudgetSplit::Month;
+    // Each month's sums are converted below, at the month's own quotation.
+    const bool eachMonth = byMonth && !request.monthCurrencies.empty();
+    if (eachMonth) selection.currency = {.functional = selection.currency.functional};
     BudgetTable table;
-    for (const EntrySum& sum : SumEntries(selection, {.date = byMonth ? DateGrouping::Month : DateGrouping::Period}))
+    for (EntrySum sum : SumEntries(selection, {.date = byMonth ? DateGrouping::Month : DateGrouping::Period})) {
+        if (eachMonth) {
+            const Currency& currency = request.monthCurrencies.at(sum.date).actuals;
+            for (Cents* amount : {&sum.turnover.debit, &sum.turnover.credit}) *amount = currency.Convert(*amount);
+        }
         if (const auto account = scope.Place(sum.account, sum.centre))
             Cell(table, byMonth ? sum.date : sum.branch, *account, scope.chart()).actual +=
                 scope.chart()[*account].nature * sum.turnover.Movement();
+    }
     return table;
 }
 
@@ -91,7 +100,7 @@ std::map<TCodigo, BudgetTable> CompareBudget(const BudgetRequest& request, const
     const Scope scope{request, chart};
     auto rows = ReadBudgets(request);
     if (rows.IsEmpty()) return {};
-    const BudgetTable actuals = SumActuals(request.actuals, scope, split);
+    const BudgetTable actuals = SumActuals(request, scope, split);
 
     const TField type = rows["CODIGOTIPOORCAM"], branch = rows["CODIGOESTAB"], account = rows["CONTACTB"],
                  centre = rows["CODIGOCENTROCUSTO"], month = rows["DATAORCAMENTO"], amount = rows["VALORORCADO"];
@@ -104,8 +113,10 @@ std::map<TCodigo, BudgetTable> CompareBudget(const BudgetRequest& request, const
             Cell(table, key, *place, chart).budget += ToCents(amount.AsFloat());
     }
 
+    const bool eachMonth = split == BudgetSplit::Month && !request.monthCurrencies.empty();
     for (auto& [code, table] : tables)
-        for (auto& [key, figures] : table) Complete(figures, request.budgetCurrency, chart);
+        for (auto& [key, figures] : table)
+            Complete(figures, eachMonth ? request.monthCurrencies.at(key).budget : request.budgetCurrency, chart);
     return tables;
 }
 

@@ -22,11 +22,20 @@ struct BudgetFigures {
     void AppendTo(TValores& row) const;
 };
 
+/// The currencies of one month of a comparison by month.
+struct MonthCurrency {
+    Currency actuals;
+    Currency budget;
+};
+
 struct BudgetRequest {
     /// Book, company and branches of both sides, and the months and currency of the actuals.
     EntrySelection actuals;
     TPeriodo budgetMonths;
     Currency budgetCurrency;
+    /// Split by month, each month's own, by its rank: then both sides convert at the end of their month. When empty, the
+    /// currencies above hold for every month.
+    std::vector<MonthCurrency> monthCurrencies;
     // Selections.
     std::string types;
     std::string accountClassifications;

@@ -60,13 +60,30 @@ class BudgetMonths : public Provider {
     BudgetRequest Request() {
         const TPeriodo actualMonths = WholeMonths(Date("pDataInicialRealizado"), Date("pDataFinalRealizado"));
         const EntrySelection actuals = SelectEntries({.book = book, .period = actualMonths});
+        const TPeriodo budgetMonths = WholeMonths(Date("pDataInicialOrcado"), Date("pDataFinalOrcado"));
         return {.actuals = actuals,
-                .budgetMonths = WholeMonths(Date("pDataInicialOrcado"), Date("pDataFinalOrcado")),
+                .budgetMonths = budgetMonths,
                 // No budget is kept in a functional currency.
                 .budgetCurrency = actuals.currency.functional != 0 ? QuotedCurrency(actualMonths.final) : actuals.currency,
+                .monthCurrencies = MonthCurrencies(actuals, actualMonths, budgetMonths),
                 .types = Number("pTipoOrcamento") == 0 ? "" : Text("pTipoOrcamento"),
                 .accountClassifications = Text("pGrupoContaContabil"),
                 .centreClassifications = Text("pGrupoCentroCusto")};
+    }
+
+    /// Each column converts at the end of its actual month; one beyond the actual months at their end. None when nothing is
+    /// converted.
+    std::vector<MonthCurrency> MonthCurrencies(const EntrySelection& actuals, TPeriodo actualMonths, TPeriodo budgetMonths) {
+        const bool functional = actuals.currency.functional != 0;
+        if (!functional && !actuals.currency.quotation.valor) return {};
+        std::vector<MonthCurrency> months;
+        const int count = std::max(MonthsBetween(actualMonths.inicial, actualMonths.final),
+                                   MonthsBetween(budgetMonths.inicial, budgetMonths.final));
+        for (int rank = 0; rank < count; ++rank) {
+            const Currency quoted = QuotedCurrency(std::min(actualMonths.inicial.IncMonth(rank).FimDoMes(), actualMonths.final));
+            months.push_back({.actuals = functional ? actuals.currency : quoted, .budget = quoted});
+        }
+        return months;
     }
 
     void AddMonthColumns(const std::vector<TData>& months) {
