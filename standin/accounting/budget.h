@@ -1,6 +1,8 @@
 // Budget against actual: the one computation behind the four budget providers.
 #pragma once
 
+#include <functional>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -33,9 +35,9 @@ struct BudgetRequest {
     EntrySelection actuals;
     TPeriodo budgetMonths;
     Currency budgetCurrency;
-    /// Split by month, each month's own, by its rank: then both sides convert at the end of their month. When empty, the
-    /// currencies above hold for every month.
-    std::vector<MonthCurrency> monthCurrencies;
+    /// Split by month, the currencies of the month of that rank, asked only for a month that has figures: then both sides convert
+    /// at the end of their month. When empty, the currencies above hold for every month.
+    std::function<MonthCurrency(TCodigo rank)> monthCurrency;
     // Selections.
     std::string types;
     std::string accountClassifications;

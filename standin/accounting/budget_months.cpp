@@ -65,7 +65,7 @@ class BudgetMonths : public Provider {
                 .budgetMonths = budgetMonths,
                 // No budget is kept in a functional currency.
                 .budgetCurrency = actuals.currency.functional != 0 ? QuotedCurrency(actualMonths.final) : actuals.currency,
-                .monthCurrencies = MonthCurrencies(actuals, actualMonths, budgetMonths),
+                .monthCurrency = CurrencyOfMonth(actuals, actualMonths),
                 .types = Number("pTipoOrcamento") == 0 ? "" : Text("pTipoOrcamento"),
                 .accountClassifications = Text("pGrupoContaContabil"),
                 .centreClassifications = Text("pGrupoCentroCusto")};
@@ -73,17 +73,14 @@ class BudgetMonths : public Provider {
 
     /// Each column converts at the end of its actual month; one beyond the actual months at their end. None when nothing is
     /// converted.
-    std::vector<MonthCurrency> MonthCurrencies(const EntrySelection& actuals, TPeriodo actualMonths, TPeriodo budgetMonths) {
+    std::function<MonthCurrency(TCodigo)> CurrencyOfMonth(const EntrySelection& actuals, TPeriodo actualMonths) {
         const bool functional = actuals.currency.functional != 0;
         if (!functional && !actuals.currency.quotation.valor) return {};
-        std::vector<MonthCurrency> months;
-        const int count = std::max(MonthsBetween(actualMonths.inicial, actualMonths.final),
-                                   MonthsBetween(budgetMonths.inicial, budgetMonths.final));
-        for (int rank = 0; rank < count; ++rank) {
-            const Currency quoted = QuotedCurrency(std::min(actualMonths.inicial.IncMonth(rank).FimDoMes(), actualMonths.final));
-            months.push_back({.actuals = functional ? actuals.currency : quoted, .budget = quoted});
-        }
-        return months;
+        return [this, functional, actuals = actuals.currency, actualMonths](TCodigo rank) -> MonthCurrency {
+            const TData end = std::min(actualMonths.inicial.IncMonth(static_cast<int>(rank)).FimDoMes(), actualMonths.final);
+            const Currency quoted = QuotedCurrency(end);
+            return {.actuals = functional ? actuals : quoted, .budget = quoted};
+        };
     }
 
     void AddMonthColumns(const std::vector<TData>& months) {
