@@ -50,10 +50,24 @@ TEncerramento::TEncerramento(TnrwReport& report, TnCabecalhoRelatorio& cabecalho
 void TEncerramento::IniciarEmpresa(const TEmpresa& empresa) {
     FEmpresa = empresa;
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo());
-    if (FImprimeRecTodasFolhas && ComAssinaturas()) FEspacoDosSignatarios = EspacoDosSignatarios();
+    FLinhasDasAssinaturas = FEspacoDosSignatarios = {};
+    if (!ComAssinaturas()) return;
+    const int sections = ContarAssinaturas();
+    FLinhasDasAssinaturas = LinhasDasAssinaturas(sections);
+    if (FImprimeRecTodasFolhas) FEspacoDosSignatarios = EspacoDosSignatarios(sections);
 }
 
 void TEncerramento::Imprimir() {
+    // The signatures sign the term, so the term moves on with them rather than stay on a sheet without them.
+    if (!FImpReconhecimento.empty() && ComAssinaturas() && !FOpcoes.espacoTermo.empty()) {
+        auto espaco = ComLinhasDoTermo(FOpcoes.espacoTermo);
+        if (FOpcoes.medirAssinaturas) {
+            const auto assinaturas = LinhasDasAssinaturas(ContarAssinaturas());
+            espaco.insert(espaco.end(), assinaturas.begin(), assinaturas.end());
+        }
+        const TSinalizador imprimindo{FImprimindoReconhecimento};
+        if (!FReport.CanPrintSection(espaco)) FinalizarPagina();
+    }
     ImprimirTermo();
     ImprimirAssinaturas();
 }
@@ -68,7 +82,8 @@ void TEncerramento::ImprimirTermo() {
 void TEncerramento::ImprimirAssinaturas() {
     if (!ComAssinaturas()) return;
     const TSinalizador imprimindo{FImprimindoReconhecimento};
-    if (!FReport.CanPrintSection(FOpcoes.espacoAssinaturas)) FinalizarPagina();
+    // Asked again, for the signers of the date may have changed since the company began.
+    if (FOpcoes.medirAssinaturas && !FReport.CanPrintSection(LinhasDasAssinaturas(ContarAssinaturas()))) FinalizarPagina();
     ImprimeAssinaturas(FReport, FOpcoes.assinaturas, FEmpresa);
 }
 
@@ -104,8 +119,7 @@ void TEncerramento::ImprimirAoFinal() {
 
 bool TEncerramento::CabeRodape(const TEspaco& extra) const {
     auto espaco = ComLinhasDoTermo(FOpcoes.espacoTermoRodape.value_or(FOpcoes.espacoTermo));
-    if (ComAssinaturas())
-        espaco.insert(espaco.end(), FOpcoes.espacoAssinaturasRodape.begin(), FOpcoes.espacoAssinaturasRodape.end());
+    if (FOpcoes.medirAssinaturas) espaco.insert(espaco.end(), FLinhasDasAssinaturas.begin(), FLinhasDasAssinaturas.end());
     espaco.insert(espaco.end(), extra.begin(), extra.end());
     return FReport.CanPrintSection(espaco) && FReport.CanPrintSection(FEspacoDosSignatarios);
 }
@@ -117,10 +131,22 @@ TEspaco TEncerramento::ComLinhasDoTermo(TEspaco espaco) const {
     return espaco;
 }
 
-/// The reports' own lists allow for two or four signers. Any more would spill from every sheet onto a page of their own.
-TEspaco TEncerramento::EspacoDosSignatarios() const {
+int TEncerramento::ContarAssinaturas() const {
+    return TnControleAssinaturas{FReport, FOpcoes.assinaturas}.ContarSections(FEmpresa.codigo);
+}
+
+TEspaco TEncerramento::LinhasDasAssinaturas(int sections) const {
     const auto& assinaturas = FOpcoes.assinaturas;
-    const int sections = TnControleAssinaturas{FReport, assinaturas}.ContarSections(FEmpresa.codigo);
+    if (sections == 0) return {};
+    if (assinaturas.segundaSection == SemSection) return {{assinaturas.primeiraSection, sections}};
+    TEspaco linhas{{assinaturas.primeiraSection}};
+    if (sections > 1) linhas.push_back({assinaturas.segundaSection, sections - 1});
+    return linhas;
+}
+
+/// With two rows of signers or more, the term and the signatures must also fit together on every sheet.
+TEspaco TEncerramento::EspacoDosSignatarios(int sections) const {
+    const auto& assinaturas = FOpcoes.assinaturas;
     if (sections < 2) return {};
     // Two of the spacers are the term's; the others stand for the line that is about to print.
     return ComLinhasDoTermo({{FOpcoes.termo.espaco, 4},

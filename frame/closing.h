@@ -31,11 +31,10 @@ struct TOpcoesEncerramento {
     // The room that must be left, or the page is ended first. An empty list asks for nothing.
     /// Besides the term's own lines.
     TEspaco espacoTermo;
-    TEspaco espacoAssinaturas;
     /// At the foot of every sheet, when it is not `espacoTermo`.
     std::optional<TEspaco> espacoTermoRodape;
-    /// What the signatures take at the foot of every sheet.
-    TEspaco espacoAssinaturasRodape;
+    /// The signatures ask for the rows that the signature block will print for the company, unless this is false.
+    bool medirAssinaturas = true;
     /// How this report ends a page; by default with nothing more.
     std::function<void()> finalizarPagina;
 };
@@ -53,7 +52,7 @@ public:
     /// Dates the term apart from the signatures.
     void SetDataTermo(TData data) { FDataTermo = data; }
 
-    /// The term, then the signatures.
+    /// The term, then the signatures, on one sheet when both are wanted.
     void Imprimir();
     void ImprimirTermo();
     void ImprimirAssinaturas();
@@ -80,7 +79,10 @@ public:
 
 private:
     TEspaco ComLinhasDoTermo(TEspaco espaco) const;
-    TEspaco EspacoDosSignatarios() const;
+    /// How many rows the signature block will print for the company.
+    int ContarAssinaturas() const;
+    TEspaco LinhasDasAssinaturas(int sections) const;
+    TEspaco EspacoDosSignatarios(int sections) const;
     TData DataTermo() const { return FDataTermo.value_or(FOpcoes.assinaturas.dataFinal); }
     void FinalizarPagina();
 
@@ -92,5 +94,6 @@ private:
     bool FImprimindoReconhecimento = false;
     TEmpresa FEmpresa;
     std::optional<TData> FDataTermo;
+    TEspaco FLinhasDasAssinaturas;
     TEspaco FEspacoDosSignatarios;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/balances.h"
+#include "frame/companies.h"
 #include "frame/provider.h"
 #include "host/accounting.h"
 
@@ -29,9 +30,12 @@ public:
     const std::string& Passivo() const { return FPassivo; }
     /// Whether the classification lies in one of those two. Only they get a heading.
     bool TemCabecalho(std::string_view classif) const { return IniciaCom(FAtivo, classif) || IniciaCom(FPassivo, classif); }
+    /// The nature of the group that a classification begins with.
+    int Natureza(std::string_view classif) const;
 
 private:
     std::array<int, 9> FTipos{};
+    std::array<int, 9> FNaturezas{};
     std::string FAtivo;
     std::string FPassivo;
 };
@@ -49,6 +53,9 @@ public:
     explicit TSaldosBalanco(std::vector<TSaldo> linhas);
 
     const std::vector<TSaldo>& Linhas() const { return FLinhas; }
+    /// The result groups' balance, positive for a profit: what has not been closed into the equity yet, and so what the
+    /// assets exceed the liabilities by. Zero for rows that did not come from a provider run.
+    double ResultadoEmAberto() const { return FResultadoEmAberto; }
     /// All zero for an account that the run did not list.
     const TSaldo& Conta(TCodigo conta) const;
     /// The first-level row of the classification's group; empty and zero without one.
@@ -57,7 +64,11 @@ public:
 private:
     std::vector<TSaldo> FLinhas;
     std::map<TCodigo, std::size_t> FPosicoes;
+    double FResultadoEmAberto = 0;
 };
+
+/// Tells the user, when the result at that date is not closed into the equity, that the sides differ by it.
+void AvisarResultadoEmAberto(TnrwReport& report, const TEmpresa& empresa, TData data, const TSaldosBalanco& saldos);
 
 /// Rows in chart order, cut where the first-level group changes.
 std::vector<std::span<const TSaldo>> SepararPorGrupo(std::span<const TSaldo> linhas);
@@ -79,15 +90,21 @@ public:
     /// Only the tests of level, of titles alone and of pEmitirBalanco.
     bool SelecionaPeloNivelEEmissao(const TSaldo& saldo) const;
     bool SoSinteticas() const { return FImpSintetica; }
+    /// With pImpNivel 1 no account is in reach, and a group whose own row passes the other tests prints as its heading and
+    /// total alone. The first row is the group's; the earlier column is empty on a sheet with one date.
+    bool SoOGrupo(std::span<const TSaldo> grupo, const TSaldosBalanco& anteriores) const;
+    bool SoOGrupo(std::span<const TSaldo> grupo) const;
 
-    /// The zero rule of a sheet with an earlier column: the account has nothing at either date.
-    bool Zerada(const TSaldo& atual, const TSaldo& anterior) const { return SemValores(atual) && SemValores(anterior); }
-    /// The zero rule of a sheet with one date, for the first of these rows: a title whose accounts offset each other is kept.
+    /// The zero rule, for the first of these rows: it has nothing at the final date nor in the earlier column, which is
+    /// empty on a sheet with one date. A title is kept while a row under it that may print has a balance at either date.
+    bool Zerada(std::span<const TSaldo> linhaESeguintes, const TSaldosBalanco& anteriores) const;
     bool Zerada(std::span<const TSaldo> linhaESeguintes) const;
 
 private:
+    /// The tests of Seleciona, of any row.
+    bool PassaNosTestes(const TSaldo& saldo) const;
     bool SemValores(const TSaldo& saldo) const;
-    bool TemFilhaComSaldo(std::span<const TSaldo> tituloESeguintes) const;
+    bool TemFilhaComSaldo(std::span<const TSaldo> tituloESeguintes, const TSaldosBalanco& anteriores) const;
 
     TGruposBalanco FGrupos;
     TEmissao FEmissao;

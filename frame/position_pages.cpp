@@ -22,9 +22,7 @@ bool PedeEndereco(const TEmpresa& empresa) {
 TOpcoesEncerramento OpcoesEncerramento(const TOpcoesPaginasBalanco& opcoes) {
     return {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
             .assinaturas = opcoes.assinaturas,
-            .espacoTermo = opcoes.espacoTermo,
-            .espacoAssinaturas = {{scAssinaturas}, {scMaisAssinaturas, 2}},
-            .espacoAssinaturasRodape = {{scAssinaturas}, {scMaisAssinaturas}}};
+            .espacoTermo = opcoes.espacoTermo};
 }
 
 TOpcoesPaginacao OpcoesPaginacao(const TnpqPowerParam& params, bool grafico) {

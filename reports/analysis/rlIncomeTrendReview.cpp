@@ -71,8 +71,9 @@ public:
     void ImprimirEmpresa(const TEmpresa& empresa) {
         FVerificacao.Verificar(FReport, empresa.codigo);
 
-        // An account row carries its account's code, which may also be that of a line of the layout.
-        TQuadroAnalise quadro{FAnalise, "TipoClassifDRE;ContaDRE"};
+        // An account row carries its account's code, which may also be that of a line of the layout, and an account that feeds
+        // two lines has a row under each.
+        TQuadroAnalise quadro{FAnalise, "TipoClassifDRE;ClassifContaDRE;ContaDRE"};
         const TRegrasImpressao regras{empresa.codigo, FAnalise.Periodo().inicial};
         const auto somar = [&] {
             for (const int coluna : ColunasAnalise) {
@@ -94,7 +95,8 @@ private:
                             const TRegrasImpressao& regras) {
         const TLinhaDemonstrativo* anterior = nullptr;
         for (const auto& l : linhas) {
-            const bool repetida = anterior && anterior->tipo == l.tipo && anterior->codigo == l.codigo;
+            const bool repetida =
+                anterior && anterior->tipo == l.tipo && anterior->classif == l.classif && anterior->codigo == l.codigo;
             anterior = &l;
             if (repetida || !regras.Admite(l.imprimir, l)) continue;
             quadro.Somar({l.codigo, l.regime, l.movimento, l.descricao, l.tipo, l.classif, l.classifConta, l.imprimir, l.natureza},

@@ -30,9 +30,12 @@ public:
         bool processado = true;
         const auto somarColunas = [&] {
             for (const int coluna : ColunasAnalise) {
-                FProvedor.DefinirPeriodo(FAnalise.PeriodoColuna(coluna));
+                const auto periodo = FAnalise.PeriodoColuna(coluna);
+                FProvedor.DefinirPeriodo(periodo);
                 if (!(processado = FProvedor.ProcessarEmpresa(empresa))) return;
-                SomarColuna(quadro, coluna, empresa.codigo, {FProvedor.Resultado(), grupos});
+                const TSaldosBalanco saldos{FProvedor.Resultado(), grupos};
+                AvisarResultadoEmAberto(FReport, empresa, periodo.final, saldos);
+                SomarColuna(quadro, coluna, empresa.codigo, saldos);
             }
         };
         if (!LerEmMoeda(FReport, empresa, somarColunas)) return true;
@@ -69,14 +72,18 @@ private:
     void ImprimirGrupo(std::span<const TSaldo> grupo, const TGruposBalanco& grupos, const TFiltroBalanco& filtro) {
         const TSaldo& topo = FContas.Grupo(grupo.front().classif);
         bool comLinhas = false;
+        const auto& classif = grupo.front().classif;
+        const auto abrir = [&] {
+            if (std::exchange(comLinhas, true) || !grupos.TemCabecalho(classif)) return;
+            ImprimirCabecalho(IniciaCom(grupos.Ativo(), classif) ? Trim(topo.descricao) : StringReplace(topo.descricao, " ", ""));
+        };
         for (auto restantes = grupo; !restantes.empty(); restantes = restantes.subspan(1)) {
             const TSaldo& conta = restantes.front();
             if (!filtro.Seleciona(conta) || filtro.Zerada(restantes)) continue;
-            if (!std::exchange(comLinhas, true) && grupos.TemCabecalho(conta.classif))
-                ImprimirCabecalho(IniciaCom(grupos.Ativo(), conta.classif) ? Trim(topo.descricao)
-                                                                           : StringReplace(topo.descricao, " ", ""));
+            abrir();
             ImprimirConta(conta);
         }
+        if (filtro.SoOGrupo(grupo)) abrir();
         if (!comLinhas) return;
 
         FPaginas.ImprimirLinhaEmBranco();

@@ -164,11 +164,6 @@ public:
                 {"ClassifConta", TFieldType::Texto, 30}};
     }
 
-    void DoParamChange(TnpqParamItem& param) override {
-        TRelatorioAnalise::DoParamChange(param);
-        if (param.Is("pAssinCont")) Report().EdFindFieldControl("pCodigoCont").Enabled = ControleLigado(Report(), "pAssinCont");
-    }
-
     void ImprimirInterno() override {
         const auto empresas = EmpresasDoRelatorio(Report());
         if (empresas.empty() || !IniciarAnalise()) return;

@@ -20,13 +20,16 @@ void TBalancoEmpresa::ImprimirEmSequencia() {
         const auto topo = Topo(grupo);
         bool comLinhas = false;
         const bool completo = Percorrer(grupo, [&](const TLinhaBalanco& conta, bool imprime) {
-            // A total waits for the next title, whether that one prints or not.
-            if (conta.titulo) FLinhas.FecharTitulosAntesDe(conta.classif);
             if (!imprime) return;
+            FLinhas.FecharTitulosAntesDe(conta.classif);
             if (!std::exchange(comLinhas, true)) ImprimirCabecalho(topo);
             ImprimirConta(conta);
         });
         if (!completo) return;
+        if (!comLinhas && FDados.filtro.SoOGrupo(grupo, FDados.anteriores)) {
+            ImprimirCabecalho(topo);
+            comLinhas = true;
+        }
         EncerrarGrupo(topo, comLinhas);
     }
 }
@@ -41,6 +44,7 @@ void TBalancoEmpresa::ImprimirLadoALado() {
             lista.push_back(conta);
         });
         if (!completo) return;
+        if (lista.empty() && FDados.filtro.SoOGrupo(grupo)) lista.push_back(Topo(grupo));
     }
     if (std::ranges::all_of(listas, &TListaGrupo::empty)) return;
 
@@ -54,7 +58,7 @@ bool TBalancoEmpresa::Percorrer(TGrupo grupo, const std::function<void(const TLi
     for (TGrupo restantes = grupo; !restantes.empty(); restantes = restantes.subspan(1)) {
         const TSaldo& saldo = restantes.front();
         const TSaldo& anterior = FDados.anteriores.Conta(saldo.conta);
-        const bool zerada = FLinhas.Comparativo() ? filtro.Zerada(saldo, anterior) : filtro.Zerada(restantes);
+        const bool zerada = filtro.Zerada(restantes, FDados.anteriores);
         tratar({.classif = saldo.classif,
                 .descricao = saldo.descricao + FDados.notas.Sufixo(saldo.conta),
                 .saldos = {saldo.saldoAtual, anterior.saldoAtual},
@@ -74,11 +78,13 @@ TLinhaBalanco TBalancoEmpresa::Topo(TGrupo grupo) const {
             .titulo = true};
 }
 
-void TBalancoEmpresa::ImprimirCabecalho(const TLinhaBalanco& topo) {
+void TBalancoEmpresa::ImprimirCabecalho(const TLinhaBalanco& topo, bool comTotal) {
     if (!FDados.grupos.TemCabecalho(topo.classif)) return;
     const auto texto = Trim(topo.descricao);
-    if (FModelo.TotaisEmBaixo())
+    if (FModelo.TotaisEmBaixo() && comTotal)
         FLinhas.AbrirGrupo(topo);
+    else if (FModelo.TotaisEmBaixo())
+        FLinhas.ImprimirGrupo(topo);
     else
         FPaginas.ImprimirCabecalhoGrupo(FPaginas.Grafico() ? texto : PorEspacosEntreLetras(texto));
 }
@@ -94,7 +100,10 @@ void TBalancoEmpresa::ImprimirConta(const TLinhaBalanco& conta) {
 void TBalancoEmpresa::EncerrarGrupo(const TLinhaBalanco& topo, bool comLinhas) {
     FLinhas.FecharTodosOsTitulos();
     const auto lado = LadoDoPatrimonio(topo.classif);
-    const bool comPatrimonio = lado && FDados.patrimonio->ImprimirBlocoPatrimonio(FLinhas, FModelo, *lado, topo.saldos);
+    const bool comPatrimonio = lado && FDados.patrimonio->Imprime(FModelo, *lado, FLinhas.Comparativo());
+    // A side that holds nothing but the equity still opens with its heading.
+    if (comPatrimonio && !comLinhas) ImprimirCabecalho(topo, /*comTotal=*/false);
+    if (comPatrimonio) FDados.patrimonio->ImprimirBlocoPatrimonio(FLinhas, FModelo, *lado, topo.saldos);
     if (comLinhas && !comPatrimonio && !FModelo.TotaisEmBaixo()) ImprimirTotalDoGrupo(topo);
 
     if (comLinhas || (comPatrimonio && !FDados.patrimonio->Vazio())) ImprimirTermo(topo.classif);

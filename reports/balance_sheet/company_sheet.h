@@ -41,7 +41,8 @@ private:
     /// The group's own first-level row.
     TLinhaBalanco Topo(TGrupo grupo) const;
 
-    void ImprimirCabecalho(const TLinhaBalanco& topo);
+    /// With totals below, the group's total prints after its lines unless told otherwise.
+    void ImprimirCabecalho(const TLinhaBalanco& topo, bool comTotal = true);
     void ImprimirConta(const TLinhaBalanco& conta);
     void EncerrarGrupo(const TLinhaBalanco& topo, bool comLinhas);
     void ImprimirTotalDoGrupo(const TLinhaBalanco& topo);

@@ -1,6 +1,7 @@
 #include "equity_block.h"
 
 #include <algorithm>
+#include <span>
 
 #include "host/sql.h"
 
@@ -61,14 +62,31 @@ TBlocoPatrimonio::TBlocoPatrimonio(std::string_view classif, const TSaldosBalanc
     const TCodigo contaDoTopo = topo == atuais.Linhas().end() ? 0 : topo->conta;
     FTotal = {atuais.Conta(contaDoTopo).saldoAtual, anteriores.Conta(contaDoTopo).saldoAtual};
 
-    for (const auto& saldo : atuais.Linhas()) {
-        // An equity that is a single account stays, unprinted, or the two sides would not agree.
-        if (filtro.SoSinteticas() && !saldo.Sintetica() && saldo.conta != contaDoTopo) continue;
+    // An equity that is a single account stays, unprinted, or the two sides would not agree.
+    const auto fica = [&](const TSaldo& saldo) {
+        return !filtro.SoSinteticas() || saldo.Sintetica() || saldo.conta == contaDoTopo;
+    };
+    const auto temSaldo = [&](const TSaldo& saldo) {
+        return !EhZero(saldo.saldoAtual) || !EhZero(anteriores.Conta(saldo.conta).saldoAtual);
+    };
+    const auto& linhas = atuais.Linhas();
+    for (auto restantes = std::span{linhas}; !restantes.empty(); restantes = restantes.subspan(1)) {
+        const TSaldo& saldo = restantes.front();
+        if (!fica(saldo)) continue;
+        // A title below the top whose accounts offset each other stays with them.
+        const auto sob = restantes.subspan(1);
+        const auto fim = std::ranges::find_if_not(sob, [&](const TSaldo& s) { return IniciaCom(saldo.classif, s.classif); });
+        const bool comFilhas = saldo.Sintetica() && saldo.conta != contaDoTopo &&
+                               std::any_of(sob.begin(), fim, [&](const TSaldo& s) { return fica(s) && temSaldo(s); });
+        if (!temSaldo(saldo) && !comFilhas) continue;
         const TSaldosDatas saldos{saldo.saldoAtual, anteriores.Conta(saldo.conta).saldoAtual};
-        if (EhZero(saldos.atual) && EhZero(saldos.anterior)) continue;
         const auto descricao = saldo.descricao + (EhZero(saldos.atual) ? "" : notas.Sufixo(saldo.conta));
         FContas.push_back({{saldo.classif, descricao, saldos, saldo.Sintetica()}, filtro.SelecionaPeloNivelEEmissao(saldo)});
     }
+}
+
+bool TBlocoPatrimonio::Imprime(const TModelo& modelo, TLadoBalanco lado, bool comparativo) const {
+    return EscolherVariante(modelo, lado, comparativo) && !(modelo.TotaisEmBaixo() && Vazio());
 }
 
 bool TBlocoPatrimonio::ImprimirBlocoPatrimonio(TLinhasBalanco& linhas, const TModelo& modelo, TLadoBalanco lado,
@@ -116,15 +134,15 @@ std::optional<TBlocoPatrimonio::TVariante> TBlocoPatrimonio::EscolherVariante(co
 // With totals below only the titles print; their accounts show in the totals.
 void TBlocoPatrimonio::ImprimirContas(TLinhasBalanco& linhas, const TModelo& modelo, const TVariante& variante) const {
     for (const auto& conta : FContas) {
-        if (conta.titulo) linhas.FecharTitulosAntesDe(conta.classif);
-        if (!conta.imprime) continue;
+        if (!conta.imprime || (modelo.TotaisEmBaixo() && !conta.titulo)) continue;
+        linhas.FecharTitulosAntesDe(conta.classif);
 
         TLinhaBalanco linha = conta;
         linha.saldos = variante.Aplicar(conta.saldos);
         if (&conta == &FContas.front()) linha.descricao = variante.textos.titulo;
-        if (!modelo.TotaisEmBaixo())
-            linhas.ImprimirConta(linha, {.negrito = variante.todoEmNegrito});
-        else if (conta.titulo)
+        if (modelo.TotaisEmBaixo())
             linhas.AbrirTitulo(linha, {});
+        else
+            linhas.ImprimirConta(linha, {.negrito = variante.todoEmNegrito});
     }
 }

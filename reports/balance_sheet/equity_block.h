@@ -21,6 +21,8 @@ public:
                      const TFiltroBalanco& filtro, const TIndiceNotas& notas);
 
     bool Vazio() const { return FContas.empty(); }
+    /// Whether the model puts a block on that side.
+    bool Imprime(const TModelo& modelo, TLadoBalanco lado, bool comparativo) const;
 
     /// The block and its sum with the group that has just ended. False when the model puts no equity on that side.
     bool ImprimirBlocoPatrimonio(TLinhasBalanco& linhas, const TModelo& modelo, TLadoBalanco lado, TSaldosDatas totalGrupo) const;

@@ -71,8 +71,11 @@ public:
         if (!LerEmMoeda(FReport, empresa, processar)) return true;
         if (!processado) return false;
         if (!FAtual.provedor.ExisteMovimento() && !(FAnterior && FAnterior->provedor.ExisteMovimento())) return true;
-        if (const auto dados = LerDados(empresa, contaPatrimonio))
+        if (const auto dados = LerDados(empresa, contaPatrimonio)) {
+            AvisarResultadoEmAberto(FReport, empresa, FAtual.data, dados->atuais);
+            if (FAnterior) AvisarResultadoEmAberto(FReport, empresa, FAnterior->data, dados->anteriores);
             TBalancoEmpresa{FPaginas, FModelo, FAnterior.has_value(), *dados}.Imprimir();
+        }
         return true;
     }
 

@@ -15,9 +15,13 @@ void TLinhasBalanco::ImprimirTotal(std::string_view texto, TSaldosDatas saldos, 
     Imprimir(RecuoDoTotal + std::string{texto}, saldos, estilo);
 }
 
-void TLinhasBalanco::AbrirGrupo(const TLinhaBalanco& grupo) {
+void TLinhasBalanco::ImprimirGrupo(const TLinhaBalanco& grupo) {
     FPaginas.ImprimirLinhaEmBranco();
     Imprimir(" " + grupo.descricao, std::nullopt, NegritoSe(FPaginas.Enfase()));
+}
+
+void TLinhasBalanco::AbrirGrupo(const TLinhaBalanco& grupo) {
+    ImprimirGrupo(grupo);
     FTotais.Guardar(grupo);
 }
 
@@ -28,8 +32,7 @@ void TLinhasBalanco::AbrirTitulo(const TLinhaBalanco& titulo, TRealce realce) {
 }
 
 void TLinhasBalanco::FecharTitulosAntesDe(std::string_view classif) {
-    FTotais.FecharEnquanto([&](const TLinhaBalanco& titulo) { return !EstaSob(classif, titulo.classif); },
-                           [&](const TLinhaBalanco& titulo, bool) { ImprimirTotalEmBaixo(titulo); });
+    FTotais.FecharAntesDe(classif, [&](const TLinhaBalanco& titulo, bool) { ImprimirTotalEmBaixo(titulo); });
 }
 
 void TLinhasBalanco::FecharTodosOsTitulos() {

@@ -43,10 +43,12 @@ public:
     void ImprimirConta(const TLinhaBalanco& conta, TRealce realce);
     void ImprimirTotal(std::string_view texto, TSaldosDatas saldos, TFontStyle estilo);
 
+    /// A group's heading in the style of totals below.
+    void ImprimirGrupo(const TLinhaBalanco& grupo);
     // Totals below. These two print a title alone and keep its balances for later.
     void AbrirGrupo(const TLinhaBalanco& grupo);
     void AbrirTitulo(const TLinhaBalanco& titulo, TRealce realce);
-    /// Prints the totals of the titles that this one does not lie under.
+    /// Before any printed row: prints the totals of the titles that it does not lie under.
     void FecharTitulosAntesDe(std::string_view classif);
     void FecharTodosOsTitulos();
 

@@ -41,9 +41,7 @@ TLinhasRazaoGer::TLinhasRazaoGer(TnrwReport& report)
       FLinha{report,
              {.grafico = FGrafico,
               .section = scLinha,
-              .variavel = "R2A",
-              .objeto = "Memorando1",
-              .limite = 50,
+              .colunas = {{.variavel = "R2A", .objeto = "Memorando1", .limite = 50}},
               .soNaPrimeira = {"R1A", "R3A", "R4A", "R5A", "R6A", "R7A", "R13A"}}},
       FExportacao{report, CamposExportacao(FParams.Inteiro("pTipoMesclarPlano") == mpCentrosComContas)} {
     ConfigurarLayout();

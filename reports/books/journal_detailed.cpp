@@ -192,9 +192,7 @@ private:
     const TLinhaQuebrada FLinha{FReport,
                                 {.grafico = FOpcoes.grafico,
                                  .section = scLinhaDetalhada,
-                                 .variavel = "R1",
-                                 .objeto = "Memorando1",
-                                 .limite = 48,
+                                 .colunas = {{.variavel = "R1", .objeto = "Memorando1", .limite = 48}},
                                  .soNaPrimeira = {"R2", "R3", "R5"},
                                  .soNaUltima = {"R4", "R10"}}};
 

@@ -13,6 +13,8 @@ struct TLivroDiario {
     TCodigo moeda = 0;
     /// The entries are kept in that currency too, with closing entries of their own, so nothing is converted.
     bool moedaFuncional = false;
+    /// Its owner was not active in the period, so it has no entries.
+    bool semAtividade = false;
 };
 
 struct TLancamento {

@@ -22,7 +22,6 @@ TFolhaEspecial FolhaEspecial(bool proporcional) {
 }
 
 TFormaLivro FormaDoDiario(const TnpqPowerParam& params, const TOpcoesDiario& opcoes) {
-    const TEspaco assinaturas{{scAssinaturas}, {scMaisAssinaturas}};
     const TEspaco semTransporte{{scLinhaDetalhada, 4}, {scDataTermo, 2}};
     const TEspaco rodape{{scLinhaDetalhada, 4}, {scDataTermo, 2}, {scTransporte}};
     const bool todasFolhas = !params.Texto("pImpReconhecimento").empty() && params.Flag("pImpReconhecimentoTodasFolhas");
@@ -33,9 +32,7 @@ TFormaLivro FormaDoDiario(const TnpqPowerParam& params, const TOpcoesDiario& opc
             .zebradas = {scLinhaDetalhada, scConta, scTotalDia, scLinhaCodigos, scDia, scContinuacaoConta, scContinuacaoDia,
                          scLinhaDescricoes, scEspaco, scTransporte},
             .encerramento = {.termo = {.espaco = scEspaco, .memo = scTermo, .data = scDataTermo},
-                             .assinaturas = MontarParamsAssinaturas(params, {scAssinaturas, scMaisAssinaturas, scFimAssinaturas}),
-                             .espacoAssinaturas = assinaturas,
-                             .espacoAssinaturasRodape = assinaturas},
+                             .assinaturas = MontarParamsAssinaturas(params, {scAssinaturas, scMaisAssinaturas, scFimAssinaturas})},
             .espacoMinimo = {{scTransporte, 3}},
             // A special page must stop before the every-sheet term would end it, or its lines would run onto another.
             .folgas = {.rodape = rodape,
@@ -78,6 +75,7 @@ TPaginasDiario::TPaginasDiario(TnrwReport& report)
 void TPaginasDiario::Abrir(const TLivroDiario& livro) {
     FContinuacao = false;
     ZerarTransporte();
+    FLivro.SetDataAssinaturas(livro.periodo.final);
     FLivro.Abrir(livro.empresa, livro.periodo);
     AjustarEtiquetas(FReport, FOpcoes, livro.empresa.codigo);
 }

@@ -44,11 +44,13 @@ private:
             ImprimirLancamento(lancamento);
             total += lancamento.valor;
         } while (!FLancamentos.Cancelado() && FLancamentos.RestaNoDia(dia));
+        // Nothing more of the day goes on: the text layout's sheet of spilled signatures or blank back page is not its
+        // continuation.
+        FPaginas.SetContinuacao(false);
         if (FOpcoes.grafico) ImprimirTotaisDia(data, total);
     }
 
     void SepararDias() {
-        FPaginas.SetContinuacao(false);
         if (FOpcoes.comDescricoes) {
             if (!FOpcoes.grafico || FReport.CanPrintSection(scEspaco, EspacosAntesDoDia))
                 FReport.RepPrintSection(scEspaco);
@@ -76,7 +78,6 @@ private:
         R2.Clear();
         FParams.SetValues("R3", FormatarValor(total));
         FPaginas.ZerarTransporte();
-        FPaginas.SetContinuacao(false);
         FPaginas.Exportar({data, "", FormatarValor(total), "Totais do Dia ", ""});
         FReport.RepPrintSection(scTotalDia);
     }
@@ -95,9 +96,9 @@ private:
     const TLinhaQuebrada FLinha{FReport,
                                 {.grafico = FOpcoes.grafico,
                                  .section = FOpcoes.comDescricoes ? scLinhaDescricoes : scLinhaCodigos,
-                                 .variavel = "R3",
-                                 .objeto = FOpcoes.comDescricoes ? "Etiqueta41" : "Etiqueta18",
-                                 .limite = FOpcoes.comDescricoes ? 33 : 68,
+                                 .colunas = {{.variavel = "R3",
+                                              .objeto = FOpcoes.comDescricoes ? "Etiqueta41" : "Etiqueta18",
+                                              .limite = FOpcoes.comDescricoes ? 33 : 68}},
                                  .soNaPrimeira = {"R1", "R2"},
                                  .soNaUltima = {"R4", "R10"}}};
     TLancamentosDiario FLancamentos;

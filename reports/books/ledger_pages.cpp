@@ -45,7 +45,6 @@ TOpcoesCabecalho CabecalhoDoRazao(const TnpqPowerParam& params) {
 }
 
 TFormaLivro FormaDoRazao(const TnpqPowerParam& params, const TOpcoesCabecalho& cabecalho, bool grafico) {
-    const TEspaco assinaturas{{scAssinaturas}, {scMaisAssinaturas, 4}};
     const TEspaco rodape{{scEspaco, 4}, {scDataTermo, 2}};
     return {.tipo = tlRazao,
             .grafico = grafico,
@@ -56,9 +55,7 @@ TFormaLivro FormaDoRazao(const TnpqPowerParam& params, const TOpcoesCabecalho& c
                              .assinaturas = MontarParamsAssinaturas(params, {scAssinaturas, scMaisAssinaturas, scFimAssinaturas}),
                              // No more than it takes, so that it fits below the staircase however many lines it has.
                              .espacoTermo = {{scEspaco, 2}, {scDataTermo}},
-                             .espacoAssinaturas = assinaturas,
-                             .espacoTermoRodape = TEspaco{},
-                             .espacoAssinaturasRodape = assinaturas},
+                             .espacoTermoRodape = TEspaco{}},
             // The term and the signatures follow a special page's lines, and must not make another page of it.
             .folgas = {.rodape = rodape,
                        .escada = grafico ? TEspaco{{scEspaco, 5}, {scDataTermo, 2}} : TEspaco{{scEspaco, 4}, {scDataTermo, 3}},
@@ -98,9 +95,7 @@ TPaginasRazao::TPaginasRazao(TnrwReport& report)
       FLinha{report,
              {.grafico = FGrafico,
               .section = scLinha,
-              .variavel = "R2",
-              .objeto = "ValorHistorico",
-              .limite = 50,
+              .colunas = {{.variavel = "R2", .objeto = "ValorHistorico", .limite = 50}},
               .soNaPrimeira = {"R1", "R3", "R4", "R5", "R6", "R7", "R8", "R10"}}},
       FLivro{report, FormaDoRazao(FParams, FCabecalho, FGrafico), {.aposCabecalho = [this] {
                  if (FContinuacao) FReport.RepPrintSection(scContinuacao);

@@ -1,5 +1,7 @@
 #include "legal_book.h"
 
+#include <algorithm>
+
 #include "book_data.h"
 #include "frame/paging.h"
 #include "host/sql.h"
@@ -22,19 +24,23 @@ std::string Degrau(int espacos) { return Espacos(espacos) + "**"; }
 
 }  // namespace
 
-TAtividade AtividadeDaFilial(TCodigo empresa, TCodigo estab) {
-    return {DataSeHouver(PegarValorCampo("ESTABHISTORICO", "min(DATAHISTORICO) DATAHISTORICO", DaFilial, {empresa, estab})),
-            DataSeHouver(PegarValorCampo("ESTAB", "DATAENCERATIV", DaFilial, {empresa, estab}))};
-}
-
-TAtividade AtividadeDaEmpresa(TCodigo empresa) {
+TAtividade AtividadeDoLivro(const TEmpresa& empresa) {
+    if (empresa.estab != 0)
+        return {DataSeHouver(PegarValorCampo("ESTABHISTORICO", "min(DATAHISTORICO) DATAHISTORICO", DaFilial,
+                                             {empresa.codigo, empresa.estab})),
+                DataSeHouver(PegarValorCampo("ESTAB", "DATAENCERATIV", DaFilial, {empresa.codigo, empresa.estab}))};
     const auto filiais = ExecutarSQL(R"(
         select min(DATAINICIOATIV) DATAINICIO, count(*) - count(DATAINICIOATIV) SEMINICIO,
                max(DATAENCERATIV) DATAFIM, count(*) - count(DATAENCERATIV) ABERTAS
         from ESTAB where CODIGOEMPRESA = :pCodigoEmpresa)",
-                                     {empresa});
+                                     {empresa.codigo});
     return {filiais["SEMINICIO"].AsInteger() > 0 ? std::nullopt : DataSeHouver(filiais["DATAINICIO"].Value()),
             filiais["ABERTAS"].AsInteger() > 0 ? std::nullopt : DataSeHouver(filiais["DATAFIM"].Value())};
+}
+
+TPeriodo PeriodoAtivo(const TEmpresa& empresa, TPeriodo periodo) {
+    const auto [inicio, fim] = AtividadeDoLivro(empresa);
+    return {std::max(periodo.inicial, inicio.value_or(periodo.inicial)), std::min(periodo.final, fim.value_or(periodo.final))};
 }
 
 TLivroLegal::TLivroLegal(TnrwReport& report, TFormaLivro forma, THandlers handlers)

@@ -18,9 +18,10 @@ struct TAtividade {
     std::optional<TData> inicio;
     std::optional<TData> fim;
 };
-TAtividade AtividadeDaFilial(TCodigo empresa, TCodigo estab);
-/// It has a start, or an end, only when every branch has one.
-TAtividade AtividadeDaEmpresa(TCodigo empresa);
+/// A branch's, or for a company the span of all its branches: it has a start, or an end, only when every branch has one.
+TAtividade AtividadeDoLivro(const TEmpresa& empresa);
+/// The part of the period within the activity of the book's owner; empty (a start after its end) when they do not meet.
+TPeriodo PeriodoAtivo(const TEmpresa& empresa, TPeriodo periodo);
 
 /// A page of "**" steps with a text in the middle.
 struct TFolhaEspecial {

@@ -125,6 +125,7 @@ private:
         const auto folhas = empresas["DESCRFOLHALIVRO"];
         FDescPaginas = folhas.IsNull() ? "Folha" : SingularCapitalizado(folhas.AsString());
         FFolhaDoVerso = 0;
+        FPaginasDaEmpresa = 0;
 
         FCabecalho.Executar(FEmpresa.codigo);
         FCabecalho.SetCodigoEstab(std::to_string(FEmpresa.estab));
@@ -135,8 +136,8 @@ private:
         FParams.SetValues("pInscrEstadMunicipal", "Inscrição Estadual: " + FEmpresa.inscrEstad);
     }
 
-    /// Without a number from the user, the page that is about to print is the last.
-    int UltimaFolha() const { return FUltimaFolhaDada ? *FUltimaFolhaDada + FFolhaDoVerso : FReport.GetPageNo(); }
+    /// Without a number from the user, the company's page that is about to print is the last.
+    int UltimaFolha() const { return FUltimaFolhaDada ? *FUltimaFolhaDada + FFolhaDoVerso : FPaginasDaEmpresa + 1; }
 
     void ImprimirTermo(TTermo termo) {
         const bool abertura = termo == tmAbertura;
@@ -206,7 +207,10 @@ private:
     void ReservarPaginaEncerramento() {
         if (FFrenteVerso && UltimaFolha() % 2 != 0) FImpEspacoReservado = true;
         if (!FImpEspacoReservado) return;
-        if (FNumerarVerso) FFolhaDoVerso = 1;
+        if (FNumerarVerso) {
+            NumerarFolha(UltimaFolha());
+            FFolhaDoVerso = 1;
+        }
         ImprimirPaginaEmBranco("");
     }
 
@@ -270,18 +274,22 @@ private:
     const int FNumeroLivro = LerNumeroLivro(FParams);
     const std::optional<int> FUltimaFolhaDada = LerUltimaFolha(FParams);
     TRecParams FAssinaturas = MontarParamsAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas, scEspacoGrafico});
-    const TLinhaQuebrada FTexto{FReport,
-                                {.grafico = FGrafico, .section = scTexto, .variavel = "pTextoTermo", .objeto = "Memorando1"}};
-    const TLinhaQuebrada FDado{
-        FReport,
-        {.grafico = FGrafico, .section = scDado, .variavel = "pTexto", .objeto = "Memorando2", .soNaPrimeira = {"pLegenda"}}};
+    const TLinhaQuebrada FTexto{
+        FReport, {.grafico = FGrafico, .section = scTexto, .colunas = {{.variavel = "pTextoTermo", .objeto = "Memorando1"}}}};
+    const TLinhaQuebrada FDado{FReport,
+                               {.grafico = FGrafico,
+                                .section = scDado,
+                                .colunas = {{.variavel = "pTexto", .objeto = "Memorando2"}},
+                                .soNaPrimeira = {"pLegenda"}}};
     const TLinhaQuebrada FLivroAux{
-        FReport, {.grafico = FGrafico, .section = scLivroAuxiliar, .variavel = "pLivroAux", .objeto = "pLivroAux"}};
+        FReport, {.grafico = FGrafico, .section = scLivroAuxiliar, .colunas = {{.variavel = "pLivroAux", .objeto = "pLivroAux"}}}};
 
     TEmpresa FEmpresa;
     std::string FDescPaginas;
     /// 1 when a numbered blank page comes before this company's closing term.
     int FFolhaDoVerso = 0;
+    /// Begun since the company's first.
+    int FPaginasDaEmpresa = 0;
     bool FImpEspacoReservado = false;
     std::optional<TCodigo> FEmpresaAvisada;
 
@@ -294,7 +302,13 @@ private:
                                      .numeroLivro = FNumeroLivro,
                                      .porFilial = FParams.Flag("pImpRelCadaFilial")}};
     TPaginacao FPaginacao{FReport, OpcoesPaginacao()};
-    TEventos FEventos{FReport, FCabecalho, [this](int section) { FPaginacao.VerificarQuebraPagina(section); }};
+    TEventos FEventos{FReport,
+                      {.inicioPagina =
+                           [this] {
+                               ++FPaginasDaEmpresa;
+                               FCabecalho.ImpressaoCabecalho();
+                           },
+                       .antesSection = [this](int section) { FPaginacao.VerificarQuebraPagina(section); }}};
 };
 
 class TrlBookOpeningClosingNotice final : public TnrwBaseDll {

@@ -32,7 +32,6 @@ public:
     explicit TDiarioGerencial(TnrwReport& report) : FReport{report} {
         ConfigurarTitulo(FParams, "Diário");
         if (FGrafico) FParams.SetValues("pTituloRelat", AnsiUpperCase(FParams.GetValues("pTituloRelat")));
-        FParams.SetValues("R13", "Continuação...");
     }
 
     void ImprimirEmpresa(TCodigo empresa) {
@@ -43,8 +42,9 @@ public:
         FAnterior.reset();
 
         const TMapRazaoGer linha{linhas};
-        linhas.SetIndexFieldNames(FPorConta ? "ContaCtb;Data;CodigoEstab;CodigoCentroCusto"
-                                            : "CodigoCentroCusto;Data;CodigoEstab;ContaCtb");
+        const std::string porFilial = FImpRelCadaFilial ? "CodigoEstab;" : "";
+        linhas.SetIndexFieldNames(porFilial + (FPorConta ? "ContaCtb;Data;CodigoEstab;CodigoCentroCusto"
+                                                         : "CodigoCentroCusto;Data;CodigoEstab;ContaCtb"));
         for (linhas.First(); !linhas.Eof(); linhas.Next())
             if (linha.EhLancamento()) ImprimirLancamento(linha);
         if (FAnterior) FReport.RepPrintSection(scFimDoGrupo);
@@ -61,11 +61,14 @@ private:
     void ImprimirLancamento(const TMapRazaoGer& linha) {
         const auto& grupo = FPorConta ? linha.conta : linha.centro;
         const TPosicao posicao{grupo.codigo.AsInteger(), linha.Data.AsDate(), linha.CodigoEstab.AsString()};
-        FContinuacao = FAnterior && FAnterior->data == posicao.data && linha.Ordem.IsNull();
+        // Each branch's lines come together, and start on a page of their own with their groups headed anew.
         if (FImpRelCadaFilial && !posicao.filial.empty() && (!FAnterior || FAnterior->filial != posicao.filial)) {
+            if (FAnterior) FReport.RepPrintSection(scFimDoGrupo);
+            FAnterior.reset();
             FPaginacao.FinalizarPagina();
             FCabecalho.SetCodigoEstab(posicao.filial);
         }
+        FContinuacao = FAnterior && FAnterior->grupo == posicao.grupo && FAnterior->data == posicao.data && linha.Ordem.IsNull();
         if (!FReport.CanPrintSection(scEspacoLinha)) FPaginacao.FinalizarPagina();
 
         const bool outroGrupo = !FAnterior || FAnterior->grupo != posicao.grupo;
@@ -77,9 +80,9 @@ private:
 
     void ImprimirGrupo(const TMapDimensao& grupo) {
         if (FAnterior) FReport.RepPrintSection(scFimDoGrupo);
-        RepObjCaption(FReport, "R2",
-                      (FPorConta ? "Conta: " : "Centro: ") + grupo.codigo.AsString() + " - " + grupo.classif.AsString() + " " +
-                          grupo.descricao.AsString());
+        FTituloGrupo = (FPorConta ? "Conta: " : "Centro: ") + grupo.codigo.AsString() + " - " + grupo.classif.AsString() + " " +
+                       grupo.descricao.AsString();
+        RepObjCaption(FReport, "R2", FTituloGrupo);
         FReport.RepPrintSection(scGrupo);
     }
 
@@ -94,19 +97,20 @@ private:
         const auto& outra = FPorConta ? linha.centro : linha.conta;
         const auto contrapartida =
             (FPorConta ? "Centro: " : "Conta: ") + outra.codigo.AsString() + " - " + outra.descricao.AsString();
-        const auto historico = Trim(linha.Historico.AsString());
-        R5.SetValue(historico);
         R6.SetValue(FormatarValor(linha.ValorLctoGer.AsFloat()));
         R7.SetValue(linha.Lado() == ntDevedora ? contrapartida : "");
         R14.SetValue(outra.classif.AsString());
-        FCredito.ImprimirAtePenultima(linha.Lado() == ntCredora ? contrapartida : "");
-        FHistorico.Imprimir(historico);
+        FLinha.Imprimir({Trim(linha.Historico.AsString()), linha.Lado() == ntCredora ? contrapartida : ""});
     }
 
     void IniciarPagina() {
         FCabecalho.ImpressaoCabecalho();
         FReport.RepPrintSection(scTitulos);
-        if (FContinuacao) FReport.RepPrintSection(scContinuacao);
+        if (!FContinuacao) return;
+        // Like the group heading, then the day.
+        FParams.SetValues(
+            "R13", FTituloGrupo + Espacos(3) + "Data:  " + TValor{FAnterior->data}.AsString() + Espacos(3) + "Continuação...");
+        FReport.RepPrintSection(scContinuacao);
     }
 
     void AntesDaSection(int section) {
@@ -119,24 +123,20 @@ private:
     const bool FPorConta = AgrupaPorConta(FParams);
     const bool FGrafico = FParams.Flag("pImprimirModoGrafico");
     const bool FImpRelCadaFilial = FlagEstrito(FParams, "pImpRelCadaFilial");
-    TnpqParamItem &R1 = FParams["R1"], &R5 = FParams["R5"], &R6 = FParams["R6"], &R7 = FParams["R7"], &R14 = FParams["R14"];
-    const TLinhaQuebrada FCredito{FReport,
-                                  {.grafico = FGrafico,
-                                   .section = scLinha,
-                                   .variavel = "R4",
-                                   .objeto = "Memorando2",
-                                   .soNaPrimeira = {"R5", "R6", "R7", "R14"}}};
-    const TLinhaQuebrada FHistorico{FReport,
-                                    {.grafico = FGrafico,
-                                     .section = scLinha,
-                                     .variavel = "R5",
-                                     .objeto = "Memorando1",
-                                     .soNaPrimeira = {"R4", "R6", "R7", "R14"}}};
+    TnpqParamItem &R1 = FParams["R1"], &R6 = FParams["R6"], &R7 = FParams["R7"], &R14 = FParams["R14"];
+    /// The narrative and the credit's caption may both wrap, each in its own column.
+    const TLinhaQuebrada FLinha{
+        FReport,
+        {.grafico = FGrafico,
+         .section = scLinha,
+         .colunas = {{.variavel = "R5", .objeto = "Memorando1"}, {.variavel = "R4", .objeto = "Memorando2"}},
+         .soNaPrimeira = {"R6", "R7", "R14"}}};
 
     /// Of the company's last line.
     std::optional<TPosicao> FAnterior;
-    /// The line being printed has that line's date.
+    /// The line being printed has that line's group and date.
     bool FContinuacao = false;
+    std::string FTituloGrupo;
 
     TFonteRazaoGer FFonte{FReport};
     TnCabecalhoRelatorio FCabecalho{FReport, LerOpcoesCabecalho(FParams, {}, {scCabecalho})};

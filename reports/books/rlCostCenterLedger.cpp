@@ -19,7 +19,6 @@ public:
             FParams.SetValues("pTituloRelat", StringReplace(AnsiUpperCase(FParams.GetValues("pTituloRelat")), " X ", " x "));
         ExibirMoeda(FParams);
         AvisarFiltrosAtivos(report, FParams.Data("pDataInicial"));
-        FAssinaturas.codigoCont.clear();  // this report has no such option
     }
 
     void ImprimirEmpresa(const TEmpresa& empresa) {

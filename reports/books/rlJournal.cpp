@@ -1,7 +1,5 @@
 // The journal: every entry of the period by date, in one book per company or branch, detailed or simplified. The printed lines are
 // also left in the main dataset.
-#include <algorithm>
-
 #include "frame/form.h"
 #include "frame/options.h"
 #include "frame/registration.h"
@@ -9,16 +7,8 @@
 
 namespace {
 
-/// The part of the period in which the company or branch was active; all of it when there is no such part.
-TPeriodo PeriodoDoLivro(const TEmpresa& empresa, TPeriodo periodo) {
-    const auto [inicio, fim] =
-        empresa.estab != 0 ? AtividadeDaFilial(empresa.codigo, empresa.estab) : AtividadeDaEmpresa(empresa.codigo);
-    const TPeriodo ativo{std::max(periodo.inicial, inicio.value_or(periodo.inicial)),
-                         std::min(periodo.final, fim.value_or(periodo.final))};
-    return ativo.inicial <= ativo.final ? ativo : periodo;
-}
-
 bool ImprimirLinhas(TPaginasDiario& paginas, const TLivroDiario& livro) {
+    if (livro.semAtividade) return false;
     switch (paginas.Opcoes().modelo) {
         case mdDetalhado: return ImprimirModeloDetalhado(paginas, livro);
         case mdSimplificado: return ImprimirModeloSimplificado(paginas, livro);
@@ -43,8 +33,8 @@ public:
         for (const auto& livro : livros) {
             paginas.Abrir(livro);
             paginas.Livro().Fechar(ImprimirLinhas(paginas, livro));
+            paginas.Livro().ImprimirTermoEAssinaturas();
         }
-        if (!livros.empty()) paginas.Livro().ImprimirTermoEAssinaturas();
     }
 
 private:
@@ -55,11 +45,14 @@ private:
         std::vector<TLivroDiario> livros;
         for (const auto& empresa : empresas) {
             if (bloqueio.Bloqueada(empresa)) continue;
-            const auto doLivro = PeriodoDoLivro(empresa, periodo);
-            // A book that converts does so at the end of its period.
+            const auto ativo = PeriodoAtivo(empresa, periodo);
+            // The book of one that was not active in the period says so over the whole period.
+            const bool semAtividade = ativo.inicial > ativo.final;
+            const auto doLivro = semAtividade ? periodo : ativo;
+            // A book that converts does so at the end of its period; one without activity prints no amount.
             const auto funcional = VerificarMoedaFuncional(Report(), empresa, moeda, doLivro);
-            if (funcional && (*funcional || ExigirCotacao(Report(), empresa, moeda, doLivro.final)))
-                livros.push_back({empresa, doLivro, moeda, *funcional});
+            if (funcional && (*funcional || semAtividade || ExigirCotacao(Report(), empresa, moeda, doLivro.final)))
+                livros.push_back({empresa, doLivro, moeda, *funcional, semAtividade});
         }
         return livros;
     }

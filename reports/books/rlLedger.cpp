@@ -1,7 +1,5 @@
 // The general ledger: each account's previous balance and entries with their running balance, in one book per company or branch.
 // The lines come from the host's provider or from the caller, and those printed are left in the main dataset.
-#include <algorithm>
-
 #include "frame/caller_data.h"
 #include "frame/captions.h"
 #include "frame/form.h"
@@ -12,14 +10,6 @@
 #include "ledger_lines.h"
 
 namespace {
-
-/// The part of the period in which the branch was active. One that starts later keeps it all; one that closed before it is left
-/// with a start after the end.
-TPeriodo DefinirPeriodoEmpresa(const TEmpresa& empresa, TPeriodo periodo) {
-    const auto [inicio, fim] = AtividadeDaFilial(empresa.codigo, empresa.EstabOuMatriz());
-    return {inicio && *inicio < periodo.final ? std::max(periodo.inicial, *inicio) : periodo.inicial,
-            std::min(periodo.final, fim.value_or(periodo.final))};
-}
 
 class TRazao {
 public:
@@ -37,7 +27,8 @@ public:
     bool PorFilial() const { return FPaginas.PorFilial(); }
 
     void ImprimirLivro(const TEmpresa& empresa) {
-        const auto periodo = DefinirPeriodoEmpresa(empresa, FPeriodo);
+        // Nothing is printed for one that was not active in the period.
+        const auto periodo = PeriodoAtivo(empresa, FPeriodo);
         if (periodo.inicial > periodo.final) return;
 
         TnClientDataSet* lidas = nullptr;

@@ -115,7 +115,8 @@ public:
     void DoParamChange(TnpqParamItem& param) override {
         if (param.Is("pTotalizacaoMensal"))
             Report().EdFindFieldControl("pNivel").Enabled = ControleLigado(Report(), "pTotalizacaoMensal");
-        ExigirControles(Report(), {"pCodigoSocio"}, Report().EdFindFieldControl("pBasePerc").GetAsString() == BaseSocio);
+        if (param.Is("pBasePerc"))
+            ExigirControles(Report(), {"pCodigoSocio"}, Report().EdFindFieldControl("pBasePerc").GetAsString() == BaseSocio);
     }
 
     void ImprimirInterno() override {

@@ -1,38 +1,47 @@
 #include "wrapped_line.h"
 
-TLinhaQuebrada::TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes)
-    : FReport{report},
-      FSection{opcoes.section},
-      FLimite{opcoes.limite},
-      FVariavel{report.GetParams()[opcoes.variavel]},
-      FObjeto{opcoes.grafico ? report.TextByName(opcoes.objeto) : nullptr} {
+#include <algorithm>
+
+TLinhaQuebrada::TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes) : FReport{report}, FSection{opcoes.section} {
+    for (const auto& coluna : opcoes.colunas)
+        FColunas.push_back(
+            {&report.GetParams()[coluna.variavel], coluna.limite, opcoes.grafico ? report.TextByName(coluna.objeto) : nullptr});
     for (const auto nome : opcoes.soNaPrimeira) FSoNaPrimeira.push_back(&report.GetParams()[nome]);
     for (const auto nome : opcoes.soNaUltima) FSoNaUltima.push_back(&report.GetParams()[nome]);
 }
 
-void TLinhaQuebrada::Imprimir(std::string_view texto) const {
-    ImprimirAtePenultima(texto);
-    FReport.RepPrintSection(FSection);
-}
-
-void TLinhaQuebrada::ImprimirAtePenultima(std::string_view texto) const {
-    if (!Quebra(texto)) return FVariavel.SetValue(texto);
-    const auto partes = FReport.WrapText(texto, *FObjeto);
+void TLinhaQuebrada::Imprimir(std::initializer_list<std::string_view> textos) const {
+    std::vector<TnStringArray> partes;
+    std::size_t bandas = 1;
+    auto texto = textos.begin();
+    for (const auto& coluna : FColunas) {
+        partes.push_back(Partes(coluna, texto != textos.end() ? *texto++ : std::string_view{}));
+        bandas = std::max(bandas, partes.back().size());
+    }
 
     TnStringArray adiados;
-    for (auto* item : FSoNaUltima) {
-        adiados.push_back(item->GetAsString());
-        item->Clear();
-    }
-    for (const auto& parte : std::span{partes}.first(partes.size() - 1)) {
-        FVariavel.SetValue(parte);
+    if (bandas > 1)
+        for (auto* item : FSoNaUltima) {
+            adiados.push_back(item->GetAsString());
+            item->Clear();
+        }
+    for (std::size_t banda = 0; banda < bandas; ++banda) {
+        const bool ultima = banda + 1 == bandas;
+        if (ultima)
+            for (std::size_t i = 0; i < adiados.size(); ++i) FSoNaUltima[i]->SetValue(adiados[i]);
+        for (std::size_t coluna = 0; coluna < FColunas.size(); ++coluna) {
+            const auto& daColuna = partes[coluna];
+            FColunas[coluna].variavel->SetValue(banda < daColuna.size() ? daColuna[banda] : std::string{});
+        }
         FReport.RepPrintSection(FSection);
-        for (auto* item : FSoNaPrimeira) item->Clear();
+        if (!ultima)
+            for (auto* item : FSoNaPrimeira) item->Clear();
     }
-    for (std::size_t i = 0; i < adiados.size(); ++i) FSoNaUltima[i]->SetValue(adiados[i]);
-    FVariavel.SetValue(partes.back());
 }
 
-bool TLinhaQuebrada::Quebra(std::string_view texto) const {
-    return FObjeto && (Length(texto) > FLimite || texto.find('\n') != texto.npos);
+TnStringArray TLinhaQuebrada::Partes(const TColunaDaBanda& coluna, std::string_view texto) const {
+    const bool quebra = coluna.objeto && (Length(texto) > coluna.limite || texto.find('\n') != texto.npos);
+    auto partes = quebra ? FReport.WrapText(texto, *coluna.objeto) : TnStringArray{};
+    if (partes.empty()) partes.emplace_back(texto);
+    return partes;
 }

@@ -1,6 +1,7 @@
-// A line whose narrative takes as many bands as it needs, so that each is striped and tested for room like any other line.
+// A line whose texts take as many bands as they need, so that each is striped and tested for room like any other line.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,15 +10,19 @@
 
 class TLinhaQuebrada {
 public:
-    struct TOpcoes {
-        /// Only graphic layouts cut their texts here; in the others a memo does it.
-        bool grafico = false;
-        int section = SemSection;
+    /// A text that may take several bands.
+    struct TColuna {
         /// The display parameter of the text, and the object that shows it.
         std::string_view variavel;
         std::string_view objeto;
         /// A text of up to this many characters, without a line break, stays whole.
         int limite = 0;
+    };
+    struct TOpcoes {
+        /// Only graphic layouts cut their texts here; in the others a memo does it.
+        bool grafico = false;
+        int section = SemSection;
+        std::vector<TColuna> colunas;
         // The line's other display parameters, by the band that shows them.
         TNomes soNaPrimeira;
         TNomes soNaUltima;
@@ -25,20 +30,23 @@ public:
 
     TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes);
 
-    /// Prints every band of the line. Its other parameters are filled before.
-    void Imprimir(std::string_view texto) const;
-    /// Prints all but the last band, and leaves the parameters as that one needs them.
-    void ImprimirAtePenultima(std::string_view texto) const;
+    /// Prints every band of the line, with a text for each column: each band shows the next part of every text, and a text that
+    /// has run out leaves its cell blank. The other parameters are filled before.
+    void Imprimir(std::initializer_list<std::string_view> textos) const;
+    void Imprimir(std::string_view texto) const { Imprimir({texto}); }
 
 private:
-    bool Quebra(std::string_view texto) const;
+    struct TColunaDaBanda {
+        TnpqParamItem* variavel;
+        int limite;
+        /// Null when nothing is cut.
+        const TnpqText* objeto;
+    };
+    TnStringArray Partes(const TColunaDaBanda& coluna, std::string_view texto) const;
 
     TnrwReport& FReport;
     int FSection;
-    int FLimite;
-    TnpqParamItem& FVariavel;
-    /// Null when nothing is cut.
-    const TnpqText* FObjeto;
+    std::vector<TColunaDaBanda> FColunas;
     std::vector<TnpqParamItem*> FSoNaPrimeira;
     std::vector<TnpqParamItem*> FSoNaUltima;
 };

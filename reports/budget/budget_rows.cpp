@@ -41,15 +41,8 @@ struct TMapSaldoOrc {
 
 }  // namespace
 
-// An analytic account may share the classification of its title.
 bool TLinhaOrcamento::Abrange(const TLinhaOrcamento& outra) const {
-    if (outra.tipoOrcamento != tipoOrcamento) return false;
-    return outra.Sintetica() ? EstaAbaixo(outra.classif, classif) : EstaSob(outra.classif, classif);
-}
-
-bool TLinhaOrcamento::TerminaAntesDe(const TLinhaOrcamento& proxima) const {
-    if (proxima.tipoOrcamento != tipoOrcamento) return true;
-    return Sintetica() ? proxima.Sintetica() && !Abrange(proxima) : proxima.conta != conta;
+    return outra.tipoOrcamento == tipoOrcamento && EstaSobTotal(outra, *this);
 }
 
 TProvedorOrcamento::TProvedorOrcamento(const TFonteOrcamento& fonte, const TnpqPowerParam& params, std::string_view paramMoeda)

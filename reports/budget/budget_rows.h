@@ -28,11 +28,9 @@ struct TLinhaOrcamento {
     /// It sums the selected branches, rather than showing one.
     bool DaEmpresa() const { return estab == 0; }
 
-    /// For a title: whether the other row is one of those that it sums.
+    /// For a title, or an account whose branches are listed: whether the other row is one of those that it sums, and so prints
+    /// before its total. None passes into another budget type.
     bool Abrange(const TLinhaOrcamento& outra) const;
-    /// For a row whose total is held back: whether that is due before the next line. An account's total follows its branches, a
-    /// group's waits for a title outside it, and none passes into another budget type.
-    bool TerminaAntesDe(const TLinhaOrcamento& proxima) const;
 };
 using TLinhasOrcamento = std::vector<TLinhaOrcamento>;
 

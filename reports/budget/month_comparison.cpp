@@ -74,8 +74,8 @@ void TComparativoMensal::GuardarTotal(const TLinhaOrcamento& linha, const TLinha
 
 void TComparativoMensal::ImprimirTotaisBaixo(const TLinhaOrcamento& ultima, const TLinhaOrcamento* proxima) {
     bool segueContas = Compacto() && !ultima.Sintetica();
-    const auto terminou = [&](const TLinhaOrcamento& total) { return !proxima || total.TerminaAntesDe(*proxima); };
-    FTotais.FecharEnquanto(terminou, [&](const TLinhaOrcamento& total, bool) {
+    const auto contem = [&](const TLinhaOrcamento& total) { return proxima && total.Abrange(*proxima); };
+    FTotais.FecharForaDe(contem, [&](const TLinhaOrcamento& total, bool) {
         if (total.Sintetica() && !std::exchange(segueContas, false)) FPaginas.ImprimirLinhaEmBranco();
         const auto recuo = Compacto() && total.Sintetica() ? FPaginas.RecuoDaDescricao(total) : RecuoDaClassif(total.classif);
         FPaginas.ImprimirTotal(recuo + "* Total de " + total.descricao, total);

@@ -102,8 +102,8 @@ std::string TListagemPeriodo::Descricao(const TLinhaOrcamento& linha) const {
 }
 
 void TListagemPeriodo::ImprimirTotaisPendentes(const TLinhaOrcamento& proxima) {
-    const auto terminou = [&](const TLinhaOrcamento& total) { return total.TerminaAntesDe(proxima); };
-    FTotais.FecharEnquanto(terminou, [&](const TLinhaOrcamento& total, bool primeiro) {
+    const auto contem = [&](const TLinhaOrcamento& total) { return total.Abrange(proxima); };
+    FTotais.FecharForaDe(contem, [&](const TLinhaOrcamento& total, bool primeiro) {
         if (total.Sintetica()) return ImprimirTotal(total, total.descricao, primeiro);
         // Before a title it stands one level further in, apart from the total of a title with the same classification.
         const bool recuar = proxima.Sintetica() && FOpcoes.relacionarFiliais == rfTotalEFiliais;

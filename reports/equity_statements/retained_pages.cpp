@@ -63,9 +63,7 @@ TPaginasDLPA::TPaginasDLPA(TnrwReport& report, bool comPeriodoAnterior)
                     FPaginacao,
                     {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
                      .assinaturas = MontarParamsAssinaturas(report.GetParams(), {scAssinaturas, scMaisAssinaturas, scFecho}),
-                     .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}},
-                     .espacoAssinaturas = {{scAssinaturas}, {scMaisAssinaturas, 2}},
-                     .espacoAssinaturasRodape = {{scAssinaturas}, {scMaisAssinaturas}}}},
+                     .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}}}},
       FEventos{report,
                {.inicioPagina = [this] { DoCabecalhoPagina(); },
                 .antesSection = [this](int section) { DoAntesImprimirSection(section); }}} {

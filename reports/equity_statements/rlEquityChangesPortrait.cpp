@@ -14,13 +14,13 @@ public:
 
     void DoParamChange(TnpqParamItem& param) override {
         TRelatorioDMPL::DoParamChange(param);
-        ExigirSe(Report(), param, "pInclLivroFol", {"pFrenteVerso", "pNumeroLivro", "pNumeroFolha"});
+        ExigirSe(Report(), param, "pInclLivroFol", {"pNumeroLivro", "pNumeroFolha"});
         ExigirSe(Report(), param, "pInclPeriodoAnt", {"pDataInicialPerAnt", "pDataFinalPerAnt"});
         if (param.Is("pImpReconhecimento")) {
             const bool comTermo = !Report().EdFindFieldControl("pImpReconhecimento").GetAsString().empty();
             ExigirControles(Report(), {"pImpReconhecimentoTodasFolhas"}, comTermo);
         }
-        Report().EdFindFieldControl("pCodigoCont").Enabled = ControleLigado(Report(), "pAssinCont");
+        if (param.Is("pAssinCont")) Report().EdFindFieldControl("pCodigoCont").Enabled = ControleLigado(Report(), "pAssinCont");
     }
 };
 

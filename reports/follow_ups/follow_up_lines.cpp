@@ -25,18 +25,18 @@ void TLinhasAcompanhamento::IniciarPagina(TnCabecalhoRelatorio& cabecalho) {
 
 void TLinhasAcompanhamento::Imprimir(std::span<const TLinhaPivo> linhas) {
     const int quantidade = static_cast<int>(linhas.size());
+    const auto imprimirTotal = [&](const TLinhaPivo& titulo, bool primeiro) { ImprimirTotal(titulo, primeiro); };
     std::string anterior;
     for (int indice = 0; indice < quantidade; ++indice) {
         FReport.CSLShowProgress(indice + 1, quantidade);
         const auto& linha = linhas[indice];
-        if (indice > 0) PassarPara(linha, anterior);
         const bool oculta = PassaDoNivel(linha.classif, FNivel);
+        if (!oculta) FTotais.FecharAntesDe(linha.classif, imprimirTotal);
+        if (indice > 0) QuebrarGrupo(linha, anterior);
         if (!oculta) ImprimirConta(linha);
         if (!oculta || FOpcoes.contarOcultas) anterior = linha.classif;
     }
-
-    for (auto total = FTotais.rbegin(); total != FTotais.rend(); ++total) ImprimirTotal(*total->second, total == FTotais.rbegin());
-    FTotais.clear();
+    FTotais.FecharTodos(imprimirTotal);
 }
 
 void TLinhasAcompanhamento::ImprimirConta(const TLinhaPivo& conta) {
@@ -46,7 +46,7 @@ void TLinhasAcompanhamento::ImprimirConta(const TLinhaPivo& conta) {
     FDescrConta.SetValue(ClassifOuRecuo(conta.classif, FImpClassif) + conta.descricao);
 
     if (conta.Sintetica() && FTotalEmBaixo) {
-        FTotais.emplace(conta.classif, &conta);
+        FTotais.Guardar(conta);
         return ImprimirLinha();
     }
     for (const auto& bloco : FBlocos) {
@@ -56,23 +56,8 @@ void TLinhasAcompanhamento::ImprimirConta(const TLinhaPivo& conta) {
     }
 }
 
-// Only a title closes totals, and only those over the row before it. Any other total waits for the company's end.
-void TLinhasAcompanhamento::PassarPara(const TLinhaPivo& proxima, const std::string& anterior) {
-    if (proxima.Sintetica() && QtdNiveis(anterior) >= QtdNiveis(proxima.classif))
-        FecharTotais(anterior, RetirarUltimoNivelClassificacao(proxima.classif));
+void TLinhasAcompanhamento::QuebrarGrupo(const TLinhaPivo& proxima, const std::string& anterior) {
     if (FQuebraGrupo && Trim(PegarGrupoClassif(anterior)) != Trim(PegarGrupoClassif(proxima.classif))) FReport.SetCSLIsPageEnd();
-}
-
-// Upwards from one classification to the level of another, whose own total stays open.
-void TLinhasAcompanhamento::FecharTotais(const std::string& de, const std::string& ate) {
-    bool primeiro = true;
-    for (auto classif = de; classif != ate && QtdNiveis(classif) >= QtdNiveis(ate);
-         classif = RetirarUltimoNivelClassificacao(classif)) {
-        const auto total = FTotais.lower_bound(classif);
-        if (total == FTotais.end() || total->first != classif) continue;
-        ImprimirTotal(*total->second, std::exchange(primeiro, false));
-        FTotais.erase(total);
-    }
 }
 
 void TLinhasAcompanhamento::ImprimirTotal(const TLinhaPivo& titulo, bool primeiro) {

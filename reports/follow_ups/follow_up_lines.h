@@ -2,11 +2,11 @@
 // groups. Periods that do not fit on one line continue on the next.
 #pragma once
 
-#include <map>
 #include <span>
 
 #include "follow_up_layout.h"
 #include "follow_up_pages.h"
+#include "frame/totals_below.h"
 #include "periods.h"
 #include "pivot.h"
 
@@ -34,7 +34,7 @@ struct TOpcoesLinhas {
     TnStringArray titulos;
     int sectionTitulos = SemSection;
     int sectionFimTitulos = SemSection;
-    /// Whether a row below pImpNivel counts as the one before the next, when totals close and groups break.
+    /// Whether a row below pImpNivel counts as the one before the next, when groups break.
     bool contarOcultas = false;
 };
 
@@ -49,8 +49,7 @@ public:
 
 private:
     void ImprimirConta(const TLinhaPivo& conta);
-    void PassarPara(const TLinhaPivo& proxima, const std::string& anterior);
-    void FecharTotais(const std::string& de, const std::string& ate);
+    void QuebrarGrupo(const TLinhaPivo& proxima, const std::string& anterior);
     void ImprimirTotal(const TLinhaPivo& titulo, bool primeiro);
     void EscreverValores(const TLinhaPivo& linha, const TBloco& bloco);
     void ImprimirLinha();
@@ -71,6 +70,5 @@ private:
     TnpqParamItem& FTipoConta = FParams["pTipoConta"];
     TnpqParamItem& FDescrConta = FParams["pDescrConta"];
 
-    /// The titles whose totals are still due, by classification.
-    std::multimap<std::string, const TLinhaPivo*> FTotais;
+    TTotaisEmBaixo<TLinhaPivo> FTotais;
 };

@@ -30,9 +30,7 @@ TOpcoesEncerramento TPaginasAcompanhamento::OpcoesEncerramento(TSectionsAssinatu
         if (!FReport.CSLIsPageEnd()) FReport.RepPrintSection(scFecho);
         FReport.SetCSLIsPageEnd();
     };
-    return {.assinaturas = LerAssinaturas(FReport.GetParams(), sections),
-            .espacoAssinaturas = {{sections.primeira}, {sections.segunda}},
-            .finalizarPagina = finalizarPagina};
+    return {.assinaturas = LerAssinaturas(FReport.GetParams(), sections), .finalizarPagina = finalizarPagina};
 }
 
 void TPaginasAcompanhamento::IniciarEmpresa(const TEmpresa& empresa) {

@@ -106,7 +106,7 @@ public:
 
     void DoParamChange(TnpqParamItem& param) override {
         TRelatorioEmpresaAtiva::DoParamChange(param);
-        ExigirSe(Report(), param, "pInclLivroFol", {"pNumeroLivro", "pNumeroFolha", "pFrenteVerso"});
+        ExigirSe(Report(), param, "pInclLivroFol", {"pNumeroLivro", "pNumeroFolha"});
     }
 
     void ImprimirInterno() override {

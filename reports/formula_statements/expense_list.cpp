@@ -37,9 +37,8 @@ bool TListaDespesas::ImprimirContas() {
 
     int impressas = 0;
     for (const auto& conta : contas) {
-        // Only a title closes the groups before it, whether it prints or not.
-        if (conta.Sintetica()) FListaSomaAbaixo.FecharAntesDe(conta.classif, imprimirTotal);
         if (!Imprime(conta)) continue;
+        FListaSomaAbaixo.FecharAntesDe(conta.classif, imprimirTotal);
         ++impressas;
         if (conta.conta == FContaDespesa) continue;
         if (conta.Sintetica())

@@ -14,8 +14,9 @@ constexpr int OrdemPorCodigo = 1;
 std::string Ordem(const TRelacao& relacao, const TLado& grupo, const TLado& linha, bool porCodigo) {
     TnStringArray colunas;
     if (relacao.dono) colunas.push_back(ColunaDoDono(*relacao.dono));
+    // In the order of descriptions, groups that read the same stay apart by their code: otherwise their lines would interleave.
     if (!porCodigo) colunas.push_back(grupo.colunaDescricao);
-    if (porCodigo || relacao.separarHomonimos) colunas.push_back(grupo.colunaCodigo);
+    colunas.push_back(grupo.colunaCodigo);
     colunas.push_back(linha.colunaCodigo);
     return Juntar(colunas, ";");
 }

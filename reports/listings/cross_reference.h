@@ -20,8 +20,6 @@ struct TRelacao {
     TLado segundo;
     /// Each one's pairs have pages of their own. None for a relation that belongs to nobody.
     std::optional<TDono> dono;
-    /// In the order of descriptions, groups that read the same stay apart by code. Otherwise their lines interleave.
-    bool separarHomonimos = false;
 };
 
 void ImprimirRelacao(TnrwReport& report, const TRelacao& relacao);

@@ -11,7 +11,6 @@ constexpr TRelacao ContasEGrupos{
                 .prefixo = "Grupo Hístórico: ",
                 .titulo = "Grupo Histórico"},
     .dono = TDono::PlanoPadrao,
-    .separarHomonimos = true,
 };
 
 class TrlStandardChartNarrativeGroups final : public TnrwBaseDll {

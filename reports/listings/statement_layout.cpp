@@ -6,6 +6,7 @@
 #include "frame/layout.h"
 #include "frame/options.h"
 #include "frame/progress.h"
+#include "host/classification.h"
 #include "host/format.h"
 #include "host/sql.h"
 
@@ -136,18 +137,18 @@ void ImprimirModelo(TnrwReport& report, TDono dono) {
 void ImprimirModeloSimples(TnrwReport& report, TQuebraPorEmpresa quebra) {
     auto& dados = report.MainDataSet();
     if (dados.IsEmpty()) return;
-    dados.First();
     const bool quebraGrupo = report.GetParams().Texto("pQuebraGrupo") == "1";
     const TMapLinha linha{dados};
-    const TMascara mascara{linha.CODIGODRE.AsInteger()};
     const TLinhasModelo linhas{report, {.marca = "T"}};
 
-    constexpr int CaracteresDoGrupo = 2;
     TMudanca grupo;
     TPaginasListagem paginas{report, TDono::Empresa, TPaginasListagem::TNumeracao::Continua};
-    for (; !dados.Eof(); dados.Next()) {
-        if (quebraGrupo && grupo.Mudou(Copy(linha.CLASSIFCONTADRE.AsString(), 1, CaracteresDoGrupo))) report.SetCSLIsPageEnd();
-        if (quebra == TQuebraPorEmpresa::Sim) paginas.Entrar(linha.Dono.AsInteger());
-        if (!linhas.Imprimir(linha, mascara)) return;
+    for (dados.First(); !dados.Eof();) {
+        const TMascara mascara{linha.CODIGODRE.AsInteger()};
+        for (const TQuebra modelo{dados, {linha.CODIGODRE}}; modelo.Continua(); dados.Next()) {
+            if (quebraGrupo && grupo.Mudou(PegarGrupoClassif(linha.CLASSIFCONTADRE.AsString()))) report.SetCSLIsPageEnd();
+            if (quebra == TQuebraPorEmpresa::Sim) paginas.Entrar(linha.Dono.AsInteger());
+            if (!linhas.Imprimir(linha, mascara)) return;
+        }
     }
 }

@@ -8,5 +8,5 @@ void ImprimirModelo(TnrwReport& report, TDono dono);
 
 enum class TQuebraPorEmpresa { Nao, Sim };
 
-/// The plain listing, which can give each group a page. The first row's mask serves all its rows.
+/// The plain listing, which can give each first-level group a page.
 void ImprimirModeloSimples(TnrwReport& report, TQuebraPorEmpresa quebra);

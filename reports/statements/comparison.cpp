@@ -20,8 +20,7 @@ bool TComparativo::Gerar(const TEmpresa& empresa, int tipoSaldoCtb) {
     const bool lidas = LerEmMoeda(FReport, empresa, [&] {
         auto linhas = FProvedor.Gerar(empresa, tipoSaldoCtb);
         if (FProvedorAnterior)
-            for (const auto& linha : FProvedorAnterior->Gerar(empresa, tipoSaldoCtb))
-                FAnteriores.try_emplace({linha.tipo, linha.codigo}, linha);
+            for (const auto& linha : FProvedorAnterior->Gerar(empresa, tipoSaldoCtb)) FAnteriores.try_emplace(Chave(linha), linha);
         FLinhas = std::move(linhas);
     });
     if (!lidas) FAnteriores.clear();
@@ -37,7 +36,7 @@ void TComparativo::Imprimir(const TPassos& passos) const {
 
         TLinhaComparada comparada{linha};
         if (passos.admiteAtual(linha.imprimir, linha)) comparada.atual = &linha;
-        const auto anterior = FAnteriores.find({linha.tipo, linha.codigo});
+        const auto anterior = FAnteriores.find(Chave(linha));
         if (anterior != FAnteriores.end() && passos.admiteAnterior(linha.imprimir, anterior->second))
             comparada.anterior = &anterior->second;
         if (comparada.atual || comparada.anterior) passos.imprimir(comparada);

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <tuple>
 
 #include "frame/statement_lines.h"
 
@@ -45,6 +47,8 @@ private:
     TProvedorDemonstrativo FProvedor;
     std::optional<TProvedorDemonstrativo> FProvedorAnterior;
     TLinhasDemonstrativo FLinhas;
-    /// By type and code.
-    std::map<std::pair<int, TCodigo>, TLinhaDemonstrativo> FAnteriores;
+    /// By type, place and code: an account that feeds two lines has a row under each.
+    using TChave = std::tuple<int, std::string, TCodigo>;
+    static TChave Chave(const TLinhaDemonstrativo& linha) { return {linha.tipo, linha.classif, linha.codigo}; }
+    std::map<TChave, TLinhaDemonstrativo> FAnteriores;
 };

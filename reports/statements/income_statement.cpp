@@ -106,13 +106,12 @@ public:
         TGruposPendentes pendentes;
         for (const auto& linha : linhas) {
             if (FImpSintetica && linha.Conta()) continue;
-            if (regras.Admite(linha.imprimir, linha)) {
-                if (linha.Grupo()) ImprimirTotais(pendentes.RetirarAntesDe(linha));
-                ImprimirLinha(linha, notas);
-                pendentes.Imprimiu(linha);
-            } else if (FTrimestral) {
-                ImprimirTotais(pendentes.RetirarAntesDe(linha));
-            }
+            // A hidden line closes the groups that it does not lie under, or its accounts would stand inside them.
+            const bool imprime = regras.Admite(linha.imprimir, linha);
+            if (linha.Grupo() || !imprime) ImprimirTotais(pendentes.RetirarAntesDe(linha));
+            if (!imprime) continue;
+            ImprimirLinha(linha, notas);
+            pendentes.Imprimiu(linha);
         }
         if (!FPaginas.Imprimiu()) return;
         ImprimirTotais(pendentes.Restantes());
@@ -155,13 +154,10 @@ private:
     TOpcoesEncerramento OpcoesEncerramento() const {
         TOpcoesEncerramento opcoes{.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
                                    .assinaturas = LerAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas}),
-                                   .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}},
-                                   .espacoAssinaturas = {{scAssinaturas}, {scMaisAssinaturas, 2}},
-                                   .espacoAssinaturasRodape = {{scAssinaturas}, {scMaisAssinaturas}}};
+                                   .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}}};
         if (FTrimestral) {
             opcoes.assinaturas = MontarParamsAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas, scFecho});
             opcoes.espacoTermoRodape = TEspaco{{scLinhaEmBranco, 4}, {scDataTermo}, {scFecho}};
-            opcoes.espacoAssinaturasRodape = {{scAssinaturas}};
         }
         opcoes.assinaturas.dataFinal = FPeriodo.final;
         return opcoes;

@@ -21,8 +21,7 @@ TOpcoesPaginas OpcoesPaginas(const TnpqPowerParam& params) {
     return {.cabecalho = cabecalho,
             .encerramento = {.termo = {.espaco = scSeparador, .memo = scTermo, .data = scDataTermo},
                              .assinaturas = LerAssinaturasComData(params, {scAssinaturas, scMaisAssinaturas, scFimAssinaturas}),
-                             .espacoTermoRodape = EspacoDoTermoNoRodape(params),
-                             .espacoAssinaturasRodape = {{scAssinaturas}}},
+                             .espacoTermoRodape = EspacoDoTermoNoRodape(params)},
             .limiteCorpoPagina = LimiteCorpoPagina};
 }
 

@@ -113,12 +113,17 @@ private:
     bool ImprimirGrupo(std::span<const TSaldo> linhas) {
         const auto grupo = PegarGrupoClassif(linhas.front().classif);
         bool comLinhas = false;
-        for (const auto& saldo : linhas) {
-            if (FFiltro.Seleciona(saldo) && !FFiltro.Zerada(saldo, FSaldos.anteriores.Conta(saldo.conta))) {
+        for (auto restantes = linhas; !restantes.empty(); restantes = restantes.subspan(1)) {
+            const TSaldo& saldo = restantes.front();
+            if (FFiltro.Seleciona(saldo) && !FFiltro.Zerada(restantes, FSaldos.anteriores)) {
                 if (!std::exchange(comLinhas, true) && FGrupos.TemCabecalho(grupo)) ImprimirCabecalho(grupo);
                 ImprimirConta(saldo);
             }
             if (FProgresso.Avancar()) return false;
+        }
+        if (!comLinhas && FFiltro.SoOGrupo(linhas, FSaldos.anteriores)) {
+            if (FGrupos.TemCabecalho(grupo)) ImprimirCabecalho(grupo);
+            comLinhas = true;
         }
         if (comLinhas) EncerrarGrupo(grupo);
         FPaginas.FinalizarPagina();
@@ -193,8 +198,11 @@ public:
         const TGruposBalanco grupos{empresa.codigo};
         std::optional<TSaldosIFRS> saldos;
         if (!LerEmMoeda(FReport, empresa, [&] { saldos = FProvedores.Gerar(empresa, grupos, dataBase); })) return true;
-        if (saldos) TFolhaIFRS{FPaginas, empresa.codigo, grupos, *saldos}.Imprimir();
-        return saldos.has_value();
+        if (!saldos) return false;
+        AvisarResultadoEmAberto(FReport, empresa, FDatas.final, saldos->atuais);
+        AvisarResultadoEmAberto(FReport, empresa, FDatas.anterior, saldos->anteriores);
+        TFolhaIFRS{FPaginas, empresa.codigo, grupos, *saldos}.Imprimir();
+        return true;
     }
 
 private:

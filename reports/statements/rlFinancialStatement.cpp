@@ -22,7 +22,6 @@ enum TSection : int {
     scTermo = 13,
     scTitulosComparativos = 14,
     scDataTermo = 15,
-    scEspacoAssinaturas = 16,  ///< only measured
     scFecho = 17,
     scMaisAssinaturas = 18,
 };
@@ -81,9 +80,7 @@ private:
                               .corInicial = clCinzaZebra},
                 .encerramento = {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
                                  .assinaturas = LerAssinaturasComData(FParams, {scAssinaturas, scMaisAssinaturas, scFecho}),
-                                 .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}},
-                                 .espacoAssinaturas = {{scAssinaturas}, {scEspacoAssinaturas, 2}},
-                                 .espacoAssinaturasRodape = {{scAssinaturas}, {scEspacoAssinaturas}}}};
+                                 .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}}}};
     }
 
     /// Without an earlier period, the right-hand column shows the period's value.

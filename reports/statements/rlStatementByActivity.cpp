@@ -89,8 +89,7 @@ private:
     TEncerramento FEncerramento{FReport,
                                 FCabecalho,
                                 {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
-                                 .assinaturas = LerAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas}),
-                                 .espacoAssinaturas = {{scAssinaturas}, {scMaisAssinaturas}}}};
+                                 .assinaturas = LerAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas})}};
     TEventos FEventos;
 };
 
@@ -102,15 +101,9 @@ public:
     std::vector<int> CriarListaSectionsParaZebrar() const override { return {scLinha}; }
     std::vector<int> CriarListaSectionsTrocaCor() const override { return {scLinha}; }
 
-    void DoParamChange(TnpqParamItem& param) override {
-        TRelatorioLivroFolha::DoParamChange(param);
-        ExigirSe(Report(), param, "pInclPeriodoAnt", {"pDataInicialPerAnt", "pDataFinalPerAnt"});
-    }
-
-    /// The dialog's rows give it the branches, but it heeds neither their numbers nor their switch.
+    /// It offers the book and sheet dialog, but heeds neither its numbers nor its switch: the branches are the database's.
     void ImprimirInterno() override {
-        const bool porFilial = Params().Flag("pImpRelCadaFilial");
-        const auto empresas = ListarEmpresas(Report(), {.porFilial = porFilial, .livroFolha = &FLivroFolha, .comDesligadas = true});
+        const auto empresas = ListarEmpresas(Report(), {.porFilial = Params().Flag("pImpRelCadaFilial")});
         TDemonstracaoAtividades demonstracao{*this};
         for (const auto& empresa : empresas) demonstracao.ImprimirEmpresa(empresa);
     }

@@ -43,8 +43,7 @@ TOpcoesPaginas PaginasDoPlanoPorCentro(const TnpqPowerParam& params) {
                           .corInicial = clCinzaZebra},
             .encerramento = {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
                              .assinaturas = LerAssinaturasCentros(params, {scAssinaturas, scMaisAssinaturas}),
-                             .espacoTermo = {{scLinhaEmBranco, 2}, {scTermo}, {scDataTermo, 2}},
-                             .espacoAssinaturas = {{scAssinaturas, 2}, {scMaisAssinaturas, 2}}},
+                             .espacoTermo = {{scLinhaEmBranco, 2}, {scTermo}, {scDataTermo, 2}}},
             .quebraReiniciaZebra = true};
 }
 

@@ -16,7 +16,6 @@ constexpr TGeometria GeometriaSimulado{.inicio = 40, .inicioComCodigo = 94, .fim
 TOpcoesPaginas PaginasDoSimulado(const TnpqPowerParam& params, TEncerrar modo) {
     auto paginas = PaginasDoBalancete(params, LerAssinaturas(params, SectionsAssinaturasBalancete));
     paginas.paginacao.espaco.erase(scTermo);
-    paginas.encerramento.espacoAssinaturas = {{scAssinaturas, 2}};
     paginas.quebraReiniciaZebra = true;
     paginas.paginacao.zebrarAntesDaQuebra = modo == TEncerrar::Periodo;
     if (modo == TEncerrar::Acumulado) paginas.entrelinhas.sections = {scLinha};
@@ -67,8 +66,7 @@ private:
 
         saldos.SetIndexFieldNames(OrdemDoBalancete);
         auto linhas = LerLinhas(saldos);
-        for (auto& linha : linhas)
-            if (ImprimeEncerrada(linha)) FEncerramento->EncerrarContaResultado(linha);
+        if (FModo == TEncerrar::Periodo) FEncerramento->EncerrarContasResultado(linhas);
         return linhas;
     }
 

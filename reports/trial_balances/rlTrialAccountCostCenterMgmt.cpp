@@ -35,7 +35,6 @@ TOpcoesPaginas Paginas(const TnpqPowerParam& params) {
     for (const int section : {scLinha, scLinhaEmBranco, scTermo, scDataTermo, scAssinaturas, scMaisAssinaturas})
         paginas.paginacao.espaco[section] = {{section, 3}};
     paginas.paginacao.espaco[scLinhaPercentual] = {{scLinhaPercentual, 3}};
-    paginas.encerramento.espacoAssinaturas = {{scAssinaturas}, {scMaisAssinaturas}};
     return paginas;
 }
 

@@ -25,7 +25,6 @@ TOpcoesPaginas Paginas(const TnpqPowerParam& params) {
     paginacao.corInicial = clCinzaZebra;
 
     paginas.encerramento.espacoTermo = {{scLinhaEmBranco, 2}, {scTermo}, {scDataTermo, 2}};
-    paginas.encerramento.espacoAssinaturas = {{scAssinaturas, 2}, {scMaisAssinaturas, 2}};
     return paginas;
 }
 

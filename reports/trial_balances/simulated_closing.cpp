@@ -1,6 +1,7 @@
 #include "simulated_closing.h"
 
 #include <cmath>
+#include <map>
 
 #include "frame/account_roles.h"
 #include "frame/amounts.h"
@@ -76,6 +77,22 @@ void TEncerramentoSimulado::Gravar(TSaldo destino) {
     for (const auto& montante : MontantesVerificacao) FSaldos[montante.coluna].Set(destino.*montante.valor);
     FLinha.SEMSALDOMOV.Set(destino.Zerados());
     FSaldos.Post();
+}
+
+void TEncerramentoSimulado::EncerrarContasResultado(std::vector<TSaldo>& linhas) const {
+    std::map<std::string, TMontantes> somas;
+    for (auto& conta : linhas) {
+        if (!conta.Analitica() || !EhContaResultado(conta)) continue;
+        EncerrarContaResultado(conta);
+        for (auto classif = conta.classif; !classif.empty(); classif = RetirarUltimoNivelClassificacao(classif))
+            somas[classif] += conta;
+    }
+    for (auto& titulo : linhas) {
+        if (!titulo.Sintetica() || !EhContaResultado(titulo)) continue;
+        static_cast<TMontantes&>(titulo) = somas[titulo.classif];
+        Arredondar(titulo);
+        titulo.semSaldoMov = titulo.Zerados();
+    }
 }
 
 void TEncerramentoSimulado::EncerrarContaResultado(TSaldo& saldo) const {

@@ -31,10 +31,12 @@ public:
     std::optional<TCodigo> DestinoAusente() const { return FDestinoAusente; }
 
     bool EhContaResultado(const TSaldo& saldo) const { return FGrupos.Tipo(saldo.classif) == tgResultado; }
-    /// Shows a result account without its opening balance, and with the entry that cancels its movement.
-    void EncerrarContaResultado(TSaldo& saldo) const;
+    /// Shows each result account without its opening balance, and with the entry that cancels its movement; a result title then
+    /// shows the sums of its accounts so closed, as any title does. Only the rows change, not the balance set.
+    void EncerrarContasResultado(std::vector<TSaldo>& linhas) const;
 
 private:
+    void EncerrarContaResultado(TSaldo& saldo) const;
     void SomarGruposResultado();
     void LancarSaldoAnterior();
     void LancarResultado(double debito, double credito);

@@ -8,13 +8,11 @@ constexpr int RecuoDaMoldura = 8;
 }  // namespace
 
 TOpcoesPaginas PaginasDoBalancete(const TnpqPowerParam& params, const TRecParams& assinaturas) {
-    return {
-        .sectionLinha = scLinha,
-        .cabecalho = CabecalhoDoBalancete(params),
-        .entrelinhas = EntrelinhasDoBalancete(params),
-        .paginacao = PaginacaoDoBalancete(params),
-        .encerramento = {
-            .termo = TermoDoBalancete, .assinaturas = assinaturas, .espacoAssinaturas = {{scAssinaturas}, {scMaisAssinaturas}}}};
+    return {.sectionLinha = scLinha,
+            .cabecalho = CabecalhoDoBalancete(params),
+            .entrelinhas = EntrelinhasDoBalancete(params),
+            .paginacao = PaginacaoDoBalancete(params),
+            .encerramento = {.termo = TermoDoBalancete, .assinaturas = assinaturas}};
 }
 
 std::optional<TGeometria> GeometriaDoTipo(int tipoBalancete) {

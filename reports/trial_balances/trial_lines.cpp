@@ -39,7 +39,7 @@ void TLinhasBalancete::ImprimirConta(const TSaldo& saldo, bool abreGrupo) {
     const bool totalizadora = Totalizadora(saldo);
     const bool outraConta = FContaDetalhada.TerminaAntesDe(saldo.conta, totalizadora && !saldo.Sintetica()) && !totalizadora;
 
-    if (FTotalEmBaixo && (totalizadora || outraConta)) FecharTotais(saldo);
+    if (FTotalEmBaixo) FecharTotais(saldo);
     if (FTotalEmBaixo && totalizadora) FTotais.Guardar(saldo);
     if (FQuebraGrupo && abreGrupo) FPaginas.QuebrarPagina();
     if (outraConta || (totalizadora && FPularLinha)) FPaginas.ImprimirLinhaEmBranco();
@@ -49,17 +49,16 @@ void TLinhasBalancete::ImprimirConta(const TSaldo& saldo, bool abreGrupo) {
     FDescricao.SetValue(ClassifOuRecuo(saldo.classif, FIncluiClassif) + Descricao(saldo));
     if (FUltMovim && !totalizadora)
         if (const auto data = FColunas.UltimoMovimento(saldo)) FDataUltMovim.SetValue(FormatDateTime("dd/mm/yy", *data));
-    if (!(FTotalEmBaixo && totalizadora)) FColunas.PreencherValoresLinha(saldo);
-    FColunas.GravarLinhaExportacao(saldo);
+    // A line whose amounts wait for its total is exported once, as that total.
+    const bool aguardaTotal = FTotalEmBaixo && totalizadora;
+    if (!aguardaTotal) FColunas.PreencherValoresLinha(saldo);
+    if (!(aguardaTotal && FOpcoes.exportarTotais)) FColunas.GravarLinhaExportacao(saldo);
     ImprimirLinha(NegritoSe(totalizadora));
 }
 
-// An account's total closes before whatever follows its branches; a group's waits for the next title that is not inside it.
 void TLinhasBalancete::FecharTotais(const TSaldo& saldo) {
-    const auto terminou = [&](const TSaldo& total) {
-        return !total.Sintetica() || (saldo.Sintetica() && !EstaAbaixo(saldo.classif, total.classif));
-    };
-    FTotais.FecharEnquanto(terminou, [&](const TSaldo& total, bool primeiro) {
+    const auto contem = [&](const TSaldo& total) { return EstaSobTotal(saldo, total); };
+    FTotais.FecharForaDe(contem, [&](const TSaldo& total, bool primeiro) {
         // Before a title it stands one level further in, apart from the total of a title with the same classification.
         const bool recuar = !total.Sintetica() && saldo.Sintetica() && FRelacionarFiliais == rfTotalEFiliais;
         ImprimirTotal(total, total.Sintetica() ? total.descricao : AnsiUpperCase(total.descricao), primeiro, fsNegrito,

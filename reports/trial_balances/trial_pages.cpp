@@ -4,7 +4,9 @@ TPaginasBalancete::TPaginasBalancete(TnrwReport& report, TOpcoesPaginas opcoes) 
 
 TOpcoesEncerramento TPaginasBalancete::OpcoesEncerramento() const {
     auto opcoes = FOpcoes.encerramento;
-    if (!Grafico()) opcoes.espacoTermo = opcoes.espacoAssinaturas = {};
+    if (Grafico()) return opcoes;
+    opcoes.espacoTermo = {};
+    opcoes.medirAssinaturas = false;
     return opcoes;
 }
 

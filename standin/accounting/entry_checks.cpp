@@ -118,9 +118,11 @@ using namespace standin;
 
 void Vxsfuncoes_u::VerificarDiferencasLcto(TCodigo empresa, TnrwReport& report) {
     const auto& warnings = Remember(Session::Current().Cache<Answers>().warnings, empresa, [&] { return ReadWarnings(empresa); });
-    for (const auto& warning : warnings)
-        report.MsgMensagem(TTipoMensagem::Aviso,
-                           "Empresa: " + FormatFloat("0000", static_cast<double>(empresa)) + " - " + warning + ".");
+    if (warnings.empty()) return;
+    // Named as every other message about a company names it.
+    const auto name = PegarValorCampo("EMPRESA", "NOMEEMPRESA", "CODIGOEMPRESA = :pCodigoEmpresa", {empresa}).AsString();
+    const auto prefix = "Empresa: " + FormatFloat("0000", static_cast<double>(empresa)) + " " + name + " - ";
+    for (const auto& warning : warnings) report.MsgMensagem(TTipoMensagem::Aviso, prefix + warning + ".");
 }
 
 std::optional<TData> Nrwutilapp::ImprimeDataUltimoMov(TCodigo empresa, TCodigo conta, TPeriodo periodo, int tipoSaldoCtb,

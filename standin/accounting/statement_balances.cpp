@@ -25,18 +25,17 @@ class StatementBalances : public Provider {
         const Chart& chart = Accounts();
         const StatementLayout layout{code.AsInteger(), Company(), chart};
 
-        std::vector<int> linesFed(chart.size());
+        Marks used(chart.size());
         for (const StatementLine& line : layout.Lines())
-            for (const std::size_t account : line.accounts) ++linesFed[account];
+            for (const std::size_t account : line.accounts) used[account] = true;
 
-        const std::vector<Turnover> figures = AccountFigures(layout, chart, Marks(linesFed.begin(), linesFed.end()));
+        const std::vector<Turnover> figures = AccountFigures(layout, chart, used);
         const std::vector<LineValue> values = layout.Evaluate(figures);
         for (std::size_t place = 0; place < values.size(); ++place) {
             const StatementLine& line = layout.Lines()[place];
             AppendLine(line, values[place]);
-            // Comparison columns find a row by kind and code, which an account that feeds two lines would make ambiguous.
-            for (const std::size_t account : line.accounts)
-                if (linesFed[account] == 1) AppendAccount(line, chart[account], line.PartOf(figures[account]));
+            // An account that feeds two lines is listed under each; its row there is told apart by the line's place.
+            for (const std::size_t account : line.accounts) AppendAccount(line, chart[account], line.PartOf(figures[account]));
         }
     }
 

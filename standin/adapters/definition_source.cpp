@@ -5,9 +5,9 @@
 namespace standin {
 namespace {
 
-constexpr std::string_view kTopLevelKeys[] = {"library",           "title",   "include", "landscape", "query", "identification",
-                                              "page_per_executar", "rows",    "vars",    "catalog",   "use",   "params",
-                                              "templates",         "columns", "bands"};
+constexpr std::string_view kTopLevelKeys[] = {
+    "library", "title", "include", "landscape", "query",  "identification", "page_per_executar", "book_dialog",
+    "rows",    "vars",  "catalog", "use",       "params", "templates",      "columns",           "bands"};
 
 }  // namespace
 

@@ -71,6 +71,8 @@ struct Definition {
     bool landscape = false;
     /// Every Executar of the header block closes the open page.
     bool pagePerExecutar = false;
+    /// The report reads the rows of the book and sheet dialog, so a request may type them.
+    bool bookDialog = false;
     /// ":name" takes that parameter's value, and "{COLUMN in name}" is its selection's condition. Empty: no main query.
     std::string query;
     std::vector<ParamDefinition> params;

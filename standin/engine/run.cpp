@@ -51,7 +51,6 @@ void Run(Catalog& catalog, const Request& request, PageSink& pages, Outcome& out
     const Definition& definition = catalog.Find(request.report);
     const std::vector<TypedValue> values = CheckValues(definition, request.params);
     CheckCallerRows(definition, request);
-    CheckCurrencies(values);
     const Plugin plugin = catalog.Load(definition.library);
     const auto modules = RegisterAsModules(catalog);
 
@@ -64,6 +63,8 @@ void Run(Catalog& catalog, const Request& request, PageSink& pages, Outcome& out
     report.Print([&] {
         Form form{report, ReportClass(plugin, definition)};
         form.Play(values, request.books);
+        // After the form, which refuses a currency that the options leave unused, and before any work.
+        CheckCurrencies(values);
         report.Open();
         // Imprimir makes a fresh instance, and only the form's own one knows the rows of the book dialog.
         if (request.books.empty())

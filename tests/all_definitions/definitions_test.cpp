@@ -93,13 +93,14 @@ standin::Database& QuotedFromTheMiddle() {
     return *books;
 }
 
-/// The pages alone, without the message list and the quotation that heads them, which names its own date.
+/// The pages alone, without the message list, and without the date of the quotation that a caption names, which is the latest one
+/// on or before the day that the report converts at.
 TnStringArray PagesOf(const Result& result) {
     Result pages = result;
     pages.messages.clear();
     TnStringArray lines = Transcript(pages);
-    static const std::regex quotation{"Cotação em [^|]*- Data: [^|]*\\|"};
-    for (auto& line : lines) line = std::regex_replace(line, quotation, "");
+    static const std::regex quotationDate{R"(Data: \d\d/\d\d/\d{4} - Valor)"};
+    for (auto& line : lines) line = std::regex_replace(line, quotationDate, "Data: - Valor");
     return lines;
 }
 
@@ -144,7 +145,7 @@ TEST_P(Every, NeverPrintsOrAddsAnAmountThatNoQuotationConverts) {
     }
 
     const auto isCompanySelection = [](const auto& param) {
-        return param.name == "pCodigoEmpresa" && param.kind == standin::ParamDefinition::Kind::Selection;
+        return param.name == "pCodigoEmpresa" && !param.hidden && param.kind == standin::ParamDefinition::Kind::Selection;
     };
     if (std::ranges::none_of(Definition().params, isCompanySelection)) return;
     // Company 3 needs no quotation of 13. Whichever company lacks one is left out, and the others print.

@@ -47,6 +47,7 @@ public:
 
     void Run(standin::Request request, std::function<void(TrlProbe&)> body, const standin::Settings& settings = {}) {
         definition_ = support::Catalog().Find("rlTrialBalances");
+        definition_.bookDialog = true;
         for (const auto* name : {"pImpRelCadaFilial", "pImpReconhecimentoTodasFolhas"})
             definition_.params.push_back({.name = name, .defaultValue = "0"});
         TrlProbe::body = std::move(body);
@@ -138,8 +139,7 @@ void ExpectTheTermOnEverySheet(const char* partners) {
                                              cabecalho,
                                              {.termo = {kSpacer, kTerm, kDate},
                                               .assinaturas = LerAssinaturas(self.Params(), {kSignatures, kSignatures}),
-                                              .espacoTermo = {{kSpacer, 4}, {kDate, 2}},
-                                              .espacoAssinaturasRodape = {{kSignatures}}}};
+                                              .espacoTermo = {{kSpacer, 4}, {kDate, 2}}}};
                   const TEventos eventos{report, cabecalho, [&](int) { encerramento.VerificarRodape(); }};
                   cabecalho.Executar(1);
                   encerramento.IniciarEmpresa({.codigo = 1});
@@ -159,7 +159,7 @@ void ExpectTheTermOnEverySheet(const char* partners) {
 
 TEST(Frame, TheTermOnEverySheetLosesNoLine) { ExpectTheTermOnEverySheet("3"); }
 
-// With the three partners the signers take two bands, where the report asks room for one.
+// With the three partners the signers take two bands.
 TEST(Frame, TheFootOfEverySheetHoldsAllWhoSign) { ExpectTheTermOnEverySheet("1"); }
 
 TEST(Frame, HandlersAreRemovedWhenTheRunRaises) {

@@ -94,7 +94,7 @@ TEST(Analyses, AnIndexIsOfTheGrowthWhateverTheSignOfTheBase) {
 TEST(Analyses, ASecondCompanyPrintsAsItDoesAlone) {
     using trial_balances::ExpectCompaniesApart;
     ExpectCompaniesApart("rlPositionReview-vertical", 8, {{"pImpRelCadaFilial", "1"}});
-    ExpectCompaniesApart("rlIncomeTrendReview-vertical", 8, {});
+    ExpectCompaniesApart("rlIncomeTrendReview", 8, {});  // the vertical one hides the company
     ExpectCompaniesApart("rlTrialTrendReview", 10, {{"pRelacionarFiliais", "3"}});
     ExpectCompaniesApart("rlMonthlyTrendReview", 8, {});
 }

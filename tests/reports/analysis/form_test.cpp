@@ -1,37 +1,28 @@
 // What the analyses do while their parameter form is open, here one without a tool bar.
-#include "standin/engine/report.h"
-#include "standin/engine/typed_values.h"
 #include "tests/reports/analysis/analysis_books.h"
+#include "tests/support/form_report.h"
 
 namespace analysis {
 namespace {
 
-class PlainForm : TnForm, standin::PageSink {
+class PlainForm : TnForm {
 public:
-    explicit PlainForm(const std::string& name) : definition_{support::Catalog().Find(name)} {
-        standin::SetDefaults(definition_, params_);
-        instance_->DepoisConfigurar(*this);
-    }
+    explicit PlainForm(const std::string& name) : definition_{support::Catalog().Find(name)} { instance_->DepoisConfigurar(*this); }
 
     void Type(const char* name, const char* text) {
-        params_.SetValues(name, text);
-        instance_->DoParamChange(params_[name]);
-        instance_->DoParamExit(params_[name]);
+        auto& params = report_.Params();
+        params.SetValues(name, text);
+        instance_->DoParamChange(params[name]);
+        instance_->DoParamExit(params[name]);
     }
 
-    TnFraControle& operator[](const char* name) { return report_.EdFindFieldControl(name); }
+    TnFraControle& operator[](const char* name) { return report_.Report().EdFindFieldControl(name); }
 
 private:
-    void Write(const standin::Page&) override {}
-
-    const standin::Session session_{support::Sample()};
     const standin::Definition& definition_;
-    TnpqPowerParam params_;
-    standin::Request request_;
-    standin::Outcome outcome_;
-    standin::Job job_{request_, *this, outcome_};
-    standin::Report report_{definition_, params_, outcome_.mainDataSet, job_};
-    const std::unique_ptr<TnrwBaseDll> instance_ = support::Catalog().Load(definition_.library).classDll()->Create(report_);
+    support::FormReport report_{definition_};
+    const std::unique_ptr<TnrwBaseDll> instance_ =
+        support::Catalog().Load(definition_.library).classDll()->Create(report_.Report());
 };
 
 TEST(AnalysisForms, TheVerticalIncomeAnalysisFollowsTheCompanysLayout) {

@@ -29,6 +29,21 @@ TEST(PositionReview, ComparesEachClosingBalanceWithTheFirst) {
     EXPECT_TRUE(printout.Find("Clientes").bold && !printout.Find("Caixa").bold);
 }
 
+TEST(PositionReview, AtTheFirstLevelEachGroupIsItsHeadingAndTotal) {
+    EXPECT_THAT(Print(kReport, {{"pImpNivel", "1"}}).Texts({kGroup, kLine}),
+                ElementsAre("ATIVO", "T O T A L  D O  A T I V O|20.700,50|100,00|20.700,50|100,00|20.400,50|98,55", "PASSIVO",
+                            "T O T A L  D O  P A S S I V O|18.000,00|100,00|18.000,00|100,00|18.000,00|100,00"));
+}
+
+TEST(PositionReview, EachDateInsideAnOpenYearSaysWhatTheSidesDifferBy) {
+    const auto message = [](const char* date, const char* amount) {
+        return "Empresa: 0001 Comercial Aurora Ltda - Em " + std::string{date} + " o resultado do período, lucro de " + amount +
+               ", ainda não foi encerrado no patrimônio líquido: o ativo excede o passivo nesse valor.";
+    };
+    EXPECT_THAT(Print(kReport).Messages(), ElementsAre(message("31/01/2024", "2.700,50"), message("29/02/2024", "2.700,50"),
+                                                       message("31/03/2024", "2.400,50")));
+}
+
 TEST(PositionReview, VerticalBaseIsTheWholeGroupWhateverIsHidden) {
     EXPECT_THAT(Print("rlPositionReview-vertical", {{"pClassifConta", "1.1.01;1.2.02;2.1.01"}}).Texts({kLine}),
                 ElementsAre("Caixa|3.500,50|16,91|3.500,50|16,91|3.300,50|16,18",

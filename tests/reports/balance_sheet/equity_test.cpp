@@ -12,11 +12,6 @@ Texts From(const Printout& printout, int page, const std::string& start) {
     return {std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(start); }), lines.end()};
 }
 
-std::string LastAmounts(const Printout& printout, int page) {
-    const std::string last = Page(printout, page).back();
-    return last.substr(last.find('|'));
-}
-
 TEST(BalanceSheetEquity, BothSidesAgreeInEveryModelAtEveryPairOfDates) {
     const auto books = support::Books(kBooks);
     for (const int model : {1, 3, 4, 5, 6, 7, 8, 9}) {
@@ -97,6 +92,21 @@ TEST(BalanceSheetEquity, Models8And9KeepItWithTheLiabilitiesAndItsSign) {
     EXPECT_EQ(Page(Print({.model = 9, .year = 2020}), 2).back(), "*** Total de Passivo|100,00");
 }
 
+TEST(BalanceSheetEquity, ATitleWhoseAccountsOffsetEachOtherPrintsWithThem) {
+    const std::string reserves = R"(
+        insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) values
+            (1, 27, '2.2.03', 'Reservas', 1, -1), (1, 28, '2.2.03.01', 'Reserva A', 2, -1), (1, 29, '2.2.03.02', 'Reserva B', 2, -1);
+        insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB)
+        values (1, 20, 1, '2022-06-01', 29, 28, 500);)";
+    for (const int model : {5, 8}) {
+        const auto lines = From(Print({.model = model, .before = 2021, .changes = reserves}), 2, "Lucros");
+        EXPECT_THAT(Texts(lines.begin(), lines.begin() + 5),
+                    ElementsAre("Lucros|150,50|(50,00)", "Reservas|0,00|0,00", "Reserva A|500,00|0,00", "Reserva B|(500,00)|0,00",
+                                testing::StartsWith("TOTAL DO ")))
+            << model;
+    }
+}
+
 TEST(BalanceSheetEquity, ASideWithNothingButEquityAddsUpAndIsSigned) {
     for (const int model : {5, 6, 8, 9}) {
         const auto printout = Print({.model = model,
@@ -104,6 +114,7 @@ TEST(BalanceSheetEquity, ASideWithNothingButEquityAddsUpAndIsSigned) {
                                      .changes = "delete from LCTOCTB where CHAVELCTOCTB = 1;"});
         EXPECT_EQ(LastAmounts(printout, 2), "|1.150,50") << model;
         EXPECT_EQ(printout.Find("Exato.").page, 2) << model;
+        EXPECT_EQ(Page(printout, 2).front(), "Passivo") << model;  // the heading of the side that the equity makes up
     }
 }
 

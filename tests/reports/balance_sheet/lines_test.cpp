@@ -28,12 +28,13 @@ TEST(BalanceSheet, SideBySidePairsTheGroupsAndHasNoComparison) {
     EXPECT_EQ(printout.Bands(1).back(), kClosingRule);
 }
 
-TEST(BalanceSheet, ATotalBelowWaitsForTheNextTitle) {
+TEST(BalanceSheet, ATotalBelowClosesBeforeTheFirstRowOutsideItsTitle) {
+    // Depreciação follows Imobilizado as its sibling, so it is no part of that total.
     const auto printout =
         Print({.model = 3, .before = 2021, .changes = "update PLANOESPEC set CLASSIFCONTA = '1.3' where CONTACTB = 15;"});
     EXPECT_THAT(Page(printout, 1),
                 ElementsAre("Ativo", "Circulante", "Caixa|700,50|500,00", "*** Total de Circulante|700,50|500,00", "Imobilizado",
-                            "Veículos|600,00|600,00", "Depreciação|(50,00)|(50,00)", "*** Total de Imobilizado|600,00|600,00",
+                            "Veículos|600,00|600,00", "*** Total de Imobilizado|600,00|600,00", "Depreciação|(50,00)|(50,00)",
                             "*** Total de Ativo|1.250,50|1.050,00"));
     EXPECT_EQ(Page(printout, 2).back(), "*** Total de Passivo|1.250,50|1.050,00");
 }
@@ -70,11 +71,71 @@ TEST(BalanceSheet, FiltersHideLinesAndLeaveTheTotalAlone) {
     }
 }
 
+TEST(BalanceSheet, AtTheFirstLevelEachGroupIsItsHeadingAndTotal) {
+    const ParamValues firstLevel{{"pImpNivel", "1"}};
+    const auto pages = [&](int model) {
+        const auto printout = Print({.model = model, .before = model == 2 ? 0 : 2021, .params = firstLevel});
+        return std::pair{Page(printout, 1), Page(printout, 2)};
+    };
+    EXPECT_THAT(pages(1).first, ElementsAre("Ativo", "TOTAL DO ATIVO|1.250,50|1.050,00"));
+    EXPECT_THAT(pages(1).second, ElementsAre("Passivo", "TOTAL DO PASSIVO E PATRIMÔNIO LÍQUIDO|1.250,50|1.050,00"));
+    EXPECT_THAT(pages(3).first, ElementsAre("Ativo", "*** Total de Ativo|1.250,50|1.050,00"));
+    EXPECT_THAT(pages(2).first, ElementsAre("Ativo|1.250,50|Passivo|1.250,50"));
+    EXPECT_THAT(pages(5).second, ElementsAre("Passivo", "TOTAL DO PATRIMÔNIO LÍQUIDO|1.150,50|950,00",
+                                             "TOTAL DO PASSIVO + PATRIMÔNIO LÍQUIDO|1.250,50|1.050,00"));
+}
+
 TEST(BalanceSheet, AZeroPrintsOnlyWhereSomethingExplainsIt) {
     EXPECT_TRUE(Print({.year = 2025}).Has("Patrimônio|0,00"));  // its accounts offset each other
     EXPECT_TRUE(Print({.year = 2025, .before = 2024}).Has("Patrimônio|0,00|(449,50)"));
-    EXPECT_FALSE(Print({.year = 2025, .before = 2020}).Has("Patrimônio|"));
+    EXPECT_TRUE(Print({.year = 2025, .before = 2020}).Has("Patrimônio|0,00|0,00"));  // so do they, at the one date
+    EXPECT_FALSE(Print({.year = 2020, .before = 2020 - 1}).Has("Patrimônio|"));
     EXPECT_FALSE(Print({.year = 2021, .params = {{"pListarContasZeradas", "1"}}}).Has("Banco"));  // it has not moved yet
+}
+
+TEST(BalanceSheet, ATitleWhoseAccountsOffsetEachOtherPrintsWithOrWithoutTheComparison) {
+    const std::string banks = R"(
+        insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) values
+            (1, 13, '1.1.03', 'Bancos', 1, 1), (1, 16, '1.1.03.01', 'Banco A', 2, 1), (1, 17, '1.1.03.02', 'Banco B', 2, 1);
+        insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB)
+        values (1, 20, 1, '2022-06-01', 16, 17, 500);)";
+    EXPECT_THAT(Page(Print({.changes = banks}), 1),
+                ElementsAre("Ativo", "Circulante|700,50", "Caixa|700,50", "Bancos|0,00", "Banco A|500,00", "Banco B|(500,00)",
+                            "Imobilizado|550,00", "Veículos|600,00", "Depreciação|(50,00)", "TOTAL DO ATIVO|1.250,50"));
+    EXPECT_THAT(Page(Print({.before = 2021, .changes = banks}), 1),
+                ElementsAre("Ativo", "Circulante|700,50|500,00", "Caixa|700,50|500,00", "Bancos|0,00|0,00", "Banco A|500,00|0,00",
+                            "Banco B|(500,00)|0,00", "Imobilizado|550,00|550,00", "Veículos|600,00|600,00",
+                            "Depreciação|(50,00)|(50,00)", "TOTAL DO ATIVO|1.250,50|1.050,00"));
+    for (const int model : {3, 6, 9}) {
+        EXPECT_THAT(Page(Print({.model = model, .before = 2021, .changes = banks}), 1),
+                    ElementsAre("Ativo", "Circulante", "Caixa|700,50|500,00", "Bancos", "Banco A|500,00|0,00",
+                                "Banco B|(500,00)|0,00", "*** Total de Bancos|0,00|0,00", "*** Total de Circulante|700,50|500,00",
+                                "Imobilizado", "Veículos|600,00|600,00", "Depreciação|(50,00)|(50,00)",
+                                "*** Total de Imobilizado|550,00|550,00", "*** Total de Ativo|1.250,50|1.050,00"))
+            << model;
+    }
+}
+
+TEST(BalanceSheet, ADateInsideAnOpenYearSaysWhatTheSidesDifferBy) {
+    const auto message = [](const char* date, const char* result) {
+        return "Empresa: 0001 Alfa - Em " + std::string{date} + " o resultado do período, " + result +
+               ", ainda não foi encerrado no patrimônio líquido: o " +
+               (result[0] == 'l' ? "ativo excede o passivo" : "passivo excede o ativo") + " nesse valor.";
+    };
+    const ParamValues midYear{{"pDataFinal", "30/06/2022"}};
+    for (const int model : {1, 3, 5}) {
+        const auto printout = Print({.model = model, .params = midYear});
+        EXPECT_THAT(printout.Messages(), ElementsAre(message("30/06/2022", "lucro de 200,50"))) << model;
+        EXPECT_EQ(LastAmounts(printout, 1), "|1.250,50") << model;
+        EXPECT_EQ(LastAmounts(printout, 2), "|1.050,00") << model;
+    }
+    EXPECT_THAT(Print({.before = 2021, .params = {{"pDataBalancoAnt", "30/06/2022"}}}).Messages(),
+                ElementsAre(message("30/06/2022", "lucro de 200,50")));  // not the closed year's end
+    EXPECT_THAT(Print({.params = {{"pDataFinal", "30/06/2023"}},
+                       .changes = "insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, "
+                                  "CONTACTBCRED, VALORLCTOCTB) values (1, 20, 1, '2023-06-01', 31, 11, 30);"})
+                    .Messages(),
+                ElementsAre(message("30/06/2023", "prejuízo de 30,00")));
 }
 
 TEST(BalanceSheet, AFurtherGroupHasNoHeadingAndClosesWithItsOwnRow) {

@@ -110,6 +110,24 @@ TEST(BalanceSheetRun, EveryPageHasTitlesAFrameAndWhenAskedItsTermAndSignatures) 
     }
 }
 
+TEST(BalanceSheetRun, TheTermAndItsSignaturesShareASheet) {
+    for (const char* model : {"1", "3", "5"}) {
+        for (int spacing = 16; spacing <= 40; spacing += 3) {
+            SCOPED_TRACE(testing::Message{} << "model " << model << ", spacing " << spacing);
+            const auto printout = PrintSample({{"pModeloBalanco", model},
+                                               {"pInclPeriodoAnt", "1"},
+                                               {"pTamanhoBanda", std::to_string(spacing)},
+                                               {"pImpReconhecimento", "Reconhecemos a exatidão do presente balanço."},
+                                               {"pAssinSocio", "1"},
+                                               {"pAssinCont", "1"}});
+            auto signed_ = PagesOf(printout, kSignatures);
+            signed_.erase(std::ranges::unique(signed_).begin(), signed_.end());
+            EXPECT_EQ(PagesOf(printout, kTerm), signed_);
+            EXPECT_EQ(signed_.size(), 2);
+        }
+    }
+}
+
 TEST(BalanceSheetRun, TheBlankLineAfterTheLastTotalStartsNoPage) {
     for (const char* term : {"", "Exato."}) {
         for (int spacing = 16; spacing <= 60; ++spacing) {

@@ -77,4 +77,10 @@ inline Texts Page(const Printout& printout, int page) {
     return texts;
 }
 
+/// The amounts of a page's last line, from the first bar.
+inline std::string LastAmounts(const Printout& printout, int page) {
+    const std::string last = Page(printout, page).back();
+    return last.substr(last.find('|'));
+}
+
 }  // namespace sheet

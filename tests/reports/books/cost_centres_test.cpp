@@ -20,6 +20,28 @@ TEST(CostCentreJournal, GroupsByCentreOrByAccount) {
                     "Centro: 2 - Administração|1.1|Pagamento de aluguel|200,00"));
 }
 
+TEST(CostCentreJournal, AWrappedCellLeavesTheOthersOfItsLineBlank) {
+    constexpr int kLine = 12;
+    const auto longName = [](int account) {
+        return "update PLANOESPEC set DESCRCONTA = 'Vendas de Mercadorias no Varejo em Dinheiro e Cartão de Crédito' where "
+               "CONTACTB = " +
+               std::to_string(account) + ";";
+    };
+    const auto sale =
+        PrintQuarter("rlCostCenterJournal", {{"pCodigoCentroCusto", "3"}, {"pDataFinal", "15/01/2024"}},
+                     longName(31) + "update LCTOCTB set COMPLHIST = 'a prazo " + kLongText + "' where CHAVELCTOCTB = 4;")
+            .Lines({kLine});
+    ASSERT_GT(sale.size(), 2u);
+    int narratives = 0, amounts = 0;
+    for (const auto& line : sale) {
+        narratives += std::ranges::count_if(line.cells, [](const std::string& cell) { return cell.starts_with("Venda a prazo"); });
+        amounts += std::ranges::count(line.cells, "3.000,00");
+    }
+    EXPECT_EQ(narratives, 1);
+    EXPECT_EQ(amounts, 1);
+    EXPECT_THAT(sale.front().Text(), HasSubstr("Conta: 31 - Vendas de"));
+}
+
 TEST(CostCentreJournal, EachCompanyHeadsItsFirstGroupUnlessItIsBlocked) {
     const auto second = kSecondCompany + Entries("(1, '2024-02-01', 1, 11, 31, 5, 'x')", 2) + R"(
         insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CONTACTB, NATURLCTOCTB, CODIGOCENTROCUSTO, VALORLCTOGER)
@@ -40,13 +62,17 @@ TEST(CostCentreJournal, AFullPageClosesItsFrameAndTheNextContinuesTheDay) {
         select 1, CHAVELCTOCTB, DATALCTOCTB, 31, -1, 3, 1 from LCTOCTB where CHAVELCTOCTB >= 100)");
     EXPECT_THAT(printout.Lines({kLine}), SizeIs(72));
     EXPECT_EQ(printout.Bands(1).back(), kClosingRule);
-    EXPECT_THAT(printout.Texts({kContinuation}), ElementsAre("Continuação..."));
+    EXPECT_THAT(printout.Texts({kContinuation}), ElementsAre("Centro: 3 - 1.2 Comercial   Data:  01/02/2024   Continuação..."));
     EXPECT_EQ(printout.Find("Continuação...").page, 2);
 }
 
-TEST(CostCentreJournal, PerBranchEachPageNamesTheBranchOfItsLines) {
+TEST(CostCentreJournal, PerBranchEachBranchHasItsOwnPages) {
     const auto printout = PrintQuarter("rlCostCenterJournal", {{"pCodigoCentroCusto", "3"}, {"pImpRelCadaFilial", "1"}});
-    EXPECT_THAT(printout.Texts({15}), ElementsAre(HasSubstr("Filial: 1"), HasSubstr("Filial: 2"), HasSubstr("Filial: 1")));
+    EXPECT_THAT(printout.Texts({15}), ElementsAre(HasSubstr("Filial: 1"), HasSubstr("Filial: 2")));
+    EXPECT_THAT(printout.Texts({9, 10, 12}),
+                ElementsAre("Centro: 3 - 1.2 Comercial", "Data:  15/01/2024", "Conta: 31 - Vendas|3.1|Venda a prazo|3.000,00",
+                            "Data:  31/01/2024", "Conta: 41 - Aluguéis|4.1|Pagamento de aluguel|200,00",
+                            "Centro: 3 - 1.2 Comercial", "Data:  20/01/2024", "Conta: 31 - Vendas|3.1|Venda à vista|500,50"));
 }
 
 constexpr int kEntry = 8, kGroup = 9, kTotal = 11, kBalance = 13;
@@ -109,6 +135,12 @@ TEST(CostCentreLedger, RepeatsTheGroupOnAPageThatStartsAmongItsEntries) {
         PrintQuarter("rlCostCenterLedger", {{"pContaCtb", "31"}, {"pAssinSocio", "1"}}, SharedSales(48) + kSigners);
     EXPECT_EQ(signedApart.Find("Bruno").page, 2);
     EXPECT_FALSE(signedApart.Has("Continuação..."));
+}
+
+TEST(CostCentreLedger, IsSignedByTheAccountantChosen) {
+    const auto printout = PrintQuarter("rlCostCenterLedger", {{"pAssinCont", "1"}, {"pCodigoCont", "1"}}, kSigners);
+    EXPECT_TRUE(printout.Has("Contadora Clara"));
+    EXPECT_THAT(printout.Messages(), IsEmpty());
 }
 
 TEST(CostCentreBooks, PrintACallersRowsInPlaceOfTheProviders) {

@@ -128,6 +128,29 @@ TEST(Journal, SimplifiedModelHasALinePerEntry) {
     EXPECT_THAT(text.Exported({"Data"}), Contains("Data: 31/03/2024"));
 }
 
+TEST(Journal, ADayIsContinuedOnlyWhereItsEntriesGoOn) {
+    constexpr int kDayContinued = 19;
+    const ParamValues signedTerm{{"pModelo", "2"},
+                                 {"pImpReconhecimento", kLongText + kLongText},
+                                 {"pAssinSocio", "1"},
+                                 {"pAssinCont", "1"},
+                                 {"pCodigoCont", "1"}};
+    int continued = 0;
+    for (int sales = 40; sales < 80; sales += 2) {
+        const auto books = support::SmallBooks("insert into CONTROLELIVRO values (1, 1, 13, 1);" + kSigners + Sales(sales));
+        for (const char* report : {"rlJournal", "rlJournal-text"}) {
+            const auto printout = support::Print(*books, report, FirstCompanyQuarter(signedTerm));
+            for (const auto& heading : printout.Lines({kDayContinued})) {
+                ++continued;
+                const auto entries = printout.Lines({kCodesLine});
+                EXPECT_TRUE(std::ranges::any_of(entries, [&](const auto& line) { return line.page == heading.page; }))
+                    << report << " with " << sales << " sales, page " << heading.page;
+            }
+        }
+    }
+    EXPECT_GT(continued, 0);
+}
+
 TEST(Journal, WrapsALongNarrativeAndExportsItWhole) {
     const auto entry = Entries("(21, '2024-02-01', 1, 41, 12, 75, '" + kLongText + "')");
     auto detailed = PrintQuarter("rlJournal", kFebruary, entry);

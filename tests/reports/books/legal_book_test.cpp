@@ -30,17 +30,29 @@ TEST(LegalBooks, ABookCoversThePeriodInWhichItsOwnerWasActive) {
         Texts journal, ledger;
     } cases[] = {
         {opened("2024-01-16"), {"16/01/2024 a 31/03/2024"}, {"16/01/2024 a 31/03/2024"}},
-        {opened("2025-01-01"), {whole}, {whole}},
+        {opened("2025-01-01"), {whole}, {}},
         {"update ESTAB set DATAINICIOATIV = case CODIGOESTAB when 2 then '2024-01-16' end", {whole}, {whole}},
         {closed("2024-01-31", "CODIGOESTAB = 2"), {whole}, {whole}},
         {closed("2024-01-31", "0 = 0"), {"01/01/2024 a 31/01/2024"}, {"01/01/2024 a 31/01/2024"}},
-        {closed("2023-01-31", "0 = 0"), {whole}, {}},
     };
     for (const auto& [changes, journal, ledger] : cases) {
         EXPECT_EQ(InHeaders(PrintQuarter("rlJournal", {}, changes), kJournalHeader, "Período de "), journal) << changes;
         EXPECT_EQ(InHeaders(PrintQuarter("rlLedger", {{"pContaCtb", "11"}}, changes), kLedgerHeader, "Período de "), ledger)
             << changes;
     }
+}
+
+TEST(LegalBooks, OneThatWasNotActiveGetsTheEmptyJournalAndNoLedger) {
+    const auto changes = Sales(2) + "update ESTAB set DATAENCERATIV = '2024-01-31' where CODIGOESTAB = 2;" +
+                         Entries("(90, '2024-03-01', 2, 11, 31, 7, 'depois do encerramento')");
+    const ParamValues march{{"pDataInicial", "01/02/2024"}, {"pImpRelCadaFilial", "1"}};
+    const auto journal = PrintQuarter("rlJournal", march, changes);
+    ASSERT_THAT(journal.pages, SizeIs(2));
+    EXPECT_FALSE(journal.Has("depois do encerramento"));
+    EXPECT_EQ(journal.Find("P E R Í O D O").page, 2);
+    EXPECT_THAT(InHeaders(journal, kJournalHeader, "Período de "),
+                ElementsAre("01/02/2024 a 31/03/2024", "01/02/2024 a 31/03/2024"));
+    EXPECT_THAT(PrintQuarter("rlLedger", Over(march, {{"pContaCtb", "11"}}), changes).pages, SizeIs(1));
 }
 
 TEST(LegalBooks, EachBranchTakesItsNumbersFromTheDialog) {
@@ -126,6 +138,28 @@ TEST(LegalBooks, TheTermClosesEverySheetOnceWhenAsked) {
     }
 }
 
+TEST(LegalBooks, EachJournalClosesWithItsOwnTermAndSignatures) {
+    const auto secondSigner =
+        "insert into SOCIO (CODIGOEMPRESA, CODIGOSOCIO, NOMESOCIO, INSCRFEDERAL, RESPLEGAL, PERCENTCOTAS) "
+        "values (2, 1, 'Carla', '333', 1, 100);";
+    const ParamValues signedTerm{
+        {"pImpReconhecimento", "Confere."}, {"pAssinSocio", "1"}, {"pAssinCont", "1"}, {"pCodigoCont", "1"}};
+    const std::pair<ParamValues, std::string> runs[] = {{{{"pCodigoEmpresa", "1;2"}}, kSecondCompany + secondSigner},
+                                                        {{{"pImpRelCadaFilial", "1"}}, ""}};
+    for (const auto& [params, changes] : runs) {
+        const auto printout = PrintQuarter("rlJournal", Over(signedTerm, params), kSigners + changes);
+        std::vector<int> pages;
+        for (const auto& line : printout.lines)
+            if (line.Text() == "Confere.") pages.push_back(line.page);
+        ASSERT_THAT(pages, SizeIs(2));
+        EXPECT_LT(printout.Find("Contadora Clara").page, pages[1]);
+        EXPECT_EQ(printout.Find("Ana").page, pages[0]);
+    }
+    const auto companies =
+        PrintQuarter("rlJournal", Over(signedTerm, {{"pCodigoEmpresa", "1;2"}}), kSigners + kSecondCompany + secondSigner);
+    EXPECT_GT(companies.Find("Carla").page, companies.Find("Ana").page);
+}
+
 TEST(LegalBooks, TheJournalIsSignedAfterItsLastBookAlthoughALaterOneIsBlocked) {
     const auto printout =
         PrintQuarter("rlJournal", {{"pCodigoEmpresa", "1;2"}, {"pImpReconhecimento", "Confere."}, {"pAssinSocio", "1"}},
@@ -136,13 +170,34 @@ TEST(LegalBooks, TheJournalIsSignedAfterItsLastBookAlthoughALaterOneIsBlocked) {
     EXPECT_TRUE(printout.Has("Confere.") && printout.Has("Bruno"));
 }
 
-TEST(LegalBooks, EachLedgerIsSignedByThePartnersOfItsOwnLastDay) {
-    const auto printout =
-        PrintQuarter("rlLedger", {{"pImpRelCadaFilial", "1"}, {"pAssinSocio", "1"}, {"pContaCtb", "31"}}, kSigners + R"(
+// Four signers take two rows, which fit below the staircase on the sheet of the last lines.
+TEST(LegalBooks, TheClosingKeepsTheRoomOfTheRowsThatWillSign) {
+    const auto printout = support::Print(support::Sample(), "rlLedger",
+                                         {{"pCodigoEmpresa", "1"},
+                                          {"pCodigoEstab", "1"},
+                                          {"pContaCtb", "103"},
+                                          {"pDataInicial", "01/01/2025"},
+                                          {"pDataFinal", "28/06/2025"},
+                                          {"pImpReconhecimento", "Reconhecemos a exatidão do presente livro."},
+                                          {"pAssinSocio", "1"},
+                                          {"pAssinCont", "1"},
+                                          {"pCodigoCont", "1"}});
+    ASSERT_THAT(printout.pages, SizeIs(2));
+    EXPECT_FALSE(printout.Lines({kStep}).empty());
+    EXPECT_EQ(printout.Find("Reconhecemos").page, 2);
+    EXPECT_EQ(printout.Find("Helena Brandão Siqueira").page, 2);
+}
+
+TEST(LegalBooks, EachBookIsSignedByThePartnersOfItsOwnLastDay) {
+    const auto changes = kSigners + R"(
         update ESTAB set DATAENCERATIV = '2024-01-31' where CODIGOESTAB = 1;
-        update SOCIO set DATAINICIOSOCIO = '2024-03-01' where CODIGOSOCIO = 2;)");
-    EXPECT_EQ(printout.Find("Ana").page, 1);
-    EXPECT_EQ(printout.Find("Bruno").page, 2);
+        update SOCIO set DATAINICIOSOCIO = '2024-03-01' where CODIGOSOCIO = 2;)";
+    const ParamValues perBranch{{"pImpRelCadaFilial", "1"}, {"pAssinSocio", "1"}};
+    for (const auto& printout : {PrintQuarter("rlLedger", Over(perBranch, {{"pContaCtb", "31"}}), changes),
+                                 PrintQuarter("rlJournal", perBranch, changes)}) {
+        EXPECT_EQ(printout.Find("Ana").page, 1);
+        EXPECT_EQ(printout.Find("Bruno").page, printout.pages.size());
+    }
 }
 
 }  // namespace

@@ -55,7 +55,15 @@ TEST_P(Terms, NumberTheirSheets) {
         {{{"pTermo", "2"}, {"pImprimeFrenteVerso", "1"}}, {"blank", "closing Folha: 0101"}},
         {{{"pTermo", "2"}, {"pImprimeFrenteVerso", "1"}, {"pNumeroUltFolha", "100"}}, {"closing Folha: 0100"}},
         {{{"pTermo", "2"}, {"pImprimeFrenteVerso", "1"}, {"pIncluiNumeracaoVerso", "1"}, {"pCodigoEmpresa", "1;2"}},
-         {"blank", "closing Folha: 0102", "blank Folha: 0102", "closing Página: 0102"}},
+         {"blank Folha: 0101", "closing Folha: 0102", "blank Página: 0101", "closing Página: 0102"}},
+        {{{"pTermo", "2"}, {"pImprimeFrenteVerso", "1"}, {"pNumeroUltFolha", ""}, {"pCodigoEmpresa", "1;2"}},
+         {"blank", "closing Folha: 0002", "blank", "closing Página: 0002"}},
+        {{{"pTermo", "2"},
+          {"pImprimeFrenteVerso", "1"},
+          {"pIncluiNumeracaoVerso", "1"},
+          {"pNumeroUltFolha", ""},
+          {"pCodigoEmpresa", "1;2"}},
+         {"blank Folha: 0001", "closing Folha: 0002", "blank Página: 0001", "closing Página: 0002"}},
     };
     const auto changes = kSecondCompany + "insert into CFGEMPRESAGEM (CODIGOEMPRESA, DESCRFOLHALIVRO) values (2, 'PÁGINAS')";
     for (const auto& [params, sheets] : cases) EXPECT_EQ(Sheets(Print(params, changes)), sheets) << testing::PrintToString(params);

@@ -207,8 +207,13 @@ TEST(Comparisons, ShowTheQuotationThatTheyConvertAt) {
 
 TEST(Comparisons, TheFormAsksForACurrencyOnlyToConvert) {
     for (const auto& report : kComparisons) {
-        EXPECT_THROW(Print(report, {{"pConverteMoeda", "1"}, {CurrencyParam(report), ""}}), standin::UsageError) << report;
-        EXPECT_NO_THROW(Print(report, {{"pConverteMoeda", "0"}, {CurrencyParam(report), ""}})) << report;
+        const auto refusal = [&](const char* converts) {
+            return [=] { Print(report, {{"pConverteMoeda", converts}, {CurrencyParam(report), ""}}); };
+        };
+        EXPECT_THAT(refusal("1"), testing::ThrowsMessage<standin::UsageError>(testing::HasSubstr("needs a value"))) << report;
+        EXPECT_THAT(refusal("0"), testing::ThrowsMessage<standin::UsageError>(
+                                      testing::HasSubstr(CurrencyParam(report) + " não se aplica com pConverteMoeda = 0.")))
+            << report;
     }
 }
 

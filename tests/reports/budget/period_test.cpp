@@ -61,7 +61,7 @@ TEST(Period, EachListingKeepsItsTotalsAndHeadingsWithTheirType) {
          "[0001 Original] Receitas Vendas Balcão=900 Site=100 *** Total Vendas=1.000 _ *** Total Receitas=1.000 Despesas Luz=50 "
          "Pessoal Salários=400 *** Total Pessoal=400 _ *** Total Despesas=450 / [0002 Revisado] Despesas Luz=50 *** Total "
          "Despesas=50"},
-        {{{"pImpSintetica", "1"}, {"pImpAnalitica", "1"}, {"pQuebraTipoOrcamento", "0"}},
+        {{{"pImpSintetica", "1"}, {"pQuebraTipoOrcamento", "0"}},
          "[0001 Original] _ Receitas=1.000 Vendas=1.000 Despesas=450 Pessoal=400 _ [0002 Revisado] _ Despesas=50"},
         {{{"pImpSintetica", "1"}, kTotalsBelow, {"pPularLinha", "1"}, {"pClassifConta", "4"}},
          "[0001 Original] _ Despesas _ Pessoal *** Total Pessoal=400 _ *** Total Despesas=450 "
@@ -100,8 +100,13 @@ TEST(Period, TheFormRequiresAnOptionOnlyWhileItCounts) {
                                                                 {"pListaCtaOrcZero", "pListaCtaReal"}};
     const auto books = Books();
     for (const auto& [flag, dependent] : dependencies) {
-        EXPECT_THROW(support::PrintUnchecked(*books, kPeriod, {{flag, "0"}, {dependent, ""}}), standin::UsageError) << dependent;
-        EXPECT_NO_THROW(support::PrintUnchecked(*books, kPeriod, {{flag, "1"}, {dependent, ""}})) << dependent;
+        const auto refusal = [&](const char* value) {
+            return [&, value] { support::PrintUnchecked(*books, kPeriod, {{flag, value}, {dependent, ""}}); };
+        };
+        EXPECT_THAT(refusal("0"), testing::ThrowsMessage<standin::UsageError>(testing::HasSubstr("needs a value"))) << dependent;
+        EXPECT_THAT(refusal("1"), testing::ThrowsMessage<standin::UsageError>(
+                                      testing::HasSubstr(std::string{dependent} + " não se aplica com " + flag + " = 1.")))
+            << dependent;
     }
 }
 

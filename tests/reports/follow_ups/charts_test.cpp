@@ -65,8 +65,9 @@ TEST(MonthlyChart, AsksForTheBookOnlyWhenItIsNumbered) {
     const auto print = [](const char* numbered) {
         return PrintQuarter("rlMonthlyTrackingChart", {{"pInclLivroFol", numbered}, {"pNumeroLivro", ""}});
     };
-    EXPECT_NO_THROW(print("0"));
-    EXPECT_THROW(print("1"), standin::UsageError);
+    EXPECT_THAT([&] { print("0"); }, testing::ThrowsMessage<standin::UsageError>(
+                                         testing::HasSubstr("pNumeroLivro não se aplica com pInclLivroFol = 0.")));
+    EXPECT_THAT([&] { print("1"); }, testing::ThrowsMessage<standin::UsageError>(testing::HasSubstr("needs a value")));
 }
 
 TEST(BranchComparison, DrawsABarForEachBranchThatHasTheValue) {

@@ -175,10 +175,10 @@ TEST(Tracking, BothChooseAndCloseTheirLinesAlike) {
         {{{"pTotalEmBaixo", "1"}, {"pImpNivel", "2"}, {"pClassifContaInc", "1;3"}},
          {"ATIVO", "Ativo Circulante", "* Total de Ativo Circulante", "Imobilizado", "* Total de Imobilizado", "",
           "* Total de ATIVO", "RECEITAS", "Vendas", "* Total de RECEITAS"}},
-        // Only a title closes totals: one that a shallower account follows waits for the end.
+        // An account that follows a title as its sibling comes after the title's total.
         {{{"pTotalEmBaixo", "1"}, {"pContaCtb", "1;10;11;17;4"}},
-         {"ATIVO", "Ativo Circulante", "Caixa", "Veículos", "* Total de ATIVO", "DESPESAS", "* Total de DESPESAS", "",
-          "* Total de Ativo Circulante"},
+         {"ATIVO", "Ativo Circulante", "Caixa", "* Total de Ativo Circulante", "Veículos", "* Total de ATIVO", "DESPESAS",
+          "* Total de DESPESAS"},
          "update PLANOESPEC set CLASSIFCONTA = '1.3' where CONTACTB = 17;"},
     };
     for (const auto& [params, lines, changes] : cases) {

@@ -60,16 +60,18 @@ TEST(Layouts, ACompanyEndsAlsoOnAnAccountThatIsLeftOut) {
     EXPECT_THAT(PrintAndCancel(3, "rlCustomChartIncomeLayout", {}, kLayouts).Lines({kLine}), SizeIs(2));
 }
 
-TEST(Layouts, ThePlainListingsKeepTheFirstMaskAndBreakOnTwoCharacters) {
+TEST(Layouts, ThePlainListingsMaskEachLineByItsLayoutAndBreakOnFirstLevelGroups) {
     for (const auto* byGroup : {"0", "1"}) {
         const auto printout = Print("rlCustomChartIncomePlain", {kBothCompanies, {"pQuebraGrupo", byGroup}}, kLayouts);
-        EXPECT_EQ(OnPage(printout, printout.Find("Beta").page, {kLine}), "10|T|3|Tudo\n11|3.1|Cofre\n");
+        EXPECT_EQ(OnPage(printout, printout.Find("Beta").page, {kLine}), "10|T|3|Tudo\n11|3.0001|Cofre\n");
         EXPECT_THAT(OnPage(printout, 1, {kHeader}), testing::StartsWith("0001 Comercial Aurora Ltda|"));
         EXPECT_EQ(printout.pages.back().number, printout.outcome.pages) << "the numbering goes on";
     }
+    // Groups 1, 2 and 3 of the mask 9.99.999.
     const auto printout = Print("rlChartIncomePlain", {{"pQuebraGrupo", "1"}}, kLayouts);
-    EXPECT_THAT(printout.pages, SizeIs(4));
-    EXPECT_EQ(OnPage(printout, 2, {kLine}), "11|T|1.01|Vendas\n12|T|1.01.001.01|Fundo\n");
+    EXPECT_THAT(printout.pages, SizeIs(3));
+    EXPECT_EQ(OnPage(printout, 1, {kLine}), "10|T|1|Receitas\n11|T|1.01|Vendas\n12|T|1.01.001.01|Fundo\n");
+    EXPECT_EQ(OnPage(printout, 2, {kLine}), "20|T|2|Saldo\n");
 }
 
 }  // namespace layouts

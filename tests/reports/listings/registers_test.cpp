@@ -138,15 +138,16 @@ TEST(Shortcodes, WithoutAnyItStillChecksTheEntries) {
     EXPECT_THAT(printout.Messages(), SizeIs(1));
 }
 
-TEST(Shortcodes, TheBookDialogFollowsTheNumberingButItsRowsAreNotRead) {
-    const auto print = [](const char* numbered) {
+TEST(Shortcodes, TheBookDialogsRowsAreRefusedSinceTheyAreNotRead) {
+    const auto print = [](std::vector<standin::BookRow> books) {
         return support::Print(*support::SmallBooks(kShortcodes),
                               {.report = "rlAccountShortcodes",
-                               .params = {{"pInclLivroFol", numbered}, {"pIncluirLogo", "0"}, {"pNumeroLivro", "77"}},
-                               .books = {{.company = 1, .branch = 1, .book = 99}}});
+                               .params = {{"pInclLivroFol", "1"}, {"pIncluirLogo", "0"}, {"pNumeroLivro", "77"}},
+                               .books = std::move(books)});
     };
-    EXPECT_THAT(print("1").Texts({kBookHeader}), ElementsAre(HasSubstr("77")));
-    EXPECT_THROW(print("0"), standin::UsageError);
+    EXPECT_THAT(print({}).Texts({kBookHeader}), ElementsAre(HasSubstr("77")));
+    EXPECT_THAT([&] { print({{.company = 1, .branch = 1, .book = 99}}); },
+                testing::ThrowsMessage<standin::UsageError>(HasSubstr("does not number books by branch")));
 }
 
 }  // namespace shortcodes
@@ -230,8 +231,12 @@ TEST(PartnerGroups, RepeatsTheCaptionsOfTheListOnEveryPage) {
 }
 
 TEST(PartnerGroups, TheOrderIsRequiredOnlyForPersons) {
-    EXPECT_THROW(PrintUnchecked("rlPartnerGroups", {{"pListaClienteFornec", "0"}, {"pOrdenarLista", ""}}), standin::UsageError);
-    EXPECT_NO_THROW(PrintUnchecked("rlPartnerGroups", {{"pListaClienteFornec", "1"}, {"pOrdenarLista", ""}}));
+    const auto refusal = [](const char* listing) {
+        return [=] { PrintUnchecked("rlPartnerGroups", {{"pListaClienteFornec", listing}, {"pOrdenarLista", ""}}); };
+    };
+    EXPECT_THAT(refusal("0"), testing::ThrowsMessage<standin::UsageError>(testing::HasSubstr("needs a value")));
+    EXPECT_THAT(refusal("1"), testing::ThrowsMessage<standin::UsageError>(
+                                  testing::HasSubstr("pOrdenarLista não se aplica com pListaClienteFornec = 1.")));
 }
 
 }  // namespace persons
@@ -280,13 +285,16 @@ const std::string kPairs = R"(
     select CODIGOEMPRESA, CONTACTB, CODIGOGRUPOHISTCTB from PLESPGRUPOHISTCTB;
 )" + kStandardCopy;
 
-TEST(CrossReferences, EqualDescriptionsInterleaveButInAStandardChart) {
+TEST(CrossReferences, HeadingsThatReadTheSameStayApartInTheOrderOfDescriptions) {
     EXPECT_THAT(Print("rlCustomChartNarrativeGroups", {{"poStep_1", "2"}}, kPairs).Texts({kHeading, kLine}),
-                ElementsAre("Conta Contábil: 12 Bancos", "1|Vendas", "Conta Contábil: 14 Bancos", "2|Compras",
-                            "Conta Contábil: 12 Bancos", "3|Taxas", "Conta Contábil: 11 Caixa", "1|Vendas"));
+                ElementsAre("Conta Contábil: 12 Bancos", "1|Vendas", "3|Taxas", "Conta Contábil: 14 Bancos", "2|Compras",
+                            "Conta Contábil: 11 Caixa", "1|Vendas"));
     EXPECT_THAT(
         Print("rlStandardChartNarrativeGroups", {{"poStep_1", "2"}}, kPairs).Texts({kHeading, kLine}),
         ElementsAre("Conta : 12 Bancos", "1|Vendas", "3|Taxas", "Conta : 14 Bancos", "2|Compras", "Conta : 11 Caixa", "1|Vendas"));
+    const auto charts =
+        Print("rlStandardChartDefinition", {{"poStep_1", "2"}}, kPairs + "update CFGPLANOPADRAO set DESCRPLANO = 'Geral';");
+    EXPECT_THAT(charts.Texts({kHeading}), ElementsAre("Plano Padrão: 1 Geral", "Plano Padrão: 2 Geral"));
 }
 
 TEST(CrossReferences, EachOwnerStartsOnPageOneWithItsOwnHeading) {

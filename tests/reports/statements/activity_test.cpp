@@ -60,13 +60,16 @@ TEST(Activities, ThoseWithoutAColumnStayOutOfTheTotal) {
     EXPECT_EQ(Print(kReport, {}, kActivities + "delete from ATIVDIFERENC;").Find("Vendas").Text(), "Vendas|0,00");
 }
 
-TEST(Activities, TheDialogsRowsGiveTheBranches) {
+TEST(Activities, EachBranchPrintsButTheDialogsRowsAreRefused) {
     standin::Request request{kReport, FirstQuarter({{"pImpRelCadaFilial", "1"}, {"pInclLivroFol", "1"}, {"pAssinCont", "1"}})};
-    request.books = {{.company = 1, .branch = 2, .book = 7}};
     const auto printout = support::Print(*Books(kActivities), request);
     EXPECT_EQ(printout.Find("Vendas|3.000,00|3.000,00").page, 1);
     EXPECT_EQ(printout.Find("Vendas|500,50|500,50").page, 2);
     EXPECT_THAT(CountPerPage(printout, 15), ElementsAre(1, 1));
+
+    request.books = {{.company = 1, .branch = 2, .enabled = false}};
+    EXPECT_THAT([&] { support::Print(*Books(kActivities), request); },
+                testing::ThrowsMessage<standin::UsageError>(testing::HasSubstr("does not number books by branch")));
 }
 
 }  // namespace

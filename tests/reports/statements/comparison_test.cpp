@@ -25,6 +25,20 @@ TEST(Comparison, ALinePrintsWhenEitherValueIsAdmitted) {
                             "Depreciação|(100,00)|0,00", "LUCRO|(300,00)|2.700,50"));
 }
 
+TEST(Comparison, AnAccountThatFeedsTwoLinesIsListedUnderEach) {
+    const std::string twice = R"(
+        insert into DRE (CODIGODRE, CONTADRE, CLASSIFCONTADRE, DESCRCONTADRE, NATUREZACONTADRE, TIPOCONTADRE, IMPRIMIRCONTADRE)
+        values (1, 40, '4', 'ALUGUÉIS', 1, 1, 1);
+        insert into CONTADREPLESP (CODIGOEMPRESA, CODIGODRE, CONTADRE, CONTACTB) values (1, 1, 40, 41);)";
+    for (const auto& report : {kFunds, kByKind}) {
+        const auto lines = Print(report, MarchAndJanuary(), twice).Texts({kLine});
+        const std::string rent = report == kFunds ? "200,00|800,00" : "(200,00)|(800,00)";
+        EXPECT_THAT(lines, Contains("Ocupação|" + rent)) << report;
+        EXPECT_THAT(Texts(lines.end() - 2, lines.end()), ElementsAre("ALUGUÉIS|" + rent, "Aluguéis|" + rent)) << report;
+        EXPECT_EQ(std::ranges::count(lines, "Aluguéis|" + rent), 2) << report;
+    }
+}
+
 TEST(Comparison, ThePrintCodeAdmitsEachValueApart) {
     struct Case {
         int code;

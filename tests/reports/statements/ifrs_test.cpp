@@ -38,6 +38,18 @@ TEST(Ifrs, ShowsThreeDatesAndAddsTheAdjustmentsToTheLastTotal) {
                     .Has("Depreciação Acumulada|(100,00)|0,00|0,00"));
 }
 
+TEST(Ifrs, AtTheFirstLevelEachGroupIsItsHeadingAndTotal) {
+    EXPECT_THAT(Sheet({{"pImpNivel", "1"}}).Texts({kHeading, kLine}),
+                ElementsAre("A T I V O", "TOTAL DO ATIVO|20.400,50|12.000,00|9.900,00", "P A S S I V O",
+                            "TOTAL DO PASSIVO|18.000,00|12.000,00|10.000,00"));
+}
+
+TEST(Ifrs, ADateInsideAnOpenYearSaysWhatTheSidesDifferBy) {
+    EXPECT_THAT(Sheet().Messages(), ElementsAre("Empresa: 0001 Comercial Aurora Ltda - Em 31/03/2024 o resultado do período, "
+                                                "lucro de 2.400,50, ainda não foi encerrado no patrimônio líquido: o ativo "
+                                                "excede o passivo nesse valor."));
+}
+
 TEST(Ifrs, ABranchTakesOnlyItsOwnAdjustments) {
     const std::string branchTotal = "TOTAL DO ATIVO|300,50|0,00|0,00";
     EXPECT_TRUE(Sheet({{"pCodigoEstab", "2"}}).Has(branchTotal));

@@ -147,7 +147,7 @@ TEST(IncomeByQuarter, OneCumulativePlusTheNextQuarterIsTheNextCumulative) {
     EXPECT_GT(checked, 40);
 }
 
-TEST(IncomeByQuarter, AHiddenLineClosesGroupsOnlyHere) {
+TEST(Income, AHiddenLineClosesTheGroupsThatItDoesNotLieUnder) {
     // Line 22 is hidden, and its account is not.
     const std::string hidden = "update DRE set IMPRIMIRCONTADRE = 5 where CONTADRE = 22;";
     const auto order = [&](const std::string& report) {
@@ -155,10 +155,11 @@ TEST(IncomeByQuarter, AHiddenLineClosesGroupsOnlyHere) {
         for (const auto& line : Print(report, {}, hidden).Lines({kLine})) names.push_back(line.cells[0]);
         return Texts{names.begin() + 5, names.end()};
     };
-    EXPECT_THAT(order(kQuarter),
-                ElementsAre("Aluguéis", "*** Total Ocupação", "Depreciação", "*** Total DESPESAS", "LUCRO", "*** Total LUCRO"));
-    EXPECT_THAT(order(kYear),
-                ElementsAre("Aluguéis", "Depreciação", "*** Total DESPESAS", "LUCRO", "*** Total LUCRO", "*** Total Ocupação"));
+    for (const auto& report : {kQuarter, kYear}) {
+        EXPECT_THAT(order(report),
+                    ElementsAre("Aluguéis", "*** Total Ocupação", "Depreciação", "*** Total DESPESAS", "LUCRO", "*** Total LUCRO"))
+            << report;
+    }
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(CashFlow, OnlyCashAccountsGetATotalOfTheirBranches) {
 TEST(CashFlow, EveryTotalClosesBeforeTheNextGroup) {
     EXPECT_THAT(Print({{"pRelacionarFiliais", "3"}, {"pTotalEmBaixo", "1"}, {"pClassifContaExc", "1.1.03;4"}}).Texts({kLine}),
                 ElementsAre("S|ATIVO", "S|ATIVO CIRCULANTE", "S|CAIXA", "Caixa Matriz|0,00|50,00", "Caixa Filial|500,50|0,00",
-                            "Bancos Matriz|1.250,00|800,00", "*** Total Caixa|500,50|50,00",
+                            "*** Total Caixa|500,50|50,00", "Bancos Matriz|1.250,00|800,00",
                             "*** Total Ativo Circulante|1.750,50|2.050,00", "*** Total ATIVO|1.750,50|2.050,00", "S|RECEITAS",
                             "Vendas Filial|0,00|500,50", "*** Total RECEITAS|0,00|500,50"));
 }

@@ -32,6 +32,20 @@ TEST(PreClosing, ThePeriodClosesItsResultAccountsAndBalances) {
     EXPECT_EQ(Print(kToDate, kMarch).Find("Vendas").Text(), "Vendas|3.500,50|0,00|0,00|3.500,50");
 }
 
+TEST(PreClosing, AResultTitleShowsTheSumsOfItsClosedAccounts) {
+    // Returns of 500 move against the sales, so each account's closing entry falls on a side of its own.
+    const auto returns =
+        "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) "
+        "values (1, 32, '3.2', 'Devoluções', 2, -1);" +
+        Entries("(11, 1, '2024-02-01', 32, 11, 500)");
+    const ParamValues revenue{{"pClassifConta", "3"}};
+    EXPECT_THAT(Print(kPeriod, revenue, returns).Texts({kLine}),
+                ElementsAre("S|RECEITAS|0,00|4.000,50|4.000,50|0,00", "Vendas|0,00|3.500,50|3.500,50|0,00",
+                            "Devoluções|0,00|500,00|500,00|0,00"));
+    EXPECT_EQ(Print(kPeriod, Over(revenue, {{"pTotalEmBaixo", "1"}}), returns).Find("Total RECEITAS").Text(),
+              "*** Total RECEITAS|0,00|4.000,50|4.000,50|0,00");
+}
+
 TEST(PreClosing, TheResultGoesToProfitOrLoss) {
     const auto loss = Entries("(11, 1, '2024-03-20', 41, 12, 5000)");
     const auto refund = Entries("(11, 1, '2024-04-02', 31, 12, 50)");
@@ -102,9 +116,9 @@ TEST(PreClosing, ATotalNeverPrintsUnderAnotherGroup) {
     // Bancos now comes between the customers and the next title.
     const auto printout = Print(kToDate, {{"pTotalEmBaixo", "1"}, {"pClassifConta", "1.1.03;1.1.04;3"}},
                                 "update PLANOESPEC set CLASSIFCONTA = '1.1.04' where CONTACTB = 12;");
-    EXPECT_THAT(printout.Texts({kLine}), ElementsAre("S|Clientes", HasSubstr("Alfa"), HasSubstr("Bancos"),
-                                                     "*** Total Clientes|0,00|3.000,00|1.200,00|1.800,00", "S|RECEITAS",
-                                                     HasSubstr("Vendas"), HasSubstr("*** Total RECEITAS")));
+    EXPECT_THAT(printout.Texts({kLine}),
+                ElementsAre("S|Clientes", HasSubstr("Alfa"), "*** Total Clientes|0,00|3.000,00|1.200,00|1.800,00",
+                            HasSubstr("Bancos"), "S|RECEITAS", HasSubstr("Vendas"), HasSubstr("*** Total RECEITAS")));
 }
 
 TEST(PreClosing, AGroupWithoutItsFirstLineStillGetsItsPage) {

@@ -106,10 +106,10 @@ TEST(TrialBalances, ClosingBalancesMayLeaveOutWhatEndedAtZero) {
     EXPECT_FALSE(Print("-closing", {{"pImpSaldoZero", "2"}}, refund).Has("Banco"));
 }
 
-TEST(TrialBalances, EveryTotalClosesBeforeTheNextGroup) {
-    // The analytic Estoque stands between Disponível and the next title.
+TEST(TrialBalances, EveryTotalClosesBeforeTheNextRowOutsideIt) {
+    // The analytic Estoque follows Disponível as its sibling.
     EXPECT_THAT(Outline({{"pTotalEmBaixo", "1"}, {"pImpSaldoZero", "1"}, {"pClassifConta", "1;2"}}),
-                ElementsAre("Ativo", "Disponível", "Caixa", "Banco", "Estoque", "*** Total Disponível", "", "*** Total Ativo",  //
+                ElementsAre("Ativo", "Disponível", "Caixa", "Banco", "*** Total Disponível", "Estoque", "*** Total Ativo",  //
                             "Passivo", "Capital", "*** Total Passivo"));
     // Capital shares its title's classification, and has a total of its own.
     EXPECT_THAT(
@@ -126,9 +126,14 @@ TEST(TrialBalances, ATotalCarriesItsOwnAmountsOnThePageAndInTheExport) {
     auto printout = Print("-percent", {{"pTotalEmBaixo", "1"}, {"pClassifConta", "2;3"}});
     EXPECT_EQ(printout.Find("2   Passivo").Text(), "6|S|2   Passivo");
     EXPECT_EQ(printout.Find("Total Passivo").Text(), "*** Total Passivo|1.000,00|0,00|1.000,00|100,000");
+    // A title is exported once, as its total.
     EXPECT_THAT(printout.Exported({"CONTACTB", "CLASSIFCONTA", "DESCRCONTA", "SALDOATUAL", "PERCENTUAL"}),
-                ElementsAre("6|2|Passivo|1000|0", "7|2.1|Capital|1000|100", "6|2|Passivo|1000|100", "8|3|Resultado|449,75|0",
-                            "9|3.1|Vendas|500|111,173", "10|3.2|Aluguel|-50,25|-11,173", "8|3|Resultado|449,75|100"));
+                ElementsAre("7|2.1|Capital|1000|100", "6|2|Passivo|1000|100", "9|3.1|Vendas|500|111,173",
+                            "10|3.2|Aluguel|-50,25|-11,173", "8|3|Resultado|449,75|100"));
+    // So is an account whose branches are listed.
+    EXPECT_THAT(Print("", {{"pTotalEmBaixo", "1"}, {"pRelacionarFiliais", "2"}, {"pClassifConta", "1.1.01"}})
+                    .Exported({"CONTACTB", "SALDOATUAL"}),
+                ElementsAre("3|1300", "3|200", "3|1500"));
 }
 
 TEST(TrialBalances, TheExportHoldsFiftyCharactersOfADescription) {
@@ -215,7 +220,8 @@ TEST(TrialBalances, WarnsWhenOneSidedEntriesAndLoadsDoNotBalance) {
         update LCTOCTB set CONTACTBCRED = null where CHAVELCTOCTB = 2;
         update LCTOCTB set CONTACTBDEB = null where CHAVELCTOCTB = 3;
         insert into IMPLSALDOCTB values (1, 1, 7, 0, '2023-12-31', 99.99, -1), (1, 1, 7, 1, '2023-12-31', 20, -1))");
-    EXPECT_THAT(printout.Messages(), ElementsAre(testing::EndsWith("lançamentos: 0,01D.")));
+    EXPECT_THAT(printout.Messages(),
+                ElementsAre("Empresa: 0001 Alfa - Existe diferença entre os débitos e os créditos dos lançamentos: 0,01D."));
     EXPECT_THAT(printout.Lines({kLine}), testing::Not(IsEmpty()));
 }
 

@@ -70,9 +70,13 @@ TEST_F(Statement, TheResultFollowsTheEntriesSelected) {
     }
 }
 
-TEST_F(Statement, LinesTakeTheirKindOfBalanceAndASharedAccountHasNoRow) {
-    EXPECT_EQ(Rows(Lines({{"pTipoProcesso", "4"}}), "SALDOATUAL;MOVIMENTO"), (Texts{"3000|0", "500,5|1", "250,5|1", "3250|1"}));
-    EXPECT_EQ(Rows(Lines({{"pIgnorarSaldoAnt", "1"}}), "SALDOATUAL"), (Texts{"0", "500,5", "250,5", "250"}));
+TEST_F(Statement, LinesTakeTheirKindOfBalanceAndASharedAccountIsListedUnderEach) {
+    // The one account makes each line's value, so its part under each line is that value.
+    EXPECT_EQ(Rows(Lines({{"pTipoProcesso", "4"}}), "CLASSIFCONTADRE;CONTADRE;SALDOATUAL;MOVIMENTO"),
+              (Texts{"1|1|3000|0", "1.0|11|3000|0", "2|2|500,5|1", "2.0|11|500,5|1", "3|3|250,5|1", "3.0|11|250,5|1", "4|4|3250|1",
+                     "4.0|11|3250|1"}));
+    EXPECT_EQ(Rows(Lines({{"pIgnorarSaldoAnt", "1"}}), "SALDOATUAL"),
+              (Texts{"0", "0", "500,5", "500,5", "250,5", "250,5", "250", "250"}));
     EXPECT_TRUE(Lines({{"pTipoProcesso", "3"}}).IsEmpty());
     EXPECT_THROW(Lines({{"pTipoProcesso", "8"}}), EErro);
 }

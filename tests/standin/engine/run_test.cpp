@@ -50,7 +50,7 @@ TEST_F(Requests, WrongValuesAreRefusedByName) {
     }
 }
 
-TEST_F(Requests, ValuesAreTypedInTheDefinitionsOrderAfterTheFirstChange) {
+TEST_F(Requests, ValuesAreTypedInTheDefinitionsOrderAfterTheFormLoadedEachOne) {
     std::string changes;
     script.change = [&](TnrwReport& report, TnpqParamItem& param) {
         changes += param.Name() + "=" + param.GetAsString() + " ";
@@ -62,7 +62,7 @@ TEST_F(Requests, ValuesAreTypedInTheDefinitionsOrderAfterTheFirstChange) {
         EXPECT_EQ(report.GetParams().GetValues("pDate"), "01/02/2025");
         EXPECT_FALSE(report.GetParams().ParamExists("pUndeclared"));
     });
-    EXPECT_EQ(changes, "pCodes=1..9 pCodes=2 pDate=01/02/2025 ");
+    EXPECT_EQ(changes, "pCodes=1..9 pDate=01/01/2000 pNumber= pText= pInclLivroFol=1 pHidden= pCodes=2 pDate=01/02/2025 ");
 }
 
 TEST_F(Requests, AValueThatTheFormOverwritesIsRefused) {
@@ -73,9 +73,34 @@ TEST_F(Requests, AValueThatTheFormOverwritesIsRefused) {
     ExpectRefusal("pCodes cannot be \"2\"");
 }
 
+TEST_F(Requests, AValueForAControlThatTheFormTakesOutOfUseIsRefused) {
+    script.change = [](TnrwReport& report, TnpqParamItem& param) {
+        const auto text = [&](const char* name) { return report.EdFindFieldControl(name).GetAsString(); };
+        if (param.Is("pInclLivroFol")) report.EdFindFieldControl("pNumber").Enabled = text("pInclLivroFol") == "1";
+        if (param.Is("pText")) report.EdFindFieldControl("pCodes").Visible = text("pText").empty();
+        if (param.Is("pCodes")) report.EdFindFieldControl("pText").Enabled = text("pCodes") == "1..9";
+    };
+    const std::pair<ParamValues, const char*> cases[] = {
+        {{{"pInclLivroFol", "0"}, {"pNumber", "5"}}, "pNumber não se aplica com pInclLivroFol = 0."},
+        {{{"pText", "a"}, {"pCodes", "2"}}, "pCodes = 2 e pText = a se excluem."},
+        {{{"pText", "a"}, {"pCodes", "1..9"}}, ""},  // as it was
+        {{{"pInclLivroFol", "0"}, {"pNumber", ""}}, ""},
+        {{{"pNumber", "5"}}, ""},
+        {{{"pText", "a"}}, ""},
+    };
+    for (const auto& [values, refusal] : cases) {
+        request.params = values;
+        if (*refusal)
+            ExpectRefusal(refusal);
+        else
+            Print();
+    }
+}
+
 TEST_F(Requests, BookRowsGoThroughTheDialog) {
     request.books = {{1, 2, 7, 30}, {.company = 1, .branch = 1, .enabled = false}};
     ExpectRefusal("does not number books");
+    definition.bookDialog = true;
 
     TnClientDataSet rows;
     const auto showDialog = [&] {
