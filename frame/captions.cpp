@@ -20,14 +20,23 @@ void ExibirUsuario(TnpqPowerParam& params) {
     params.SetValues("pUsuarioExibir", texto);
 }
 
-void ExibirMoeda(TnpqPowerParam& params) {
-    params.SetValues("pValoresExpressos", TnUtilMoeda{params.Codigo("pCodigoMoeda")}.GetTextoValoresExpressosEmMoeda());
+void ExibirMoeda(TnpqPowerParam& params) { ExibirMoeda(params, params.Codigo("pCodigoMoeda")); }
+
+void ExibirMoeda(TnpqPowerParam& params, TCodigo moeda) {
+    params.SetValues("pValoresExpressos", TnUtilMoeda{moeda}.GetTextoValoresExpressosEmMoeda());
 }
 
-std::optional<std::string> NomeDaMoeda(const TnpqPowerParam& params) {
-    const TCodigo moeda = params.Codigo("pCodigoMoeda");
+std::optional<std::string> NomeDaMoeda(const TnpqPowerParam& params) { return NomeDaMoeda(params.Codigo("pCodigoMoeda")); }
+
+std::optional<std::string> NomeDaMoeda(TCodigo moeda) {
     const auto nome = moeda == 0 ? TValor{} : PegarValorCampo("MOEDA", "NOMEMOEDA", "CODIGOMOEDA = :pMoeda", {moeda});
     return nome.IsNull() ? std::nullopt : std::optional{nome.AsString()};
+}
+
+TCodigo MoedaDosValores(const TnpqPowerParam& params, TCodigo empresa, std::string_view filiais, TPeriodo periodo) {
+    const TCodigo moeda = params.Codigo("pCodigoMoeda");
+    if (!params.Flag("pGerarMoedaFuncionalEmReais")) return moeda;
+    return TemFilialComOpcaoValida(empresa, moeda, filiais, periodo) ? 0 : moeda;
 }
 
 void AvisarFiltrosAtivos(TnrwReport& report, TData dataFinal, std::string_view filtroOrigem) {

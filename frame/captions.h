@@ -15,8 +15,15 @@ void ValidarPeriodoAnterior(TPeriodo anterior, TPeriodo atual, const std::string
 void ExibirUsuario(TnpqPowerParam& params);
 /// pValoresExpressos: the caption of the currency pCodigoMoeda.
 void ExibirMoeda(TnpqPowerParam& params);
+/// The same for the currency in which a company's figures print, from MoedaDosValores.
+void ExibirMoeda(TnpqPowerParam& params, TCodigo moeda);
 /// The registered name of the currency pCodigoMoeda; none for the company's own, and for one that has none.
 std::optional<std::string> NomeDaMoeda(const TnpqPowerParam& params);
+std::optional<std::string> NomeDaMoeda(TCodigo moeda);
+/// The currency in which the company's figures print: pCodigoMoeda, or the company's own (0) when it keeps its books in that
+/// currency for the period and pGerarMoedaFuncionalEmReais asks for them in reais, as the balance providers do. `filiais` is
+/// the branch selection.
+TCodigo MoedaDosValores(const TnpqPowerParam& params, TCodigo empresa, std::string_view filiais, TPeriodo periodo);
 
 /// Warns when entries are being left out, by the host's filter or by the report's own list of origins.
 void AvisarFiltrosAtivos(TnrwReport& report, TData dataFinal, std::string_view filtroOrigem = {});

@@ -114,3 +114,8 @@ std::optional<bool> VerificarMoedaFuncional(TnrwReport& report, const TEmpresa& 
 bool ExigirCotacao(TnrwReport& report, const TEmpresa& empresa, TCodigo moeda, TData data) {
     return moeda == 0 || LerEmMoeda(report, empresa, [&] { TnUtilMoeda{moeda}.GetCotacao(data); });
 }
+
+bool ExigirCotacao(TnrwReport& report, const TEmpresa& empresa, TCodigo moeda, TPeriodo periodo) {
+    const auto funcional = VerificarMoedaFuncional(report, empresa, moeda, periodo);
+    return funcional && (*funcional || ExigirCotacao(report, empresa, moeda, periodo.final));
+}

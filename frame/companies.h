@@ -101,6 +101,9 @@ void AvisarEmpresa(TnrwReport& report, const TEmpresa& empresa, std::string_view
 /// that is posted as an error for the row, which must be skipped, since an amount left in the company's own currency would be
 /// added to converted ones. For a report that converts while it prints: the date is the earliest at which it converts.
 bool ExigirCotacao(TnrwReport& report, const TEmpresa& empresa, TCodigo moeda, TData data);
+/// The same for a report whose provider converts while it prints: the provider converts at the end of the period, unless the row
+/// keeps its books in that currency for the period.
+bool ExigirCotacao(TnrwReport& report, const TEmpresa& empresa, TCodigo moeda, TPeriodo periodo);
 
 /// Reads the row's amounts, converting them, before anything of the row prints. When one has no quotation, posts that for the row
 /// and answers false: the row must be skipped.

@@ -28,10 +28,10 @@ bool TProvedor::ProcessarEmpresa(const TEmpresa& empresa, TEntradas entradas) {
     return Processar(entradas);
 }
 
-void TProvedor::AvisarMoeda(TnrwReport& report, const TEmpresa& empresa, const std::string& prefixo) const {
+void TProvedor::AvisarMoeda(TnrwReport& report, const TEmpresa& empresa) const {
     // The two texts bring their own separator.
     const auto avisar = [&](const char* saida, const char* texto) {
-        if (FModulo->Params().Flag(saida)) report.MsgMensagem(TTipoMensagem::Aviso, prefixo + empresa.CodigoNome() + texto);
+        if (FModulo->Params().Flag(saida)) report.MsgMensagem(TTipoMensagem::Aviso, "Empresa: " + empresa.CodigoNome() + texto);
     };
     avisar("pUsouValorCotacaoInvalida", nCtbSDPGerSaldoIndCotDesatualizada);
     avisar("pImplSaldoMoedaInvalida", nCtbSDPGerSaldoIndSemImpSaldo);

@@ -38,7 +38,7 @@ public:
     TnClientDataSet& Resultado(std::string_view nome = "nClientDataSet") const { return FModulo->FindComponent(nome); }
     bool ExisteMovimento() const { return FModulo->GetPropertyValue("ExisteMovimento").AsBoolean(); }
     /// Posts the last run's warnings of a stale quotation and of a missing initial load.
-    void AvisarMoeda(TnrwReport& report, const TEmpresa& empresa, const std::string& prefixo = "Empresa: ") const;
+    void AvisarMoeda(TnrwReport& report, const TEmpresa& empresa) const;
 
 private:
     std::unique_ptr<TnDMPowerParam> FModulo;

@@ -69,18 +69,21 @@ public:
     }
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
-        FPaginas.IniciarEmpresa(empresa);
         FVerificacao.Verificar(FReport, empresa.codigo);
 
         // An account row carries its account's code, which may also be that of a line of the layout, and an account that feeds
         // two lines has a row under each.
         TQuadroAnalise quadro{FAnalise, "TipoClassifDRE;ClassifContaDRE;ContaDRE"};
         const TRegrasImpressao regras{empresa.codigo, FAnalise.Periodo().inicial};
-        for (const int coluna : ColunasAnalise) {
-            FDemonstrativo.Provedor().DefinirPeriodo(FAnalise.PeriodoColuna(coluna));
-            SomarColuna(quadro, coluna, FDemonstrativo.Gerar(empresa), regras);
-        }
+        const auto somar = [&] {
+            for (const int coluna : ColunasAnalise) {
+                FDemonstrativo.Provedor().DefinirPeriodo(FAnalise.PeriodoColuna(coluna));
+                SomarColuna(quadro, coluna, FDemonstrativo.Gerar(empresa), regras);
+            }
+        };
+        if (!LerEmMoeda(FReport, empresa, somar)) return;
         FAnalise.TotalizarAnalise(FParams.Codigo("pContaDRE"), "ContaDRE");
+        FPaginas.IniciarEmpresa(empresa);
 
         if (!ImprimirLinhas(quadro)) return;
         FPaginas.ImprimirTermo(FAnalise.Periodo().final);

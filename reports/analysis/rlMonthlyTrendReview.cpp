@@ -44,17 +44,16 @@ class TAnaliseMensal {
 public:
     explicit TAnaliseMensal(TnrwBaseAnaliseDll& analise) : FAnalise{analise} {
         EscreverTitulos();
-        FProvedor.DefinirPeriodo(analise.Periodo());
         FProvedor.Repassar(FParams, {"pCodigoEstab", "pCodigoIdioma", "pCodigoMoeda"});
         AvisarFiltrosAtivos(FReport, analise.Periodo().final);
     }
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         VerificarDiferencasLcto(empresa.codigo, FReport);
-        FPaginas.IniciarEmpresa(empresa);
         TQuadroAnalise quadro{FAnalise, "CONTACTB"};
-        SomarMeses(quadro, empresa.codigo);
+        if (!LerEmMoeda(FReport, empresa, [&] { SomarMeses(quadro, empresa.codigo); })) return;
         FAnalise.TotalizarAnalise();
+        FPaginas.IniciarEmpresa(empresa);
         ImprimirContas(quadro);
     }
 
@@ -75,14 +74,29 @@ private:
     };
 
     void SomarMeses(TQuadroAnalise& quadro, TCodigo empresa) {
+        const int meses = TnrwBaseAnaliseDll::QtdColunas * FAnalise.MesesPorColuna();
+        std::map<TCodigo, TMesesDaConta> contas;
+        // Each column converts at its own end, as in the other analyses.
+        for (const int coluna : ColunasAnalise) {
+            FProvedor.DefinirPeriodo(FAnalise.PeriodoColuna(coluna));
+            SomarColuna(contas, meses, empresa);
+        }
+
+        for (const auto& [codigo, conta] : contas)
+            for (const int coluna : ColunasAnalise) {
+                const auto doPeriodo =
+                    std::span{conta.meses}.subspan((coluna - 1) * FAnalise.MesesPorColuna(), FAnalise.MesesPorColuna());
+                quadro.Somar(conta.campos, coluna, TotalDosPeriodos(FValor, doPeriodo));
+            }
+    }
+
+    void SomarColuna(std::map<TCodigo, TMesesDaConta>& contas, int meses, TCodigo empresa) {
         FProvedor.Processar({{"pCodigoEmpresa", empresa}});
         auto& saldos = FProvedor.Resultado();
         auto referencia = CloneCDS(saldos);
         if (FParams.Flag("pImpSintetica")) ImprimirSinteticas(saldos);
         saldos.SetFilter(FFiltro);
 
-        const int meses = TnrwBaseAnaliseDll::QtdColunas * FAnalise.MesesPorColuna();
-        std::map<TCodigo, TMesesDaConta> contas;
         const TMapSaldo linha{saldos};
         for (saldos.First(); !saldos.Eof(); saldos.Next()) {
             const auto saldo = linha.Ler();
@@ -92,13 +106,6 @@ private:
             conta.campos = {saldo.conta, saldo.classif, saldo.tipoConta, saldo.descricao};
             conta.meses[mes] = FValor.De(saldo);
         }
-
-        for (const auto& [codigo, conta] : contas)
-            for (const int coluna : ColunasAnalise) {
-                const auto doPeriodo =
-                    std::span{conta.meses}.subspan((coluna - 1) * FAnalise.MesesPorColuna(), FAnalise.MesesPorColuna());
-                quadro.Somar(conta.campos, coluna, TotalDosPeriodos(FValor, doPeriodo));
-            }
     }
 
     /// The rows that are left out count for the breaks between groups too.

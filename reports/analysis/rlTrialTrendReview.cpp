@@ -63,8 +63,10 @@ public:
         TQuadroAnalise quadro{FAnalise, "ContaCtb;CodigoEstab"};
         const TFiltroContas filtro{LerFiltro(FParams), empresa.codigo};
         FComVariasFiliais.clear();
-        for (const int coluna : ColunasAnalise) SomarColuna(quadro, coluna, empresa.codigo, filtro);
-        if (FAnalise.DadosAnalise().IsEmpty()) return;
+        const auto somar = [&] {
+            for (const int coluna : ColunasAnalise) SomarColuna(quadro, coluna, empresa.codigo, filtro);
+        };
+        if (!LerEmMoeda(FReport, empresa, somar) || FAnalise.DadosAnalise().IsEmpty()) return;
         FAnalise.TotalizarAnalise();
 
         FPaginas.IniciarEmpresa(empresa);

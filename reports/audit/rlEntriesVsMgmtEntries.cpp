@@ -106,21 +106,29 @@ public:
 
         TRateios rateios{empresa.codigo, FPeriodo, *moedaFuncional};
         auto curLctoCtb = AbrirLancamentos(empresa, FPeriodo, *moedaFuncional);
-        if (const auto primeira = PrimeiraData(curLctoCtb);
+        if (const auto primeira = PrimeiraData(curLctoCtb, rateios);
             FConverter && primeira && !ExigirCotacao(FReport, empresa, FCodigoMoeda, *primeira))
             return;
         for (const TMapLctoCtb lcto{curLctoCtb}; !curLctoCtb.Eof(); curLctoCtb.Next())
-            if (!Filtrado(lcto)) ConferirLancamento(lcto, rateios);
+            if (PodeImprimir(lcto, rateios)) ConferirLancamento(lcto, rateios);
     }
 
 private:
-    /// Each entry converts at its own day.
-    static std::optional<TData> PrimeiraData(TnClientDataSet& lancamentos) {
+    /// Each entry converts at its own day. Of those that may print.
+    std::optional<TData> PrimeiraData(TnClientDataSet& lancamentos, const TRateios& rateios) const {
         std::optional<TData> primeira;
-        for (lancamentos.First(); !lancamentos.Eof(); lancamentos.Next())
-            if (const TData data = lancamentos["DATALCTOCTB"].AsDate(); !primeira || data < *primeira) primeira = data;
+        lancamentos.First();
+        for (const TMapLctoCtb lcto{lancamentos}; !lancamentos.Eof(); lancamentos.Next())
+            if (const TData data = lcto.DATALCTOCTB.AsDate(); PodeImprimir(lcto, rateios) && (!primeira || data < *primeira))
+                primeira = data;
         lancamentos.First();
         return primeira;
+    }
+
+    /// An entry that the filter keeps and that has a side on an account which takes centres.
+    bool PodeImprimir(const TMapLctoCtb& lcto, const TRateios& rateios) const {
+        return !Filtrado(lcto) && (rateios.ContaComCentroCusto(lcto.CLASSIFCONTADEB.AsString()) ||
+                                   rateios.ContaComCentroCusto(lcto.CLASSIFCONTACRED.AsString()));
     }
 
     bool Filtrado(const TMapLctoCtb& lcto) const {

@@ -54,6 +54,7 @@ public:
 
     /// False when the user stopped a provider, which ends the run.
     bool ImprimirEmpresa(const TEmpresa& empresa) {
+        ExibirMoeda(FParams, MoedaDosValores(FParams, empresa.codigo, empresa.filiais, {TData{1, 1, 1}, FAtual.data}));
         FPaginas.IniciarEmpresa(empresa);
         EscreverTitulosDasColunas(empresa.codigo);
 

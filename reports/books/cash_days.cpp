@@ -1,5 +1,6 @@
 #include "cash_days.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -29,15 +30,21 @@ TDiasCaixa::TDiasCaixa(TnrwReport& report, TFormaCaixa forma, TData dataFiltro)
     FParams["pDescrConta"].Clear();
 }
 
-bool TDiasCaixa::IniciarEmpresa(const TEmpresa& empresa, TData primeiraCotacao) {
+bool TDiasCaixa::IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrechoCaixa> trechos) {
     VerificarEmpresa(FReport, empresa.codigo);
-    if (!ExigirCotacao(FReport, empresa, FCodigoMoeda, primeiraCotacao)) return false;
     FCaixa = {.empresa = empresa.codigo,
               .filiais = empresa.filiais,
               .contas = PegarContasAnaliticas(empresa.codigo, FParams.Texto("pContaCtb")),
               .natureza = BuscarNaturezaGrupoCtb(empresa.codigo, FParams.Codigo("pContaCtb"))};
     if (FUsaContraPartida) FPlano.emplace(empresa.codigo, FParams.Codigo("pCodigoIdioma"));
-    return !FCaixa.contas.empty();
+    if (FCaixa.contas.empty()) return false;
+    if (FCodigoMoeda == 0) return true;
+
+    // The later ones convert at later dates, which have a quotation when the first has.
+    const auto imprime = [&](const TTrechoCaixa& trecho) { return !LerLancamentosGuardados(trecho.periodo).empty(); };
+    const auto primeiro = std::ranges::find_if(trechos, imprime);
+    return primeiro == trechos.end() ||
+           ExigirCotacao(FReport, empresa, FCodigoMoeda, std::min(primeiro->cotacaoDoSaldo, primeiro->periodo.final));
 }
 
 bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
@@ -65,11 +72,16 @@ bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
 }
 
 // A transfer between two of the cash accounts changes nothing, so it is left out.
-std::vector<TLancamentoCaixa> TDiasCaixa::LerLancamentos(const TTrechoCaixa& trecho) {
+std::vector<TLancamentoCaixa> TDiasCaixa::LerLancamentosGuardados(TPeriodo periodo) {
     std::set<TCodigo> contas;
     for (const auto& conta : StrToStrArray(FCaixa.contas)) contas.insert(StrToInt(conta));
-    auto lancamentos = LerLancamentosCaixa(FCaixa, trecho.periodo, FForma.ordem, FFiltro);
+    auto lancamentos = LerLancamentosCaixa(FCaixa, periodo, FForma.ordem, FFiltro);
     std::erase_if(lancamentos, [&](const auto& lancamento) { return contas.contains(lancamento.contrapartida.value_or(0)); });
+    return lancamentos;
+}
+
+std::vector<TLancamentoCaixa> TDiasCaixa::LerLancamentos(const TTrechoCaixa& trecho) {
+    auto lancamentos = LerLancamentosGuardados(trecho.periodo);
     if (lancamentos.empty()) return {};
 
     const auto cotacao = CotacaoDoDia(FCodigoMoeda, trecho.periodo.final);

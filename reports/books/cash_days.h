@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,14 +44,16 @@ public:
     /// Warns of an entry filter that is active at `dataFiltro`.
     TDiasCaixa(TnrwReport& report, TFormaCaixa forma, TData dataFiltro);
 
-    /// False when pContaCtb stands for none of the company's analytic accounts, or when pCodigoMoeda has no quotation on or before
-    /// `primeiraCotacao`, the earliest date at which the book converts.
-    bool IniciarEmpresa(const TEmpresa& empresa, TData primeiraCotacao);
+    /// False when pContaCtb stands for none of the company's analytic accounts, or when pCodigoMoeda has no quotation for the first
+    /// of the book's `trechos`, in order of date, that prints: one that has entries.
+    bool IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrechoCaixa> trechos);
     /// True when it printed a line and was not cancelled.
     bool Imprimir(const TTrechoCaixa& trecho);
 
 private:
     std::vector<TLancamentoCaixa> LerLancamentos(const TTrechoCaixa& trecho);
+    /// In the company's own currency.
+    std::vector<TLancamentoCaixa> LerLancamentosGuardados(TPeriodo periodo);
     double SaldoAnterior(const TTrechoCaixa& trecho);
     void ImprimirSubtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior);
     void ImprimirLancamento(const TLancamentoCaixa& lancamento);

@@ -88,6 +88,8 @@ public:
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         VerificarEmpresa(FReport, empresa.codigo);
+        // Every account converts at the end of the period.
+        if (!ExigirCotacao(FReport, empresa, FCodigoMoeda, FPeriodo.final)) return;
         FContasCtb.BuscarDadosContasCtb(empresa.codigo);
         auto& contas = FContasCtb.DataSet();
         const auto CONTACTB = contas["ContaCtb"], DESCRCONTA = contas["DescrConta"];

@@ -25,7 +25,7 @@ public:
 
         for (const auto& empresa : empresas) {
             const TTrechoCaixa livro{.periodo = periodo, .cotacaoDoSaldo = periodo.inicial - 1};
-            if (!dias.IniciarEmpresa(empresa, livro.cotacaoDoSaldo)) continue;
+            if (!dias.IniciarEmpresa(empresa, {&livro, 1})) continue;
             cabecalho.Executar(empresa.codigo);
             dias.Imprimir(livro);
             Report().SetCSLIsPageEnd();

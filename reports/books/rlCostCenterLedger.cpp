@@ -22,7 +22,9 @@ public:
     }
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
-        auto& dados = FFonte.Linhas(empresa.codigo);
+        TnClientDataSet* lidos = nullptr;
+        if (!LerEmMoeda(FReport, empresa, [&] { lidos = &FFonte.Linhas(empresa.codigo); })) return;
+        auto& dados = *lidos;
         if (dados.IsEmpty()) return;
         VerificarEmpresa(FReport, empresa.codigo);
         FCabecalho.Executar(empresa.codigo);

@@ -49,7 +49,9 @@ private:
             // The book of one that was not active in the period says so over the whole period.
             const bool semAtividade = ativo.inicial > ativo.final;
             const auto doLivro = semAtividade ? periodo : ativo;
-            if (const auto funcional = VerificarMoedaFuncional(Report(), empresa, moeda, doLivro))
+            // A book that converts does so at the end of its period; one without activity prints no amount.
+            const auto funcional = VerificarMoedaFuncional(Report(), empresa, moeda, doLivro);
+            if (funcional && (*funcional || semAtividade || ExigirCotacao(Report(), empresa, moeda, doLivro.final)))
                 livros.push_back({empresa, doLivro, moeda, *funcional, semAtividade});
         }
         return livros;

@@ -31,9 +31,11 @@ public:
         const auto periodo = PeriodoAtivo(empresa, FPeriodo);
         if (periodo.inicial > periodo.final) return;
 
+        TnClientDataSet* lidas = nullptr;
+        if (!LerEmMoeda(FReport, empresa, [&] { lidas = &Linhas(empresa, periodo); })) return;
+        auto& linhas = *lidas;
         auto& livro = FPaginas.Livro();
         FPaginas.Abrir(empresa, periodo);
-        auto& linhas = Linhas(empresa, periodo);
         if (linhas.IsEmpty()) return livro.ImprimirSoFolhaSemMovimento();
 
         VerificarDiferencasLcto(empresa.codigo, FReport);

@@ -49,8 +49,11 @@ public:
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         // Each month converts at its own end.
-        FMeses.First();
-        if (FMeses.Eof() || !FDias.IniciarEmpresa(empresa, FMeses["DataFinal"].AsDate())) return;
+        std::vector<TTrechoCaixa> meses;
+        for (FMeses.First(); !FMeses.Eof(); FMeses.Next())
+            meses.push_back({.periodo = {FMeses["DataInicial"].AsDate(), FMeses["DataFinal"].AsDate()},
+                             .cotacaoDoSaldo = FMeses["DataFinal"].AsDate()});
+        if (meses.empty() || !FDias.IniciarEmpresa(empresa, meses)) return;
         const auto socio = FBase == BaseSocio ? LerSocio(empresa.codigo, FParams.Codigo("pCodigoSocio")) : std::nullopt;
         if (FBase == BaseSocio && !socio) return;
 

@@ -11,10 +11,12 @@ TComparativoMensal::TComparativoMensal(TnrwReport& report, const TOpcoesOrcament
     : FReport{report}, FOpcoes{opcoes}, FVariante{variante} {}
 
 void TComparativoMensal::Imprimir(const TEmpresas& empresas, TProvedorOrcamento& provedor) {
+    bool primeira = true;
     for (const auto& empresa : empresas) {
-        if (&empresa != &empresas.front()) ReiniciarPaginas(FReport);
+        TLinhasOrcamento linhas;
+        if (!LerEmMoeda(FReport, empresa, [&] { linhas = provedor.LerEmpresa(empresa.codigo); })) continue;
+        if (!std::exchange(primeira, false)) ReiniciarPaginas(FReport);
         FPaginas.IniciarEmpresa(empresa.codigo);
-        auto linhas = provedor.LerEmpresa(empresa.codigo);
         provedor.AvisarMoeda(FReport, empresa);
         ImprimirLinhas(Selecionar(std::move(linhas)));
     }

@@ -39,8 +39,8 @@ public:
         AvisarFiltrosAtivos(Report(), orcado.final);
 
         for (const auto& empresa : empresas) {
-            auto linhas = provedor.LerEmpresa(empresa.codigo);
-            if (linhas.empty()) continue;
+            TLinhasOrcamento linhas;
+            if (!LerEmMoeda(Report(), empresa, [&] { linhas = provedor.LerEmpresa(empresa.codigo); }) || linhas.empty()) continue;
             provedor.AvisarMoeda(Report(), empresa);
             listagem.ImprimirEmpresa(empresa.codigo, std::move(linhas));
         }

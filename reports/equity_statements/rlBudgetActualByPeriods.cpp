@@ -71,7 +71,7 @@ public:
         const auto empresa = EmpresaDaLinha(cadastro);
 
         auto provedor = CriarProvedor(Params());
-        provedor.Processar();
+        if (!LerEmMoeda(Report(), empresa, [&] { provedor.Processar(); })) return;
         auto& periodos = provedor.Resultado("CdsPeriodos");
         auto& contas = provedor.Resultado();
         if (periodos.IsEmpty() && contas.IsEmpty()) return;

@@ -54,7 +54,9 @@ void TListagemSaldos::EscreverTitulo() {
 }
 
 void TListagemSaldos::ImprimirEmpresa(const TEmpresa& empresa) {
-    auto& saldos = CarregarSaldos(empresa);
+    TnClientDataSet* lidos = nullptr;
+    if (!LerEmMoeda(FReport, empresa, [&] { lidos = &CarregarSaldos(empresa); })) return;
+    auto& saldos = *lidos;
     Filtrar(saldos);
     if (saldos.IsEmpty()) return;
 
@@ -89,7 +91,7 @@ TnClientDataSet& TListagemSaldos::CarregarSaldos(const TEmpresa& empresa) {
         PrepararProvedor(*FProvedor);
     }
     FProvedor->Processar({{"pCodigoEmpresa", empresa.codigo}});
-    FProvedor->AvisarMoeda(FReport, empresa, /*prefixo=*/"");
+    FProvedor->AvisarMoeda(FReport, empresa);
     return FProvedor->Resultado();
 }
 

@@ -33,6 +33,7 @@ public:
     void ImprimirEmpresa(const TEmpresa& empresa) {
         FEmpresa = empresa.codigo;
         VerificarDiferencasLcto(FEmpresa, FReport);
+        if (!ExigirCotacao(FReport, empresa, FParams.Codigo("pCodigoMoeda"), FPeriodo)) return;
         FCabecalho.Executar(FEmpresa);
         FProvedor.Definir({{"pCodigoEmpresa", FEmpresa}, {"pContaCtb", ContasComCentroCusto(FEmpresa)}});
 

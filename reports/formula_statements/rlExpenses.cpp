@@ -70,7 +70,6 @@ private:
             return std::nullopt;
         }
         FPaginas.Verificar(empresa);
-        FPaginas.IniciarEmpresa(empresa);
         FProvedor.Definir({{"pClassifConta", conta->classif}});
         return conta;
     }
@@ -84,8 +83,10 @@ private:
         for (const auto& empresa : empresas) {
             const auto conta = IniciarEmpresa(empresa);
             if (!conta) continue;
-            auto filiais = gerar(FProvedor, empresa, FPeriodo);
+            std::optional<TSaldosFiliais> filiais;
+            if (!LerEmMoeda(FReport, empresa, [&] { filiais = gerar(FProvedor, empresa, FPeriodo); })) continue;
             if (!filiais) return;
+            FPaginas.IniciarEmpresa(empresa);
             std::erase_if(*filiais, [](const TSaldosFilial& filial) { return filial.Linhas().empty(); });
             if (!filiais->empty()) TListaDespesas{FPaginas, *filiais, conta->codigo}.Imprimir();
         }
@@ -99,7 +100,10 @@ private:
         for (const auto& empresa : empresas) {
             const auto conta = IniciarEmpresa(empresa);
             if (!conta) continue;
-            for (const auto& [codigo, pagina] : LevantarMeses(empresa, *conta)) {
+            std::map<TCodigo, TContaMensal> contas;
+            if (!LerEmMoeda(FReport, empresa, [&] { contas = LevantarMeses(empresa, *conta); })) continue;
+            FPaginas.IniciarEmpresa(empresa);
+            for (const auto& [codigo, pagina] : contas) {
                 FParams.SetValues("pNomeGrupo", Copy(pagina.descricao, 1, TamanhoNomeGrupo));
                 ImprimirMeses(FPaginas, linha, scTracoTotal, pagina.meses);
             }

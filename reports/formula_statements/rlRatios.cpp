@@ -66,8 +66,8 @@ public:
         FPaginas.Verificar(empresa);
         const auto indices = CarregarIndices(empresa.codigo, FParams.Texto("pCodigoIndice"));
         if (indices.empty()) return;
-        const auto saldos = GerarSaldos(empresa);
-        if (!saldos) return;
+        std::optional<TSaldosPeriodos> saldos;
+        if (!LerEmMoeda(FReport, empresa, [&] { saldos = GerarSaldos(empresa); }) || !saldos) return;
 
         FPaginas.IniciarEmpresa(empresa);
         for (const auto& indice : indices) {

@@ -93,11 +93,17 @@ public:
         FPaginas.Verificar(empresa);
         const auto grupos = CarregarReceitas(empresa.codigo, FParams.Texto("pCodigoReceita"));
         if (grupos.empty()) return;
-        FPaginas.IniciarEmpresa(empresa);
-        if (FModeloLista)
-            ImprimirModeloLista(empresa, grupos);
-        else
-            ImprimirModeloMensal(empresa, grupos);
+        if (FModeloLista) {
+            TSaldosFiliais filiais;
+            if (!LerEmMoeda(FReport, empresa, [&] { filiais = LerFiliais(empresa); })) return;
+            FPaginas.IniciarEmpresa(empresa);
+            ImprimirModeloLista(grupos, filiais);
+        } else {
+            std::map<TData, TSaldosPorConta> saldosPorMes;
+            if (!LerEmMoeda(FReport, empresa, [&] { saldosPorMes = LerMeses(empresa); })) return;
+            FPaginas.IniciarEmpresa(empresa);
+            ImprimirModeloMensal(grupos, saldosPorMes);
+        }
     }
 
 private:
@@ -113,9 +119,21 @@ private:
                 .invalidacao = TInvalidacao{scInvalidacao, scMaisInvalidacao, "R2"}};
     }
 
-    void ImprimirModeloLista(const TEmpresa& empresa, const TGruposReceitas& grupos) {
+    TSaldosFiliais LerFiliais(const TEmpresa& empresa) {
         const auto gerar = FRelFiliais ? GerarSaldosPorFilial : GerarSaldosDaEmpresa;
-        const auto filiais = gerar(FProvedor, empresa, FPeriodo).value_or(TSaldosFiliais{});
+        return gerar(FProvedor, empresa, FPeriodo).value_or(TSaldosFiliais{});
+    }
+
+    std::map<TData, TSaldosPorConta> LerMeses(const TEmpresa& empresa) {
+        std::map<TData, TSaldosPorConta> saldosPorMes;
+        for (const auto& mes : MesesDoPeriodo(FPeriodo)) {
+            ProcessarEmpresa(FProvedor, empresa, mes);
+            saldosPorMes.try_emplace(mes.inicial, FProvedor.Resultado());
+        }
+        return saldosPorMes;
+    }
+
+    void ImprimirModeloLista(const TGruposReceitas& grupos, const TSaldosFiliais& filiais) {
         if (filiais.empty()) return;
         for (const auto& grupo : grupos) {
             FLinhaGrupo.Imprimir(grupo.descricao);
@@ -143,12 +161,7 @@ private:
         ImprimirSeCouber(FReport, scLinhaEmBranco);
     }
 
-    void ImprimirModeloMensal(const TEmpresa& empresa, const TGruposReceitas& grupos) {
-        std::map<TData, TSaldosPorConta> saldosPorMes;
-        for (const auto& mes : MesesDoPeriodo(FPeriodo)) {
-            ProcessarEmpresa(FProvedor, empresa, mes);
-            saldosPorMes.try_emplace(mes.inicial, FProvedor.Resultado());
-        }
+    void ImprimirModeloMensal(const TGruposReceitas& grupos, const std::map<TData, TSaldosPorConta>& saldosPorMes) {
         if (saldosPorMes.empty()) return;
 
         for (const auto& grupo : grupos) {

@@ -31,17 +31,21 @@ public:
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         FConsulta.empresa = empresa.codigo;
-        VerificarMoedaFuncional();
+        if (!LerCotacao(empresa)) return;
         const auto linhas = CarregarFluxoCaixa(FConsulta);
         if (!linhas.empty()) FLinhas.ImprimirEmpresa(empresa, linhas);
     }
 
 private:
-    /// A company that keeps its books in the report's currency has the amounts already; any other's are converted.
-    void VerificarMoedaFuncional() {
-        FConsulta.moedaFuncional = TemFilialComOpcaoValida(FConsulta.empresa, FCodigoMoeda, FConsulta.filiais, FConsulta.periodo);
-        const bool converter = FCodigoMoeda > 0 && !FConsulta.moedaFuncional;
-        FCotacao = converter ? TnUtilMoeda{FCodigoMoeda}.GetCotacao(FConsulta.periodo.final) : TnUtilCotacao{};
+    /// A company that keeps its books in the report's currency has the amounts already; any other's are converted. False when the
+    /// company must be left out.
+    bool LerCotacao(const TEmpresa& empresa) {
+        const auto funcional = VerificarMoedaFuncional(FReport, empresa, FCodigoMoeda, FConsulta.periodo);
+        if (!funcional) return false;
+        FConsulta.moedaFuncional = *funcional;
+        FCotacao = {};
+        if (FCodigoMoeda == 0 || *funcional) return true;
+        return LerEmMoeda(FReport, empresa, [&] { FCotacao = TnUtilMoeda{FCodigoMoeda}.GetCotacao(FConsulta.periodo.final); });
     }
 
     void PreencherValoresLinha(const TSaldo& saldo) override {
@@ -79,13 +83,7 @@ public:
         const auto empresas = EmpresasDoRelatorio(Report());
         if (empresas.empty()) return;
         TBalanceteFluxoCaixa balancete{Report()};
-        for (const auto& empresa : empresas) {
-            try {
-                balancete.ImprimirEmpresa(empresa);
-            } catch (const EErro& erro) {  // the other companies still print
-                Report().MsgMensagem(TTipoMensagem::Erro, erro.what());
-            }
-        }
+        for (const auto& empresa : empresas) balancete.ImprimirEmpresa(empresa);
     }
 };
 

@@ -46,20 +46,24 @@ public:
         if (saldos.IsEmpty()) return;
 
         if (FTipo == tbMoeda) FProvedor.AvisarMoeda(FReport, empresa);
+        EscreverMoeda(MoedaDosValores(FParams, FEmpresa, FParams.Texto("pCodigoEstab"), FPeriodo));
         saldos.SetIndexFieldNames(OrdemDoBalancete);
         FLinhas.ImprimirEmpresa(empresa, LerLinhas(saldos));
     }
 
 private:
     void EscreverLegendas() {
-        ExibirMoeda(FParams);
+        EscreverMoeda(FParams.Codigo("pCodigoMoeda"));
         ExibirUsuario(FParams);
         FParams.SetValues("pTipoSaldoCtb", FTipoSaldoCtb == tsSocietario ? "Balancete – Societário" : "Balancete – Fiscal");
-        if (FTipo == tbMoeda) {
-            const auto moeda = PegarValorCampo("MOEDA", "NOMEMOEDA", "CODIGOMOEDA = :pMoeda", {FParams.Codigo("pCodigoMoeda")});
-            const auto nome = moeda.IsNull() ? "Real" : moeda.AsString();
-            FParams.SetValues("pNomeMoeda", FParams.Flag("pImprimirGrafico") ? AnsiUpperCase(nome) : nome);
-        }
+    }
+
+    /// The caption, and the title of the currency layout, name the currency in which the figures print.
+    void EscreverMoeda(TCodigo moeda) {
+        ExibirMoeda(FParams, moeda);
+        if (FTipo != tbMoeda) return;
+        const auto nome = NomeDaMoeda(moeda).value_or("Real");
+        FParams.SetValues("pNomeMoeda", FParams.Flag("pImprimirGrafico") ? AnsiUpperCase(nome) : nome);
     }
 
     void PrepararProvedor() {

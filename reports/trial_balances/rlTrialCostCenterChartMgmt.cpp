@@ -54,7 +54,9 @@ public:
     void ImprimirEmpresa(const TEmpresa& empresa) {
         VerificarDiferencasLcto(empresa.codigo, FReport);
         const auto contas = ContasComCentroCusto(empresa.codigo);
-        auto dados = CarregarDados(empresa.codigo, contas);
+        std::optional<TnClientDataSet> lidos;
+        if (!LerEmMoeda(FReport, empresa, [&] { lidos.emplace(CarregarDados(empresa.codigo, contas)); })) return;
+        auto& dados = *lidos;
         FPaginas.IniciarEmpresa(empresa);  // also the empty page of a company without rows bears its own name
         if (!dados.IsEmpty()) {
             FLinhas.IniciarEmpresa(empresa.codigo);

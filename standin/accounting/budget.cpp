@@ -40,17 +40,43 @@ BudgetFigures& Cell(BudgetTable& table, TCodigo key, std::size_t account, const 
     return table.try_emplace(key, chart.size()).first->second[account];
 }
 
-BudgetTable SumActuals(EntrySelection selection, const Scope& scope, BudgetSplit split) {
+/// The currencies of each month of a comparison by month, each asked for once.
+class MonthCurrencies {
+public:
+    explicit MonthCurrencies(const BudgetRequest& request) : request_{request} {}
+
+    bool EachMonth() const { return static_cast<bool>(request_.monthCurrency); }
+    const MonthCurrency& Of(TCodigo rank) {
+        const auto [place, added] = months_.try_emplace(rank);
+        if (added) place->second = request_.monthCurrency(rank);
+        return place->second;
+    }
+
+private:
+    const BudgetRequest& request_;
+    std::map<TCodigo, MonthCurrency> months_;
+};
+
+BudgetTable SumActuals(const BudgetRequest& request, const Scope& scope, BudgetSplit split, MonthCurrencies& months) {
+    EntrySelection selection = request.actuals;
     selection.accounts = scope.AccountCodes();
     selection.operating = true;
     selection.withOpening = false;
 
     const bool byMonth = split == BudgetSplit::Month;
+    // Each month's sums are converted below, at the month's own quotation.
+    const bool eachMonth = byMonth && months.EachMonth();
+    if (eachMonth) selection.currency = {.functional = selection.currency.functional};
     BudgetTable table;
-    for (const EntrySum& sum : SumEntries(selection, {.date = byMonth ? DateGrouping::Month : DateGrouping::Period}))
+    for (EntrySum sum : SumEntries(selection, {.date = byMonth ? DateGrouping::Month : DateGrouping::Period})) {
+        if (eachMonth) {
+            const Currency& currency = months.Of(sum.date).actuals;
+            for (Cents* amount : {&sum.turnover.debit, &sum.turnover.credit}) *amount = currency.Convert(*amount);
+        }
         if (const auto account = scope.Place(sum.account, sum.centre))
             Cell(table, byMonth ? sum.date : sum.branch, *account, scope.chart()).actual +=
                 scope.chart()[*account].nature * sum.turnover.Movement();
+    }
     return table;
 }
 
@@ -91,7 +117,8 @@ std::map<TCodigo, BudgetTable> CompareBudget(const BudgetRequest& request, const
     const Scope scope{request, chart};
     auto rows = ReadBudgets(request);
     if (rows.IsEmpty()) return {};
-    const BudgetTable actuals = SumActuals(request.actuals, scope, split);
+    MonthCurrencies months{request};
+    const BudgetTable actuals = SumActuals(request, scope, split, months);
 
     const TField type = rows["CODIGOTIPOORCAM"], branch = rows["CODIGOESTAB"], account = rows["CONTACTB"],
                  centre = rows["CODIGOCENTROCUSTO"], month = rows["DATAORCAMENTO"], amount = rows["VALORORCADO"];
@@ -104,8 +131,9 @@ std::map<TCodigo, BudgetTable> CompareBudget(const BudgetRequest& request, const
             Cell(table, key, *place, chart).budget += ToCents(amount.AsFloat());
     }
 
+    const bool eachMonth = split == BudgetSplit::Month && months.EachMonth();
     for (auto& [code, table] : tables)
-        for (auto& [key, figures] : table) Complete(figures, request.budgetCurrency, chart);
+        for (auto& [key, figures] : table) Complete(figures, eachMonth ? months.Of(key).budget : request.budgetCurrency, chart);
     return tables;
 }
 

@@ -1,6 +1,8 @@
 // Budget against actual: the one computation behind the four budget providers.
 #pragma once
 
+#include <functional>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -22,11 +24,20 @@ struct BudgetFigures {
     void AppendTo(TValores& row) const;
 };
 
+/// The currencies of one month of a comparison by month.
+struct MonthCurrency {
+    Currency actuals;
+    Currency budget;
+};
+
 struct BudgetRequest {
     /// Book, company and branches of both sides, and the months and currency of the actuals.
     EntrySelection actuals;
     TPeriodo budgetMonths;
     Currency budgetCurrency;
+    /// Split by month, the currencies of the month of that rank, asked only for a month that has figures: then both sides convert
+    /// at the end of their month. When empty, the currencies above hold for every month.
+    std::function<MonthCurrency(TCodigo rank)> monthCurrency;
     // Selections.
     std::string types;
     std::string accountClassifications;

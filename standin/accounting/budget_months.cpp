@@ -60,13 +60,27 @@ class BudgetMonths : public Provider {
     BudgetRequest Request() {
         const TPeriodo actualMonths = WholeMonths(Date("pDataInicialRealizado"), Date("pDataFinalRealizado"));
         const EntrySelection actuals = SelectEntries({.book = book, .period = actualMonths});
+        const TPeriodo budgetMonths = WholeMonths(Date("pDataInicialOrcado"), Date("pDataFinalOrcado"));
         return {.actuals = actuals,
-                .budgetMonths = WholeMonths(Date("pDataInicialOrcado"), Date("pDataFinalOrcado")),
+                .budgetMonths = budgetMonths,
                 // No budget is kept in a functional currency.
                 .budgetCurrency = actuals.currency.functional != 0 ? QuotedCurrency(actualMonths.final) : actuals.currency,
+                .monthCurrency = CurrencyOfMonth(actuals, actualMonths),
                 .types = Number("pTipoOrcamento") == 0 ? "" : Text("pTipoOrcamento"),
                 .accountClassifications = Text("pGrupoContaContabil"),
                 .centreClassifications = Text("pGrupoCentroCusto")};
+    }
+
+    /// Each column converts at the end of its actual month; one beyond the actual months at their end. None when nothing is
+    /// converted.
+    std::function<MonthCurrency(TCodigo)> CurrencyOfMonth(const EntrySelection& actuals, TPeriodo actualMonths) {
+        const bool functional = actuals.currency.functional != 0;
+        if (!functional && !actuals.currency.quotation.valor) return {};
+        return [this, functional, actuals = actuals.currency, actualMonths](TCodigo rank) -> MonthCurrency {
+            const TData end = std::min(actualMonths.inicial.IncMonth(static_cast<int>(rank)).FimDoMes(), actualMonths.final);
+            const Currency quoted = QuotedCurrency(end);
+            return {.actuals = functional ? actuals : quoted, .budget = quoted};
+        };
     }
 
     void AddMonthColumns(const std::vector<TData>& months) {

@@ -83,12 +83,14 @@ TEST_P(Every, KeepsHostileTextOutOfItsStatements) {
     ExpectNoFaults(Trials(Hostile(Definition())), [](const Trial& trial) { return Try(trial, support::Sample()).faults; });
 }
 
-/// Three currencies of one name and rate: 10 quoted long before the sample's entries, 11 only from the middle of February 2025
-/// on, 12 only after the sample ends.
+/// Four currencies of one name and rate: 10 quoted long before the sample's entries, 11 and 13 only from the middle of February
+/// 2025 on, 12 only after the sample ends. Company 3 keeps its books in 13 as well, so it needs no quotation of it.
 standin::Database& QuotedFromTheMiddle() {
     static const auto books = support::SampleWith(R"(
-        insert into MOEDA values (10, 'Libra Esterlina', 1, '£'), (11, 'Libra Esterlina', 1, '£'), (12, 'Libra Esterlina', 1, '£');
-        insert into COTACAO values (10, '2020-01-01', 7.0), (11, '2025-02-15', 7.0), (12, '2027-01-01', 7.0);)");
+        insert into MOEDA values (10, 'Libra Esterlina', 1, '£'), (11, 'Libra Esterlina', 1, '£'), (12, 'Libra Esterlina', 1, '£'),
+            (13, 'Libra Esterlina', 1, '£');
+        insert into COTACAO values (10, '2020-01-01', 7.0), (11, '2025-02-15', 7.0), (12, '2027-01-01', 7.0), (13, '2025-02-15', 7.0);
+        insert into OPCAOMOEDAFUNCIONAL values (3, 1, '2020-01-01', null, 13);)");
     return *books;
 }
 
@@ -103,34 +105,90 @@ TnStringArray PagesOf(const Result& result) {
     return lines;
 }
 
+bool Shows(const Result& result, std::string_view text) {
+    return std::ranges::any_of(result.pages, [&](const standin::Page& page) {
+        return std::ranges::any_of(page.texts, [&](const auto& shown) { return shown.text.find(text) != shown.text.npos; });
+    });
+}
+
 TEST_P(Every, NeverPrintsOrAddsAnAmountThatNoQuotationConverts) {
-    const auto isCurrency = [](const auto& param) { return param.name == "pCodigoMoeda" && !param.hidden; };
-    if (std::ranges::none_of(Definition().params, isCurrency)) GTEST_SKIP() << "It takes no currency.";
-    // A budget converts only when asked to.
-    const auto converting = [&](const std::string& code) {
-        standin::ParamValues params{{"pCodigoMoeda", code}};
-        if (std::ranges::any_of(Definition().params, [](const auto& param) { return param.name == "pConverteMoeda"; }))
-            params.emplace_back("pConverteMoeda", "1");
-        return params;
+    const auto takes = [&](std::string_view name) {
+        return std::ranges::any_of(Definition().params, [&](const auto& param) { return param.name == name && !param.hidden; });
     };
-    const Result alwaysQuoted = Try({GetParam(), converting("10")}, QuotedFromTheMiddle());
+    if (!takes("pCodigoMoeda")) GTEST_SKIP() << "It takes no currency.";
+    const auto trial = [&](const std::string& code, const std::string& companies = {}) {
+        Trial trial{GetParam(), {{"pCodigoMoeda", code}}};
+        if (takes("pConverteMoeda")) trial.params.push_back({"pConverteMoeda", "1"});
+        if (!companies.empty()) trial.params.push_back({"pCodigoEmpresa", companies});
+        return Try(trial, QuotedFromTheMiddle());
+    };
+    const auto missing = [](const std::string& code) {
+        return " - A moeda " + code + " Libra Esterlina não tem cotação em ou antes de ";
+    };
+    const Result alwaysQuoted = trial("10");
     ASSERT_EQ(alwaysQuoted.Errors(), std::vector<std::string>{});
 
     for (const std::string code : {"11", "12"}) {
         SCOPED_TRACE("pCodigoMoeda=" + code);
-        const Result result = Try({GetParam(), converting(code)}, QuotedFromTheMiddle());
+        const Result result = trial(code);
         EXPECT_EQ(result.faults, std::vector<std::string>{});
+        EXPECT_EQ(result.refusal, "") << "only the company is left out, not the run";
         const auto errors = result.Errors();
         if (errors.empty()) {
             // Every amount converted, at the latest quotation on or before its date.
             EXPECT_EQ(PagesOf(result), PagesOf(alwaysQuoted));
             continue;
         }
-        // The only company is left out, or the run stops, and says which currency lacks a quotation at which date.
+        // The only company is left out, and its message says which currency lacks a quotation at which date.
         EXPECT_EQ(result.pages.size(), 0U);
-        const std::string missing = "A moeda " + code + " Libra Esterlina não tem cotação em ou antes de ";
-        for (const auto& error : errors) EXPECT_NE(error.find(missing), error.npos) << error;
+        for (const auto& error : errors)
+            EXPECT_TRUE(error.starts_with("Empresa: ") && error.find(missing(code)) != error.npos) << error;
     }
+
+    const auto isCompanySelection = [](const auto& param) {
+        return param.name == "pCodigoEmpresa" && !param.hidden && param.kind == standin::ParamDefinition::Kind::Selection;
+    };
+    if (std::ranges::none_of(Definition().params, isCompanySelection)) return;
+    // Company 3 needs no quotation of 13. Whichever company lacks one is left out, and the others print.
+    const Result quoted = trial("10", "1;3"), partly = trial("13", "1;3");
+    EXPECT_EQ(partly.faults, std::vector<std::string>{});
+    EXPECT_EQ(partly.refusal, "");
+    for (const auto& [code, name] : {std::pair{"0001", "Serra Clara Materiais"}, {"0003", "Vento Leste Automação"}}) {
+        const bool leftOut = std::ranges::any_of(partly.Errors(), [&](const std::string& error) {
+            return error.starts_with("Empresa: " + std::string{code}) && error.find(missing("13")) != error.npos;
+        });
+        EXPECT_EQ(Shows(partly, name), !leftOut && Shows(quoted, name)) << name << (leftOut ? " is left out" : " prints");
+    }
+    for (const auto& error : partly.Errors()) EXPECT_TRUE(error.starts_with("Empresa: ")) << error;
+}
+
+/// Whether any text of the page holds one of the words.
+bool PageShows(const standin::Page& page, std::initializer_list<std::string_view> words) {
+    return std::ranges::any_of(page.texts, [&](const auto& shown) {
+        return std::ranges::any_of(words, [&](std::string_view word) { return shown.text.find(word) != shown.text.npos; });
+    });
+}
+
+TEST_P(Every, NamesTheCurrencyInWhichEachCompanysFiguresPrint) {
+    const auto inReais = [](const auto& param) { return param.name == "pGerarMoedaFuncionalEmReais" && !param.hidden; };
+    if (std::ranges::none_of(Definition().params, inReais)) GTEST_SKIP() << "It takes no functional currency.";
+    // Company 3 keeps its books in dollars, and is asked for them in reais; company 1 is converted into dollars.
+    const Result result = Try(
+        {GetParam(), {{"pCodigoEmpresa", "1;3"}, {"pCodigoMoeda", "1"}, {"pGerarMoedaFuncionalEmReais", "1"}}}, support::Sample());
+    ASSERT_EQ(result.Errors(), std::vector<std::string>{});
+    std::set<std::string> companies;
+    for (const auto& page : result.pages) {
+        const bool dollars = PageShows(page, {"Dólar Americano", "DÓLAR AMERICANO"}), reais = PageShows(page, {"Reais", "REAL"});
+        if (PageShows(page, {"Serra Clara"})) {
+            companies.insert("1");
+            EXPECT_TRUE(dollars && !reais) << "company 1, page " << page.number;
+        }
+        if (PageShows(page, {"Vento Leste"})) {
+            companies.insert("3");
+            EXPECT_TRUE(reais && !dollars) << "company 3, page " << page.number;
+        }
+    }
+    EXPECT_EQ(companies, (std::set<std::string>{"1", "3"}));
 }
 
 TEST_P(Every, RefusesAPeriodThatEndsBeforeItStartsBeforeAnyWork) {

@@ -51,6 +51,22 @@ TEST(Analyses, EachColumnIsTheReportOfItsPeriod) {
     }
 }
 
+// In dollars each column converts at the quotation of its own end, as the trial balance of its month does.
+TEST(Analyses, InAnotherCurrencyEachMonthIsTheTrialBalanceOfItsMonth) {
+    const ParamValues dollars{{"pCodigoMoeda", "1"}};
+    const ParamValues months = Over(dollars, {{"pDataBase", "01/01/2025"}, {"pPeriodo", "1"}});
+    const auto balances = Sample("rlTrialTrendReview", months), monthly = Sample("rlMonthlyTrendReview", months);
+    for (int column = 0; column < 3; ++column) {
+        const TData start = TData{2025, 1, 1}.IncMonth(column);
+        SCOPED_TRACE(DateToStr(start));
+        const auto trial = Sample("rlTrialBalances-summary",
+                                  Over(dollars, {{"pDataInicial", DateToStr(start)}, {"pDataFinal", DateToStr(start.FimDoMes())}}));
+        const std::size_t cell = 5 - 2 * column;
+        EXPECT_EQ(Amounts(monthly, 8, cell), Amounts(trial, 10, 0));
+        EXPECT_EQ(Amounts(balances, 10, cell), Amounts(trial, 10, 0));
+    }
+}
+
 // Depreciação Acumulada takes a credit of 100 in January and a debit of 300 in March, on top of the 100 credited on 31 March: its
 // balance goes from -100 to +100. Depreciação, the expense, moves 100, 0 and -200.
 TEST(Analyses, AnIndexIsOfTheGrowthWhateverTheSignOfTheBase) {

@@ -46,6 +46,22 @@ TEST(EntriesVsMgmtEntries, EachCompanyTakesItsOwnWayIntoTheCurrency) {
     EXPECT_THAT(oneBranch.Messages(), ElementsAre(HasSubstr("parte das filiais")));
 }
 
+TEST(EntriesVsMgmtEntries, LeavesTheCompanyOutOnlyForAnEntryThatMayPrintWithoutAQuotation) {
+    // Entry 3 of 10/01/2024 is on accounts without centres, so it never prints; entry 4 of 15/01/2024 is the first that may.
+    const ParamValues params{{"pCodigoMoeda", "1"}, {"pListaLctoDif", "1"}, {"pCodigoEstab", "1"}};
+    const auto quotedFrom = [&](const char* day) {
+        return Print(kReport, params, std::string{"insert into COTACAO values (1, '"} + day + "', 5);");
+    };
+    const auto afterEntry3 = quotedFrom("2024-01-11");
+    EXPECT_THAT(afterEntry3.Texts({kLine}), ElementsAre("4|600,00|600,00", "6|160,00|160,00", "10|20,00|20,00"));
+    EXPECT_THAT(afterEntry3.Messages(), IsEmpty());
+
+    const auto afterEntry4 = quotedFrom("2024-01-16");
+    EXPECT_THAT(afterEntry4.pages, IsEmpty());
+    EXPECT_THAT(afterEntry4.Messages(),
+                ElementsAre("Empresa: 0001 Comercial Aurora Ltda - A moeda 1 Dólares não tem cotação em ou antes de 15/01/2024."));
+}
+
 TEST(EntriesVsMgmtEntries, TheHostsFilterLeavesEntriesOutAndWarns) {
     const TFiltroLctoCtb march{{TData{2024, 3, 1}, TData{2024, 3, 31}}, "zz;ln"};
     const auto printout = support::Print(*Books("delete from LCTOGER;"), kReport, FirstCompanyQuarter({}), {.entryFilter = march});

@@ -97,6 +97,19 @@ TEST(RuralCashBook, ThePartnersSharesAddUpToTheWhole) {
     EXPECT_THROW(PrintRural({{"pBasePerc", "1"}, {"pCodigoSocio", ""}}), standin::UsageError);
 }
 
+TEST(RuralCashBook, NeedsTheQuotationOfTheFirstMonthThatPrints) {
+    // The small books quote the dollar at 5.00 from 31 March 2024 only. Caixa has no entry in February.
+    const ParamValues dollars{{"pContaCtb", "11"}, {"pCodigoMoeda", "1"}};
+    const auto fromFebruary = PrintRural(Over(dollars, {{"pDataInicial", "01/02/2024"}}));
+    EXPECT_THAT(AmountsOf(fromFebruary, "Saldo atual"), ElementsAre(660.10));  // (3500.50 - 200) / 5
+    EXPECT_THAT(fromFebruary.Messages(), IsEmpty());
+
+    const auto fromJanuary = PrintRural(dollars);
+    EXPECT_THAT(fromJanuary.pages, IsEmpty());
+    EXPECT_THAT(fromJanuary.Messages(),
+                ElementsAre("Empresa: 0001 Comercial Aurora Ltda - A moeda 1 Dólares não tem cotação em ou antes de 31/01/2024."));
+}
+
 TEST(RuralCashBook, HeadsADaysEntriesByProperty) {
     const auto printout =
         PrintRural({{"pBasePerc", "2"}, {"pContaCtb", "11"}, {"pDataInicial", "01/02/2024"}, {"pDataFinal", "29/02/2024"}},

@@ -217,10 +217,12 @@ TEST(Comparisons, ShowTheQuotationThatTheyConvertAt) {
             EXPECT_TRUE(caption.empty() || report == kCompareMgmt ? !printout.Has("Cotação") : printout.Has(caption));
             EXPECT_EQ(printout.Messages(), Texts(stale, std::string{"Empresa: 0001 Alfa"} + nCtbSDPGerSaldoIndCotDesatualizada));
         }
-        // The Peso has no quotation up to the budget's date, and its amounts are never printed in reais.
-        if (report != kCompareMgmt) {
-            EXPECT_THROW(Print(report, {{"pConverteMoeda", "1"}, {CurrencyParam(report), "4"}}, currencies), ESemCotacao) << report;
-        }
+        // The Peso has no quotation up to the budget's date: the company is left out rather than printed in reais.
+        const auto peso = Print(report, {{"pConverteMoeda", "1"}, {CurrencyParam(report), "4"}}, currencies);
+        EXPECT_THAT(peso.pages, IsEmpty()) << report;
+        EXPECT_THAT(peso.Messages(),
+                    ElementsAre(testing::StartsWith("Empresa: 0001 Alfa - A moeda 4 Peso não tem cotação em ou antes de ")))
+            << report;
         const auto unconverted = Print(report, {{CurrencyParam(report), "1"}}, currencies);
         EXPECT_TRUE(unconverted.Has("Site|80,00|100,00") && !unconverted.Has("Cotação")) << report;
     }

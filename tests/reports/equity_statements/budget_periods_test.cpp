@@ -35,6 +35,22 @@ TEST(BudgetPeriods, EachMonthHasTheFiguresAskedFor) {
     EXPECT_EQ(accumulated.Find("Aluguéis").Text(), "Aluguéis|300,00|300,00|0,00");
 }
 
+TEST(BudgetPeriods, EachMonthConvertsAtItsOwnEnd) {
+    // The dollar stands at 2.00 from 31 January and at 5.00 from 31 March; February takes January's.
+    const auto printout = support::Print(*support::SmallBooks(kBudget + "insert into COTACAO values (1, '2024-01-31', 2);"),
+                                         "rlBudgetActualByPeriods",
+                                         {{"pDataInicialOrcado", "01/01/2024"},
+                                          {"pDataFinalOrcado", "31/03/2024"},
+                                          {"pDataInicialRealizado", "01/01/2024"},
+                                          {"pDataFinalRealizado", "31/03/2024"},
+                                          {"pCodigoMoeda", "1"},
+                                          {"pImprimirTipoConta", "2"},
+                                          {"pListarSaldo", "0"},
+                                          {"pListarPercentSaldo", "0"}});
+    EXPECT_EQ(printout.Find("Vendas").Text(), "3.1 Vendas|2.000,00|1.750,25|0,00|0,00|0,00|0,00");
+    EXPECT_EQ(printout.Find("Aluguéis").Text(), "4.1 Aluguéis|250,00|400,00|0,00|0,00|100,00|40,00");
+}
+
 TEST(BudgetPeriods, TheManagerialOneReadsTheChosenCentres) {
     EXPECT_EQ(Print("31/01/2024", {{"pGrupoCentroCusto", "1.1"}}, "-managerial").Find("Aluguéis").Text(),
               "4.1 Aluguéis|400,00|600,00|200,00|150,00");

@@ -89,7 +89,7 @@ TEST(BalanceListings, NameTheCurrencyAndWarnOfItsQuotation) {
         EXPECT_TRUE(printout.Has(title + std::string{" em Dólares"}));
         EXPECT_EQ(printout.Lines({kLine})[0].cells.back(), "200,00D");
         EXPECT_THAT(printout.Messages(),
-                    ElementsAre(std::string{"0001 Comercial Aurora Ltda"} + nCtbSDPGerSaldoIndCotDesatualizada));
+                    ElementsAre(std::string{"Empresa: 0001 Comercial Aurora Ltda"} + nCtbSDPGerSaldoIndCotDesatualizada));
         EXPECT_THROW(PrintQuarter(report, {{"pCodigoMoeda", "99"}}), standin::UsageError) << "a currency that MOEDA lacks";
     }
 }
