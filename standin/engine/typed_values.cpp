@@ -70,7 +70,7 @@ std::optional<std::string> Normalised(const ParamDefinition& param, const std::s
         if (param.kind == Kind::Date) return DateToStr(StrToDate(text));
         // Every report then reads the items alike: "'1'" is 1 for all of them.
         const std::vector<std::string> items = SplitSelection(text);
-        CodeSelection{text};  // parses the items
+        [[maybe_unused]] const CodeSelection parsed{text};  // raises for an item that is no code or interval
         return Juntar(items, ";");
     } catch (const EErro&) {
         return std::nullopt;
