@@ -13,7 +13,23 @@ public:
 
     TnClientDataSet& Dados() { return cdsDados; }
 
+    // A book adds its rows through these, and posts each before the next, so that the host may take them as they come.
+    void Append() {
+        Entregar();
+        cdsDados.Append();
+    }
+    void AppendRecord(const TValores& valores) {
+        Entregar();
+        cdsDados.AppendRecord(valores);
+    }
+
 private:
+    /// In batches, since each hand-over costs more than a row.
+    void Entregar() {
+        constexpr int LinhasPorEntrega = 1000;
+        if (cdsDados.RecordCount() >= LinhasPorEntrega) FReport.EntregarExportacao(cdsDados);
+    }
+
     TnrwReport& FReport;
     TnClientDataSet cdsDados;
 };

@@ -45,6 +45,10 @@ public:
     virtual TnpqPowerParam& GetParams() = 0;
     /// The rows of the definition's main query; closed when it has none. A report leaves its export here.
     virtual TnClientDataSet& MainDataSet() = 0;
+    /// Offers the rows of an export made so far, for a book whose lines grow with the entries. True when the host has taken them
+    /// as if they were the first rows of the main dataset, and has emptied `linhas`; false when it would rather find them all
+    /// there after the run.
+    virtual bool EntregarExportacao(TnClientDataSet& linhas) = 0;
     /// The text by which the definition identifies itself to a library that serves several.
     virtual const std::string& Identificacao() const = 0;
     /// The caller's dataset that a parameter such as pClientRefer refers to; null when it refers to none.

@@ -106,7 +106,7 @@ void TLinhasRazaoGer::ImprimirSectionNegrito(int section) {
 // The balance is always the group's, while its side is that of the balance which the line shows.
 void TLinhasRazaoGer::IncluirLancamentoDataSet(const TMapRazaoGer& linha, const TBloco& grupo) {
     const double valor = linha.ValorLctoGer.AsFloat();
-    FExportacao.Dados().Append();
+    FExportacao.Append();
     FCampos.CODIGOEMPRESA.Set(FEmpresa);
     FCampos.CONTACTB.Set(linha.conta.codigo.Value());
     FCampos.CLASSIFCONTA.Set(linha.conta.classif.Value());
@@ -124,7 +124,7 @@ void TLinhasRazaoGer::IncluirLancamentoDataSet(const TMapRazaoGer& linha, const 
 
 void TLinhasRazaoGer::IncluirSaldoDataSet(const TLinhaSaldo& saldo, const TBloco& grupo, const TBloco* subgrupo) {
     const auto valor = TextoDecimal(std::abs(saldo.valor));
-    FExportacao.Dados().Append();
+    FExportacao.Append();
     FCampos.CODIGOEMPRESA.Set(FEmpresa);
     for (const auto* bloco : {&grupo, subgrupo}) {
         if (!bloco) continue;

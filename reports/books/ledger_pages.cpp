@@ -221,5 +221,5 @@ void TPaginasRazao::IncluirLinhaExportacao(const TLinhaRazao& linha) {
     FLinhaExportada[ceDebito] = ValorOuNulo(linha.debito);
     FLinhaExportada[ceCredito] = ValorOuNulo(linha.credito);
     FLinhaExportada[ceSaldo] = TextoOuNulo(linha.saldo);
-    FExportacao->Dados().AppendRecord(FLinhaExportada);
+    FExportacao->AppendRecord(FLinhaExportada);
 }

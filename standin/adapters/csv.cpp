@@ -155,15 +155,26 @@ std::size_t PlaceOf(const TFieldDef& column, const std::vector<std::string>& hea
 
 }  // namespace
 
-void WriteCsv(TnClientDataSet& rows, std::ostream& out) {
+void CsvWriter::Append(TnClientDataSet& rows) {
     const int count = rows.FieldCount();
     if (count == 0) return;
-    WriteRecord(out, count, [&](int i) { return rows.FieldDefs()[i].nome; });
+    if (!started_) WriteRecord(out_, count, [&](int i) { return rows.FieldDefs()[i].nome; });
+    started_ = true;
     const TnClientDataSet::TSavePoint position = rows.SavePoint();
-    for (rows.First(); !rows.Eof() && out; rows.Next())
-        WriteRecord(out, count, [&](int i) { return ToText(rows.Fields(i).Value()); });
+    for (rows.First(); !rows.Eof() && out_; rows.Next())
+        WriteRecord(out_, count, [&](int i) { return ToText(rows.Fields(i).Value()); });
     rows.RestoreSavePoint(position);
-    if (!out.flush()) throw EErro{"The CSV file could not be written."};
+}
+
+void CsvWriter::Finish() {
+    if (!out_.flush()) throw EErro{"The CSV file could not be written."};
+}
+
+void WriteCsv(TnClientDataSet& rows, std::ostream& out) {
+    if (rows.FieldCount() == 0) return;
+    CsvWriter writer{out};
+    writer.Append(rows);
+    writer.Finish();
 }
 
 TnClientDataSet ReadCsv(std::istream& in, const std::string& fileName, const TFieldDefs& columns,

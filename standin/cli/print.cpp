@@ -79,7 +79,7 @@ struct MessageList {
     }
 };
 
-Outcome RunReport(Catalog& catalog, const PrintJob& job, PageSink& pages) {
+Outcome RunReport(Catalog& catalog, const PrintJob& job, PageSink& pages, CsvWriter* exportRows) {
     std::optional<TnClientDataSet> rows = ReadCallerRows(catalog.Find(job.request.report), job.rowsFile);
     const auto database = OpenDatabase(job.database);
     const Session session{*database, job.settings};
@@ -93,6 +93,10 @@ Outcome RunReport(Catalog& catalog, const PrintJob& job, PageSink& pages) {
 
         Request request = job.request;
         request.rows = rows ? &*rows : nullptr;
+        // A book's export goes to its file as it is made; without one, nothing reads it.
+        request.exportRows = [exportRows](TnClientDataSet& made) {
+            if (exportRows) exportRows->Append(made);
+        };
         request.progress = [&](int current, int total) {
             if (showProgress) bar.Show(current, total);
             return CancelRequested();
@@ -107,9 +111,11 @@ void StopIfCancelled() {
     if (CancelRequested()) throw EErro{"The run was cancelled."};
 }
 
-void Export(TnClientDataSet& data, const std::string& report, OutputFile& file) {
+/// After the rows that it took during the run.
+void Export(TnClientDataSet& data, const std::string& report, CsvWriter& file) {
     if (data.FieldCount() == 0) throw UsageError{report + " leaves no dataset for --export."};
-    WriteCsv(data, file.Contents().Stream());
+    file.Append(data);
+    file.Finish();
 }
 
 /// Whatever is likely to fail happens before the first file appears.
@@ -135,7 +141,9 @@ ExitStatus Print(Catalog& catalog, const PrintJob& job) {
 
     Output standardOutput = StandardOutput();
     Printer printer{pagesFile ? pagesFile->Contents() : standardOutput, job.format, definition.title};
-    Outcome outcome = RunReport(catalog, job, printer);
+    std::optional<CsvWriter> exportRows;
+    if (exportFile) exportRows.emplace(exportFile->Contents().Stream());
+    Outcome outcome = RunReport(catalog, job, printer, exportRows ? &*exportRows : nullptr);
     StopIfCancelled();
 
     const bool hasErrors = std::ranges::count(outcome.messages, TTipoMensagem::Erro, &Message::kind) > 0;
@@ -145,7 +153,7 @@ ExitStatus Print(Catalog& catalog, const PrintJob& job) {
     }
 
     printer.Finish();
-    if (exportFile) Export(outcome.mainDataSet, definition.name, *exportFile);
+    if (exportRows) Export(outcome.mainDataSet, definition.name, *exportRows);
     PublishTogether(files);
     return hasErrors ? ExitStatus::PrintedWithErrors : ExitStatus::Success;
 }

@@ -75,6 +75,14 @@ void Report::RepInterno(TnDMReport& module) {
 
 std::string Report::RepVar(std::string_view name, const TnStringArray& arguments) { return FindVariable(name)(*this, arguments); }
 
+// Only the outermost report's export is the run's.
+bool Report::EntregarExportacao(TnClientDataSet& rows) {
+    if (!job_.request.exportRows || &mainDataSet_ != &job_.outcome.mainDataSet) return false;
+    job_.request.exportRows(rows);
+    rows.EmptyDataSet();
+    return true;
+}
+
 bool Report::CSLShowProgress(int current, int total) {
     bool& cancelled = job_.outcome.cancelled;
     if (!cancelled && job_.request.progress) cancelled = job_.request.progress(current, total);

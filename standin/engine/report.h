@@ -28,6 +28,7 @@ public:
 
     TnpqPowerParam& GetParams() override { return params_; }
     TnClientDataSet& MainDataSet() override { return mainDataSet_; }
+    bool EntregarExportacao(TnClientDataSet& rows) override;
     const std::string& Identificacao() const override { return definition_.identification; }
     TnClientDataSet* DataSetReferido(std::string_view param) override;
     std::string RepVar(std::string_view name, const TnStringArray& arguments) override;

@@ -55,6 +55,9 @@ struct Request {
     TnClientDataSet* rows = nullptr;
     /// Told how far the run is; answers true to cancel.
     std::function<bool(int current, int total)> progress;
+    /// Takes the rows of a book's export as they are made, so that the run keeps none; the main dataset then holds only those
+    /// that came after the last call. Without it, they all stay there.
+    std::function<void(TnClientDataSet& rows)> exportRows;
 };
 
 struct Message {
