@@ -2,6 +2,7 @@
 // placeholder's value or through the routines at the end of this file.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,31 @@ inline namespace Nutildb {
 /// Every row of the statement, standing on the first. Placeholders (":pCodigoEmpresa") take one value per distinct name, in
 /// order of first appearance; surplus values are ignored and empty text is null.
 TnClientDataSet ExecutarSQL(std::string_view sql, const TValores& valores = {});
+
+class TCursorSQLImpl;
+
+/// The rows of a statement one at a time, as the database reads them: for a book, whose lines grow with the entries. It holds only
+/// the current row, which fields bound to it read; it moves only forward, and cannot count, search or filter, so a count query
+/// tells how many rows there will be. Other statements may run while it is open. It stands on the first row; placeholders take
+/// their values as in ExecutarSQL.
+class TCursorSQL {
+public:
+    explicit TCursorSQL(std::string_view sql, const TValores& valores = {});
+    TCursorSQL(TCursorSQL&&) noexcept;
+    TCursorSQL& operator=(TCursorSQL&&) noexcept;
+    ~TCursorSQL();
+
+    bool Eof() const;
+    /// Past the last row every field reads null.
+    void Next();
+    /// Raises when there is no such column.
+    TField operator[](std::string_view nome) const { return FLinha.FieldByName(nome); }
+    TField FindField(std::string_view nome) const { return FLinha.FindField(nome); }
+
+private:
+    std::unique_ptr<TCursorSQLImpl> FImpl;
+    TnClientDataSet FLinha;
+};
 
 /// A column or aggregate of the first row that meets the condition, which may have placeholders; null without a row.
 TValor PegarValorCampo(std::string_view tabela, std::string_view campo, std::string_view condicao, const TValores& valores = {});

@@ -15,18 +15,23 @@ std::string MontarSelect(const TTabelaLancamentos& tabela, const std::string& do
            tabela.data + " between :pDataInicial and :pDataFinal" + FilterInterval("L.CODIGOESTAB", livro.empresa.filiais);
 }
 
+/// Without the order.
 std::string MontarSQL(const TLivroDiario& livro) {
     const auto lancamentos = TabelaLancamentos(livro.moedaFuncional);
     auto sql = MontarSelect(lancamentos, "L.NUMERODCTO", livro) + " and L." + lancamentos.valor + " > 0";
     if (livro.moedaFuncional) sql += " union all " + MontarSelect(TabelaZeramentos(), "''", livro);
-    return sql + " order by 1, 2";
+    return sql;
 }
+
+TValores Valores(const TLivroDiario& livro) { return {livro.empresa.codigo, livro.periodo.inicial, livro.periodo.final}; }
 
 }  // namespace
 
+// The entries are read as they print, and counted apart for the progress shown.
 TLancamentosDiario::TLancamentosDiario(TnrwReport& report, const TLivroDiario& livro)
     : FReport{report},
-      curLctoCtb{ExecutarSQL(MontarSQL(livro), {livro.empresa.codigo, livro.periodo.inicial, livro.periodo.final})} {
+      curLctoCtb{MontarSQL(livro) + " order by 1, 2", Valores(livro)},
+      FTotal{PegarQtdRegistro("(" + MontarSQL(livro) + ") L", "*", "", Valores(livro))} {
     if (!livro.moedaFuncional) FCotacao = CotacaoDoDia(livro.moeda, livro.periodo.final);
     FApelidos.Refresh(livro.empresa.codigo);
 }

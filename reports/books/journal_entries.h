@@ -5,6 +5,7 @@
 
 #include "book_data.h"
 #include "host/accounting.h"
+#include "host/sql.h"
 
 /// One company's or branch's book.
 struct TLivroDiario {
@@ -45,13 +46,13 @@ private:
     const std::string& Filial(TCodigo estab);
 
     TnrwReport& FReport;
-    TnClientDataSet curLctoCtb;
+    TCursorSQL curLctoCtb;
     const TField DATALCTOCTB = curLctoCtb["DATALCTOCTB"], CHAVELCTOCTB = curLctoCtb["CHAVELCTOCTB"];
     const TField CONTACTBDEB = curLctoCtb["CONTACTBDEB"], CONTACTBCRED = curLctoCtb["CONTACTBCRED"];
     const TField VALORLCTOCTB = curLctoCtb["VALORLCTOCTB"], NUMERODCTO = curLctoCtb["NUMERODCTO"];
     const TField DESCRHISTCTB = curLctoCtb["DESCRHISTCTB"], COMPLHIST = curLctoCtb["COMPLHIST"];
     const TField CODIGOESTAB = curLctoCtb["CODIGOESTAB"];
-    const int FTotal = curLctoCtb.RecordCount();
+    const int FTotal;
     int FLidos = 0;
     TnUtilCotacao FCotacao;
     TnApelidoEstab FApelidos;

@@ -176,6 +176,11 @@ public:
         Deliver(result.get(), columns, rows);
     }
 
+    std::unique_ptr<RowStream> Open(const std::string& sql, std::span<const TValor> values) override {
+        if (access_ != Access::Read) return Database::Open(sql, values);
+        return std::make_unique<Rows>(*this, sql, values);
+    }
+
     void Run(const std::string& script) override { Checked(PQexec(handle_.get(), script.c_str())); }
 
     std::string Name() const override { return name_; }
@@ -209,6 +214,41 @@ private:
 
     private:
         Postgres& database_;
+    };
+
+    /// A cursor read a batch at a time, as the rows are asked for.
+    class Rows final : public RowStream {
+    public:
+        Rows(Postgres& database, const std::string& sql, std::span<const TValor> values)
+            : database_{database},
+              scope_{database},
+              fetch_{"fetch " + std::to_string(kRowsPerFetch) + " from rows_" + std::to_string(database.openQueries_)} {
+            database_.Send("declare rows_" + std::to_string(database.openQueries_) + " no scroll cursor for " + sql, values);
+            batch_ = database_.Send(fetch_);
+            columns_ = ColumnsOf(batch_.get());
+            row_.resize(columns_.size());
+        }
+
+        const TValores* Next() override {
+            if (next_ == PQntuples(batch_.get())) {
+                if (next_ < kRowsPerFetch) return nullptr;
+                batch_ = database_.Send(fetch_);
+                next_ = 0;
+                if (PQntuples(batch_.get()) == 0) return nullptr;
+            }
+            for (std::size_t i = 0; i < row_.size(); ++i)
+                row_[i] = Read(batch_.get(), next_, static_cast<int>(i), columns_[i].nome);
+            ++next_;
+            return &row_;
+        }
+
+    private:
+        Postgres& database_;
+        const Scope scope_;
+        const std::string fetch_;
+        Result batch_;
+        int next_ = 0;
+        TValores row_;
     };
 
     /// Through a cursor, so that a large result is never held whole, and whoever takes the rows may run other queries meanwhile.

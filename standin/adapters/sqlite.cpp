@@ -105,7 +105,7 @@ struct Binder {
 class Sqlite final : public Connection {
 public:
     Sqlite(const std::string& file, Access access) : file_{file} {
-        Open(access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        OpenFile(access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         sqlite3_busy_timeout(handle_.get(), kLockWaitSeconds * 1000);
         AddFunction("make_date", 3, MakeDate);
         AddFunction("decode", 2, Decode);
@@ -119,9 +119,11 @@ public:
         Statement statement = Take(sql);
         Bind(statement.get(), values);
         Deliver(statement.get(), rows);
-        sqlite3_reset(statement.get());
-        if (cache_.size() >= kCachedStatements) cache_.clear();
-        cache_.emplace(sql, std::move(statement));
+        Keep(sql, std::move(statement));
+    }
+
+    std::unique_ptr<RowStream> Open(const std::string& sql, std::span<const TValor> values) override {
+        return std::make_unique<Rows>(*this, sql, values);
     }
 
     void Run(const std::string& script) override { Check(sqlite3_exec(handle_.get(), script.c_str(), nullptr, nullptr, nullptr)); }
@@ -145,7 +147,45 @@ public:
     }
 
 private:
-    void Open(int flags) {
+    /// Steps as the rows are asked for, the first time at once, so that a statement that fails from the start raises there.
+    class Rows final : public RowStream {
+    public:
+        Rows(Sqlite& database, const std::string& sql, std::span<const TValor> values)
+            : database_{database}, sql_{sql}, statement_{database.Take(sql)} {
+            database_.Bind(statement_.get(), values);
+            more_ = database_.Step(statement_.get());
+            columns_ = ColumnsOf(statement_.get());
+            row_.resize(columns_.size());
+        }
+        Rows(const Rows&) = delete;
+        Rows& operator=(const Rows&) = delete;
+        ~Rows() override { database_.Keep(sql_, std::move(statement_)); }
+
+        const TValores* Next() override {
+            if (!stepped_) more_ = more_ && database_.Step(statement_.get());
+            stepped_ = false;
+            if (!more_) return nullptr;
+            for (std::size_t i = 0; i < row_.size(); ++i)
+                row_[i] = Read(sqlite3_column_value(statement_.get(), static_cast<int>(i)), columns_[i]);
+            return &row_;
+        }
+
+    private:
+        Sqlite& database_;
+        std::string sql_;
+        Statement statement_;
+        bool more_ = false;
+        bool stepped_ = true;
+        TValores row_;
+    };
+
+    void Keep(const std::string& sql, Statement statement) {
+        sqlite3_reset(statement.get());
+        if (cache_.size() >= kCachedStatements) cache_.clear();
+        cache_.emplace(sql, std::move(statement));
+    }
+
+    void OpenFile(int flags) {
         // SQLite would take a name that starts with "file:" for a URI with options.
         const std::string path = file_.starts_with("file:") ? "./" + file_ : file_;
         sqlite3* handle = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,18 @@ public:
     virtual void Row(std::span<const TValor> values) = 0;
 };
 
+/// A statement's rows as the database reads them, one at a time.
+class RowStream {
+public:
+    virtual ~RowStream() = default;
+    const TFieldDefs& Columns() const { return columns_; }
+    /// Null after the last row. The row is valid until the next call. A failure raises, also after some rows.
+    virtual const TValores* Next() = 0;
+
+protected:
+    TFieldDefs columns_;
+};
+
 /// A failure raises EErro with one sentence that names what is wrong.
 class Database {
 public:
@@ -26,6 +39,10 @@ public:
 
     /// Runs one statement whose placeholders are numbered $1, $2... A whole real is bound as an integer, and empty text as null.
     virtual void Query(const std::string& sql, std::span<const TValor> values, RowSink& rows) = 0;
+    /// The same, with the rows coming as they are asked for; other statements may run meanwhile, and streams end in the reverse
+    /// order of their start. Unless the engine streams, the rows are read whole first, and a failure after some of them is
+    /// raised once those have been taken.
+    virtual std::unique_ptr<RowStream> Open(const std::string& sql, std::span<const TValor> values);
     /// Runs a script in one transaction; only on a database opened for writing.
     virtual void Execute(const std::string& script) = 0;
 };

@@ -1,6 +1,8 @@
 // Runs statements on the session's database.
 #include "host/sql.h"
 
+#include <utility>
+
 #include "standin/core/conversions.h"
 #include "standin/core/dataset_impl.h"
 #include "standin/core/session.h"
@@ -57,7 +59,45 @@ void Run(Statement& statement, const TValores& values, const ColumnsVisitor& onC
     Session::Current().database().Query(statement.sql(), statement.values(), sink);
 }
 
+/// Keeps what a statement gives, and what it raised after that.
+class BufferedRows : public RowStream, public RowSink {
+public:
+    void Columns(TFieldDefs columns) override {
+        columns_ = std::move(columns);
+        started_ = true;
+    }
+    void Row(std::span<const TValor> values) override { rows_.emplace_back(values.begin(), values.end()); }
+
+    const TValores* Next() override {
+        if (next_ < rows_.size()) return &rows_[next_++];
+        if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+        rows_.clear();
+        return nullptr;
+    }
+
+    void Fill(Database& database, const std::string& sql, std::span<const TValor> values) {
+        try {
+            database.Query(sql, values, *this);
+        } catch (...) {
+            if (!started_) throw;
+            failure_ = std::current_exception();
+        }
+    }
+
+private:
+    bool started_ = false;
+    std::vector<TValores> rows_;
+    std::size_t next_ = 0;
+    std::exception_ptr failure_;
+};
+
 }  // namespace
+
+std::unique_ptr<RowStream> Database::Open(const std::string& sql, std::span<const TValor> values) {
+    auto rows = std::make_unique<BufferedRows>();
+    rows->Fill(*this, sql, values);
+    return rows;
+}
 
 void ForEachRow(std::string_view sql, const TValores& values, const RowVisitor& visit) {
     Statement statement{sql};
@@ -78,6 +118,57 @@ TnClientDataSet Nutildb::ExecutarSQL(std::string_view sql, const TValores& valor
     dataset.First();
     return result;
 }
+
+class Nutildb::TCursorSQLImpl {
+public:
+    TCursorSQLImpl(std::string_view sql, const TValores& values) : statement_{sql} {
+        statement_.Bind(values);
+        rows_ = standin::Session::Current().database().Open(statement_.sql(), statement_.values());
+        for (std::size_t column = 0; column < rows_->Columns().size(); ++column)
+            if (standin::MayHoldDateText(rows_->Columns()[column])) dateColumns_.push_back(column);
+    }
+
+    const TFieldDefs& Columns() const { return rows_->Columns(); }
+
+    /// Into the dataset, as its only row; empties it after the last.
+    void Next(TDataSetImpl& dataset) {
+        const TValores* row = rows_->Next();
+        dataset.Empty();
+        eof_ = !row;
+        if (eof_) return;
+        if (dateColumns_.empty()) {
+            dataset.Load(*row);
+        } else {
+            row_ = *row;
+            for (const std::size_t column : dateColumns_)
+                if (auto date = standin::DateInText(row_[column])) row_[column] = std::move(*date);
+            dataset.Load(row_);
+        }
+        dataset.First();
+    }
+
+    bool Eof() const { return eof_; }
+
+private:
+    standin::Statement statement_;
+    std::unique_ptr<standin::RowStream> rows_;
+    std::vector<std::size_t> dateColumns_;
+    TValores row_;
+    bool eof_ = true;
+};
+
+TCursorSQL::TCursorSQL(std::string_view sql, const TValores& valores) : FImpl{std::make_unique<TCursorSQLImpl>(sql, valores)} {
+    FLinha.CreateDataSet(FImpl->Columns());
+    Next();
+}
+
+TCursorSQL::TCursorSQL(TCursorSQL&&) noexcept = default;
+TCursorSQL& TCursorSQL::operator=(TCursorSQL&&) noexcept = default;
+TCursorSQL::~TCursorSQL() = default;
+
+bool TCursorSQL::Eof() const { return FImpl->Eof(); }
+
+void TCursorSQL::Next() { FImpl->Next(FLinha.Impl()); }
 
 TValores Nutildb::PegarValorCampos(std::string_view tabela, std::string_view campos, std::string_view condicao,
                                    const TValores& valores) {

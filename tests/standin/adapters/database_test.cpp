@@ -150,6 +150,26 @@ TEST_P(Engine, RunsTheSameQueryWhileDeliveringItsRows) {
     EXPECT_EQ(outer.rows.back(), TValores{10'000});
 }
 
+TEST_P(Engine, StreamsRowsAsTheyAreAskedForWhileOtherStatementsRun) {
+    const auto books = Filled("");
+    const std::string numbers = "with recursive N(I) as (select 1 union all select I + 1 from N where I < $1) select I from N";
+    const auto rows = books->Open(numbers, TValores{12'000});
+    EXPECT_THAT(rows->Columns(), testing::SizeIs(1));
+    std::int64_t expected = 0;
+    for (const TValores* row = rows->Next(); row; row = rows->Next()) {
+        ASSERT_EQ(row->at(0).AsInteger(), ++expected);
+        if (expected % 5'000 != 1) continue;
+        const auto inner = books->Open(numbers, TValores{3});
+        EXPECT_EQ(inner->Next()->at(0).AsInteger(), 1);
+        EXPECT_THAT([&] { Select(*books, "select NADA from EMPRESA"); }, FailsWith("refused a statement"));
+        EXPECT_EQ(Scalar(*books, numbers + " order by 1 desc", {4}).AsInteger(), 4);
+    }
+    EXPECT_EQ(expected, 12'000);
+    EXPECT_EQ(rows->Next(), nullptr);
+    EXPECT_THAT([&] { books->Open("select NADA from EMPRESA", {}); }, FailsWith("refused a statement"));
+    EXPECT_EQ(Scalar(*books, "select count(*) from EMPRESA").AsInteger(), 0);
+}
+
 TEST_P(Engine, ReadsOneSnapshotThroughFailuresAndWritesNothing) {
     CreateDatabase(location, support::Scripts(), Contents::Schema)->Execute(kEntries);
     const auto writer = OpenDatabase(location, Access::Write);

@@ -31,21 +31,26 @@ TEST_F(Command, ARunStoppedAmongItsPagesKeepsTheEarlierFile) {
         ->Execute("with recursive N (I) as (select 1 union all select I + 1 from N where I < 40000) " + kPost +
                   "select 1, 1000000 + I, 1, '2025-06-02', 103, 303, 1 from N");
     folder_.Write("a.pdf", "earlier");
-    const std::string start = R"sh(
-        relatorio print rlLedger --db books.db -o a.pdf --export a.csv &
+    const std::string wait = R"sh( --db books.db -o a.pdf --export a.csv &
         while kill -0 $! && [ -z "$(find . -name '.*.tmp' -size +0)" ]; do sleep 0.01; done
     )sh";
 
     const std::pair<int, int> cases[] = {{SIGINT, 1}, {SIGTERM, kEndedBySignal + SIGTERM}, {SIGKILL, kEndedBySignal + SIGKILL}};
-    for (const auto& [signal, status] : cases) {
-        SCOPED_TRACE(strsignal(signal));
-        EXPECT_EQ(Shell(start + "kill -" + std::to_string(signal) + " $!; wait $!").status, status);
-        auto names = folder_.Names();
-        // A killed process cannot remove its hidden drafts.
-        if (signal == SIGKILL) std::erase_if(names, [](const std::string& name) { return name.starts_with('.'); });
-        EXPECT_THAT(names, ElementsAre("a.pdf", "books.db"));
-        EXPECT_EQ(folder_.Read("a.pdf"), "earlier");
-    }
+    // The journal reads its entries and writes its export as it prints.
+    for (const std::string report : {"rlLedger", "rlJournal"})
+        for (const auto& [signal, status] : cases) {
+            SCOPED_TRACE(report + " " + strsignal(signal));
+            const std::string start = "relatorio print " + report + wait;
+            // Else the wait would take the draft that a killed run left for the new one's.
+            for (const std::string& name : folder_.Names())
+                if (name.starts_with('.')) fs::remove(folder_.Path() / name);
+            EXPECT_EQ(Shell(start + "kill -" + std::to_string(signal) + " $!; wait $!").status, status);
+            auto names = folder_.Names();
+            // A killed process cannot remove its hidden drafts.
+            if (signal == SIGKILL) std::erase_if(names, [](const std::string& name) { return name.starts_with('.'); });
+            EXPECT_THAT(names, ElementsAre("a.pdf", "books.db"));
+            EXPECT_EQ(folder_.Read("a.pdf"), "earlier");
+        }
 
     // The next run into the folder removes them, but not the draft of a run that still writes.
     EXPECT_EQ(Shell("flock .relatorio-1.tmp sleep 2 & while [ ! -e .relatorio-1.tmp ]; do sleep 0.01; done\n"

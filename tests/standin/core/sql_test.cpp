@@ -55,6 +55,47 @@ TEST_F(Sql, UndeclaredColumnsKeepTheirKindAndRecogniseDates) {
     EXPECT_EQ(totals["TOTAL"].AsFloat(), 0.25);
 }
 
+TEST_F(Sql, ACursorHoldsTheCurrentRowOnly) {
+    TCursorSQL items{"select CODE, NAME, max(DATAITEM) LASTDATA from ITEM where CODE < :p group by 1, 2 order by 2", {9}};
+    const TField name = items["NAME"], last = items["LASTDATA"];
+    std::string names;
+    for (; !items.Eof(); items.Next()) names += name.AsString() + (last.IsNull() ? "-" : last.AsString()) + " ";
+    EXPECT_EQ(names, "a31/01/2024 b01/02/2024 c- ");
+    EXPECT_TRUE(name.IsNull());
+    EXPECT_TRUE(TCursorSQL{"select * from ITEM where CODE = 2"}.Eof());
+}
+
+/// Fails a statement after its first row, as a server that goes away would.
+class FailingAfterOneRow : public standin::Database {
+public:
+    explicit FailingAfterOneRow(standin::Database& books) : books_{books} {}
+
+    void Query(const std::string& sql, std::span<const TValor> values, standin::RowSink& rows) override {
+        struct FirstOnly : standin::RowSink {
+            standin::RowSink& rows;
+            explicit FirstOnly(standin::RowSink& given) : rows{given} {}
+            void Columns(TFieldDefs columns) override { rows.Columns(std::move(columns)); }
+            void Row(std::span<const TValor> values) override {
+                rows.Row(values);
+                throw EErro{"The database went away."};
+            }
+        } first{rows};
+        books_.Query(sql, values, first);
+    }
+    void Execute(const std::string&) override {}
+
+private:
+    standin::Database& books_;
+};
+
+TEST_F(Sql, ACursorTellsOfAFailureWhenItComesToIt) {
+    FailingAfterOneRow failing{standin::Session::Current().database()};
+    const standin::Session session{failing};
+    TCursorSQL items{"select NAME from ITEM order by 1"};
+    EXPECT_EQ(items["NAME"].AsString(), "a");
+    EXPECT_THROW(items.Next(), EErro);
+}
+
 TEST_F(Sql, SelectionsMeanTheSameInSqlAndInFilters) {
     std::string many;
     for (int first = 9; first < 15000; first += 3) many += std::to_string(first) + ".." + std::to_string(first + 1) + ";";
