@@ -44,7 +44,6 @@ public:
         : FReport{report}, FTipo{tipo}, FFonte{fonte} {}
 
     void Imprimir() {
-        FDados.First();
         IrAoListado();
         while (HaLancamento()) {
             ImprimirEmpresa();
@@ -53,12 +52,12 @@ public:
     }
 
 private:
-    bool HaLancamento() const { return !FDados.Eof() && !FCancelado; }
+    bool HaLancamento() const { return !FFonte.Eof() && !FCancelado; }
     bool HaLancamentoDe(TCodigo empresa) const { return HaLancamento() && FFonte.Empresa() == empresa; }
 
     /// Rows that are left out take no part in the breaks.
     void IrAoListado() {
-        for (; !FDados.Eof(); FDados.Next()) {
+        for (; !FFonte.Eof(); FFonte.Next()) {
             FCancelado = FReport.CSLShowProgress(++FLidos, FTotalRegistros);
             if (FCancelado || FFonte.Listado()) return;
         }
@@ -104,7 +103,7 @@ private:
             if (!CONTACTBDEB.IsNull()) totais.debito.Somar(lado);
             if (!CONTACTBCRED.IsNull()) totais.credito.Somar(lado);
             ImprimirLancamento();
-            FDados.Next();
+            FFonte.Next();
             IrAoListado();
         }
         return totais;
@@ -149,16 +148,15 @@ private:
     TnCabecalhoRelatorio FCabecalho{
         FReport, {.impressaoIndividual = FParams.Flag("pImpressaoIndividual"), .codigoEstab = FParams.Texto("pCodigoEstab")}};
 
-    TnClientDataSet& FDados = FFonte.Dados();
-    const TField CODIGOESTAB = FDados["CODIGOESTAB"];
-    const TField CHAVELCTOCTB = FDados["CHAVELCTOCTB"];
-    const TField DATALCTOCTB = FDados["DATALCTOCTB"];
-    const TField CODIGOCENTROCUSTO = FTipo.comCentroCusto ? FDados["CODIGOCENTROCUSTO"] : TField{};
-    const TField CONTACTBDEB = FDados["CONTACTBDEB"];
-    const TField CONTACTBCRED = FDados["CONTACTBCRED"];
-    const TField VALOR = FDados[FTipo.colunaValor];
+    const TField CODIGOESTAB = FFonte.Campo("CODIGOESTAB");
+    const TField CHAVELCTOCTB = FFonte.Campo("CHAVELCTOCTB");
+    const TField DATALCTOCTB = FFonte.Campo("DATALCTOCTB");
+    const TField CODIGOCENTROCUSTO = FTipo.comCentroCusto ? FFonte.Campo("CODIGOCENTROCUSTO") : TField{};
+    const TField CONTACTBDEB = FFonte.Campo("CONTACTBDEB");
+    const TField CONTACTBCRED = FFonte.Campo("CONTACTBCRED");
+    const TField VALOR = FFonte.Campo(FTipo.colunaValor);
 
-    const int FTotalRegistros = FDados.RecordCount();
+    const int FTotalRegistros = FFonte.Total();
     int FLidos = 0;
     bool FCancelado = false;
 };

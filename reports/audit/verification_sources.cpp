@@ -12,10 +12,16 @@ namespace {
 
 class TLancamentosSQL final : public TFonteLancamentos {
 public:
+    /// The entries are read as they print, and counted apart without the order that ends the statement.
     TLancamentosSQL(const TnpqPowerParam& params, std::string_view sql)
-        : FProcurado{AnsiUpperCase(params.Texto("pComplementoHist"))}, cdsLancamentos{ExecutarSQL(sql)} {}
+        : FProcurado{AnsiUpperCase(params.Texto("pComplementoHist"))},
+          FTotal{PegarQtdRegistro("(" + std::string{sql.substr(0, sql.rfind(" order by "))} + ") L", "*", "")},
+          cdsLancamentos{sql} {}
 
-    TnClientDataSet& Dados() override { return cdsLancamentos; }
+    bool Eof() const override { return cdsLancamentos.Eof(); }
+    void Next() override { cdsLancamentos.Next(); }
+    TField Campo(std::string_view nome) const override { return cdsLancamentos[nome]; }
+    int Total() const override { return FTotal; }
 
     bool Listado() const override {
         return FProcurado.empty() || AnsiUpperCase(COMPLHIST.AsString()).find(FProcurado) != std::string::npos;
@@ -33,7 +39,8 @@ public:
 
 private:
     const std::string FProcurado;
-    TnClientDataSet cdsLancamentos;
+    const int FTotal;
+    TCursorSQL cdsLancamentos;
     const TField CODIGOEMPRESA = cdsLancamentos["CODIGOEMPRESA"];
     const TField DESCRHISTCTB = cdsLancamentos["DESCRHISTCTB"];
     const TField COMPLHIST = cdsLancamentos["COMPLHIST"];
@@ -41,9 +48,12 @@ private:
 
 class TLancamentosCliente final : public TFonteLancamentos {
 public:
-    TLancamentosCliente(TCodigo empresa, TnClientDataSet& dados) : FEmpresa{empresa}, FDados{dados} {}
+    TLancamentosCliente(TCodigo empresa, TnClientDataSet& dados) : FEmpresa{empresa}, FDados{dados} { FDados.First(); }
 
-    TnClientDataSet& Dados() override { return FDados; }
+    bool Eof() const override { return FDados.Eof(); }
+    void Next() override { FDados.Next(); }
+    TField Campo(std::string_view nome) const override { return FDados[nome]; }
+    int Total() const override { return FDados.RecordCount(); }
     bool Listado() const override { return true; }
     TCodigo Empresa() const override { return FEmpresa; }
     std::string ApelidoEstab() const override { return FDados["APELIDOESTAB"].AsString(); }

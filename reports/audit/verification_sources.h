@@ -7,12 +7,18 @@
 
 #include "host/report.h"
 
-/// Entries in printing order, with the columns CODIGOESTAB, CHAVELCTOCTB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED and the amount.
+/// Entries in printing order, with the columns CODIGOESTAB, CHAVELCTOCTB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED and the amount,
+/// walked forward from the first.
 class TFonteLancamentos {
 public:
     virtual ~TFonteLancamentos() = default;
 
-    virtual TnClientDataSet& Dados() = 0;
+    virtual bool Eof() const = 0;
+    virtual void Next() = 0;
+    /// Reads the current row.
+    virtual TField Campo(std::string_view nome) const = 0;
+    /// How many rows there are, for the progress shown.
+    virtual int Total() const = 0;
 
     // Of the current row.
     virtual bool Listado() const = 0;
@@ -21,8 +27,8 @@ public:
     virtual std::string Historico() const = 0;
 };
 
-/// The statement must also give CODIGOEMPRESA, DESCRHISTCTB and COMPLHIST. Only the rows whose complement holds pComplementoHist
-/// are listed.
+/// The statement must end with its order, and also give CODIGOEMPRESA, DESCRHISTCTB and COMPLHIST. Only the rows whose complement
+/// holds pComplementoHist are listed.
 std::unique_ptr<TFonteLancamentos> LancamentosSQL(const TnpqPowerParam& params, std::string_view sql);
 
 /// All rows are listed, as entries of pCodigoEmpresa. The dataset must also have HISTORICO and APELIDOESTAB; it keeps the order.
