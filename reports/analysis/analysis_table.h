@@ -20,6 +20,8 @@ using TFiguras = std::array<TFigura, ColunasAnalise.size()>;
 
 /// The values alone, in the order of the columns.
 std::array<double, ColunasAnalise.size()> Valores(const TFiguras& figuras);
+/// Whether every column's value is 0: values that only cancel out are not.
+bool Zeradas(const TFiguras& figuras);
 
 /// One company's rows in the host's analysis dataset.
 class TQuadroAnalise {

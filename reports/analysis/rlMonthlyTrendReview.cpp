@@ -109,7 +109,8 @@ private:
             const auto conta = linha.Ler();
             if (FQuebraGrupo && grupo.Mudou(Trim(PegarGrupoClassif(conta.classif)))) FPaginas.CompletarEFecharPagina();
 
-            if (!EhZero(FAnalise.PegarValorTotal()) && !PassaDoNivel(conta.classif, FImpNivel)) ImprimirConta(conta, figuras);
+            // A line whose months only cancel out still prints: its title's figures include it.
+            if (!Zeradas(figuras) && !PassaDoNivel(conta.classif, FImpNivel)) ImprimirConta(conta, figuras);
         });
         if (!FAnalise.DadosAnalise().IsEmpty()) FPaginas.CompletarEFecharPagina();
     }
