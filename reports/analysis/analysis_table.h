@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frame/amounts.h"
@@ -39,6 +40,15 @@ public:
 
     /// Stands on each row in turn. No sums may follow, since the rows leave the order of their key.
     void Percorrer(std::string_view ordem, const std::function<void(const TFiguras&)>& tratar);
+
+    /// Each row with its figures, as `ler()` reads the row it stands on, so that a heading can see the lines after it. No sums
+    /// may follow either.
+    template <class TLinha>
+    std::vector<std::pair<TLinha, TFiguras>> Linhas(std::string_view ordem, auto&& ler) {
+        std::vector<std::pair<TLinha, TFiguras>> linhas;
+        Percorrer(ordem, [&](const TFiguras& figuras) { linhas.emplace_back(ler(), figuras); });
+        return linhas;
+    }
 
 private:
     void AbrirLinha(const TValores& campos);

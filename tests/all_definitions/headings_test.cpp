@@ -56,6 +56,17 @@ TEST(Headings, KeepTheirFirstLineOnTheirPageInEveryReport) {
         {"rlMonthlyTracking", {{"pPularLinha", "1"}}},
         {"rlBudgetActualPeriod", {{"pRelacionarFiliais", "3"}}},
         {"rlBudgetActualPeriodMgmt", {{"pRelacionarFiliais", "3"}}},
+        {"rlPreClosingTrialPeriod", {{"pTotalEmBaixo", "1"}, {"pImpNivel", "3"}}},
+        {"rlTrialTrendReview", {{"pPularLinha", "1"}}},
+        {"rlTrialTrendReview-vertical", {{"pPularLinha", "1"}}},
+        {"rlMonthlyTrendReview", {}},
+        {"rlPositionReview", {}},
+        {"rlIncomeTrendReview", {}},
+        {"rlChartBalances", {{"pPularLinha", "1"}}},
+        {"rlChartBalancesMovements", {{"pPularLinha", "1"}}},
+        {"rlStandardChartPlain", {{"pPularLinha", "1"}}},
+        {"rlCustomChartPlain", {{"pPularLinha", "1"}}},
+        {"rlTrialCostCenterChartMgmt", {{"pPularLinha", "1"}}},
     };
     for (const auto& [report, params] : cases)
         EXPECT_THAT(PartedLines(support::Print(support::Sample(), report, params)), testing::IsEmpty())
