@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "host/classification.h"
 #include "host/report.h"
 
 /// Bands that must fit together.
@@ -29,6 +30,15 @@ int LinhasDoCabecalho(std::span<const TLinha> linhas, auto&& imprime, auto&& enc
     }
     return juntas;
 }
+/// The same for the rows of a chart, whose headings are the titles (`Sintetica()`), each under the one before by `classif`.
+template <class TLinha>
+int LinhasDoTitulo(std::span<const TLinha> linhas, auto&& imprime) {
+    if (!linhas.front().Sintetica()) return 1;
+    return LinhasDoCabecalho(linhas, imprime, [](const TLinha& linha, const TLinha& acima) {
+        return linha.Sintetica() && EstaSob(linha.classif, acima.classif);
+    });
+}
+
 /// For a band that only sets others apart: at the foot of a page it is left out, rather than starting the next one.
 void ImprimirSeCouber(TnrwReport& report, int section);
 void ImprimirSections(TnrwReport& report, std::initializer_list<int> sections);

@@ -10,7 +10,6 @@
 
 #include "frame/breaks.h"
 #include "frame/paging.h"
-#include "host/classification.h"
 #include "host/header_block.h"
 #include "host/report.h"
 
@@ -44,16 +43,6 @@ private:
     TMudanca FDono;
     std::optional<TnCabecalhoRelatorio> FCabecalho;
 };
-
-/// From a row of a chart, how many of the rows that print must fit with it: a title keeps its first line on its page, and so does
-/// that line when it is a title under it in turn. `imprime(linha)` tells the rows that print.
-template <class TLinha>
-int LinhasDoTitulo(std::span<const TLinha> linhas, auto&& imprime) {
-    if (!linhas.front().Sintetica()) return 1;
-    return LinhasDoCabecalho(linhas, imprime, [](const TLinha& linha, const TLinha& acima) {
-        return linha.Sintetica() && EstaSob(linha.classif, acima.classif);
-    });
-}
 
 /// The bands of a chart's lines: the line, and the blank line that pPularLinha prints before each title.
 struct TLinhasDoPlano {

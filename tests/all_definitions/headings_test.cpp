@@ -16,11 +16,17 @@ bool Describes(const support::Line& line) {
     return std::ranges::any_of(line.cells, [](const std::string& cell) { return std::regex_search(cell, words); });
 }
 
-bool IsHeading(const support::Line& line) { return std::ranges::count(line.cells, "S") > 0; }
+/// Marked "S", or, where no column marks them, in bold.
+enum class Marked { ByS, InBold };
+
+bool IsHeading(const support::Line& line, Marked marked) {
+    return marked == Marked::InBold ? line.bold : std::ranges::count(line.cells, "S") > 0;
+}
 
 /// A sentence for each page but the last that ends with a heading, and for each page that opens with figures whose account is
 /// on the page before.
-std::vector<std::string> PartedLines(const support::Printout& printout) {
+std::vector<std::string> PartedLines(const support::Printout& printout, Marked marked) {
+    const auto IsHeading = [marked](const support::Line& line) { return all_definitions::IsHeading(line, marked); };
     std::vector<const support::Line*> last(printout.pages.size()), first(printout.pages.size());
     int lineBand = 0;
     for (const auto& line : printout.lines) {
@@ -40,7 +46,12 @@ std::vector<std::string> PartedLines(const support::Printout& printout) {
 }
 
 TEST(Headings, KeepTheirFirstLineOnTheirPageInEveryReport) {
-    const std::pair<const char*, standin::ParamValues> cases[] = {
+    struct Case {
+        const char* report;
+        standin::ParamValues params;
+        Marked marked = Marked::ByS;
+    };
+    const Case cases[] = {
         {"rlTrialBalances", {}},
         {"rlTrialBalances", {{"pRelacionarFiliais", "2"}}},
         {"rlTrialBalances-percent", {}},
@@ -66,10 +77,12 @@ TEST(Headings, KeepTheirFirstLineOnTheirPageInEveryReport) {
         {"rlChartBalancesMovements", {{"pPularLinha", "1"}}},
         {"rlStandardChartPlain", {{"pPularLinha", "1"}}},
         {"rlCustomChartPlain", {{"pPularLinha", "1"}}},
-        {"rlTrialCostCenterChartMgmt", {{"pPularLinha", "1"}}},
+        {"rlTrialCostCenterChartMgmt", {{"pQuebraCentro", "0"}}, Marked::InBold},
+        {"rlTrialCostCenterChartMgmt", {{"pQuebraCentro", "0"}, {"pPularLinha", "1"}}, Marked::InBold},
+        {"rlTrialCostCenterChartMgmt", {{"pQuebraCentro", "2"}, {"pPularLinha", "1"}}, Marked::InBold},
     };
-    for (const auto& [report, params] : cases)
-        EXPECT_THAT(PartedLines(support::Print(support::Sample(), report, params)), testing::IsEmpty())
+    for (const auto& [report, params, marked] : cases)
+        EXPECT_THAT(PartedLines(support::Print(support::Sample(), report, params), marked), testing::IsEmpty())
             << report << " " << testing::PrintToString(params);
 }
 
