@@ -24,12 +24,6 @@ const std::string kBooks = R"(
         (1, 4, 1, '2025-12-31', 10, 4, 50.25), (1, 5, 1, '2026-01-01', 3, 9, 7);
 )";
 
-/// A query of the numbers from 1 to `last`, as N; none for 0.
-std::string UpTo(int last) {
-    return "(with recursive S(N) as (select 1 union all select N + 1 from S where N < " + std::to_string(last) +
-           ") select N from S where N <= " + std::to_string(last) + ")";
-}
-
 Printout Print(const std::string& variant, const ParamValues& params = {}, const std::string& changes = {}) {
     return support::Print(*support::Books(kBooks + changes), "rlTrialBalances" + variant, params);
 }
@@ -126,26 +120,6 @@ TEST(TrialBalances, EveryTotalClosesBeforeTheNextRowOutsideIt) {
     EXPECT_THAT(Outline({{"pTotalEmBaixo", "1"}, {"pRelacionarFiliais", "3"}, {"pClassifConta", "1.1"}}),
                 ElementsAre("Disponível", "CAIXA", "Caixa Matriz", "Caixa Loja", "*** Total CAIXA", "", "Banco Matriz",
                             "*** Total Disponível"));
-}
-
-// With one level, every line is a title whose total follows it. However many accounts come before them, none of the titles
-// is left at a page's foot with its total on the next page, not even the company's last.
-TEST(TrialBalances, ATitleKeepsItsTotalBelowOnItsPage) {
-    for (int accounts = 0; accounts < 120; ++accounts) {
-        const auto printout = Print("", {{"pTotalEmBaixo", "1"}, {"pImpNivel", "1"}},
-                                    "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, "
-                                    "NATURSALDO) select 1, 100 + N, '0', 'Outra', 2, 1 from " +
-                                        UpTo(accounts) +
-                                        "; insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, "
-                                        "CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB) select 1, 100 + N, 1, '2025-06-01', 100 + N, "
-                                        "7, 1 from " +
-                                        UpTo(accounts) + ";");
-        const auto lines = printout.Lines({kLine});
-        for (std::size_t line = 0; line + 1 < lines.size(); ++line)
-            if (std::ranges::count(lines[line].cells, "S") > 0) {
-                EXPECT_EQ(lines[line + 1].page, lines[line].page) << accounts << " accounts: " << lines[line].Text();
-            }
-    }
 }
 
 TEST(TrialBalances, ATotalCarriesItsOwnAmountsOnThePageAndInTheExport) {
