@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "host/classification.h"
 #include "host/report.h"
 
 /// Bands that must fit together.
@@ -16,19 +17,29 @@ void ManterJuntas(TnrwReport& report, std::initializer_list<TSectionQtd> section
 
 /// A heading keeps its first line on its page, and so does that line when it heads others in turn. From the heading that starts
 /// `linhas`, how many of the lines that print must fit together: `imprime(linha)` tells those, and `encabeca(linha, cabecalho)`
-/// whether a line is a heading of its own under the one before.
+/// whether a line is a heading of its own under the one before. When `linhas` ends under the last heading, `aoFim` more lines
+/// follow it all the same: with totals below, its own total.
 template <class TLinha>
-int LinhasDoCabecalho(std::span<const TLinha> linhas, auto&& imprime, auto&& encabeca) {
+int LinhasDoCabecalho(std::span<const TLinha> linhas, auto&& imprime, auto&& encabeca, int aoFim = 0) {
     int juntas = 1;
     const TLinha* cabecalho = &linhas.front();
     for (const auto& linha : linhas.subspan(1)) {
         if (!imprime(linha)) continue;
         ++juntas;
-        if (!encabeca(linha, *cabecalho)) break;
+        if (!encabeca(linha, *cabecalho)) return juntas;
         cabecalho = &linha;
     }
-    return juntas;
+    return juntas + aoFim;
 }
+/// The same for the rows of a chart, whose headings are the titles (`Sintetica()`), each under the one before by `classif`.
+template <class TLinha>
+int LinhasDoTitulo(std::span<const TLinha> linhas, auto&& imprime) {
+    if (!linhas.front().Sintetica()) return 1;
+    return LinhasDoCabecalho(linhas, imprime, [](const TLinha& linha, const TLinha& acima) {
+        return linha.Sintetica() && EstaSob(linha.classif, acima.classif);
+    });
+}
+
 /// For a band that only sets others apart: at the foot of a page it is left out, rather than starting the next one.
 void ImprimirSeCouber(TnrwReport& report, int section);
 void ImprimirSections(TnrwReport& report, std::initializer_list<int> sections);

@@ -31,6 +31,8 @@ public:
     /// In graphic mode the line prints in that style.
     void ImprimirLinha(TFontStyle estilo);
     void ImprimirLinhaEmBranco() { FReport.RepPrintSection(FOpcoes.paginacao.sectionEspaco); }
+    /// Ends the page unless that many lines fit on it together: a heading keeps its first line on its page.
+    void ManterLinhasJuntas(int linhas) { FPaginacao.ManterJuntas(FOpcoes.sectionLinha, linhas); }
     void ImprimirTermo(TData data);
 
     /// Blank lines down to the foot of the open page, or of a new one.

@@ -10,6 +10,10 @@ std::array<double, ColunasAnalise.size()> Valores(const TFiguras& figuras) {
     return valores;
 }
 
+bool Zeradas(const TFiguras& figuras) {
+    return std::ranges::all_of(figuras, [](const TFigura& figura) { return EhZero(figura.valor); });
+}
+
 TQuadroAnalise::TQuadroAnalise(TnrwBaseAnaliseDll& analise, std::string_view chave) : FAnalise{analise} {
     FDados.EmptyDataSet();
     FDados.SetIndexFieldNames(chave);

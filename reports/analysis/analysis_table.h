@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frame/amounts.h"
@@ -20,6 +21,8 @@ using TFiguras = std::array<TFigura, ColunasAnalise.size()>;
 
 /// The values alone, in the order of the columns.
 std::array<double, ColunasAnalise.size()> Valores(const TFiguras& figuras);
+/// Whether every column's value is 0: values that only cancel out are not.
+bool Zeradas(const TFiguras& figuras);
 
 /// One company's rows in the host's analysis dataset.
 class TQuadroAnalise {
@@ -37,6 +40,15 @@ public:
 
     /// Stands on each row in turn. No sums may follow, since the rows leave the order of their key.
     void Percorrer(std::string_view ordem, const std::function<void(const TFiguras&)>& tratar);
+
+    /// Each row with its figures, as `ler()` reads the row it stands on, so that a heading can see the lines after it. No sums
+    /// may follow either.
+    template <class TLinha>
+    std::vector<std::pair<TLinha, TFiguras>> Linhas(std::string_view ordem, auto&& ler) {
+        std::vector<std::pair<TLinha, TFiguras>> linhas;
+        Percorrer(ordem, [&](const TFiguras& figuras) { linhas.emplace_back(ler(), figuras); });
+        return linhas;
+    }
 
 private:
     void AbrirLinha(const TValores& campos);

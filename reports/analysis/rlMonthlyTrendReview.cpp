@@ -16,6 +16,7 @@
 #include "frame/period_totals.h"
 #include "frame/provider.h"
 #include "frame/registration.h"
+#include "frame/totals_below.h"
 #include "host/accounting.h"
 #include "host/sql.h"
 
@@ -111,18 +112,32 @@ private:
     /// The rows that are left out count for the breaks between groups too.
     void ImprimirContas(TQuadroAnalise& quadro) {
         const TMapSaldo linha{FAnalise.DadosAnalise()};
+        const auto contas = quadro.Linhas<TSaldo>(OrdemDoPlano, [&] { return linha.Ler(); });
         TMudanca grupo;
-        quadro.Percorrer(OrdemDoPlano, [&](const TFiguras& figuras) {
-            const auto conta = linha.Ler();
+        for (std::size_t indice = 0; indice < contas.size(); ++indice) {
+            const auto& [conta, figuras] = contas[indice];
             if (FQuebraGrupo && grupo.Mudou(Trim(PegarGrupoClassif(conta.classif)))) FPaginas.CompletarEFecharPagina();
-
-            if (!EhZero(FAnalise.PegarValorTotal()) && !PassaDoNivel(conta.classif, FImpNivel)) ImprimirConta(conta, figuras);
-        });
+            if (Imprime(conta, figuras)) ImprimirConta(conta, figuras, LinhasJuntas(std::span{contas}.subspan(indice)));
+        }
         if (!FAnalise.DadosAnalise().IsEmpty()) FPaginas.CompletarEFecharPagina();
     }
 
-    void ImprimirConta(const TSaldo& conta, const TFiguras& figuras) {
+    /// A line whose months only cancel out still prints: its title's figures include it.
+    bool Imprime(const TSaldo& conta, const TFiguras& figuras) const {
+        return !Zeradas(figuras) && !PassaDoNivel(conta.classif, FImpNivel);
+    }
+
+    int LinhasJuntas(std::span<const std::pair<TSaldo, TFiguras>> aPartir) const {
+        if (!aPartir.front().first.Sintetica()) return 1;
+        return LinhasDoCabecalho(
+            aPartir, [&](const auto& linha) { return Imprime(linha.first, linha.second); },
+            [](const auto& linha, const auto& acima) { return linha.first.Sintetica() && EstaSobTotal(linha.first, acima.first); });
+    }
+
+    void ImprimirConta(const TSaldo& conta, const TFiguras& figuras, int juntas) {
         if (conta.Sintetica() && FPularLinha) FPaginas.ImprimirLinhaEmBranco();
+        // A heading keeps its first line on its page, with the blank lines that may set the lines apart.
+        FPaginas.ManterLinhasJuntas(FPularLinha ? 2 * juntas - 1 : juntas);
         FParams.SetValues("pConta", conta.conta);
         FParams.SetValues("pTipoConta", conta.Sintetica() ? "S" : "");
         FParams.SetValues("pDescrConta", conta.classif + " " + conta.descricao);

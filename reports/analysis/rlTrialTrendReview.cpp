@@ -13,6 +13,7 @@
 #include "frame/listed_value.h"
 #include "frame/provider.h"
 #include "frame/registration.h"
+#include "frame/totals_below.h"
 #include "frame/trial_bands.h"
 
 namespace {
@@ -95,22 +96,39 @@ private:
 
     void ImprimirContas(TQuadroAnalise& quadro) {
         const TMapSaldo linha{FAnalise.DadosAnalise()};
+        const auto contas = quadro.Linhas<TSaldo>("ClassifConta;ContaCtb;CodigoEstab", [&] { return linha.Ler(); });
         TMudanca grupo;
         FContaDetalhada.Descartar();
-        quadro.Percorrer("ClassifConta;ContaCtb;CodigoEstab", [&](const TFiguras& figuras) {
-            const auto conta = linha.Ler();
-            // Decided over all columns, so that a company line that prints is the sum of its branches in each.
-            if (SomaFiliais(conta) && !FTotalDeUmaFilial && !FComVariasFiliais.contains(conta.conta)) return;
-
+        for (std::size_t indice = 0; indice < contas.size(); ++indice) {
+            const auto& [conta, figuras] = contas[indice];
+            if (!Imprime(conta)) continue;
             if (FQuebraGrupo && grupo.Mudou(PegarGrupoClassif(conta.classif))) FPaginas.CompletarEFecharPagina();
-            ImprimirConta(conta, figuras);
-        });
+            ImprimirConta(conta, figuras, LinhasJuntas(std::span{contas}.subspan(indice)));
+        }
     }
 
-    void ImprimirConta(const TSaldo& conta, const TFiguras& figuras) {
-        const bool totalizadora = conta.Sintetica() || SomaFiliais(conta);
+    /// Decided over all columns, so that a company line that prints is the sum of its branches in each.
+    bool Imprime(const TSaldo& conta) const {
+        return !SomaFiliais(conta) || FTotalDeUmaFilial || FComVariasFiliais.contains(conta.conta);
+    }
+
+    bool Totalizadora(const TSaldo& conta) const { return conta.Sintetica() || SomaFiliais(conta); }
+
+    int LinhasJuntas(std::span<const std::pair<TSaldo, TFiguras>> aPartir) const {
+        if (!Totalizadora(aPartir.front().first)) return 1;
+        return LinhasDoCabecalho(
+            aPartir, [&](const auto& linha) { return Imprime(linha.first); },
+            [&](const auto& linha, const auto& acima) {
+                return Totalizadora(linha.first) && EstaSobTotal(linha.first, acima.first);
+            });
+    }
+
+    void ImprimirConta(const TSaldo& conta, const TFiguras& figuras, int juntas) {
+        const bool totalizadora = Totalizadora(conta);
         const bool outraConta = FContaDetalhada.TerminaAntesDe(conta.conta, SomaFiliais(conta));
         if (totalizadora ? FPularLinha : outraConta) FPaginas.ImprimirLinhaEmBranco();
+        // A heading keeps its first line on its page, with the blank lines that may set the lines apart.
+        FPaginas.ManterLinhasJuntas(FPularLinha ? 2 * juntas - 1 : juntas);
 
         FParams.SetValues("R1", conta.conta);
         FParams.SetValues("R2", totalizadora ? "S" : "");

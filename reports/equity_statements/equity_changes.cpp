@@ -135,13 +135,13 @@ private:
         if (colunas.IsEmpty() && dados.IsEmpty()) return true;
 
         const auto plano = LerPlano(colunas);
-        AvisarSeEstreitas(FReport, empresa, RepartirLargura(FFormato.largura, plano.QtdColunas()));
         const auto linhas = [&](TGerenteDemonstrativo& gerente) {
             gerente.ImprimirCabecalho();
             for (dados.First(); !dados.Eof(); dados.Next()) gerente.ImprimirItem();
         };
-        ::ImprimirMatriz(FReport, plano, AjustarLarguras(FFormato.largura), dados,
-                         {.quebrarAcimaDe = FFormato.quebrarAcimaDe, .destacarSaldos = true}, linhas);
+        if (!::ImprimirMatriz(FReport, plano, AjustarLarguras(FFormato.largura), dados,
+                              {.quebrarAcimaDe = FFormato.quebrarAcimaDe, .destacarSaldos = true}, linhas))
+            AvisarColunasEstreitas(FReport, empresa);
         return true;
     }
 

@@ -83,6 +83,8 @@ public:
                HistoricoCabe(partes, MenorFonte);
     }
 
+    bool ValoresLegiveis(const std::vector<TPlanoMatriz>& partes) const { return ValoresCabem(partes, MenorFonte); }
+
     /// The largest type in which the parts show their amounts whole, the largest in which they show each caption whole, and the
     /// largest in which they show each word of the rows' texts whole.
     TTiposMatriz Tipos(const std::vector<TPlanoMatriz>& partes) const {
@@ -166,7 +168,7 @@ private:
 
 }  // namespace
 
-void ImprimirMatriz(TnrwReport& report, const TPlanoMatriz& plano, const TAjusteLarguras& ajustar, TnClientDataSet& dados,
+bool ImprimirMatriz(TnrwReport& report, const TPlanoMatriz& plano, const TAjusteLarguras& ajustar, TnClientDataSet& dados,
                     TOpcoesMatriz opcoes, const std::function<void(TGerenteDemonstrativo&)>& linhas) {
     const TMedidas medidas{report, plano, dados, opcoes};
     const int valores = plano.QtdColunas() - 1;
@@ -185,6 +187,7 @@ void ImprimirMatriz(TnrwReport& report, const TPlanoMatriz& plano, const TAjuste
         TGerenteDemonstrativo gerente{report, partes[parte], dados, opcoes, tipos};
         linhas(gerente);
     }
+    return medidas.ValoresLegiveis(partes);
 }
 
 std::function<void(int)> LimitarCorpoDaMatriz(TnrwReport& report) {

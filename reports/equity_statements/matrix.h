@@ -35,9 +35,10 @@ class TGerenteDemonstrativo;
 /// Prints the matrix with one type for all its amounts and one for all its captions, chosen from the widest. When a page cannot
 /// hold every column in readable type, the rows print under the first columns that it can, then on further pages under the next
 /// ones, each page repeating the text column. `linhas` prints the rows, once for each such part, through the manager that it gets.
-/// Raises when `dados` lacks a column of the plan.
-void ImprimirMatriz(TnrwReport& report, const TPlanoMatriz& plano, const TAjusteLarguras& ajustar, TnClientDataSet& dados,
-                    TOpcoesMatriz opcoes, const std::function<void(TGerenteDemonstrativo&)>& linhas);
+/// False when, even so, a column is too narrow for its amounts in readable type. Raises when `dados` lacks a column of the plan.
+[[nodiscard]] bool ImprimirMatriz(TnrwReport& report, const TPlanoMatriz& plano, const TAjusteLarguras& ajustar,
+                                  TnClientDataSet& dados, TOpcoesMatriz opcoes,
+                                  const std::function<void(TGerenteDemonstrativo&)>& linhas);
 
 /// Made for each part of a statement. It leaves the layout as it found it.
 class TGerenteDemonstrativo {

@@ -38,8 +38,7 @@ int DividirArredondando(int dividendo, int divisor) {
     return static_cast<int>(std::lrint(static_cast<double>(dividendo) / divisor));
 }
 
-void AvisarSeEstreitas(TnrwReport& report, const TEmpresa& empresa, int largura) {
-    if (largura >= LarguraMinima) return;
+void AvisarColunasEstreitas(TnrwReport& report, const TEmpresa& empresa) {
     report.MsgMensagem(TTipoMensagem::Erro, "Empresa: " + std::to_string(empresa.codigo) + " " + empresa.nome +
                                                 " - Atenção, talvez não haja espaço o suficiente para gerar todos as colunas "
                                                 "do demonstrativo de forma adequada.");

@@ -45,13 +45,11 @@ int DividirArredondando(int dividendo, int divisor);
 /// The width of each of the columns that share `largura`.
 inline int RepartirLargura(int largura, int colunas) { return DividirArredondando(largura, colunas); }
 
-/// Below this width a column warns that its figures may not show well: it holds ten characters of a figure.
-constexpr int LarguraMinima = 58;
-/// A column narrower than one of those characters cannot show a figure at all.
-constexpr int LarguraDeUmAlgarismo = LarguraMinima / 10;
+/// A column narrower than one character of a figure cannot show a figure at all.
+constexpr int LarguraDeUmAlgarismo = 5;
 
-/// Reports for the company that columns of this width are too narrow for an amount.
-void AvisarSeEstreitas(TnrwReport& report, const TEmpresa& empresa, int largura);
+/// Reports for the company that a column of its matrix is too narrow for its amounts.
+void AvisarColunasEstreitas(TnrwReport& report, const TEmpresa& empresa);
 
 /// The plan as pages of at most `colunas` columns besides the text column, which each page repeats. A group goes whole onto the
 /// next page when it does not fit on this one, and is split, under its caption on each page, only when no page holds it.

@@ -82,9 +82,8 @@ public:
         cabecalho.Executar(empresa.codigo);
 
         const auto plano = LerPlano(Params(), periodos);
-        if (const int figuras = plano.QtdColunas() - 1; figuras > 0)
-            AvisarSeEstreitas(Report(), empresa, RepartirLargura(LarguraFiguras, figuras));
-        ImprimirMatriz(Report(), plano, AjustarLarguras, contas, {}, ImprimirContas(contas));
+        if (!ImprimirMatriz(Report(), plano, AjustarLarguras, contas, {}, ImprimirContas(contas)))
+            AvisarColunasEstreitas(Report(), empresa);
     }
 
 private:

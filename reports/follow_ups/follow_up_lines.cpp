@@ -55,8 +55,9 @@ int TLinhasAcompanhamento::LinhasJuntas(std::span<const TLinhaPivo> aPartir) con
     const auto titulo = [](const TLinhaPivo& linha, const TLinhaPivo& acima) {
         return linha.Sintetica() && EstaSob(linha.classif, acima.classif);
     };
+    // The rows end with the company's: with totals below, the last title is followed by its own total.
     return LinhasDoCabecalho(
-        aPartir, [&](const TLinhaPivo& linha) { return !PassaDoNivel(linha.classif, FNivel); }, titulo);
+        aPartir, [&](const TLinhaPivo& linha) { return !PassaDoNivel(linha.classif, FNivel); }, titulo, FTotalEmBaixo ? 1 : 0);
 }
 
 void TLinhasAcompanhamento::ImprimirConta(const TLinhaPivo& conta, int juntas) {

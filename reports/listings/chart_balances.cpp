@@ -1,6 +1,8 @@
 #include "chart_balances.h"
 
 #include <array>
+#include <span>
+#include <vector>
 
 #include "frame/account_text.h"
 #include "frame/amounts.h"
@@ -10,6 +12,7 @@
 #include "frame/events.h"
 #include "frame/layout.h"
 #include "frame/options.h"
+#include "frame/paging.h"
 #include "frame/progress.h"
 #include "frame/provider.h"
 #include "host/accounting.h"
@@ -66,19 +69,23 @@ private:
     /// Cancelling ends these rows only.
     void ImprimirContas(TCodigo empresa, TnClientDataSet& saldos, TnClientDataSet& planoInteiro) {
         const TMapSaldo linha{saldos};
+        std::vector<TSaldo> contas;
+        for (saldos.First(); !saldos.Eof(); saldos.Next()) contas.push_back(linha.Ler());
+        const auto imprime = [&](const TSaldo& saldo) { return !FOmitirZeradas || TemSaldoOuMovimento(saldo, planoInteiro); };
         TMudanca grupo;
-        for (saldos.First(); !saldos.Eof(); saldos.Next()) {
-            const auto saldo = linha.Ler();
-            const bool imprime = !FOmitirZeradas || TemSaldoOuMovimento(saldo, planoInteiro);
-            if (imprime) {
+        saldos.First();
+        for (std::size_t indice = 0; indice < contas.size(); ++indice, saldos.Next()) {
+            const auto& saldo = contas[indice];
+            const bool imprimir = imprime(saldo);
+            if (imprimir) {
                 if (FQuebraGrupo && grupo.Mudou(Trim(PegarGrupoClassif(saldo.classif)))) FReport.SetCSLIsPageEnd();
-                ImprimirConta(empresa, saldo);
+                ImprimirConta(empresa, saldo, LinhasDoTitulo(std::span<const TSaldo>{contas}.subspan(indice), imprime));
             }
-            if (InformarProgresso(FReport, saldos) && imprime) return;
+            if (InformarProgresso(FReport, saldos) && imprimir) return;
         }
     }
 
-    void ImprimirConta(TCodigo empresa, const TSaldo& saldo) {
+    void ImprimirConta(TCodigo empresa, const TSaldo& saldo, int juntas) {
         FParams.SetValues("R1", saldo.conta);
         FParams.SetValues("R2", saldo.Sintetica() ? "S" : "");
         FParams.SetValues("R3", saldo.classif + AposClassificacao + saldo.descricao);
@@ -89,6 +96,7 @@ private:
         }
         FSaldoAtual.Escrever(saldo.saldoAtual);
         if (FPularLinha && saldo.Sintetica()) FReport.RepPrintSection(scLinhaEmBranco);
+        ManterTituloJunto(FReport, {scConta, scLinhaEmBranco}, juntas, FPularLinha);
         FReport.RepPrintSection(scConta);
     }
 

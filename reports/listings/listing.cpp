@@ -35,3 +35,8 @@ void TPaginasListagem::Entrar(TCodigo dono) {
     if (FDono.Mudou(dono) && FNumeracao == TNumeracao::Reinicia) ReiniciarPaginas(FReport);
     if (FCabecalho) FCabecalho->Executar(dono);
 }
+
+void ManterTituloJunto(TnrwReport& report, TLinhasDoPlano sections, int juntas, bool pularLinha) {
+    if (juntas < 2) return;
+    ManterJuntas(report, {{sections.linha, juntas}, {sections.branco, pularLinha ? juntas - 1 : 0}});
+}

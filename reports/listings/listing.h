@@ -3,11 +3,13 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "frame/breaks.h"
+#include "frame/paging.h"
 #include "host/header_block.h"
 #include "host/report.h"
 
@@ -41,3 +43,12 @@ private:
     TMudanca FDono;
     std::optional<TnCabecalhoRelatorio> FCabecalho;
 };
+
+/// The bands of a chart's lines: the line, and the blank line that pPularLinha prints before each title.
+struct TLinhasDoPlano {
+    int linha = 0;
+    int branco = 0;
+};
+
+/// Ends the page unless `juntas` lines fit on it, with the blank lines that come before the titles among them.
+void ManterTituloJunto(TnrwReport& report, TLinhasDoPlano sections, int juntas, bool pularLinha);

@@ -1,5 +1,9 @@
 #include "plain_chart.h"
 
+#include <span>
+#include <string>
+#include <vector>
+
 #include "frame/options.h"
 #include "frame/progress.h"
 #include "host/classification.h"
@@ -25,20 +29,36 @@ void FiltrarArvore(TnrwReport& report, const TArvore& arvore) {
     report.MainDataSet().SetFilter(Juntar(condicoes, " and "));
 }
 
+namespace {
+
+struct TLinhaArvore {
+    std::string classif;
+    bool sintetica = false;
+
+    bool Sintetica() const { return sintetica; }
+};
+
+}  // namespace
+
 void ImprimirArvore(TnrwReport& report, const TArvore& arvore, const std::function<void()>& prepararLinha) {
     auto& params = report.GetParams();
     const bool quebraGrupo = FlagEstrito(params, "pQuebraGrupo");
     const bool pularLinha = FlagEstrito(params, "pPularLinha");
     auto& dados = report.MainDataSet();
     const auto classif = dados[arvore.colunaClassif], tipo = dados[arvore.colunaTipo];
+    std::vector<TLinhaArvore> linhas;
+    for (dados.First(); !dados.Eof(); dados.Next()) linhas.push_back({classif.AsString(), tipo.AsInteger() == tcSintetica});
 
     TMudanca grupo;
-    for (dados.First(); !dados.Eof(); dados.Next()) {
-        if (quebraGrupo && grupo.Mudou(Trim(PegarGrupoClassif(classif.AsString())))) report.SetCSLIsPageEnd();
+    dados.First();
+    for (std::size_t indice = 0; indice < linhas.size(); ++indice, dados.Next()) {
+        const auto& linha = linhas[indice];
+        if (quebraGrupo && grupo.Mudou(Trim(PegarGrupoClassif(linha.classif)))) report.SetCSLIsPageEnd();
         prepararLinha();
-        const bool sintetica = tipo.AsInteger() == tcSintetica;
-        params.SetValues("R1", sintetica ? "S" : "");
-        if (sintetica && pularLinha) report.RepPrintSection(scLinhaEmBranco);
+        params.SetValues("R1", linha.sintetica ? "S" : "");
+        if (linha.sintetica && pularLinha) report.RepPrintSection(scLinhaEmBranco);
+        const auto juntas = LinhasDoTitulo(std::span<const TLinhaArvore>{linhas}.subspan(indice), [](const auto&) { return true; });
+        ManterTituloJunto(report, {scLinha, scLinhaEmBranco}, juntas, pularLinha);
         report.RepPrintSection(scLinha);
         if (InformarProgresso(report, dados)) return;
     }

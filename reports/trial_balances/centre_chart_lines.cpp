@@ -86,14 +86,21 @@ void TLinhasCentro::ImprimirCentroCusto(const TCentroCusto& centro, const std::o
                                         std::span<const TSaldo> linhas) {
     QuebrarPeloCentro(centro);
     std::optional<std::string> grupoImpresso;
-    for (const auto& linha : linhas) {
+    for (std::size_t indice = 0; indice < linhas.size(); ++indice) {
+        const auto& linha = linhas[indice];
         const auto grupo = PegarGrupoClassif(linha.classif);
         const bool outraPagina = FQuebraPlano && grupoImpresso && grupo != grupoImpresso;
+        const bool pulaLinha = FPularLinha && linha.Sintetica();
+        const int juntas = LinhasDoTitulo(linhas.subspan(indice), [](const TSaldo&) { return true; });
+        // The centre's heading and a title keep their first line on their page, with the blank lines that set them apart.
         if (outraPagina) FPaginas.QuebrarPagina();
-        if (outraPagina || !grupoImpresso)
+        if (outraPagina || !grupoImpresso) {
+            FPaginas.ManterLinhasJuntas(2 + (pulaLinha ? 2 * juntas - 1 : juntas));
             ImprimirCabecalhoCentro(centro, total);
-        else if (FPularLinha && linha.Sintetica())
+        } else if (pulaLinha) {
             FPaginas.ImprimirLinhaEmBranco();
+        }
+        FPaginas.ManterLinhasJuntas(pulaLinha ? 2 * juntas - 1 : juntas);
         ImprimirLinha(centro, linha, TextoDaConta(linha, FTextoConta), NegritoSe(linha.Sintetica()));
         grupoImpresso = grupo;
     }

@@ -39,8 +39,9 @@ void TLinhasBalancete::ImprimirEmpresa(const TEmpresa& empresa, std::span<const 
 int TLinhasBalancete::LinhasJuntas(std::span<const TSaldo> aPartir, const TFiltroContas& filtro) const {
     if (!Totalizadora(aPartir.front())) return 1;
     const auto titulo = [&](const TSaldo& saldo, const TSaldo& acima) { return Totalizadora(saldo) && EstaSobTotal(saldo, acima); };
+    // The rows end with the company's: with totals below, the last title is followed by its own total.
     return LinhasDoCabecalho(
-        aPartir, [&](const TSaldo& saldo) { return filtro.Imprime(saldo); }, titulo);
+        aPartir, [&](const TSaldo& saldo) { return filtro.Imprime(saldo); }, titulo, FTotalEmBaixo ? 1 : 0);
 }
 
 void TLinhasBalancete::ImprimirConta(const TSaldo& saldo, bool abreGrupo, int juntas) {

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
 
 #include "tests/support/books.h"
+#include "tests/support/fixture.h"
 #include "tests/support/printout.h"
 
 namespace all_definitions {
@@ -16,11 +18,17 @@ bool Describes(const support::Line& line) {
     return std::ranges::any_of(line.cells, [](const std::string& cell) { return std::regex_search(cell, words); });
 }
 
-bool IsHeading(const support::Line& line) { return std::ranges::count(line.cells, "S") > 0; }
+/// Marked "S", or, where no column marks them, in bold.
+enum class Marked { ByS, InBold };
+
+bool IsHeading(const support::Line& line, Marked marked) {
+    return marked == Marked::InBold ? line.bold : std::ranges::count(line.cells, "S") > 0;
+}
 
 /// A sentence for each page but the last that ends with a heading, and for each page that opens with figures whose account is
 /// on the page before.
-std::vector<std::string> PartedLines(const support::Printout& printout) {
+std::vector<std::string> PartedLines(const support::Printout& printout, Marked marked) {
+    const auto IsHeading = [marked](const support::Line& line) { return all_definitions::IsHeading(line, marked); };
     std::vector<const support::Line*> last(printout.pages.size()), first(printout.pages.size());
     int lineBand = 0;
     for (const auto& line : printout.lines) {
@@ -40,7 +48,12 @@ std::vector<std::string> PartedLines(const support::Printout& printout) {
 }
 
 TEST(Headings, KeepTheirFirstLineOnTheirPageInEveryReport) {
-    const std::pair<const char*, standin::ParamValues> cases[] = {
+    struct Case {
+        const char* report;
+        standin::ParamValues params;
+        Marked marked = Marked::ByS;
+    };
+    const Case cases[] = {
         {"rlTrialBalances", {}},
         {"rlTrialBalances", {{"pRelacionarFiliais", "2"}}},
         {"rlTrialBalances-percent", {}},
@@ -56,10 +69,65 @@ TEST(Headings, KeepTheirFirstLineOnTheirPageInEveryReport) {
         {"rlMonthlyTracking", {{"pPularLinha", "1"}}},
         {"rlBudgetActualPeriod", {{"pRelacionarFiliais", "3"}}},
         {"rlBudgetActualPeriodMgmt", {{"pRelacionarFiliais", "3"}}},
+        {"rlPreClosingTrialPeriod", {{"pTotalEmBaixo", "1"}, {"pImpNivel", "3"}}},
+        {"rlTrialTrendReview", {{"pPularLinha", "1"}}},
+        {"rlTrialTrendReview-vertical", {{"pPularLinha", "1"}}},
+        {"rlMonthlyTrendReview", {}},
+        {"rlPositionReview", {}},
+        {"rlIncomeTrendReview", {}},
+        {"rlChartBalances", {{"pPularLinha", "1"}}},
+        {"rlChartBalancesMovements", {{"pPularLinha", "1"}}},
+        {"rlStandardChartPlain", {{"pPularLinha", "1"}}},
+        {"rlCustomChartPlain", {{"pPularLinha", "1"}}},
+        {"rlTrialCostCenterChartMgmt", {{"pQuebraCentro", "0"}}, Marked::InBold},
+        {"rlTrialCostCenterChartMgmt", {{"pQuebraCentro", "0"}, {"pPularLinha", "1"}}, Marked::InBold},
+        {"rlTrialCostCenterChartMgmt", {{"pQuebraCentro", "2"}, {"pPularLinha", "1"}}, Marked::InBold},
     };
-    for (const auto& [report, params] : cases)
-        EXPECT_THAT(PartedLines(support::Print(support::Sample(), report, params)), testing::IsEmpty())
+    for (const auto& [report, params, marked] : cases)
+        EXPECT_THAT(PartedLines(support::Print(support::Sample(), report, params), marked), testing::IsEmpty())
             << report << " " << testing::PrintToString(params);
+}
+
+/// Accounts that come before every title, each with a movement of 1 in the first quarter of 2024.
+std::string AccountsBefore(int count) {
+    const std::string numbers = "(with recursive S(N) as (select 1 union all select N + 1 from S where N < " +
+                                std::to_string(count) + ") select N from S where N <= " + std::to_string(count) + ")";
+    return "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) select 1, 100 + N, "
+           "'0', 'Outra', 2, 1 from " +
+           numbers +
+           "; insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, "
+           "VALORLCTOCTB) select 1, 100 + N, 1, '2024-02-01', 100 + N, 23, 1 from " +
+           numbers + ";";
+}
+
+// With one level and totals below, every title is followed by its own total. However many accounts come before them, none is
+// left at a page's foot with its total on the next page, not even the company's last.
+TEST(Headings, KeepTheirTotalBelowOnTheirPage) {
+    const std::pair<const char*, standin::ParamValues> cases[] = {
+        {"rlTrialBalances", {}},
+        {"rlMonthlyTracking", {}},
+    };
+    for (const auto& [report, params] : cases) {
+        for (int accounts = 0; accounts < 120; ++accounts) {
+            standin::ParamValues all{
+                {"pDataInicial", "01/01/2024"}, {"pDataFinal", "31/03/2024"}, {"pTotalEmBaixo", "1"}, {"pImpNivel", "1"}};
+            all.insert(all.end(), params.begin(), params.end());
+            const auto printout = support::Print(*support::SmallBooks(AccountsBefore(accounts)), report, all);
+            // The titles' band is the one with most lines marked "S": the column captions have one too.
+            std::map<int, int> marked;
+            for (const auto& line : printout.lines)
+                if (IsHeading(line, Marked::ByS)) ++marked[line.band];
+            ASSERT_FALSE(marked.empty()) << report;
+            const int lineBand = std::ranges::max_element(marked, {}, &std::pair<const int, int>::second)->first;
+            const auto lines = printout.Lines({lineBand});
+            for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+                if (IsHeading(lines[line], Marked::ByS)) {
+                    EXPECT_EQ(lines[line + 1].page, lines[line].page)
+                        << report << ", " << accounts << " accounts: " << lines[line].Text();
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -40,9 +40,22 @@ TEST(MonthlyTrendReview, OptionsChooseTheAccounts) {
     for (const auto& [params, accounts] : cases) EXPECT_EQ(Cells(Print(kReport, params), kLine), accounts) << params.front().first;
 }
 
-TEST(MonthlyTrendReview, ColumnsThatCancelOutAreLeftOutButStillEndTheirGroupsPage) {
+// Fornecedores gives Veículos back in March: the account's months, +6000, 0 and -6000, add up to 0, yet each title over it
+// counts them. Only a line whose every month is 0 is left out, and such lines still end their group's page.
+TEST(MonthlyTrendReview, ALineIsLeftOutOnlyWhenEveryColumnIsZero) {
     const auto printout = Print(kReport, {{"pListar", "4"}, {"pQuebraGrupo", "1"}}, Entries("(20, 1, '2024-03-20', 21, 17, 6000)"));
-    EXPECT_FALSE(printout.Has("Veículos") || printout.Has("PASSIVO"));
+    const auto months = [&](const std::string& account) {
+        const auto& cells = printout.Find(account).cells;
+        return Texts{cells[cells.size() - 7], cells[cells.size() - 5], cells[cells.size() - 3], cells.back()};
+    };
+    EXPECT_THAT(months("Veículos"), ElementsAre("6.000,00", "0,00", "(6.000,00)", "0,00"));
+    EXPECT_THAT(months("Imobilizado"), ElementsAre("6.000,00", "0,00", "(6.100,00)", "(100,00)"));
+    EXPECT_THAT(months("Depreciação Acumulada"), ElementsAre("0,00", "0,00", "(100,00)", "(100,00)"));
+    EXPECT_THAT(months("Fornecedores"), ElementsAre("6.000,00", "0,00", "(6.000,00)", "0,00"));
+    EXPECT_THAT(months("PASSIVO"), ElementsAre("6.000,00", "0,00", "(6.000,00)", "0,00"));
+    EXPECT_FALSE(printout.Has("Patrimônio") || printout.Has("Capital Social") || printout.Has("Cliente Beta"));
+
+    EXPECT_EQ(printout.Find("PASSIVO").page, 2);
     EXPECT_EQ(printout.Find("RECEITAS").page, 3);
     EXPECT_EQ(printout.pages.size(), 4u);
 }

@@ -64,19 +64,22 @@ TEST(BudgetPeriods, WithoutFiguresOnlyTheTextColumnPrints) {
     EXPECT_THAT(printout.Messages(), IsEmpty());
 }
 
-TEST(BudgetPeriods, AYearOfTwoFiguresIsTooNarrowButPrints) {
+// 24 columns of 36 hold the amounts in smaller type: the page is as it should be, with no warning.
+TEST(BudgetPeriods, AYearOfTwoFiguresFitsInSmallerType) {
     const auto printout = Print("31/12/2024", {{"pListarSaldo", "0"}, {"pListarPercentSaldo", "0"}});
-    EXPECT_THAT(printout.Messages(), ElementsAre(StartsWith("Empresa: 1 Comercial Aurora Ltda - Atenção")));
+    EXPECT_THAT(printout.Messages(), IsEmpty());
     std::vector<int> verticals{24, 274};
     for (int column = 0; column < 24; ++column) verticals.push_back(verticals.back() + (column < 22 ? 36 : 35));
     ExpectGrid(printout, verticals);
     EXPECT_THAT(printout.Texts({kCaptions}), ElementsAre(StartsWith("Classificação|Orçado|Realizado|")));
+    ExpectWholeCells(printout);
     ExpectWholeCells(Print("31/12/2024"));
 }
 
 // 48 columns of amounts would each be 18 wide.
 TEST(BudgetPeriods, ACrowdedYearContinuesByColumnsInOneReadableType) {
     const auto printout = Print("31/12/2024");
+    EXPECT_THAT(printout.Messages(), IsEmpty());
     std::vector<std::string> months;
     for (const auto& part : printout.Lines({kGroups})) months.insert(months.end(), part.cells.begin(), part.cells.end());
     EXPECT_THAT(months, ElementsAre("01/2024", "02/2024", "03/2024", "04/2024", "05/2024", "06/2024", "07/2024", "08/2024",

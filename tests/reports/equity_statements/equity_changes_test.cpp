@@ -125,18 +125,17 @@ TEST(EquityChanges, EachBranchHasItsOwnColumnsBookAndSheet) {
     EXPECT_EQ(support::Print(*books, request).pages.size(), 1u);
 }
 
-TEST(EquityChanges, ColumnsShareTheWidthAndTooManyAreReported) {
+// A matrix that continues by columns shows every amount whole, so nothing is wrong with its pages: no warning, and no failure.
+TEST(EquityChanges, ColumnsShareTheWidthAndACrowdedMatrixIsNoFault) {
     const std::string noAccounts = "update CFGDMPL set CONTACTB = 99;";
     ExpectGrid(Print({}, Reserves(3)), {24, 182, 340, 498, 656, 814, 972, 1128});
     ExpectGrid(Print({}, noAccounts, kPortrait), {24, 412, 799});
 
-    EXPECT_THAT(Print({}, Reserves(15)).Messages(), IsEmpty());
-    EXPECT_THAT(Print({}, Reserves(9), kPortrait).Messages(), IsEmpty());
-    EXPECT_EQ(Print({}, Reserves(10), kPortrait).Messages().size(), 1u);
-    const auto crowded = Print({}, Reserves(28));
-    EXPECT_THAT(crowded.Messages(), ElementsAre(StartsWith("Empresa: 1 Comercial Aurora Ltda - Atenção, talvez não haja espaço")));
-    ExpectWholeCells(crowded);
-    ExpectWholeCells(Print({}, Reserves(15)));
+    for (const auto& [reserves, report] : {std::pair{15, kLandscape}, {28, kLandscape}, {9, kPortrait}, {10, kPortrait}}) {
+        const auto printout = Print({}, Reserves(reserves), report);
+        EXPECT_THAT(printout.Messages(), IsEmpty()) << reserves << " " << report;
+        ExpectWholeCells(printout);
+    }
 }
 
 // 32 columns of 34.5 are too narrow for the totals even in 5 points.
