@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <iostream>
 #include <random>
@@ -41,18 +42,32 @@ fs::path TemporaryBeside(const fs::path& target) {
     return target.parent_path() / (std::string{kDraftPrefix} + std::to_string(std::random_device{}()) + std::string{kDraftSuffix});
 }
 
+constexpr std::string_view kFreshSuffix = ".new";
+/// A fresh draft that was never locked can only be one whose run was ended in the instant between creating and locking it.
+constexpr auto kFreshDraftAge = std::chrono::minutes{1};
+
+bool Locks(int descriptor) {
+    struct stat file {};
+    return fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode) && flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+}
+
 /// A draft is locked while its run lives, and the lock goes with the process however it ends, also by SIGKILL. So a draft that
-/// can be locked was left by a run that is gone.
+/// can be locked was left by a run that is gone. A run creates its draft under a fresh name and gives it the draft's name only once
+/// it holds the lock, so that no other run can take it for a left one in between.
 void RemoveLeftDrafts(const fs::path& folder) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator{folder.empty() ? "." : folder, error}) {
         const std::string name = entry.path().filename().string();
-        if (!name.starts_with(kDraftPrefix) || !name.ends_with(kDraftSuffix)) continue;
+        if (!name.starts_with(kDraftPrefix)) continue;
+        const bool draft = name.ends_with(kDraftSuffix), fresh = name.ends_with(kFreshSuffix);
+        if (!draft && !fresh) continue;
+        if (fresh) {
+            const auto written = entry.last_write_time(error);
+            if (error || fs::file_time_type::clock::now() - written < kFreshDraftAge) continue;
+        }
         const int descriptor = open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (descriptor < 0) continue;
-        struct stat file {};
-        if (fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode) && flock(descriptor, LOCK_EX | LOCK_NB) == 0)
-            unlink(entry.path().c_str());
+        if (Locks(descriptor)) unlink(entry.path().c_str());
         close(descriptor);
     }
 }
@@ -69,10 +84,17 @@ int CreateInPlaceOf(const fs::path& target, const fs::path& temporary, const std
     struct stat earlier {};
     const bool replaces = stat(target.c_str(), &earlier) == 0;
     const mode_t mode = replaces ? earlier.st_mode & ACCESSPERMS : DEFFILEMODE;
-    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    fs::path fresh = temporary;
+    fresh.replace_extension(kFreshSuffix);
+    const int descriptor = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (descriptor < 0) CannotWrite(name, std::strerror(errno));
-    // Another run may have taken the draft for a left one between its creation and the lock.
-    if (flock(descriptor, LOCK_EX) != 0 || !StillNames(temporary, descriptor)) {
+    if (flock(descriptor, LOCK_EX) != 0 || rename(fresh.c_str(), temporary.c_str()) != 0) {
+        const std::string reason = std::strerror(errno);
+        unlink(fresh.c_str());
+        close(descriptor);
+        CannotWrite(name, reason);
+    }
+    if (!StillNames(temporary, descriptor)) {
         close(descriptor);
         CannotWrite(name, "another run took its draft away");
     }

@@ -58,6 +58,22 @@ TEST_F(Command, ARunStoppedAmongItsPagesKeepsTheEarlierFile) {
                   .status,
               0);
     EXPECT_THAT(folder_.Names(), ElementsAre(".relatorio-1.tmp", "a.pdf", "b.txt", "books.db"));
+
+    // A draft is locked before it takes a draft's name. One that was never locked is of a run that is starting, unless it is old.
+    EXPECT_EQ(Shell("while ! flock -n .relatorio-1.tmp true; do sleep 0.05; done\n"
+                    "touch .relatorio-2.new && touch -d '2 minutes ago' .relatorio-3.new && "
+                    "relatorio print rlTrialBalances --db books.db -o b.txt")
+                  .status,
+              0);
+    EXPECT_THAT(folder_.Names(), ElementsAre(".relatorio-2.new", "a.pdf", "b.txt", "books.db"));
+
+    // Runs into one folder at once leave each other's drafts alone.
+    const Result together = Shell(R"sh(
+        for round in 1 2 3; do
+            for i in 1 2 3 4 5 6 7 8; do relatorio print rlEntryOrigins --db books.db -o o$i.txt & done
+            for job in $(jobs -p); do wait $job || exit 1; done
+        done)sh");
+    EXPECT_EQ(together.status, 0) << together.err;
 }
 
 /// While it lives, it posts cash sales of 1,00: in each transaction one for company 1 and one for company 3.
