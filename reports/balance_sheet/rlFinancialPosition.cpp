@@ -56,7 +56,11 @@ public:
     bool ImprimirEmpresa(const TEmpresa& empresa) {
         // The sheet's date decides the currency of both columns, so that the earlier one is not left in the other currency when
         // the company began or ceased to keep its books in that one between the two dates.
-        const TCodigo moeda = MoedaDosValores(FParams, empresa.codigo, empresa.filiais, {TData{1, 1, 1}, FAtual.data});
+        TCodigo moeda = 0;
+        const auto decidir = [&] {
+            moeda = MoedaDosValores(FParams, empresa.codigo, empresa.filiais, {TData{1, 1, 1}, FAtual.data});
+        };
+        if (!LerEmMoeda(FReport, empresa, decidir)) return true;
         ExibirMoeda(FParams, moeda);
         FPaginas.IniciarEmpresa(empresa);
         EscreverTitulosDasColunas(empresa.codigo);
