@@ -103,12 +103,10 @@ void AvisarEmpresa(TnrwReport& report, const TEmpresa& empresa, std::string_view
 }
 
 std::optional<bool> VerificarMoedaFuncional(TnrwReport& report, const TEmpresa& empresa, TCodigo moeda, TPeriodo periodo) {
-    try {
-        return moeda != 0 && TemFilialComOpcaoValida(empresa.codigo, moeda, empresa.filiais, periodo);
-    } catch (const EErro& erro) {
-        report.MsgMensagem(TTipoMensagem::Erro, erro.what());
-        return std::nullopt;
-    }
+    std::optional<bool> funcional;
+    LerEmMoeda(report, empresa,
+               [&] { funcional = moeda != 0 && TemFilialComOpcaoValida(empresa.codigo, moeda, empresa.filiais, periodo); });
+    return funcional;
 }
 
 bool ExigirCotacao(TnrwReport& report, const TEmpresa& empresa, TCodigo moeda, TData data) {

@@ -105,15 +105,16 @@ bool ExigirCotacao(TnrwReport& report, const TEmpresa& empresa, TCodigo moeda, T
 /// keeps its books in that currency for the period.
 bool ExigirCotacao(TnrwReport& report, const TEmpresa& empresa, TCodigo moeda, TPeriodo periodo);
 
-/// Reads the row's amounts, converting them, before anything of the row prints. When one has no quotation, posts that for the row
-/// and answers false: the row must be skipped.
+/// Reads the row's amounts, converting them, before anything of the row prints. When they cannot be had in the currency (one has no
+/// quotation, or only some of the row's branches keep their books in it), posts that for the row and answers false: the row must
+/// be skipped.
 template <class Ler>
 bool LerEmMoeda(TnrwReport& report, const TEmpresa& empresa, Ler&& ler) {
     try {
         ler();
         return true;
-    } catch (const ESemCotacao& semCotacao) {
-        AvisarEmpresa(report, empresa, semCotacao.what(), TTipoMensagem::Erro);
+    } catch (const EMoedaIndisponivel& indisponivel) {
+        AvisarEmpresa(report, empresa, indisponivel.what(), TTipoMensagem::Erro);
         return false;
     }
 }

@@ -15,11 +15,17 @@ public:
     using EErro::EErro;
 };
 
-/// A currency with no quotation on or before the date an amount is converted at. The amount must not be printed or added: the
-/// report leaves the company out and posts the text for it.
-class ESemCotacao : public EErro {
+/// The company's amounts cannot be had in the currency asked for. None of them may be printed or added: the report leaves the
+/// company out and posts the text for it.
+class EMoedaIndisponivel : public EErro {
 public:
     using EErro::EErro;
+};
+
+/// The currency has no quotation on or before the date an amount is converted at.
+class ESemCotacao : public EMoedaIndisponivel {
+public:
+    using EMoedaIndisponivel::EMoedaIndisponivel;
 };
 
 /// A request that no page of the report can show, such as more periods than its columns hold. The report raises it before any

@@ -54,7 +54,14 @@ public:
 
     /// False when the user stopped a provider, which ends the run.
     bool ImprimirEmpresa(const TEmpresa& empresa) {
-        ExibirMoeda(FParams, MoedaDosValores(FParams, empresa.codigo, empresa.filiais, {TData{1, 1, 1}, FAtual.data}));
+        // The sheet's date decides the currency of both columns, so that the earlier one is not left in the other currency when
+        // the company began or ceased to keep its books in that one between the two dates.
+        TCodigo moeda = 0;
+        const auto decidir = [&] {
+            moeda = MoedaDosValores(FParams, empresa.codigo, empresa.filiais, {TData{1, 1, 1}, FAtual.data});
+        };
+        if (!LerEmMoeda(FReport, empresa, decidir)) return true;
+        ExibirMoeda(FParams, moeda);
         FPaginas.IniciarEmpresa(empresa);
         EscreverTitulosDasColunas(empresa.codigo);
 
@@ -66,7 +73,10 @@ public:
 
         bool processado = false;
         const auto processar = [&] {
-            processado = FAtual.provedor.ProcessarEmpresa(empresa) && (!FAnterior || FAnterior->provedor.ProcessarEmpresa(empresa));
+            const auto processarColuna = [&](TColuna& coluna) {
+                return coluna.provedor.ProcessarEmpresa(empresa, {{"pCodigoMoeda", moeda}, {"pGerarMoedaFuncionalEmReais", false}});
+            };
+            processado = processarColuna(FAtual) && (!FAnterior || processarColuna(*FAnterior));
         };
         if (!LerEmMoeda(FReport, empresa, processar)) return true;
         if (!processado) return false;

@@ -69,6 +69,7 @@ bool TnUtilOpcaoMoedaFuncional::TemFilialComOpcaoValida(TCodigo empresa, TCodigo
     const auto hasOpted = [&](TCodigo branch) { return opted.contains(branch); };
     if (std::ranges::none_of(branches, hasOpted)) return false;
     if (std::ranges::all_of(branches, hasOpted)) return true;
-    throw EErro{"A moeda " + std::to_string(moeda) + " é a moeda funcional de apenas parte das filiais selecionadas da empresa " +
-                std::to_string(empresa) + "."};
+    throw EMoedaIndisponivel{"A moeda " + std::to_string(moeda) +
+                             " é a moeda funcional de apenas parte das filiais selecionadas da empresa " + std::to_string(empresa) +
+                             "."};
 }

@@ -88,9 +88,10 @@ TEST_P(Every, KeepsHostileTextOutOfItsStatements) {
 standin::Database& QuotedFromTheMiddle() {
     static const auto books = support::SampleWith(R"(
         insert into MOEDA values (10, 'Libra Esterlina', 1, '£'), (11, 'Libra Esterlina', 1, '£'), (12, 'Libra Esterlina', 1, '£'),
-            (13, 'Libra Esterlina', 1, '£');
-        insert into COTACAO values (10, '2020-01-01', 7.0), (11, '2025-02-15', 7.0), (12, '2027-01-01', 7.0), (13, '2025-02-15', 7.0);
-        insert into OPCAOMOEDAFUNCIONAL values (3, 1, '2020-01-01', null, 13);)");
+            (13, 'Libra Esterlina', 1, '£'), (14, 'Libra Esterlina', 1, '£');
+        insert into COTACAO values (10, '2020-01-01', 7.0), (11, '2025-02-15', 7.0), (12, '2027-01-01', 7.0), (13, '2025-02-15', 7.0),
+            (14, '2020-01-01', 7.0);
+        insert into OPCAOMOEDAFUNCIONAL values (3, 1, '2020-01-01', null, 13), (1, 1, '2020-01-01', null, 14);)");
     return *books;
 }
 
@@ -160,6 +161,33 @@ TEST_P(Every, NeverPrintsOrAddsAnAmountThatNoQuotationConverts) {
         EXPECT_EQ(Shows(partly, name), !leftOut && Shows(quoted, name)) << name << (leftOut ? " is left out" : " prints");
     }
     for (const auto& error : partly.Errors()) EXPECT_TRUE(error.starts_with("Empresa: ")) << error;
+}
+
+TEST_P(Every, LeavesOutACompanyOnlySomeOfWhoseBranchesKeepTheirBooksInTheCurrency) {
+    const auto takes = [&](std::string_view name, std::optional<standin::ParamDefinition::Kind> kind = {}) {
+        return std::ranges::any_of(Definition().params, [&](const auto& param) {
+            return param.name == name && !param.hidden && (!kind || param.kind == *kind);
+        });
+    };
+    if (!takes("pCodigoMoeda") || !takes("pCodigoEmpresa", standin::ParamDefinition::Kind::Selection))
+        GTEST_SKIP() << "It takes no currency for several companies.";
+    const auto trial = [&](const std::string& code) {
+        Trial trial{GetParam(), {{"pCodigoMoeda", code}, {"pCodigoEmpresa", "1;2"}}};
+        if (takes("pConverteMoeda")) trial.params.push_back({"pConverteMoeda", "1"});
+        return Try(trial, QuotedFromTheMiddle());
+    };
+    // Of company 1 only branch 1 keeps its books in 14; company 2 converts into it as into 10.
+    const Result quoted = trial("10"), partly = trial("14");
+    EXPECT_EQ(partly.faults, std::vector<std::string>{});
+    EXPECT_EQ(partly.refusal, "") << "only the company is left out, not the run";
+    for (const auto& error : partly.Errors()) EXPECT_TRUE(error.starts_with("Empresa: ")) << error;
+    const bool leftOut = std::ranges::any_of(partly.Errors(), [](const std::string& error) {
+        return error.starts_with("Empresa: 0001 Serra Clara") && error.find("apenas parte das filiais") != error.npos;
+    });
+    if (leftOut) {
+        EXPECT_FALSE(Shows(partly, "Serra Clara"));
+    }
+    EXPECT_EQ(Shows(partly, "Anselmo Vieira"), Shows(quoted, "Anselmo Vieira"));
 }
 
 /// Whether any text of the page holds one of the words.

@@ -213,5 +213,31 @@ TEST(BalanceSheet, BothColumnsAgreeWithTheTrialBalanceOfTheirDate) {
     }
 }
 
+// The company keeps its books in dollars (at half the reais) from 2025 on in the first case, and up to 2024 in the second; a
+// dollar is worth 2,00 throughout. Asked for reais where it keeps them in dollars, both columns print in the one currency that
+// the caption names.
+TEST(BalanceSheet, BothColumnsPrintInTheCurrencyThatTheCaptionNames) {
+    const std::string dollars = R"(
+        insert into MOEDA (CODIGOMOEDA, NOMEMOEDA, TIPOCOTACAO, SIMBOLOMOEDA) values (1, 'Dólar', 1, 'US$');
+        insert into COTACAO (CODIGOMOEDA, DATACOTACAO, VALORCOTACAO) values (1, '2020-01-01', 2);
+        update LCTOCTB set VALORLCTOMOEDA = VALORLCTOCTB / 2;)";
+    const ParamValues inReais{{"pCodigoMoeda", "1"}, {"pGerarMoedaFuncionalEmReais", "1"}};
+    const auto opted = [](const char* from, const char* to) {
+        return "insert into OPCAOMOEDAFUNCIONAL (CODIGOEMPRESA, CODIGOESTAB, DATAINICIAL, DATAFINAL, CODIGOMOEDA) values (1, 1, " +
+               std::string{from} + ", " + to + ", 1), (1, 2, " + from + ", " + to + ", 1);";
+    };
+    const auto caixa = [&](const std::string& option) {
+        const auto printout = Print({.year = 2025, .before = 2024, .params = inReais, .changes = dollars + option});
+        const std::string caption = printout.Has("Valores expressos em Reais")   ? "Reais"
+                                    : printout.Has("Valores expressos em Dólar") ? "Dólar"
+                                                                                 : "none";
+        return caption + " " + Page(printout, 1).at(2);
+    };
+    // At the sheet's date it keeps dollars, so the sheet is in reais: 1.050,00 and 600,50.
+    EXPECT_EQ(caixa(opted("'2025-01-01'", "null")), "Reais Caixa|1.050,00|600,50");
+    // At the sheet's date it keeps reais, so the sheet is in dollars: 1.050,00 / 2 and its dollar books' 300,25.
+    EXPECT_EQ(caixa(opted("'2020-01-01'", "'2024-12-31'")), "Dólar Caixa|525,00|300,25");
+}
+
 }  // namespace
 }  // namespace sheet
