@@ -68,6 +68,8 @@ void TLivroLegal::Abrir(const TEmpresa& empresa, TPeriodo periodo) {
     TerminarPagina();
     FEmpresa = empresa;
     PosicionarCabecalho(FCabecalho, FForma.cabecalho, empresa);
+    // Each book numbers its own pages, as it does its sheets.
+    ReiniciarPaginas(FReport);
     ExibirPeriodo(FReport.GetParams(), periodo);
     FReport.GetParams().SetValues("pControleCustoEmpresa", empresa.codigo);
     FEncerramento.SetDataTermo(periodo.final);

@@ -75,7 +75,7 @@ public:
 
     TLivroLegal(TnrwReport& report, TFormaLivro forma, THandlers handlers);
 
-    /// Starts the book of a company or branch, on a new page.
+    /// Starts the book of a company or branch, on a new page numbered 1.
     void Abrir(const TEmpresa& empresa, TPeriodo periodo);
     /// The date on which the signers must be partners; by default the run's final date.
     void SetDataAssinaturas(TData data) { FEncerramento.SetDataFinal(data); }

@@ -34,10 +34,12 @@ std::string TermText(Report&, const TnStringArray& arguments) {
                       &end = arguments[kEnd];
     const TValores company{StrToInt(arguments[kCompany])};
     const std::string name = PegarValorCampo("EMPRESA", "NOMEEMPRESA", kOfCompany, company).AsString();
-    const std::string sheets = Trim(PegarValorCampo("CFGEMPRESAGEM", "DESCRFOLHALIVRO", kOfCompany, company).AsString());
+    const std::string given = Trim(PegarValorCampo("CFGEMPRESAGEM", "DESCRFOLHALIVRO", kOfCompany, company).AsString());
+    const std::string sheets = given.empty() ? "folhas" : AnsiLowerCase(given);
 
-    return "O presente livro, de número " + book + ", contém " + lastSheet + " " +
-           (sheets.empty() ? "folhas" : AnsiLowerCase(sheets)) + " com numeração seguida de 1 a " + lastSheet + " e " +
+    const std::string count = lastSheet == "1" ? "1 " + sheets.substr(0, sheets.find_last_not_of('s') + 1) + ", com o número 1,"
+                                               : lastSheet + " " + sheets + " com numeração seguida de 1 a " + lastSheet;
+    return "O presente livro, de número " + book + ", contém " + count + " e " +
            (arguments[kWhichTerm] == "1" ? "servirá" : "serviu") + " para a escrituração das operações de " + name +
            " no período de " + start + " a " + end + ".";
 }

@@ -1,4 +1,5 @@
 // What surrounds the lines of the journal and the ledger: periods, numbering, special pages, the term and the signatures.
+#include "host/text.h"
 #include "tests/reports/books/books.h"
 
 namespace books {
@@ -55,6 +56,30 @@ TEST(LegalBooks, OneThatWasNotActiveGetsTheEmptyJournalAndNoLedger) {
     EXPECT_THAT(PrintQuarter("rlLedger", Over(march, {{"pContaCtb", "11"}}), changes).pages, SizeIs(1));
 }
 
+// A book's pages are numbered from 1 like its sheets, whatever books the run printed before it.
+TEST(LegalBooks, EachBookNumbersItsOwnPages) {
+    // Two books: company 2, or branch 2, has its own.
+    const std::pair<ParamValues, std::string> runs[] = {{{{"pCodigoEmpresa", "1;2"}}, kSecondCompany},
+                                                        {{{"pImpRelCadaFilial", "1"}}, ""}};
+    // So many sales fill two pages of the first book; the ledger's sheets start from 2.
+    const struct {
+        const char* report;
+        ParamValues params;
+        std::string sales;
+        int header;
+        Texts sheets;
+    } books[] = {{"rlJournal", {}, Sales(20), kJournalHeader, {"1", "2", "1"}},
+                 {"rlLedger", {{"pContaCtb", "11"}}, Sales(70), kLedgerHeader, {"2", "3", "2"}}};
+    for (const auto& [params, changes] : runs) {
+        for (const auto& book : books) {
+            const auto printout = PrintQuarter(book.report, Over(book.params, params), book.sales + changes);
+            const auto run = std::string{book.report} + " " + testing::PrintToString(params);
+            EXPECT_THAT(InHeaders(printout, book.header, "Página: "), ElementsAre("1", "2", "1")) << run;
+            EXPECT_EQ(InHeaders(printout, book.header, "Folha: "), book.sheets) << run;
+        }
+    }
+}
+
 TEST(LegalBooks, EachBranchTakesItsNumbersFromTheDialog) {
     for (const auto& [report, header] : {std::pair{"rlJournal", kJournalHeader}, {"rlLedger", kLedgerHeader}}) {
         const auto print = [&](std::vector<standin::BookRow> rows) {
@@ -71,15 +96,28 @@ TEST(LegalBooks, EachBranchTakesItsNumbersFromTheDialog) {
     }
 }
 
+// The plain layout prints in fixed characters, whose blanks are wider: its steps are narrower, so that they keep inside the 126
+// columns of its page.
 TEST(LegalBooks, APeriodWithoutEntriesGetsAPageThatSaysSo) {
     const ParamValues empty{{"pDataInicial", "01/01/2020"}, {"pDataFinal", "31/12/2020"}};
-    for (const auto& [report, lines] : {std::pair{"rlJournal", 54}, {"rlLedger", 55}}) {
+    const struct {
+        const char* report;
+        std::size_t lines;
+        int stepWidth;
+        std::string text;
+    } cases[] = {
+        {"rlJournal", 54, 5, Espacos(100) + "P E R Í O D O    S E M    M O V I M E N T O"},
+        {"rlJournal-text", 54, 2, Espacos(25 + 8) + "P E R Í O D O   S E M   M O V I M E N T O"},
+        {"rlLedger", 55, 5, Espacos(100) + "P E R Í O D O   S E M   M O V I M E N T O"},
+    };
+    for (const auto& [report, lines, stepWidth, text] : cases) {
         const auto printout = PrintQuarter(report, empty);
         const auto steps = printout.Lines({kStep});
-        EXPECT_THAT(printout.pages, SizeIs(1));
-        ASSERT_THAT(steps, SizeIs(lines));
-        EXPECT_EQ(steps[2].raw.front(), std::string(15, ' ') + "**");
-        EXPECT_THAT(steps[24].Text(), HasSubstr("P E R Í O D O"));
+        EXPECT_THAT(printout.pages, SizeIs(1)) << report;
+        ASSERT_THAT(steps, SizeIs(lines)) << report;
+        EXPECT_EQ(steps[2].raw.front(), Espacos(3 * stepWidth) + "**") << report;
+        EXPECT_EQ(steps[24].raw.front(), text) << report;
+        EXPECT_EQ(steps.back().raw.front(), Espacos(static_cast<int>(lines) * stepWidth) + "**") << report;
     }
 }
 

@@ -69,6 +69,22 @@ TEST_P(Terms, NumberTheirSheets) {
     for (const auto& [params, sheets] : cases) EXPECT_EQ(Sheets(Print(params, changes)), sheets) << testing::PrintToString(params);
 }
 
+TEST_P(Terms, CountTheSheetsOfTheBook) {
+    const auto pages = kSecondCompany + "insert into CFGEMPRESAGEM (CODIGOEMPRESA, DESCRFOLHALIVRO) values (2, 'PÁGINAS')";
+    const std::pair<ParamValues, std::string> cases[] = {
+        // The opening term is the book's first page.
+        {{{"pTermo", "1"}, {"pNumeroUltFolha", ""}}, "contém 1 folha, com o número 1, e servirá"},
+        {{{"pTermo", "2"}, {"pNumeroUltFolha", "1"}}, "contém 1 folha, com o número 1, e serviu"},
+        {{{"pTermo", "1"}, {"pNumeroUltFolha", "1"}, {"pCodigoEmpresa", "2"}}, "contém 1 página, com o número 1, e servirá"},
+        {{{"pTermo", "2"}, {"pNumeroUltFolha", "2"}, {"pCodigoEmpresa", "2"}},
+         "contém 2 páginas com numeração seguida de 1 a 2 e serviu"},
+    };
+    for (const auto& [params, words] : cases) {
+        const auto text = StringReplace(Juntar(Print(params, pages).Texts({kText}), "  "), "  ", " ");
+        EXPECT_THAT(text, HasSubstr(words)) << testing::PrintToString(params);
+    }
+}
+
 TEST_P(Terms, TakeTheHostsLastSheetBeforeTheUsers) {
     standin::Settings settings;
     settings.globals["pTermoNumeroFolha"] = "77";
