@@ -85,4 +85,10 @@ TEST(Selections, HoldOnlyCodesAndIntervals) {
     EXPECT_THROW(ValorParaSQL("1; drop table ITEM", TFieldType::Inteiro), EConversao);
 }
 
+TEST(Selections, RefuseATextIntervalThatEndsBeforeItStarts) {
+    for (const char* text : {"ZZ..AA", "LN;b..A", "FP .. 01"})
+        EXPECT_THROW(FilterInterval("ORIGIN", text, TInclusao::Texto), EPedidoInviavel) << text;
+    EXPECT_NO_THROW(FilterInterval("ORIGIN", "AA..ZZ;LN..LN", TInclusao::Texto));
+}
+
 }  // namespace
