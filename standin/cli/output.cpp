@@ -69,15 +69,23 @@ int CreateInPlaceOf(const fs::path& target, const fs::path& temporary, const std
     struct stat earlier {};
     const bool replaces = stat(target.c_str(), &earlier) == 0;
     const mode_t mode = replaces ? earlier.st_mode & ACCESSPERMS : DEFFILEMODE;
-    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (descriptor < 0) CannotWrite(name, std::strerror(errno));
-    // Another run may have taken the draft for a left one between its creation and the lock.
-    if (flock(descriptor, LOCK_EX) != 0 || !StillNames(temporary, descriptor)) {
+    // Another run may take the draft for a left one between its creation and the lock, and remove it; it is then made again.
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor < 0) CannotWrite(name, std::strerror(errno));
+        if (flock(descriptor, LOCK_EX) != 0) {
+            const int fault = errno;
+            close(descriptor);
+            CannotWrite(name, std::strerror(fault));
+        }
+        if (StillNames(temporary, descriptor)) {
+            if (replaces) fchmod(descriptor, mode);
+            return descriptor;
+        }
         close(descriptor);
-        CannotWrite(name, "another run took its draft away");
     }
-    if (replaces) fchmod(descriptor, mode);
-    return descriptor;
+    CannotWrite(name, "other runs kept taking its draft away");
 }
 
 fs::path TemporaryBesideAfterCleaning(const fs::path& target) {
