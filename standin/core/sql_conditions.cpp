@@ -65,6 +65,8 @@ std::vector<Bounds> TextLiterals(std::string_view text) {
         const std::string first = Trim(item.substr(0, dots));
         const std::string last = dots == item.npos ? first : Trim(item.substr(dots + kThrough.size()));
         if (first.empty() || last.empty()) throw EConversao{"Falta um dos limites do intervalo \"" + item + "\"."};
+        // Texts compare by bytes in both engines and in filters, so such an interval would select nothing.
+        if (last < first) throw EPedidoInviavel{"O intervalo \"" + item + "\" termina antes de começar."};
         items.push_back({Quoted(first), Quoted(last)});
     }
     return items;

@@ -46,7 +46,8 @@ void fuzz::Try(std::string_view text) {
         try {
             attempt(text);
         } catch (const EConversao&) {
-            // The one way to refuse it; a condition that is no filter raises another error.
+            // The ways to refuse it; a condition that is no filter raises another error.
+        } catch (const EPedidoInviavel&) {
         }
     }
 }

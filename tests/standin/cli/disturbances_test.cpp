@@ -7,10 +7,14 @@
 #include <cstring>
 #include <thread>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "host/format.h"
 #include "host/text.h"
 #include "standin/adapters/databases.h"
 #include "standin/adapters/sqlite.h"
+#include "standin/cli/output.h"
 #include "tests/standin/cli/command.h"
 #include "tests/support/books.h"
 #include "tests/support/printout.h"
@@ -66,14 +70,40 @@ TEST_F(Command, ARunStoppedAmongItsPagesKeepsTheEarlierFile) {
                   .status,
               0);
     EXPECT_THAT(folder_.Names(), ElementsAre(".relatorio-2.new", "a.pdf", "b.txt", "books.db"));
+}
 
-    // Runs into one folder at once leave each other's drafts alone.
-    const Result together = Shell(R"sh(
-        for round in 1 2 3; do
-            for i in 1 2 3 4 5 6 7 8; do relatorio print rlEntryOrigins --db books.db -o o$i.txt & done
-            for job in $(jobs -p); do wait $job || exit 1; done
-        done)sh");
-    EXPECT_EQ(together.status, 0) << together.err;
+// Each run clears the drafts of the runs that are gone, and may come upon a draft that another run has just created.
+TEST_F(Command, RunsIntoOneFolderAtOnceEachPublishTheirFile) {
+    constexpr int kRuns = 8, kFilesEach = 100;
+    std::vector<pid_t> runs;
+    for (int run = 0; run < kRuns; ++run) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child > 0) {
+            runs.push_back(child);
+            continue;
+        }
+        int failed = 0;
+        for (int file = 0; file < kFilesEach; ++file) {
+            try {
+                standin::OutputFile output{folder_.Path() / (std::to_string(run) + "-" + std::to_string(file) + ".txt")};
+                output.Contents().Stream() << "x";
+                output.Complete();
+                output.Publish();
+            } catch (const std::exception&) {
+                ++failed;
+            }
+        }
+        _exit(std::min(failed, 100));
+    }
+    for (const pid_t run : runs) {
+        int status = 0;
+        waitpid(run, &status, 0);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << "files that a run could not write";
+    }
+    const auto names = folder_.Names();
+    EXPECT_EQ(std::ranges::count_if(names, [](const std::string& name) { return name.ends_with(".txt"); }), kRuns * kFilesEach);
+    EXPECT_EQ(std::ranges::count_if(names, [](const std::string& name) { return name.starts_with('.'); }), 0);
 }
 
 /// While it lives, it posts cash sales of 1,00: in each transaction one for company 1 and one for company 3.

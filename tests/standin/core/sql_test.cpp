@@ -33,6 +33,17 @@ TEST(Statement, BindsWhatAUserTypedAfterItsPlaceholders) {
     EXPECT_EQ(statement.values(), (TValores{7, "L'N\xc3", "2025-01-31"}));
 }
 
+// A typed text that holds the mark, a quote or the start of a comment stays one value, and the statement around it stays whole.
+TEST(Statement, BindsAnyTypedTextWholeWhateverItHolds) {
+    for (const std::string typed :
+         {"/*bound*/'x'", "x'/*bound*/'y", "/*bound*/", "*/ or 1=1 --", "/*x", "-- x", "a\\", ":p", "$1"}) {
+        const standin::Statement statement{"select 1 where" + FiltroIgual("NAME", typed, TFieldType::Texto) + "and :p = 2"};
+        EXPECT_EQ(statement.sql(), "select 1 where and (NAME = $2) and $1 = 2") << typed;
+        ASSERT_EQ(statement.values().size(), 2U) << typed;
+        EXPECT_EQ(statement.values()[1].AsString(), typed);
+    }
+}
+
 TEST_F(Sql, TheOrderColumnsAreTheKey) {
     for (const std::string order : {"1, 2", "I.code, NAME desc", "CODE desc nulls last, NAME"}) {
         auto items = ExecutarSQL("select * from (select * from ITEM order by DATAITEM) I order by " + order);
@@ -124,6 +135,12 @@ TEST(Selections, HoldOnlyCodesAndIntervals) {
     for (const char* text : {"1 or 1=1", "1 2", "1..", ".", "1...3", "1,2"})
         EXPECT_THROW(FilterInterval("CODE", text), EConversao) << text;
     EXPECT_THROW(ValorParaSQL("1; drop table ITEM", TFieldType::Inteiro), EConversao);
+}
+
+TEST(Selections, RefuseATextIntervalThatEndsBeforeItStarts) {
+    for (const char* text : {"ZZ..AA", "LN;b..A", "FP .. 01"})
+        EXPECT_THROW(FilterInterval("ORIGIN", text, TInclusao::Texto), EPedidoInviavel) << text;
+    EXPECT_NO_THROW(FilterInterval("ORIGIN", "AA..ZZ;LN..LN", TInclusao::Texto));
 }
 
 }  // namespace
