@@ -243,9 +243,12 @@ TEST_P(Every, RefusesAPeriodThatEndsBeforeItStartsBeforeAnyWork) {
         Result result = Try({GetParam(), reversed}, support::Sample());
         // A period that an option switches on, such as the comparison's, is typed with that option's other choices.
         static const std::regex unused{R"(não se aplica com (\w+) = )"};
-        if (std::smatch option; std::regex_search(result.refusal, option, unused))
+        std::smatch option;
+        // The name is copied, since the result that it was found in is replaced.
+        const std::string switching = std::regex_search(result.refusal, option, unused) ? option[1].str() : "";
+        if (!switching.empty())
             for (const auto& param : Definition().params)
-                for (const auto& choice : param.name == option[1].str() ? param.choices : decltype(param.choices){}) {
+                for (const auto& choice : param.name == switching ? param.choices : decltype(param.choices){}) {
                     auto withOption = reversed;
                     withOption.emplace_back(param.name, choice.value);
                     if (const Result tried = Try({GetParam(), withOption}, support::Sample());
