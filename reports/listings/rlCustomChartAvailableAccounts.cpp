@@ -38,7 +38,7 @@ constexpr char SQLContaTitulo[] = R"(
 constexpr int PaginasNoMaximo = 1000;
 
 /// Wraps a running text that comes in pieces, and prints each line as soon as what follows shows where it ends. The lines are
-/// those of the whole text wrapped at once, while only the last few hundred characters are kept.
+/// those of the whole text wrapped at once, while no more than a few lines of it are ever kept.
 class TTextoCorrido {
 public:
     TTextoCorrido(const TnrwReport& report, const TnpqLabel& etiqueta, std::function<void(std::string_view)> imprimir)
