@@ -13,3 +13,6 @@ int LinhasNaPagina(TnrwReport& report, std::initializer_list<int> fixas, std::in
 /// Raises EPedidoInviavel, before any work, when `pedidos` passes `maximo`. `nome` is what is counted, in the plural, and `razao`
 /// says what holds that many, such as "26 linhas de 6 colunas".
 void RecusarAlemDe(long long pedidos, long long maximo, std::string_view nome, std::string_view razao);
+
+/// The same for a listing of many pages, whose `razao` names how many pages hold `maximo`.
+void RecusarListagemAlemDe(unsigned long long pedidos, long long maximo, std::string_view nome, std::string_view razao);

@@ -18,7 +18,8 @@ struct TControleSaldo::TFrequencia {
 TControleSaldo::TControleSaldo(TnrwReport& report, TPeriodo periodo, int& sectionTitulos)
     : FReport{report},
       FSectionTitulos{sectionTitulos},
-      FProvedor{ProvedorSaldos, {{"pCodigoEstab", report.GetParams().Texto("pCodigoEstab")}}} {
+      // Only a day or month with movement can be listed, so the others are not asked for: their number follows the calendar.
+      FProvedor{ProvedorSaldos, {{"pCodigoEstab", report.GetParams().Texto("pCodigoEstab")}, {"pListarDatasSemMovimento", false}}} {
     FProvedor.DefinirPeriodo(periodo);
 }
 
@@ -59,8 +60,8 @@ void TControleSaldo::ImprimirParte(const TFrequencia& frequencia) {
     if (codigos.empty()) return;
 
     FProvedor.Processar({{"pContaCtb", Juntar(codigos, ";")}, {"pTipoAgruparData", int{frequencia.agrupamento}}});
+    // Without a day or month of movement the part still says that no balance lies on the wrong side.
     auto& saldos = FProvedor.Resultado();
-    if (saldos.IsEmpty()) return;
     saldos.SetIndexFieldNames("DATASALDO;CONTACTB");
     ImprimirTitulos(frequencia.sectionTitulos);
 

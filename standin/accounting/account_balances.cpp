@@ -26,11 +26,13 @@ class AccountBalances : public BalanceProvider {
         const Chart& chart = Accounts();
         const Marks selected = chart.Select(Text("pContaCtb"), Text("pClassifConta"));
         const EntrySelection entries = EntriesOf(chart, selected);
-        const BalanceGrid grid{entries, GridOptions()};
+        BalanceGrid::Options options = GridOptions();
+        options.idleDates = Flag("pListarDatasSemMovimento", true);
+        const auto sums = SumEntries(entries, {.date = options.dates});
+        const BalanceGrid grid{entries, options, sums};
 
         std::vector<Figures> figures(chart.size());
         Marks severalBranches(chart.size());
-        const auto sums = SumEntries(entries, {.date = grid.options().dates});
         for (const auto ofAccount : ByAccountAndCentre(sums)) {
             const auto index = chart.FindAnalytic(ofAccount.front().account);
             if (!index) continue;

@@ -54,7 +54,7 @@ struct Pass {
 class Summation {
 public:
     Summation(const EntrySelection& selection, Grouping grouping)
-        : selection_{selection}, grouping_{grouping}, dates_{DatesOf(selection.period, grouping.date)} {}
+        : selection_{selection}, grouping_{grouping}, dates_{DateCount(selection.period, grouping.date)} {}
 
     std::vector<EntrySum> Opening() {
         for (const auto& table : TablesOf(selection_)) Add(table, OpeningPass(table));
@@ -89,14 +89,16 @@ private:
         const TPeriodo period = selection_.period;
         const auto within = table.Within(period);
         if (grouping_.date == DateGrouping::Period) return {.windows = {{within}}, .dates = within};
-        if (grouping_.date == DateGrouping::Day || dates_.size() > mostColumns)
+        if (grouping_.date == DateGrouping::Day || dates_ > mostColumns)
             return {.windows = {{within}}, .dates = within, .byDay = true};
 
         Pass pass{.dates = within};
-        for (int place = 0; const TData month : dates_)
+        for (std::size_t place = 0; place < dates_; ++place) {
+            const TData month = DateAt(period, DateGrouping::Month, place);
             pass.windows.push_back(
                 {.condition = table.Within({std::max(month, period.inicial), std::min(month.FimDoMes(), period.final)}),
-                 .place = place++});
+                 .place = static_cast<int>(place)});
+        }
         return pass;
     }
 
@@ -167,7 +169,7 @@ private:
         EntrySum sum{.account = row[Account].AsInteger(),
                      .centre = row[Centre].AsInteger(),
                      .branch = row[Branch].AsInteger(),
-                     .date = row[Day].IsNull() ? window.place : PlaceOf(row[Day].AsDate()),
+                     .date = row[Day].IsNull() ? window.place : PlaceOf(selection_.period, grouping_.date, row[Day].AsDate()),
                      .activity = OptionalCode(row[Activity]),
                      .narrative = OptionalCode(row[Narrative])};
         const Cents amount = std::llround(cents.AsFloat());
@@ -178,8 +180,6 @@ private:
             (debit ? sum.turnover.debit : sum.turnover.credit) = amount;
         return sum;
     }
-
-    int PlaceOf(TData day) const { return static_cast<int>(std::ranges::upper_bound(dates_, day) - dates_.begin()) - 1; }
 
     static void Merge(std::vector<EntrySum>& sums, const EntrySum& sum) {
         if (!sums.empty() && KeyOf(sums.back()) == KeyOf(sum))
@@ -205,7 +205,8 @@ private:
 
     const EntrySelection& selection_;
     const Grouping grouping_;
-    const std::vector<TData> dates_;
+    /// How many of DatesOf the period there are.
+    const std::size_t dates_;
     std::vector<EntrySum> sums_;
 };
 
@@ -223,15 +224,28 @@ std::vector<EntrySum> SumEntries(const EntrySelection& selection, Grouping group
 std::vector<EntrySum> SumOpening(const EntrySelection& selection) { return Summation{selection, {}}.Opening(); }
 
 std::vector<TData> DatesOf(TPeriodo period, DateGrouping grouping) {
-    if (grouping == DateGrouping::Period) return {period.final};
-    const bool byDay = grouping == DateGrouping::Day;
-    // A period that ends before it starts still has a place for the opening balance.
-    std::vector dates{byDay ? period.inicial : period.inicial.InicioDoMes()};
-    for (;;) {
-        const TData last = byDay ? dates.back() : dates.back().FimDoMes();
-        if (last >= period.final) return dates;
-        dates.push_back(last + 1);
-    }
+    std::vector<TData> dates;
+    for (std::size_t place = 0; place < DateCount(period, grouping); ++place) dates.push_back(DateAt(period, grouping, place));
+    return dates;
+}
+
+// A period that ends before it starts still has a place for the opening balance.
+std::size_t DateCount(TPeriodo period, DateGrouping grouping) {
+    if (grouping == DateGrouping::Period || period.final <= period.inicial) return 1;
+    if (grouping == DateGrouping::Day) return static_cast<std::size_t>(period.final - period.inicial) + 1;
+    return static_cast<std::size_t>(MonthsBetween(period.inicial, period.final));
+}
+
+TData DateAt(TPeriodo period, DateGrouping grouping, std::size_t place) {
+    if (grouping == DateGrouping::Period) return period.final;
+    if (grouping == DateGrouping::Day) return period.inicial + static_cast<int>(place);
+    return period.inicial.InicioDoMes().IncMonth(static_cast<int>(place));
+}
+
+int PlaceOf(TPeriodo period, DateGrouping grouping, TData day) {
+    if (grouping == DateGrouping::Period) return 0;
+    if (grouping == DateGrouping::Day) return day - period.inicial;
+    return MonthsBetween(period.inicial, day) - 1;
 }
 
 std::vector<TCodigo> SelectBranches(TCodigo company, std::string_view branches) {

@@ -82,6 +82,11 @@ std::vector<EntrySum> SumOpening(const EntrySelection& selection);
 
 /// The period's last day, each of its days, or the first day of each of its months.
 std::vector<TData> DatesOf(TPeriodo period, DateGrouping grouping);
+/// How many dates DatesOf gives, and the one at a place among them, without listing them.
+std::size_t DateCount(TPeriodo period, DateGrouping grouping);
+TData DateAt(TPeriodo period, DateGrouping grouping, std::size_t place);
+/// The place among DatesOf of a day of the period.
+int PlaceOf(TPeriodo period, DateGrouping grouping, TData day);
 
 /// The company's branches within a code selection, in order.
 std::vector<TCodigo> SelectBranches(TCodigo company, std::string_view branches);

@@ -65,6 +65,11 @@ TEST(BookkeepingInspection, ListsTheWrongSideBalancesOfDaysAndMonthsWithMovement
     EXPECT_THAT(Print(kReport, {}, kWrongSides).Texts({kWrongSide}),
                 ElementsAre(cash, "31|Vendas|Mensal|01/2024|0,00C|0,00|3.500,50|3.500,50C"));
     EXPECT_THAT(Print(kReport, {{"pControlaSaldo", "0"}}, kWrongSides).Lines({kDaily, kMonthly}), IsEmpty());
+    // The days and months without movement are never looked at, however many the calendar has. The books' earlier year adds the
+    // sales of June 2023.
+    EXPECT_THAT(Print(kReport, {{"pDataInicial", "01/01/0001"}, {"pDataFinal", "31/12/9999"}}, kWrongSides).Texts({kWrongSide}),
+                ElementsAre(cash, "31|Vendas|Mensal|06/2023|0,00C|0,00|2.000,00|2.000,00C",
+                            "31|Vendas|Mensal|01/2024|0,00C|0,00|3.500,50|3.500,50C"));
 
     for (const char* change :
          {"update PLANOESPEC set CLASSIFCONTA = '0.1' where CONTACTB = 11;",

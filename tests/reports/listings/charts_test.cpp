@@ -1,4 +1,7 @@
 // The charts of accounts with and without balances, the cost centres, the deactivated accounts and the free codes.
+#include <map>
+#include <ranges>
+#include <regex>
 #include <set>
 
 #include "host/errors.h"
@@ -181,6 +184,51 @@ TEST(AvailableAccounts, FreeAndUsedCodesPartitionTheRangeInEachCompany) {
             if (!used[company - 1].contains(code)) free.push_back(std::to_string(code));
         EXPECT_EQ(StringReplace(OnPage(printout, company, {kText}), "\n", " "), Juntar(free, ", ") + " ");
     }
+}
+
+// The refusal names its limit as pages of lines of codes. A range of that many codes prints in lines of so many codes, wrapped as
+// one text although the report never holds it, and one code more is refused.
+TEST(AvailableAccounts, ARangeLongerThanAnyListingShouldPrintIsRefusedBeforeAnyWork) {
+    const auto refusal = [](const std::string& last) -> std::string {
+        try {
+            FreeCodes("1000000", last.c_str(), "2");
+        } catch (const EPedidoInviavel& refused) {
+            return refused.what();
+        }
+        return {};
+    };
+    std::smatch limit;
+    const std::string message = refusal("9999999");
+    ASSERT_TRUE(std::regex_search(message, limit,
+                                  std::regex{R"(no máximo (\d+) códigos \((\d+) páginas de (\d+) linhas de (\d+) códigos\), )"
+                                             R"(e o pedido tem 9000000\.)"}))
+        << message;
+    const long long most = std::stoll(limit[1]), pages = std::stoll(limit[2]), lines = std::stoll(limit[3]);
+    const std::size_t perLine = std::stoul(limit[4]);
+    ASSERT_EQ(most, pages * lines * static_cast<long long>(perLine));
+
+    const std::string last = std::to_string(1000000 + most - 1);
+    const auto printout = Print("rlCustomChartAvailableAccounts",
+                                {{"pNumeracaoInicial", "1000000"}, {"pNumeracaoFinal", last}, {"pTipoNumeracao", "2"}});
+    const auto text = printout.Lines({kText});
+    ASSERT_FALSE(text.empty());
+    std::map<int, long long> linesOnPage;
+    for (const auto& line : text) ++linesOnPage[line.page];
+    EXPECT_LE(std::ranges::max(linesOnPage | std::views::values), lines);
+    long long code = 1000000;
+    for (const auto& line : text) {
+        const Texts codes = StrToStrArray(line.cells.at(0), " ");
+        if (&line != &text.back()) {
+            ASSERT_EQ(codes.size(), perLine) << line.cells.at(0);
+        }
+        for (const auto& printed : codes) {
+            const bool lastCode = code == 1000000 + most - 1;
+            ASSERT_EQ(printed, std::to_string(code) + (lastCode ? "" : ","));
+            ++code;
+        }
+    }
+    EXPECT_EQ(code, 1000000 + most);
+    EXPECT_THAT(refusal(std::to_string(1000000 + most)), testing::HasSubstr("no máximo " + limit[1].str() + " códigos"));
 }
 
 }  // namespace

@@ -139,3 +139,33 @@ TEST_F(AccountBalances, StartAfreshInTheSameDataset) {
     EXPECT_FALSE(Process(accountBalances, {{"pContaCtb", "15"}}).GetPropertyValue("ExisteMovimento").AsBoolean());
     EXPECT_THAT(Balances({{"pCodigoEmpresa", "2"}}), IsEmpty());
 }
+
+// Without idle dates, the rows are those of the days or months with debits or credits, with the figures that they have among all
+// dates. The grid keeps only dates that entries fall on, so a period that runs to the end of the calendar costs what its entries
+// cost.
+TEST_F(AccountBalances, WithoutIdleDatesHaveTheRowsOfTheDatesWithMovementAlone) {
+    const std::string columns = "CONTACTB;CODIGOESTAB;DATASALDO;" + fiveAmounts + ";SEMSALDOMOV;SINTFILIAL";
+    const auto moved = [&](const Inputs& inputs) {
+        auto& rows = Result(accountBalances, inputs);
+        const Texts all = Rows(rows, columns), amounts = Rows(rows, "DEBITO;CREDITO");
+        Texts lines;
+        for (std::size_t row = 0; row < all.size(); ++row)
+            if (amounts[row] != "0|0") lines.push_back(all[row]);
+        return lines;
+    };
+    for (const char* grouping : {"1", "2"}) {
+        for (const char* branchRows : {"0", "1"}) {
+            const Inputs every{{"pTipoAgruparData", grouping}, {"pRelacionarEstab", branchRows}, {"pDataInicial", "15/01/2024"}};
+            Inputs movedOnly = every;
+            movedOnly.emplace_back("pListarDatasSemMovimento", "0");
+            const Texts expected = moved(every);
+            ASSERT_FALSE(expected.empty());
+            ASSERT_EQ(Balances(movedOnly, columns), expected) << grouping << branchRows;
+
+            movedOnly.emplace_back("pDataFinal", "31/12/9999");
+            auto& toTheEnd = Result(accountBalances, movedOnly);
+            toTheEnd.SetFilter("DATASALDO <= " + ValorParaFiltro(TData{2024, 3, 31}));
+            EXPECT_EQ(Rows(toTheEnd, columns), expected) << grouping << branchRows;
+        }
+    }
+}
