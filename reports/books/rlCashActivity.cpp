@@ -104,21 +104,24 @@ public:
     }
 
 private:
+    // The entries are read as they print, and counted apart for the progress shown.
     void ImprimirConta(const TContasCaixa& conta) {
-        const auto lancamentos = LerLancamentosCaixa(conta, FPeriodo, TOrdemCaixa::Chave, FFiltro);
-        if (lancamentos.empty()) return;
+        TLancamentosCaixa lancamentos{conta, FPeriodo, TOrdemCaixa::Chave, FFiltro};
+        if (lancamentos.Eof()) return;
 
         FCabecalho.Executar(conta.empresa);
         const auto cotacao = CotacaoDoDia(FCodigoMoeda, FPeriodo.final);
         const auto somas = LerSomasAnteriores(conta, FPeriodo);
         FTransporte.IniciarConta(cotacao.ConverterValorEmMoeda((somas.debito - somas.credito) * conta.natureza), conta.natureza);
 
-        const int total = static_cast<int>(lancamentos.size());
-        for (int atual = 0; atual < total; ++atual) {
-            const auto& lancamento = lancamentos[atual];
-            if (atual > 0 && Quebra(lancamentos[atual - 1].data, lancamento.data)) QuebrarPagina();
+        const int total = lancamentos.Total();
+        std::optional<TData> anterior;
+        for (; !lancamentos.Eof(); lancamentos.Next()) {
+            const auto& lancamento = lancamentos.Atual();
+            if (anterior && Quebra(*anterior, lancamento.data)) QuebrarPagina();
             ImprimirLancamento(lancamento, cotacao.ConverterValorEmMoeda(lancamento.valor), lancamento.lado == conta.natureza);
-            if (FReport.CSLShowProgress(atual + 1, total)) return;
+            if (FReport.CSLShowProgress(lancamentos.Lidos(), total)) return;
+            anterior = lancamento.data;
         }
         FecharConta();
     }
