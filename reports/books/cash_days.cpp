@@ -40,7 +40,13 @@ bool TDiasCaixa::IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrecho
     if (FCodigoMoeda == 0) return true;
 
     // The later ones convert at later dates, which have a quotation when the first has.
-    const auto imprime = [&](const TTrechoCaixa& trecho) { return !LerLancamentos(trecho.periodo).Eof(); };
+    // Read to the end, so that a statement that fails on its way stops the run as it would while printing.
+    const auto imprime = [&](const TTrechoCaixa& trecho) {
+        auto lancamentos = LerLancamentos(trecho.periodo);
+        const bool algum = !lancamentos.Eof();
+        while (!lancamentos.Eof()) lancamentos.Next();
+        return algum;
+    };
     const auto primeiro = std::ranges::find_if(trechos, imprime);
     return primeiro == trechos.end() ||
            ExigirCotacao(FReport, empresa, FCodigoMoeda, std::min(primeiro->cotacaoDoSaldo, primeiro->periodo.final));

@@ -88,6 +88,15 @@ void TLancamentosCaixa::Avancar() {
               .nomeImovel = NOMEIMOVEL.AsString()};
 }
 
+std::map<TCodigo, int> ContarLancamentosPorConta(const TContasCaixa& caixa, TPeriodo periodo) {
+    std::map<TCodigo, int> contagens;
+    auto linhas = ExecutarSQL("select CONTACTB, count(*) QTD from (" + MontarSelect(caixa) + ") C group by CONTACTB",
+                              Valores(caixa, periodo));
+    for (const auto CONTACTB = linhas["CONTACTB"], QTD = linhas["QTD"]; !linhas.Eof(); linhas.Next())
+        contagens[CONTACTB.AsInteger()] = static_cast<int>(QTD.AsInteger());
+    return contagens;
+}
+
 TDebitoCredito LerSomasAnteriores(const TContasCaixa& caixa, TPeriodo periodo) {
     const auto doCaixa = FilterInterval("CONTACTB", caixa.contas) + FilterInterval("CODIGOESTAB", caixa.filiais);
     const std::string anteriores = R"(

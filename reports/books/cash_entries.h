@@ -1,6 +1,7 @@
 // The entries and the opening balance of some cash accounts, as the cash books and the cash movement read them.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -69,6 +70,9 @@ private:
     TLancamentoCaixa FAtual;
     int FLidos = 0;
 };
+/// For each of the accounts, the rows of its own statement, from one count query: the Total of each that prints apart.
+std::map<TCodigo, int> ContarLancamentosPorConta(const TContasCaixa& caixa, TPeriodo periodo);
+
 /// All that was posted before the period, whatever the entry filter says. As in the ledger, an initial load dated inside the period
 /// counts too, since no line will show it.
 TDebitoCredito LerSomasAnteriores(const TContasCaixa& caixa, TPeriodo periodo);

@@ -93,19 +93,30 @@ public:
         FContasCtb.BuscarDadosContasCtb(empresa.codigo);
         auto& contas = FContasCtb.DataSet();
         const auto CONTACTB = contas["ContaCtb"], DESCRCONTA = contas["DescrConta"];
-        for (; !contas.Eof(); contas.Next()) {
+        const auto contagens = ContarLancamentos(empresa, contas, CONTACTB);
+        for (contas.First(); !contas.Eof(); contas.Next()) {
             FParams.SetValues("pDescrConta", DESCRCONTA.AsString());
+            const auto contagem = contagens.find(CONTACTB.AsInteger());
             ImprimirConta({.empresa = empresa.codigo,
                            .filiais = empresa.filiais,
                            .contas = CONTACTB.AsString(),
-                           .natureza = BuscarNaturezaGrupoCtb(empresa.codigo, CONTACTB.AsInteger())});
+                           .natureza = BuscarNaturezaGrupoCtb(empresa.codigo, CONTACTB.AsInteger())},
+                          contagem == contagens.end() ? 0 : contagem->second);
             FReport.SetCSLIsPageEnd();
         }
     }
 
 private:
-    // The entries are read as they print, and counted apart for the progress shown.
-    void ImprimirConta(const TContasCaixa& conta) {
+    /// Of all the accounts at once, since a count apart would read each account's entries twice.
+    std::map<TCodigo, int> ContarLancamentos(const TEmpresa& empresa, TnClientDataSet& contas, const TField& CONTACTB) {
+        std::string todas;
+        for (contas.First(); !contas.Eof(); contas.Next()) todas += (todas.empty() ? "" : ";") + CONTACTB.AsString();
+        if (todas.empty()) return {};
+        return ContarLancamentosPorConta({.empresa = empresa.codigo, .filiais = empresa.filiais, .contas = todas}, FPeriodo);
+    }
+
+    // The entries are read as they print; `total`, their count, is for the progress shown.
+    void ImprimirConta(const TContasCaixa& conta, int total) {
         TLancamentosCaixa lancamentos{conta, FPeriodo, TOrdemCaixa::Chave, FFiltro};
         if (lancamentos.Eof()) return;
 
@@ -114,7 +125,6 @@ private:
         const auto somas = LerSomasAnteriores(conta, FPeriodo);
         FTransporte.IniciarConta(cotacao.ConverterValorEmMoeda((somas.debito - somas.credito) * conta.natureza), conta.natureza);
 
-        const int total = lancamentos.Total();
         std::optional<TData> anterior;
         for (; !lancamentos.Eof(); lancamentos.Next()) {
             const auto& lancamento = lancamentos.Atual();
