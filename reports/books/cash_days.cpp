@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "frame/amounts.h"
 #include "frame/captions.h"
@@ -41,29 +40,44 @@ bool TDiasCaixa::IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrecho
     if (FCodigoMoeda == 0) return true;
 
     // The later ones convert at later dates, which have a quotation when the first has.
-    const auto imprime = [&](const TTrechoCaixa& trecho) { return !LerLancamentosGuardados(trecho.periodo).empty(); };
+    // Read to the end, so that a statement that fails on its way stops the run as it would while printing.
+    const auto imprime = [&](const TTrechoCaixa& trecho) {
+        auto lancamentos = LerLancamentos(trecho.periodo);
+        const bool algum = !lancamentos.Eof();
+        while (!lancamentos.Eof()) lancamentos.Next();
+        return algum;
+    };
     const auto primeiro = std::ranges::find_if(trechos, imprime);
     return primeiro == trechos.end() ||
            ExigirCotacao(FReport, empresa, FCodigoMoeda, std::min(primeiro->cotacaoDoSaldo, primeiro->periodo.final));
 }
 
+// The entries are read as they print, and counted apart for the progress shown.
 bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
-    const auto lancamentos = LerLancamentos(trecho);
-    if (lancamentos.empty()) return false;
+    auto lancamentos = LerLancamentos(trecho.periodo);
+    if (lancamentos.Eof()) return false;
 
+    const auto cotacao = CotacaoDoDia(FCodigoMoeda, trecho.periodo.final);
+    const auto convertido = [&](TLancamentoCaixa lancamento) {
+        lancamento.valor = cotacao.ConverterValorEmMoeda(lancamento.valor * trecho.percentual / 100);
+        return lancamento;
+    };
     double saldo = SaldoAnterior(trecho);
     FContraPartida.reset();
-    const int total = static_cast<int>(lancamentos.size());
-    for (int atual = 0; atual < total;) {
-        const TData dia = lancamentos[atual].data;
+    const int total = lancamentos.Total();
+    while (!lancamentos.Eof()) {
+        const TData dia = lancamentos.Atual().data;
         ImprimirTexto(scDia, FormatDateTime(R"( d "de" mmmm "de" yyyy)", dia));
         TDebitoCredito totais;
-        for (const int primeiro = atual; atual < total && lancamentos[atual].data == dia; ++atual) {
-            const auto& lancamento = lancamentos[atual];
-            ImprimirSubtitulos(lancamento, atual == primeiro ? nullptr : &lancamentos[atual - 1]);
+        // Of the day.
+        std::optional<TLancamentoCaixa> anterior;
+        for (; !lancamentos.Eof() && lancamentos.Atual().data == dia; lancamentos.Next()) {
+            const auto lancamento = convertido(lancamentos.Atual());
+            ImprimirSubtitulos(lancamento, anterior ? &*anterior : nullptr);
             ImprimirLancamento(lancamento);
             totais.Somar(lancamento.lado, RoundValor(lancamento.valor, DecimaisDoSaldo));
-            if (FReport.CSLShowProgress(atual + 1, total)) return false;
+            if (FReport.CSLShowProgress(lancamentos.Lidos(), total)) return false;
+            anterior = lancamento;
         }
         saldo = ImprimirBlocoDoDia(dia, totais, saldo);
         if (FQuebraDiaria) FReport.SetCSLIsPageEnd();
@@ -71,23 +85,8 @@ bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
     return true;
 }
 
-// A transfer between two of the cash accounts changes nothing, so it is left out.
-std::vector<TLancamentoCaixa> TDiasCaixa::LerLancamentosGuardados(TPeriodo periodo) {
-    std::set<TCodigo> contas;
-    for (const auto& conta : StrToStrArray(FCaixa.contas)) contas.insert(StrToInt(conta));
-    auto lancamentos = LerLancamentosCaixa(FCaixa, periodo, FForma.ordem, FFiltro);
-    std::erase_if(lancamentos, [&](const auto& lancamento) { return contas.contains(lancamento.contrapartida.value_or(0)); });
-    return lancamentos;
-}
-
-std::vector<TLancamentoCaixa> TDiasCaixa::LerLancamentos(const TTrechoCaixa& trecho) {
-    auto lancamentos = LerLancamentosGuardados(trecho.periodo);
-    if (lancamentos.empty()) return {};
-
-    const auto cotacao = CotacaoDoDia(FCodigoMoeda, trecho.periodo.final);
-    for (auto& lancamento : lancamentos)
-        lancamento.valor = cotacao.ConverterValorEmMoeda(lancamento.valor * trecho.percentual / 100);
-    return lancamentos;
+TLancamentosCaixa TDiasCaixa::LerLancamentos(TPeriodo periodo) {
+    return {FCaixa, periodo, FForma.ordem, FFiltro, /*semTransferencias=*/true};
 }
 
 // Debits less credits whatever the nature, since that is how the entries move it.

@@ -51,9 +51,8 @@ public:
     bool Imprimir(const TTrechoCaixa& trecho);
 
 private:
-    std::vector<TLancamentoCaixa> LerLancamentos(const TTrechoCaixa& trecho);
     /// In the company's own currency.
-    std::vector<TLancamentoCaixa> LerLancamentosGuardados(TPeriodo periodo);
+    TLancamentosCaixa LerLancamentos(TPeriodo periodo);
     double SaldoAnterior(const TTrechoCaixa& trecho);
     void ImprimirSubtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior);
     void ImprimirLancamento(const TLancamentoCaixa& lancamento);

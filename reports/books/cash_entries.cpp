@@ -19,13 +19,26 @@ std::string MontarMetade(const TContasCaixa& caixa, int lado) {
            FilterInterval(conta, caixa.contas) + FilterInterval("L.CODIGOESTAB", caixa.filiais);
 }
 
-std::string MontarSQL(const TContasCaixa& caixa, TOrdemCaixa ordem) {
-    auto sql = "select * from (" + MontarMetade(caixa, ntDevedora) + " union all " + MontarMetade(caixa, ntCredora) + ") S";
-    sql += " order by S.DATALCTOCTB";
+/// Without the order.
+std::string MontarSelect(const TContasCaixa& caixa) {
+    return "select * from (" + MontarMetade(caixa, ntDevedora) + " union all " + MontarMetade(caixa, ntCredora) + ") S";
+}
+
+std::string MontarOrdem(const TContasCaixa& caixa, TOrdemCaixa ordem) {
+    std::string sql = " order by S.DATALCTOCTB";
     if (ordem == TOrdemCaixa::ImovelEConta) sql += ", S.CODIGOIMOVEL nulls first";
     sql += caixa.natureza == ntDevedora ? ", S.LADO desc" : ", S.LADO";
     if (ordem != TOrdemCaixa::Chave) sql += ", S.CONTACTB";
     return sql + ", S.CHAVELCTOCTB";
+}
+
+TValores Valores(const TContasCaixa& caixa, TPeriodo periodo) { return {caixa.empresa, periodo.inicial, periodo.final}; }
+
+std::set<TCodigo> ContasOmitidas(const TContasCaixa& caixa, bool semTransferencias) {
+    std::set<TCodigo> contas;
+    if (semTransferencias)
+        for (const auto& conta : StrToStrArray(caixa.contas)) contas.insert(StrToInt(conta));
+    return contas;
 }
 
 std::optional<TCodigo> CodigoSeHouver(const TField& campo) {
@@ -34,27 +47,54 @@ std::optional<TCodigo> CodigoSeHouver(const TField& campo) {
 
 }  // namespace
 
-std::vector<TLancamentoCaixa> LerLancamentosCaixa(const TContasCaixa& caixa, TPeriodo periodo, TOrdemCaixa ordem,
-                                                  const std::optional<TFiltroLctoCtb>& filtro) {
-    auto linhas = ExecutarSQL(MontarSQL(caixa, ordem), {caixa.empresa, periodo.inicial, periodo.final});
-    const auto DATALCTOCTB = linhas["DATALCTOCTB"], CHAVELCTOCTB = linhas["CHAVELCTOCTB"], LADO = linhas["LADO"],
-               VALORLCTOCTB = linhas["VALORLCTOCTB"], DESCRHISTCTB = linhas["DESCRHISTCTB"], COMPLHIST = linhas["COMPLHIST"],
-               CONTRAPARTIDA = linhas["CONTRAPARTIDA"], ORIGEM = linhas["CODIGOORIGLCTOCTB"], CODIGOIMOVEL = linhas["CODIGOIMOVEL"],
-               NOMEIMOVEL = linhas["NOMEIMOVEL"];
+TLancamentosCaixa::TLancamentosCaixa(const TContasCaixa& caixa, TPeriodo periodo, TOrdemCaixa ordem,
+                                     const std::optional<TFiltroLctoCtb>& filtro, bool semTransferencias)
+    : FFiltro{filtro},
+      FContasOmitidas{ContasOmitidas(caixa, semTransferencias)},
+      FSQL{MontarSelect(caixa)},
+      FValores{Valores(caixa, periodo)},
+      FLinhas{MontarSelect(caixa) + MontarOrdem(caixa, ordem), Valores(caixa, periodo)} {
+    if (!FLinhas.Eof()) FLidos = 1;
+    Avancar();
+}
 
-    std::vector<TLancamentoCaixa> lancamentos;
-    for (; !linhas.Eof(); linhas.Next()) {
-        if (filtro && FiltroExclui(*filtro, DATALCTOCTB.AsDate(), ORIGEM.AsString())) continue;
-        lancamentos.push_back({.data = DATALCTOCTB.AsDate(),
-                               .chave = CHAVELCTOCTB.AsInteger(),
-                               .lado = static_cast<int>(LADO.AsInteger()),
-                               .valor = VALORLCTOCTB.AsFloat(),
-                               .historico = MontarHist(DESCRHISTCTB.AsString(), COMPLHIST.AsString()),
-                               .contrapartida = CodigoSeHouver(CONTRAPARTIDA),
-                               .imovel = CodigoSeHouver(CODIGOIMOVEL),
-                               .nomeImovel = NOMEIMOVEL.AsString()});
-    }
-    return lancamentos;
+void TLancamentosCaixa::Next() {
+    Passar();
+    Avancar();
+}
+
+int TLancamentosCaixa::Total() const { return PegarQtdRegistro("(" + FSQL + ") L", "*", "", FValores); }
+
+bool TLancamentosCaixa::Listado() const {
+    if (FFiltro && FiltroExclui(*FFiltro, DATALCTOCTB.AsDate(), ORIGEM.AsString())) return false;
+    return !FContasOmitidas.contains(CONTRAPARTIDA.IsNull() ? 0 : CONTRAPARTIDA.AsInteger());
+}
+
+void TLancamentosCaixa::Passar() {
+    FLinhas.Next();
+    if (!FLinhas.Eof()) ++FLidos;
+}
+
+void TLancamentosCaixa::Avancar() {
+    while (!FLinhas.Eof() && !Listado()) Passar();
+    if (FLinhas.Eof()) return;
+    FAtual = {.data = DATALCTOCTB.AsDate(),
+              .chave = CHAVELCTOCTB.AsInteger(),
+              .lado = static_cast<int>(LADO.AsInteger()),
+              .valor = VALORLCTOCTB.AsFloat(),
+              .historico = MontarHist(DESCRHISTCTB.AsString(), COMPLHIST.AsString()),
+              .contrapartida = CodigoSeHouver(CONTRAPARTIDA),
+              .imovel = CodigoSeHouver(CODIGOIMOVEL),
+              .nomeImovel = NOMEIMOVEL.AsString()};
+}
+
+std::map<TCodigo, int> ContarLancamentosPorConta(const TContasCaixa& caixa, TPeriodo periodo) {
+    std::map<TCodigo, int> contagens;
+    auto linhas = ExecutarSQL("select CONTACTB, count(*) QTD from (" + MontarSelect(caixa) + ") C group by CONTACTB",
+                              Valores(caixa, periodo));
+    for (const auto CONTACTB = linhas["CONTACTB"], QTD = linhas["QTD"]; !linhas.Eof(); linhas.Next())
+        contagens[CONTACTB.AsInteger()] = static_cast<int>(QTD.AsInteger());
+    return contagens;
 }
 
 TDebitoCredito LerSomasAnteriores(const TContasCaixa& caixa, TPeriodo periodo) {

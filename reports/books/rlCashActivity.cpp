@@ -93,32 +93,45 @@ public:
         FContasCtb.BuscarDadosContasCtb(empresa.codigo);
         auto& contas = FContasCtb.DataSet();
         const auto CONTACTB = contas["ContaCtb"], DESCRCONTA = contas["DescrConta"];
-        for (; !contas.Eof(); contas.Next()) {
+        const auto contagens = ContarLancamentos(empresa, contas, CONTACTB);
+        for (contas.First(); !contas.Eof(); contas.Next()) {
             FParams.SetValues("pDescrConta", DESCRCONTA.AsString());
+            const auto contagem = contagens.find(CONTACTB.AsInteger());
             ImprimirConta({.empresa = empresa.codigo,
                            .filiais = empresa.filiais,
                            .contas = CONTACTB.AsString(),
-                           .natureza = BuscarNaturezaGrupoCtb(empresa.codigo, CONTACTB.AsInteger())});
+                           .natureza = BuscarNaturezaGrupoCtb(empresa.codigo, CONTACTB.AsInteger())},
+                          contagem == contagens.end() ? 0 : contagem->second);
             FReport.SetCSLIsPageEnd();
         }
     }
 
 private:
-    void ImprimirConta(const TContasCaixa& conta) {
-        const auto lancamentos = LerLancamentosCaixa(conta, FPeriodo, TOrdemCaixa::Chave, FFiltro);
-        if (lancamentos.empty()) return;
+    /// Of all the accounts at once, since a count apart would read each account's entries twice.
+    std::map<TCodigo, int> ContarLancamentos(const TEmpresa& empresa, TnClientDataSet& contas, const TField& CONTACTB) {
+        std::string todas;
+        for (contas.First(); !contas.Eof(); contas.Next()) todas += (todas.empty() ? "" : ";") + CONTACTB.AsString();
+        if (todas.empty()) return {};
+        return ContarLancamentosPorConta({.empresa = empresa.codigo, .filiais = empresa.filiais, .contas = todas}, FPeriodo);
+    }
+
+    // The entries are read as they print; `total`, their count, is for the progress shown.
+    void ImprimirConta(const TContasCaixa& conta, int total) {
+        TLancamentosCaixa lancamentos{conta, FPeriodo, TOrdemCaixa::Chave, FFiltro};
+        if (lancamentos.Eof()) return;
 
         FCabecalho.Executar(conta.empresa);
         const auto cotacao = CotacaoDoDia(FCodigoMoeda, FPeriodo.final);
         const auto somas = LerSomasAnteriores(conta, FPeriodo);
         FTransporte.IniciarConta(cotacao.ConverterValorEmMoeda((somas.debito - somas.credito) * conta.natureza), conta.natureza);
 
-        const int total = static_cast<int>(lancamentos.size());
-        for (int atual = 0; atual < total; ++atual) {
-            const auto& lancamento = lancamentos[atual];
-            if (atual > 0 && Quebra(lancamentos[atual - 1].data, lancamento.data)) QuebrarPagina();
+        std::optional<TData> anterior;
+        for (; !lancamentos.Eof(); lancamentos.Next()) {
+            const auto& lancamento = lancamentos.Atual();
+            if (anterior && Quebra(*anterior, lancamento.data)) QuebrarPagina();
             ImprimirLancamento(lancamento, cotacao.ConverterValorEmMoeda(lancamento.valor), lancamento.lado == conta.natureza);
-            if (FReport.CSLShowProgress(atual + 1, total)) return;
+            if (FReport.CSLShowProgress(lancamentos.Lidos(), total)) return;
+            anterior = lancamento.data;
         }
         FecharConta();
     }
