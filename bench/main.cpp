@@ -2,6 +2,8 @@
 // LCTOCTB once through SQLite, in the same run, so that figures from different machines compare.
 //
 //     benchmark FOLDER [TEXT]     keeps its files in FOLDER; runs only the cases whose title or name holds TEXT
+//
+// The books at four times the entries run on PostgreSQL too, on the server whose URI tests/postgres/with-server.sh sets.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
