@@ -4,7 +4,7 @@
 #   make demo     prints every report from the sample companies into out/
 #   make test     builds and runs the tests
 #   make check    formatting; clang-tidy; the tests under ASan and UBSan, with a PostgreSQL server; the Windows DLLs under Wine
-#   make bench    time and peak memory on a million entries; ONLY=text picks the cases
+#   make bench    time and peak memory on a million entries, and the books on SQLite and PostgreSQL; ONLY=text picks the cases
 #   make fuzz     feeds the parsers random text, each for FUZZ_SECONDS; ONLY="csv filter" picks among them
 #   make format   formats the sources
 
@@ -54,8 +54,9 @@ check-windows:
 	$(call run-tests,windows)
 
 bench: all
+	@scripts/install-packages.sh build postgres
 	$(call build,release,benchmark)
-	@build/release/bench/benchmark build/release/bench/files "$(ONLY)"
+	@tests/postgres/with-server.sh build/release/bench/benchmark build/release/bench/files "$(ONLY)"
 
 fuzz:
 	@scripts/install-packages.sh build fuzz

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace bench {
 
@@ -12,9 +13,15 @@ std::filesystem::path MillionEntries(const std::filesystem::path& folder);
 struct Size {
     int accounts = 0;
     int entries = 0;
+    /// The one whose entries grow; 0 for every company.
+    int company = 0;
 };
 
 /// The sample companies with more of everything, so that every definition prints from them with its defaults.
 std::filesystem::path GrownSample(const std::filesystem::path& folder, Size size);
+
+/// A copy of the books in a new database of the PostgreSQL server at `server`, which it names, with its statistics gathered.
+/// Returns the copy's URI.
+std::string CopyToServer(const std::filesystem::path& books, const std::string& server);
 
 }  // namespace bench

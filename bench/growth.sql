@@ -1,5 +1,6 @@
--- Grows each sample company to the size that the table SIZE (ACCOUNTS, ENTRIES) gives, half of the entries in either year. The new
--- accounts hang beneath the sample's titles, so its layouts and formulas cover them and every definition prints with its defaults.
+-- Grows each sample company to the size that the table SIZE (ACCOUNTS, ENTRIES, COMPANY) gives, half of the entries in either year;
+-- a COMPANY other than 0 alone gets the entries. The new accounts hang beneath the sample's titles, so its layouts and formulas cover
+-- them and every definition prints with its defaults.
 -- Remainders by large primes scatter accounts and amounts, and give the same books every time.
 -- A cross join fixes the order of its tables, where SQLite would choose one that takes quadratic time.
 create temporary table N (I integer primary key);
@@ -59,7 +60,7 @@ insert into IMPLSALDOGER select CODIGOEMPRESA, 1, CONTACTB, CENTRE, 0, DATASALDO
 create temporary table YEARS as
     select CODIGOEMPRESA, substr(DATALCTOCTB, 1, 4) - 2024 as Y, ENTRIES / 2 as YEARLY, ENTRIES / 2 - count(*) as MISSING,
            max(CODIGOESTAB) as BRANCHES, (select count(*) from ADDED A where A.CODIGOEMPRESA = L.CODIGOEMPRESA) as TURNS
-      from LCTOCTB L, SIZE group by 1, 2;
+      from LCTOCTB L, SIZE where COMPANY in (0, CODIGOEMPRESA) group by 1, 2;
 with DRAFT as (
     select *, 100000 + Y * YEARLY + I as ENTRY, date((2024 + Y) || '-01-01', (I * 365 / MISSING) || ' days') as DAY,
            (I * 104729 % 249989 + 1) / 50.0 as AMOUNT

@@ -2,8 +2,11 @@
 // LCTOCTB once through SQLite, in the same run, so that figures from different machines compare.
 //
 //     benchmark FOLDER [TEXT]     keeps its files in FOLDER; runs only the cases whose title or name holds TEXT
+//
+// The books at four times the entries run on PostgreSQL too, on the server whose URI tests/postgres/with-server.sh sets.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iomanip>
 #include <iterator>
@@ -72,11 +75,13 @@ standin::ParamValues ParamsOf(const Case& measured) {
     return params;
 }
 
-Cost MeasureCase(const Case& measured, const fs::path& books) {
+Cost MeasureCase(const Case& measured, const std::string& books, const fs::path& folder, int mostRuns = kMostRuns) {
     std::vector<std::string> options;
     for (const auto& [name, value] : ParamsOf(measured)) options.insert(options.end(), {"-p", name + "=" + value});
-    return MeasureReport(measured.report, books, measured.extension, options);
+    return MeasureReport(measured.report, books, folder, measured.extension, options, mostRuns);
 }
+
+Cost MeasureCase(const Case& measured, const fs::path& books) { return MeasureCase(measured, books, books.parent_path()); }
 
 std::string Figure(double value, int decimals) {
     std::ostringstream text;
@@ -202,10 +207,50 @@ void ShowGrowth(const fs::path& folder, const std::string& only) {
     ShowHeading({"Ten times the entries and accounts", "Lines", "Lines, tenfold", "Seconds, tenfold", "Times as long"});
     for (const auto& name : names) {
         const standin::Definition& report = installation.Find(name);
-        const Cost small = MeasureReport(name, smallBooks, ".txt", CallerRowsFor(report, folder, kSmall));
-        const Cost large = MeasureReport(name, largeBooks, ".txt", CallerRowsFor(report, folder, kTenfold));
+        const Cost small = MeasureReport(name, smallBooks, folder, ".txt", CallerRowsFor(report, folder, kSmall));
+        const Cost large = MeasureReport(name, largeBooks, folder, ".txt", CallerRowsFor(report, folder, kTenfold));
         ShowRow({name, std::to_string(small.lines), std::to_string(large.lines), Figure(large.seconds, 2),
                  Against(large.seconds / small.seconds, kGrowthLimit, 1)});
+    }
+}
+
+/// The books that read the year as they print it, on the first sample company grown to a million entries over the two years and to
+/// four times that. Each runs once, since the runs are long and the point is memory.
+constexpr Size kBooks{.accounts = 2'000, .entries = 1'000'000, .company = 1};
+constexpr Size kFourfold{.accounts = kBooks.accounts, .entries = 4 * kBooks.entries, .company = kBooks.company};
+constexpr const char* kFlatBooks[] = {"rlLedger",           "rlJournal",       "rlCostCenterLedger", "rlCostCenterJournal",
+                                      "rlCashBook",         "rlRuralCashBook", "rlCashActivity",     "rlBankEntryStatement",
+                                      "rlEntryVerification"};
+/// Their memory: at most this much at the base size, and at four times the entries this many times that and some megabytes more.
+constexpr double kMostBooksMegabytes = 150;
+constexpr double kFourfoldMemoryGrowth = 1.25;
+constexpr double kFourfoldMegabytesMore = 20;
+
+void ShowFourfold(const fs::path& folder, const std::string& only) {
+    std::vector<Case> cases;
+    for (const std::string book : kFlatBooks) {
+        cases.push_back({.title = book + ", as text", .report = book, .extension = ".txt", .lastDay = "31/12/2025"});
+        if (book == kLedger.report)
+            cases.push_back({.title = book + ", as PDF", .report = book, .extension = ".pdf", .lastDay = "31/12/2025"});
+    }
+    std::erase_if(cases, [&](const Case& each) { return ("Fourfold " + each.title).find(only) == only.npos; });
+    if (cases.empty()) return;
+
+    const char* server = std::getenv("RELATORIO_TEST_POSTGRES");
+    if (!server)
+        throw EErro{"Four times the entries needs the PostgreSQL server of tests/postgres/with-server.sh, as make bench has."};
+    const fs::path base = GrownSample(folder, kBooks), fourfold = GrownSample(folder, kFourfold);
+    const std::pair<std::string, std::pair<std::string, std::string>> databases[] = {
+        {"SQLite", {base, fourfold}}, {"PostgreSQL", {CopyToServer(base, server), CopyToServer(fourfold, server)}}};
+
+    ShowHeading({"Four times the entries", "Seconds", "Peak MB", "Seconds, fourfold", "Peak MB, fourfold", "Times as long"});
+    for (const Case& book : cases) {
+        for (const auto& [database, books] : databases) {
+            const Cost small = MeasureCase(book, books.first, folder, 1), large = MeasureCase(book, books.second, folder, 1);
+            const double allowed = kFourfoldMemoryGrowth * small.megabytes + kFourfoldMegabytesMore;
+            ShowRow({book.title + ", " + database, Figure(small.seconds, 2), Against(small.megabytes, kMostBooksMegabytes, 0),
+                     Figure(large.seconds, 2), Against(large.megabytes, allowed, 0), Figure(large.seconds / small.seconds, 1)});
+        }
     }
 }
 
@@ -219,6 +264,7 @@ int main(int count, char** arguments) {
         std::filesystem::create_directories(arguments[1]);
         bench::ShowMillionEntries(arguments[1], only);
         bench::ShowGrowth(arguments[1], only);
+        bench::ShowFourfold(arguments[1], only);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -14,7 +14,6 @@
 namespace bench {
 namespace {
 
-constexpr int kMostRuns = 3;
 constexpr double kEnoughSeconds = 40;
 
 long CountLines(const std::filesystem::path& file) {
@@ -51,20 +50,21 @@ Cost MeasureOnce(const std::string& what, const Job& job) {
     return {Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss / kilobytesPerMegabyte};
 }
 
-Cost Measure(const std::string& what, const Job& job) {
+Cost Measure(const std::string& what, const Job& job, int mostRuns) {
     Cost best = MeasureOnce(what, job);
-    for (int runs = 1; runs < kMostRuns && runs * best.seconds < kEnoughSeconds; ++runs)
+    for (int runs = 1; runs < mostRuns && runs * best.seconds < kEnoughSeconds; ++runs)
         best = std::ranges::min(best, MeasureOnce(what, job), {}, &Cost::seconds);
     return best;
 }
 
-Cost MeasureReport(const std::string& name, const std::filesystem::path& books, const std::string& extension,
-                   const std::vector<std::string>& options) {
-    const auto output = books.parent_path() / (name + extension), messages = books.parent_path() / (name + ".log");
-    std::vector<std::string> words{COMMAND, "print", name, "--db", books, "-o", output};
+Cost MeasureReport(const std::string& name, const std::string& location, const std::filesystem::path& folder,
+                   const std::string& extension, const std::vector<std::string>& options, int mostRuns) {
+    const auto output = folder / (name + extension), messages = folder / (name + ".log");
+    std::vector<std::string> words{COMMAND, "print", name, "--db", location, "-o", output};
     words.insert(words.end(), options.begin(), options.end());
 
-    Cost cost = Measure(name + " (see " + messages.string() + ")", [&] { BecomeCommand(words, messages); });
+    Cost cost = Measure(
+        name + " (see " + messages.string() + ")", [&] { BecomeCommand(words, messages); }, mostRuns);
     if (extension == ".txt") cost.lines = CountLines(output);
     if (!remove(output)) throw EErro{name + " had nothing to print."};
     remove(messages);

@@ -18,13 +18,16 @@ struct Cost {
 
 using Job = std::function<void()>;
 
+constexpr int kMostRuns = 3;
+
 /// Raises when the job fails, naming it by `what`.
 Cost MeasureOnce(const std::string& what, const Job& job);
-/// The fastest of a few runs, since whatever else the machine does can only add time. A long job runs less often.
-Cost Measure(const std::string& what, const Job& job);
+/// The fastest of up to `mostRuns` runs, since whatever else the machine does can only add time. A long job runs less often.
+Cost Measure(const std::string& what, const Job& job, int mostRuns = kMostRuns);
 
-/// Measures `relatorio print` into a file beside the books, and removes the file. Raises when nothing is printed.
-Cost MeasureReport(const std::string& name, const std::filesystem::path& books, const std::string& extension,
-                   const std::vector<std::string>& options);
+/// Measures `relatorio print` from the books at `location`, a file or a URI, into a file in `folder`, and removes the file.
+/// Raises when nothing is printed.
+Cost MeasureReport(const std::string& name, const std::string& location, const std::filesystem::path& folder,
+                   const std::string& extension, const std::vector<std::string>& options, int mostRuns = kMostRuns);
 
 }  // namespace bench
