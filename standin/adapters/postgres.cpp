@@ -281,10 +281,12 @@ private:
         const ExecStatusType status = PQresultStatus(answer);
         if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || status == PGRES_EMPTY_QUERY) return result;
 
-        // Only a server that is still there says why.
+        if (PQstatus(handle_.get()) != CONNECTION_OK) throw DatabaseError{"The connection to the database " + name_ + " was lost."};
+        // Without the server's reason, libpq refused to send the statement (for one, with more values than it can number),
+        // and says why in words of its own, which never quote the URI.
         const char* reason = PQresultErrorField(answer, PG_DIAG_MESSAGE_PRIMARY);
-        if (!reason || PQstatus(handle_.get()) != CONNECTION_OK)
-            throw DatabaseError{"The connection to the database " + name_ + " was lost."};
+        if (!reason)
+            throw DatabaseError{"The database " + name_ + " refused a statement: " + Reason(PQerrorMessage(handle_.get()))};
         const char* code = PQresultErrorField(answer, PG_DIAG_SQLSTATE);
         if (code && code == kLockNotAvailable) throw DatabaseError{LockedMessage(name_)};
         if (code && code == kQueryCanceled)

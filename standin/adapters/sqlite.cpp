@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "standin/core/conversions.h"
+#include "standin/core/tokens.h"
 
 namespace standin {
 namespace {
@@ -25,6 +26,31 @@ struct Release {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, Release>;
+
+/// A statement whose placeholders "$1", "$2"... are each a plain "?", and the number that each of them stood for. SQLite
+/// looks a placeholder that has a name ("$2", and "?2" too) up among all of them, in preparing and in binding, so that a
+/// statement with many values took time with their square; a plain "?" is simply the next value.
+struct Anonymous {
+    std::string sql;
+    std::vector<std::size_t> numbers;
+};
+
+Anonymous AnonymousPlaceholders(const std::string& sql) {
+    Anonymous anonymous;
+    const std::vector<Token> tokens = Tokenize(sql);
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at + 1 < tokens.size(); ++at) {
+        const std::string_view sign = tokens[at].text;
+        const Token& number = tokens[at + 1];
+        if (sign != "$" || number.kind != Token::Kind::Number || number.text.data() != sign.data() + 1) continue;
+        const std::size_t start = sign.data() - sql.data();
+        anonymous.sql.append(sql, copied, start - copied).append("?");
+        anonymous.numbers.push_back(std::strtoull(std::string{number.text}.c_str(), nullptr, 10));
+        copied = start + 1 + number.text.size();
+    }
+    anonymous.sql.append(sql, copied);
+    return anonymous;
+}
 
 std::string_view Bytes(sqlite3_value* value) {
     const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
@@ -117,7 +143,7 @@ public:
     void Query(const std::string& sql, std::span<const TValor> values, RowSink& rows) override {
         // The statement is out of the cache while it runs, since whoever takes the rows may run the same one.
         Statement statement = Take(sql);
-        Bind(statement.get(), values);
+        Bind(statement.get(), sql, values);
         Deliver(statement.get(), rows);
         Keep(sql, std::move(statement));
     }
@@ -152,7 +178,7 @@ private:
     public:
         Rows(Sqlite& database, const std::string& sql, std::span<const TValor> values)
             : database_{database}, sql_{sql}, statement_{database.Take(sql)} {
-            database_.Bind(statement_.get(), values);
+            database_.Bind(statement_.get(), sql, values);
             more_ = database_.Step(statement_.get());
             columns_ = ColumnsOf(statement_.get());
             row_.resize(columns_.size());
@@ -203,22 +229,23 @@ private:
         if (auto cached = cache_.extract(sql)) return std::move(cached.mapped());
         sqlite3_stmt* prepared = nullptr;
         const char* end = nullptr;
-        Check(sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &prepared, &end));
+        const std::string anonymous = AnonymousPlaceholders(sql).sql;
+        Check(sqlite3_prepare_v2(handle_.get(), anonymous.c_str(), -1, &prepared, &end));
         Statement statement{prepared};
-        if (!statement || sql.find_first_not_of(" \t\r\n", end - sql.c_str()) != sql.npos)
+        if (!statement || anonymous.find_first_not_of(" \t\r\n", end - anonymous.c_str()) != anonymous.npos)
             throw DatabaseError{"A query must be exactly one statement."};
         return statement;
     }
 
-    /// To SQLite "$2" is a name, whose index is its place among the placeholders.
-    void Bind(sqlite3_stmt* statement, std::span<const TValor> values) {
-        for (int index = 1; index <= sqlite3_bind_parameter_count(statement); ++index) {
-            const char* name = sqlite3_bind_parameter_name(statement, index);
-            const std::size_t number = name ? std::atoi(name + 1) : 0;
+    void Bind(sqlite3_stmt* statement, const std::string& sql, std::span<const TValor> values) {
+        int index = 0;
+        for (const std::size_t number : AnonymousPlaceholders(sql).numbers) {
             if (number < 1 || number > values.size())
-                throw DatabaseError{std::string{"The placeholder "} + (name ? name : "?") + " of a statement has no value."};
-            Check(std::visit(Binder{statement, index}, Bindable(values[number - 1]).Conteudo()));
+                throw DatabaseError{"The placeholder $" + std::to_string(number) + " of a statement has no value."};
+            Check(std::visit(Binder{statement, ++index}, Bindable(values[number - 1]).Conteudo()));
         }
+        if (index != sqlite3_bind_parameter_count(statement))
+            throw DatabaseError{"A statement has a placeholder other than $1, $2..., which has no value."};
     }
 
     void Deliver(sqlite3_stmt* statement, RowSink& rows) {

@@ -5,8 +5,10 @@
 #include <chrono>
 #include <fstream>
 
+#include "host/sql.h"
 #include "standin/adapters/connection.h"
 #include "standin/adapters/databases.h"
+#include "standin/core/statement.h"
 #include "tests/support/books.h"
 #include "tests/support/server.h"
 
@@ -121,6 +123,19 @@ TEST_P(Engine, BindsValuesAsWhatTheyAreComparedWith) {
     };
     for (const auto& [condition, values, count] : cases)
         EXPECT_EQ(Scalar(*books, "select count(*) from LCTOCTB where " + condition, values).AsInteger(), count) << condition;
+}
+
+// Each typed item is a value of its own, and preparing a statement with many of them takes no longer than with one each.
+TEST_P(Engine, BindsALongSelectionQuicklyAndSelectsWhatItHolds) {
+    const auto books = Filled("insert into ABREVIACAOCTB (ABREVIACAO) values ('a'), ('B'), ('11'), ('1.2')");
+    std::string selection = "B;1.2";
+    for (int item = 0; item < 40'000; ++item) selection += ";x" + std::to_string(item);
+    const auto start = std::chrono::steady_clock::now();
+    const standin::Statement statement{"select count(*) from ABREVIACAOCTB where 0 = 0" +
+                                       FilterInterval("ABREVIACAO", selection, TInclusao::Texto)};
+    ASSERT_EQ(statement.values().size(), 40'002U);
+    EXPECT_EQ(Scalar(*books, statement.sql(), statement.values()).AsInteger(), 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds{2});
 }
 
 TEST_P(Engine, OrdersTextByBytes) {
@@ -281,6 +296,16 @@ TEST(DatabaseServer, ALostConnectionIsSaidSo_postgres) {
     const auto reader = OpenDatabase(location);
     Select(*administrator, "select pg_terminate_backend($1, 10000)", {Scalar(*reader, "select pg_backend_pid()")});
     EXPECT_THAT([&] { Select(*reader, "select * from EMPRESA"); }, FailsWith("was lost"));
+}
+
+TEST(DatabaseServer, AStatementThatTheClientLibraryRefusesSaysWhyAndLosesNoConnection_postgres) {
+    if (!support::HasServer()) GTEST_SKIP();
+    const auto books = CreateDatabase(support::NewServerDatabase(), support::Scripts(), Contents::Schema);
+    std::string sql = "select 1 where 1 in ($1";
+    for (int number = 2; number <= 70'000; ++number) sql += ", $" + std::to_string(number);
+    EXPECT_THAT([&] { Select(*books, sql + ")", TValores(70'000, 1)); },
+                Fails(AllOf(HasSubstr("refused a statement: "), HasSubstr("65535"), Not(HasSubstr("lost")))));
+    EXPECT_EQ(Scalar(*books, "select 2").AsInteger(), 2);
 }
 
 TEST(DatabaseServer, AStatementThatNeverReturnsIsGivenUp_postgres) {
