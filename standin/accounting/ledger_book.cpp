@@ -29,6 +29,14 @@ std::string SelectionCondition(const EntrySelection& selection, const EntryTable
     return Juntar(accounts, " or ");
 }
 
+/// A condition on the branch that keeps every row of the table, which rows of no branch could not meet.
+std::string ListBranches(const EntryTable& table) {
+    TnStringArray branches;
+    ForEachRow("select distinct " + table.branch + " from " + table.from + " where " + table.where, {},
+               [&](std::span<const TValor> row) { branches.push_back(ValorParaSQL(row[0])); });
+    return branches.empty() ? " and 0 = 1" : " and " + table.branch + " in (" + Juntar(branches, ", ") + ")";
+}
+
 bool IsDebit(std::span<const TValor> row, std::size_t sideColumn) { return row[sideColumn + 1].AsInteger() == ntDevedora; }
 
 /// The entry of a row, with the accounts of its sides.
@@ -89,7 +97,10 @@ AccountSheets::AccountSheets(EntrySelection selection) : selection_{std::move(se
     for (auto& table : TablesOf(selection_)) {
         if (table.initialLoads) continue;
         Source& source = sources_.emplace_back(Source{.table = std::move(table)});
-        if (source.table.indexedBySide) continue;
+        if (source.table.indexedBySide) {
+            source.branches = ListBranches(source.table);
+            continue;
+        }
         ForEachRow(
             Statement(selection_, source.table, SelectionCondition(selection_, source.table)), {},
             [&](std::span<const TValor> row) {
@@ -138,7 +149,7 @@ std::int64_t AccountSheets::CountLines() const {
 void AccountSheets::ReadSide(const Source& source, std::size_t side, TCodigo account) {
     const auto& sides = source.table.sides;
     const std::size_t column = FirstSide + 2 * side;
-    ForEachRow(Statement(selection_, source.table, sides[side].account + " = " + ValorParaSQL(account)), {},
+    ForEachRow(Statement(selection_, source.table, sides[side].account + " = " + ValorParaSQL(account) + source.branches), {},
                [&](std::span<const TValor> row) {
                    const Entry& entry = entries_.emplace_back(MakeEntry(row, selection_, narratives_));
                    sheet_.postings.push_back({&entry, IsDebit(row, column) ? ntDevedora : ntCredora});

@@ -95,6 +95,8 @@ private:
         EntryTable table;
         /// Of a table without an index by side, read whole once: few rows.
         std::unordered_map<TCodigo, std::vector<Posting>> postings;
+        /// Of one with it: the branches that its rows have, listed so that each side's index serves the period's dates too.
+        std::string branches;
     };
     void ReadSide(const Source& source, std::size_t side, TCodigo account);
 
