@@ -37,6 +37,8 @@ public:
 
     TnClientDataSet& Resultado(std::string_view nome = "nClientDataSet") const { return FModulo->FindComponent(nome); }
     bool ExisteMovimento() const { return FModulo->GetPropertyValue("ExisteMovimento").AsBoolean(); }
+    /// Null when the last run did not set it.
+    TValor Propriedade(std::string_view nome) const { return FModulo->GetPropertyValue(nome); }
     /// Posts the last run's warnings of a stale quotation and of a missing initial load.
     void AvisarMoeda(TnrwReport& report, const TEmpresa& empresa) const;
 

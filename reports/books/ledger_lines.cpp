@@ -41,13 +41,14 @@ std::optional<double> SeHouver(double valor) { return EhZero(valor) ? std::nullo
 
 class TLinhasRazao {
 public:
-    TLinhasRazao(TPaginasRazao& paginas, TnClientDataSet& linhas, TCodigo empresa, TData vespera)
+    TLinhasRazao(TPaginasRazao& paginas, TnClientDataSet& linhas, TCodigo empresa, TData vespera, int total)
         : FPaginas{paginas},
           curRazao{linhas},
           FVespera{vespera},
           FSelecao{empresa, FParams.Texto("pContaCtb")},
           FNaturezas{CriarNaturezaGrupos(empresa)},
-          FCaixas{LerCaixasConsolidados(empresa)} {}
+          FCaixas{LerCaixasConsolidados(empresa)},
+          FTotalRegistros{total} {}
 
     bool Imprimir() {
         curRazao.First();
@@ -211,7 +212,7 @@ private:
     const std::map<TCodigo, THistoricosCaixa> FCaixas;
 
     TCodigo FConta = 0;
-    const int FTotalRegistros = curRazao.RecordCount();
+    const int FTotalRegistros;
     int FRegistro = 0;
     bool FCancelado = false;
     bool FImprimiu = false;
@@ -219,6 +220,6 @@ private:
 
 }  // namespace
 
-bool ImprimirLinhasRazao(TPaginasRazao& paginas, TnClientDataSet& linhas, TCodigo empresa, TData vespera) {
-    return TLinhasRazao{paginas, linhas, empresa, vespera}.Imprimir();
+bool ImprimirLinhasRazao(TPaginasRazao& paginas, TnClientDataSet& linhas, TCodigo empresa, TData vespera, int total) {
+    return TLinhasRazao{paginas, linhas, empresa, vespera, total}.Imprimir();
 }

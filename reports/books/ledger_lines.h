@@ -4,5 +4,6 @@
 #include "ledger_pages.h"
 
 /// `linhas` has the rows of each account together, a heading row with the previous balance first. That balance is dated
-/// `vespera`. Answers whether anything was printed.
-bool ImprimirLinhasRazao(TPaginasRazao& paginas, TnClientDataSet& linhas, TCodigo empresa, TData vespera);
+/// `vespera`. They are walked once, forward, so they may be made as they are read; `total` is about their number, for the
+/// progress shown. Answers whether anything was printed.
+bool ImprimirLinhasRazao(TPaginasRazao& paginas, TnClientDataSet& linhas, TCodigo empresa, TData vespera, int total);

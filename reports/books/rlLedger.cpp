@@ -40,7 +40,8 @@ public:
 
         VerificarDiferencasLcto(empresa.codigo, FReport);
         FPaginas.PrepararLinhas();
-        livro.Fechar(ImprimirLinhasRazao(FPaginas, linhas, empresa.codigo, FPeriodo.inicial - 1));
+        const int total = FLinhasDoChamador ? linhas.RecordCount() : FProvedor->Propriedade("QtdLinhas").AsInteger();
+        livro.Fechar(ImprimirLinhasRazao(FPaginas, linhas, empresa.codigo, FPeriodo.inicial - 1, total));
         livro.ImprimirTermoEAssinaturas();
     }
 
@@ -48,7 +49,9 @@ private:
     TnClientDataSet& Linhas(const TEmpresa& empresa, TPeriodo periodo) {
         if (FLinhasDoChamador) return *FLinhasDoChamador;
         FProvedor->DefinirPeriodo(periodo);
-        FProvedor->ProcessarEmpresa(empresa, {{"pTipoSaldoCtb", PegarTipoSaldoCtbEmpresa(empresa.codigo, FTipoSaldoCtb)}});
+        // Its lines are made as they are read, an account at a time: they are walked once, forward.
+        FProvedor->ProcessarEmpresa(
+            empresa, {{"pTipoSaldoCtb", PegarTipoSaldoCtbEmpresa(empresa.codigo, FTipoSaldoCtb)}, {"pLerAoAvancar", 1}});
         return FProvedor->Resultado();
     }
 

@@ -4,15 +4,15 @@
 #include <bit>
 #include <deque>
 #include <map>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "standin/accounting/entries.h"
+#include "standin/accounting/entry_tables.h"
 
 namespace standin {
-
-struct EntryTable;
 
 /// An accounting entry, or a centre's share of one side of it.
 struct Entry {
@@ -75,6 +75,38 @@ private:
     std::map<TCodigo, std::string> narratives_;
     std::deque<Entry> entries_;
     Sheets sheets_;
+};
+
+/// The accounting book read one account at a time, for a ledger that lists its accounts in turn: only the account being read is
+/// held. Its sheet is that which LedgerBook would give it.
+class AccountSheets {
+public:
+    explicit AccountSheets(EntrySelection selection);
+    AccountSheets(const AccountSheets&) = delete;
+    AccountSheets& operator=(const AccountSheets&) = delete;
+
+    /// Valid until the next call.
+    const LedgerBook::Sheet& Read(TCodigo account);
+    /// The postings to the selection's accounts, counted by the database.
+    std::int64_t CountLines() const;
+
+private:
+    struct Source {
+        EntryTable table;
+        /// Of a table without an index by side, read whole once: few rows.
+        std::unordered_map<TCodigo, std::vector<Posting>> postings;
+        /// Of one with it: the branches that its rows have, listed so that each side's index serves the period's dates too.
+        std::string branches;
+    };
+    void ReadSide(const Source& source, std::size_t side, TCodigo account);
+
+    EntrySelection selection_;
+    std::unordered_map<TCodigo, Cents> openings_;
+    std::map<TCodigo, std::string> narratives_;
+    std::vector<Source> sources_;
+    /// Those of the tables read whole, then those of the account.
+    std::deque<Entry> kept_, entries_;
+    LedgerBook::Sheet sheet_;
 };
 
 }  // namespace standin

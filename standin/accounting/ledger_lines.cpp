@@ -1,40 +1,50 @@
 // TnCtbDPConsultaContaCtb: each account's previous balance, then its entries with the running balance.
 #include <algorithm>
-#include <span>
+#include <optional>
 
 #include "standin/accounting/ledger_book.h"
 #include "standin/accounting/provider.h"
+#include "standin/core/dataset_impl.h"
 
 namespace standin {
 namespace {
 
-/// One account's entries lie scattered over all the period's, and waiting for each would take longer than listing it. The narrative
-/// is asked for later than its entry, which tells where it is. GCC drops the call unless it is inlined, as having no effect.
-[[gnu::always_inline]] inline void FetchAhead(std::span<const Posting> postings) {
-    constexpr std::size_t kEntryDistance = 8, kNarrativeDistance = 4;
-    if (postings.size() <= kEntryDistance) return;
-    const Entry& entry = *postings[kEntryDistance].entry;
-    for (const void* part : std::initializer_list<const void*>{&entry, &entry.history, &entry.document, &entry.origin, &entry + 1})
-        __builtin_prefetch(part);
-    __builtin_prefetch(postings[kNarrativeDistance].entry->history.data());
-}
-
 class LedgerLines : public Provider {
+    /// With pLerAoAvancar "1" the lines are made as they are read, an account at a time, so that the book is never held whole:
+    /// at the last line of an account, the next account's take the place of those read.
     void Compute() override {
-        const Chart& chart = Accounts();
-        const Marks selected = SelectAccounts(chart);
+        chart_ = &Accounts();
+        selected_ = SelectAccounts(*chart_);
         EntrySelection entries = SelectEntries();
-        entries.accounts = chart.AnalyticCodes(selected);
-        const LedgerBook book{entries};
-        const bool withoutEntries = Flag("pContasSemMov", true);
+        entries.accounts = chart_->AnalyticCodes(selected_);
+        book_.reset();
+        book_.emplace(std::move(entries));
+        withoutEntries_ = Flag("pContasSemMov", true);
         branchNames_.Refresh(Company());
-
-        for (std::size_t index = 0; index < chart.size(); ++index) {
-            const auto found = book.sheets().find({chart[index].code});
-            if (!selected[index] || chart[index].IsTitle() || found == book.sheets().end()) continue;
-            const auto& sheet = found->second;
-            if (!sheet.IsBlank() && (withoutEntries || !sheet.postings.empty())) AppendAccount(chart[index], sheet);
+        next_ = 0;
+        if (!Flag("pLerAoAvancar")) {
+            while (AppendNextAccount()) {
+            }
+            return;
         }
+        SetProperty("QtdLinhas", book_->CountLines() + static_cast<std::int64_t>(std::ranges::count(selected_, true)));
+        rows_.Impl().refill = [this] { return AppendNextAccount(true); };
+        AppendNextAccount();
+    }
+
+    /// The lines of the next account in the chart that has any, in place of the rows at hand when `replacing`.
+    bool AppendNextAccount(bool replacing = false) {
+        for (; next_ < chart_->size(); ++next_) {
+            const Node& account = (*chart_)[next_];
+            if (!selected_[next_] || account.IsTitle()) continue;
+            const auto& sheet = book_->Read(account.code);
+            if (sheet.IsBlank() || !(withoutEntries_ || !sheet.postings.empty())) continue;
+            ++next_;
+            if (replacing) rows_.EmptyDataSet();
+            AppendAccount(account, sheet);
+            return true;
+        }
+        return false;
     }
 
     Marks SelectAccounts(const Chart& chart) {
@@ -65,10 +75,9 @@ class LedgerLines : public Provider {
         append();
 
         row[Previous] = 0;
-        for (std::span rest{sheet.postings}; !rest.empty(); rest = rest.subspan(1)) {
-            FetchAhead(rest);
-            Describe(rest.front(), row);
-            balance += rest.front().Net();
+        for (const Posting& posting : sheet.postings) {
+            Describe(posting, row);
+            balance += posting.Net();
             append();
         }
     }
@@ -98,6 +107,12 @@ class LedgerLines : public Provider {
         {"APELIDOESTAB", Texto}, {"CODIGOORIGLCTOCTB", Texto}, {"ORIGEMLCTO", Texto}});
     // clang-format on
     TnApelidoEstab branchNames_;
+    const Chart* chart_ = nullptr;
+    Marks selected_;
+    std::optional<AccountSheets> book_;
+    bool withoutEntries_ = true;
+    /// The chart's index of the account to read next.
+    std::size_t next_ = 0;
 };
 
 const ModuleRegistration registration{"TnCtbDPConsultaContaCtb", Make<LedgerLines>};

@@ -2,6 +2,7 @@
 
 #include "host/format.h"
 #include "standin/accounting/entry_tables.h"
+#include "standin/core/dataset_impl.h"
 #include "standin/core/selection.h"
 
 namespace standin {
@@ -28,6 +29,7 @@ void Provider::Processar() {
 void Provider::ClearResults() {
     properties_.clear();
     for (auto& [name, result] : results_) {
+        result.Impl().refill = nullptr;
         result.EmptyDataSet();
         result.SetFilter({});
         result.SetIndexFieldNames({});

@@ -98,6 +98,7 @@ void TDataSetImpl::Next() {
     Post();
     // When an edit has hidden the current row, the next one has taken its place.
     const int position = Position();
+    if (refill && IsAt(position) && position + 1 == view_.Size() && refill()) return GoTo(0);
     GoTo(IsAt(position) ? position + 1 : position);
 }
 

@@ -50,6 +50,9 @@ public:
     void Empty();
     std::function<void()> onAppend;
     std::function<void()> beforePost;
+    /// Of a result made as it is read: Next calls it at the last row, and it answers whether it has put the next rows in place
+    /// of all those read, the cursor going to the first of them; else Next goes past the last row as usual. Emptying keeps it.
+    std::function<bool()> refill;
 
     // Order, searches and filter.
     void SetIndex(std::string_view names);

@@ -1,4 +1,8 @@
 // The ledger and the managerial ledger.
+#include <algorithm>
+#include <map>
+#include <ranges>
+
 #include "host/format.h"
 #include "tests/standin/accounting/provider_test.h"
 
@@ -40,6 +44,31 @@ TEST_F(Ledger, DropsIdleAccountsAndCustomersOnRequest) {
     EXPECT_THAT(Lines(inputs, "CONTACTB"), ElementsAre("17"));
     inputs.emplace_back("pContasSemMov", "0");
     EXPECT_THAT(Lines(inputs, "CONTACTB"), ElementsAre());
+}
+
+TEST_F(Ledger, ReadForwardHoldsOneAccountAtATimeAndGivesTheSameLines) {
+    // The lines, and the most that the result held at once.
+    const auto walk = [](TnClientDataSet& lines) {
+        std::pair<Texts, int> read{{}, 0};
+        for (lines.First(); !lines.Eof(); lines.Next()) {
+            read.first.push_back(lines["CONTACTB"].AsString() + "|" + lines["CHAVELCTOCTB"].AsString() + "|" +
+                                 lines["VALORSALDODEB"].AsString() + lines["VALORSALDOCRED"].AsString());
+            read.second = std::max(read.second, lines.RecordCount());
+        }
+        return read;
+    };
+    for (const Inputs& inputs : {Inputs{}, Inputs{{"pContaCtb", "11;31"}}, Inputs{{"pContasSemMov", "0"}}}) {
+        const auto [whole, wholeHeld] = walk(Result("TnCtbDPConsultaContaCtb", inputs));
+        std::map<std::string, int> ofAccount;
+        for (const auto& line : whole) ++ofAccount[line.substr(0, line.find('|'))];
+        ASSERT_GT(ofAccount.size(), 1U);
+
+        Inputs forward = inputs;
+        forward.emplace_back("pLerAoAvancar", "1");
+        const auto [read, mostHeld] = walk(Result("TnCtbDPConsultaContaCtb", forward));
+        EXPECT_EQ(read, whole);
+        EXPECT_EQ(mostHeld, std::ranges::max(ofAccount | std::views::values));
+    }
 }
 
 TEST_F(Ledger, LinesAddUpToTheAccountBalances) {
