@@ -42,5 +42,8 @@ std::string AnyOf(std::span<const std::string> terms);
 /// The condition, in SQL or a dataset filter, that the column is one of the listed classifications or lies beneath one. It is in
 /// parentheses, or empty for an empty list.
 std::string UnderAny(const std::string& column, std::string_view classifications);
+/// The same for a statement alone: a few `in` lists of bound values, one for the classifications and one for each length of the
+/// beginnings that lie beneath them, since the engines handle a long `or` of bound values slowly.
+std::string UnderAnyInStatement(const std::string& column, std::string_view classifications);
 
 }  // namespace standin

@@ -1,6 +1,7 @@
 // Literals and conditions made from what a user typed, valid both as SQL and as a dataset filter.
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "host/errors.h"
 #include "host/format.h"
@@ -90,6 +91,21 @@ std::string standin::UnderAny(const std::string& column, std::string_view classi
         terms.push_back(column + " = " + Quoted(item) + " or (" + column + " >= " + Quoted(item + ".") + " and " + column + " < " +
                         Quoted(item + "/") + ")");
     return terms.empty() ? "" : "(" + AnyOf(terms) + ")";
+}
+
+std::string standin::UnderAnyInStatement(const std::string& column, std::string_view classifications) {
+    TnStringArray own;
+    // By the length of "classification.", which every account beneath it begins with.
+    std::map<int, TnStringArray> beginnings;
+    for (const std::string& item : SplitSelection(classifications)) {
+        own.push_back(Quoted(item));
+        beginnings[Length(item) + 1].push_back(Quoted(item + "."));
+    }
+    if (own.empty()) return "";
+    TnStringArray terms{column + " in (" + Juntar(own, ", ") + ")"};
+    for (const auto& [length, texts] : beginnings)
+        terms.push_back("substr(" + column + ", 1, " + std::to_string(length) + ") in (" + Juntar(texts, ", ") + ")");
+    return "(" + AnyOf(terms) + ")";
 }
 
 std::string Nutil::ValorParaSQL(const TValor& valor, TFieldType tipo) {

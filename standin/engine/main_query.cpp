@@ -85,7 +85,7 @@ private:
         const std::string& selection = Text(words.back());
         const TInclusao items = test == "in" ? TInclusao::Inteiro : TInclusao::Texto;
         const std::string condition =
-            test == "under" ? UnderAny(column, selection) : FilterInterval(column, selection, items, TLigacao::Sozinha);
+            test == "under" ? UnderAnyInStatement(column, selection) : FilterInterval(column, selection, items, TLigacao::Sozinha);
         return condition.empty() ? " (0 = 0) " : condition;
     }
 

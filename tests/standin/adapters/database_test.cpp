@@ -8,6 +8,7 @@
 #include "host/sql.h"
 #include "standin/adapters/connection.h"
 #include "standin/adapters/databases.h"
+#include "standin/core/selection.h"
 #include "standin/core/statement.h"
 #include "tests/support/books.h"
 #include "tests/support/server.h"
@@ -136,6 +137,15 @@ TEST_P(Engine, BindsALongSelectionQuicklyAndSelectsWhatItHolds) {
     ASSERT_EQ(statement.values().size(), 40'002U);
     EXPECT_EQ(Scalar(*books, statement.sql(), statement.values()).AsInteger(), 2);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds{2});
+
+    // Beneath "1" lies "1.2", not "11"; beneath "B" nothing but itself. Two values an item, in a few lists.
+    std::string under = "1;B";
+    for (int item = 0; item < 20'000; ++item) under += ";y" + std::to_string(item);
+    const auto again = std::chrono::steady_clock::now();
+    const standin::Statement beneath{"select ABREVIACAO from ABREVIACAOCTB where " +
+                                     standin::UnderAnyInStatement("ABREVIACAO", under) + " order by 1"};
+    EXPECT_EQ(Select(*books, beneath.sql(), beneath.values()).rows, (std::vector<TValores>{{"1.2"}, {"B"}}));
+    EXPECT_LT(std::chrono::steady_clock::now() - again, std::chrono::seconds{2});
 }
 
 TEST_P(Engine, OrdersTextByBytes) {
