@@ -30,18 +30,16 @@ const Dialect kAccounting{.book = Book::Accounting,
                           .lastBudgetMonth = "pDataFinal",
                           .lastActualMonth = "pDataRealizadoFinal",
                           .budgetColumn = "VALORORCADO",
-                          .actualColumn = "VALORREALIZADO",
-                          .lastColumns = {{"SINTFILIAL", TFieldType::Inteiro}}};
+                          .actualColumn = "VALORREALIZADO"};
 
-const Dialect kManagerial{
-    .book = Book::Managerial,
-    .accounts = "pClassifContaCtb",
-    .types = "pCodigoTipoOrcam",
-    .lastBudgetMonth = "pDataFinalOrcamento",
-    .lastActualMonth = "pDataFinalRealizado",
-    .budgetColumn = "ORCADO",
-    .actualColumn = "REALIZADO",
-    .lastColumns = {{"ID", TFieldType::Inteiro}, {"DATASALDO", TFieldType::Data}, {"SINTFILIAL", TFieldType::Inteiro}}};
+const Dialect kManagerial{.book = Book::Managerial,
+                          .accounts = "pClassifContaCtb",
+                          .types = "pCodigoTipoOrcam",
+                          .lastBudgetMonth = "pDataFinalOrcamento",
+                          .lastActualMonth = "pDataFinalRealizado",
+                          .budgetColumn = "ORCADO",
+                          .actualColumn = "REALIZADO",
+                          .lastColumns = {{"ID", TFieldType::Inteiro}, {"DATASALDO", TFieldType::Data}}};
 
 TFieldDefs Columns(const Dialect& dialect) {
     using enum TFieldType;
@@ -50,6 +48,8 @@ TFieldDefs Columns(const Dialect& dialect) {
         {"CODIGOESTAB", Inteiro},     {"APELIDOESTAB"}};
     for (const char* name : {dialect.budgetColumn, dialect.actualColumn, "SALDO", "PERCENTUAL"}) columns.push_back({name, Real});
     columns.insert(columns.end(), dialect.lastColumns.begin(), dialect.lastColumns.end());
+    // Both end on it, so that every comparison counts an account's branches alike.
+    columns.push_back({"SINTFILIAL", Inteiro});
     return columns;
 }
 
