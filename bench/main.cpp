@@ -39,15 +39,17 @@ struct Case {
     std::string lastDay = "31/12/2024";
 };
 
-const Case kJournal{"Journal, as text", "rlJournal", ".txt", 20, 1024};
-const Case kLedger{"Ledger, as text", "rlLedger", ".txt", 20, 1024};
+/// A book that prints the year line by line reads it as it prints: its memory stays within this at a million entries.
+constexpr int kBookMegabytes = 150;
+const Case kJournal{"Journal, as text", "rlJournal", ".txt", 8, kBookMegabytes};
+const Case kLedger{"Ledger, as text", "rlLedger", ".txt", 8, kBookMegabytes};
 const Case kCases[] = {
     {"Trial balance", "rlTrialBalances", ".pdf", 1.5, 100},
     {"Balance sheet", "rlFinancialPosition", ".pdf", 1.5, 100},
     {"Income statement", "rlIncomeFiscalYear", ".pdf", 1.5, 100},
     {"Monthly follow-up, twelve months", "rlMonthlyTracking", ".pdf", 3, 200},
     {"Debit and credit differences", "rlEntryImbalance", ".txt", 5, 0, {{"pTipoDetalhe", "1"}}, "31/01/2025"},
-    {"Entry verification, as text", "rlEntryVerification", ".txt", 20, 1024},
+    {"Entry verification, as text", "rlEntryVerification", ".txt", 20, kBookMegabytes},
     kJournal,
     kLedger,
 };
@@ -221,8 +223,8 @@ constexpr Size kFourfold{.accounts = kBooks.accounts, .entries = 4 * kBooks.entr
 constexpr const char* kFlatBooks[] = {"rlLedger",           "rlJournal",       "rlCostCenterLedger", "rlCostCenterJournal",
                                       "rlCashBook",         "rlRuralCashBook", "rlCashActivity",     "rlBankEntryStatement",
                                       "rlEntryVerification"};
-/// Their memory: at most this much at the base size, and at four times the entries this many times that and some megabytes more.
-constexpr double kMostBooksMegabytes = 150;
+/// Their memory: at most kBookMegabytes at the base size, and at four times the entries this many times that and some megabytes
+/// more.
 constexpr double kFourfoldMemoryGrowth = 1.25;
 constexpr double kFourfoldMegabytesMore = 20;
 
@@ -248,7 +250,7 @@ void ShowFourfold(const fs::path& folder, const std::string& only) {
         for (const auto& [database, books] : databases) {
             const Cost small = MeasureCase(book, books.first, folder, 1), large = MeasureCase(book, books.second, folder, 1);
             const double allowed = kFourfoldMemoryGrowth * small.megabytes + kFourfoldMegabytesMore;
-            ShowRow({book.title + ", " + database, Figure(small.seconds, 2), Against(small.megabytes, kMostBooksMegabytes, 0),
+            ShowRow({book.title + ", " + database, Figure(small.seconds, 2), Against(small.megabytes, kBookMegabytes, 0),
                      Figure(large.seconds, 2), Against(large.megabytes, allowed, 0), Figure(large.seconds / small.seconds, 1)});
         }
     }
