@@ -43,9 +43,17 @@ TnClientDataSet* Report::DataSetReferido(std::string_view param) {
 }
 
 void Report::Open() {
-    if (!definition_.query.empty()) mainDataSet_ = RunMainQuery(definition_, params_);
+    if (definition_.query.empty()) {
+    } else if (definition_.forwardOnly) {
+        forwardQuery_.emplace(definition_, params_, mainDataSet_,
+                              [this](TnClientDataSet& rows) { return EntregarExportacao(rows); });
+    } else {
+        mainDataSet_ = RunMainQuery(definition_, params_);
+    }
     if (OnBeforePrint) OnBeforePrint();
 }
+
+int Report::QtdLinhasPrincipal() { return forwardQuery_ ? forwardQuery_->Count() : mainDataSet_.RecordCount(); }
 
 void Report::Print(const std::function<void()>& plugin) {
     {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "standin/engine/controls.h"
+#include "standin/engine/main_query.h"
 #include "standin/engine/pager.h"
 
 namespace standin {
@@ -28,6 +30,7 @@ public:
 
     TnpqPowerParam& GetParams() override { return params_; }
     TnClientDataSet& MainDataSet() override { return mainDataSet_; }
+    int QtdLinhasPrincipal() override;
     bool EntregarExportacao(TnClientDataSet& rows) override;
     const std::string& Identificacao() const override { return definition_.identification; }
     TnClientDataSet* DataSetReferido(std::string_view param) override;
@@ -66,6 +69,8 @@ private:
     const Definition& definition_;
     TnpqPowerParam& params_;
     TnClientDataSet& mainDataSet_;
+    /// Of a definition that reads its main query forward, once it is open.
+    std::optional<ForwardMainQuery> forwardQuery_;
     Job& job_;
     Controls controls_;
     Layout layout_;
