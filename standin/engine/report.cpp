@@ -43,13 +43,12 @@ TnClientDataSet* Report::DataSetReferido(std::string_view param) {
 }
 
 void Report::Open() {
-    if (definition_.query.empty()) {
-    } else if (definition_.forwardOnly) {
+    const bool hasQuery = !definition_.query.empty();
+    if (hasQuery && definition_.forwardOnly)
         forwardQuery_.emplace(definition_, params_, mainDataSet_,
                               [this](TnClientDataSet& rows) { return EntregarExportacao(rows); });
-    } else {
+    else if (hasQuery)
         mainDataSet_ = RunMainQuery(definition_, params_);
-    }
     if (OnBeforePrint) OnBeforePrint();
 }
 
