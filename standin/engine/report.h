@@ -23,7 +23,7 @@ public:
 
     /// Makes the definition's rows parameter refer to them.
     void SetCallerRows(TnClientDataSet& rows);
-    /// Opens the main dataset and raises the before-print event.
+    /// Opens the main dataset, to be read forward where the definition says so, and raises the before-print event.
     void Open();
     /// Calls the plug-in, empties the handler slots on every path, and closes the last page unless the plug-in raised.
     void Print(const std::function<void()>& plugin);
