@@ -337,6 +337,8 @@ create table CONCBANCLCTO (
     NATURLCTO integer not null, VALORLCTO amount not null, CONCILLCTOCTB integer not null default 0,
     primary key (CODIGOEMPRESA, SEQ)
 );
+-- The bank statement reads each account's lines in this order, as they print, and sums those before its period.
+create index CONCBANCLCTO_CONTA on CONCBANCLCTO (CODIGOEMPRESA, CODIGOESTAB, CONTACTB, DATALCTOBANC, SEQ);
 
 -- The rural property of an entry.
 create table LCTOCTBQ100 (

@@ -43,8 +43,12 @@ public:
     std::function<void()> OnBeforePrint;
 
     virtual TnpqPowerParam& GetParams() = 0;
-    /// The rows of the definition's main query; closed when it has none. A report leaves its export here.
+    /// The rows of the definition's main query; closed when it has none. A report leaves its export here. A definition whose
+    /// lines grow with the entries may read its main query forward: the dataset then holds some of the rows at a time, moving past
+    /// the last puts the next ones in place of those read, and RecNo and RecordCount count only those at hand.
     virtual TnClientDataSet& MainDataSet() = 0;
+    /// How many rows the main query gives, from a count query where it is read forward.
+    virtual int QtdLinhasPrincipal() = 0;
     /// Offers the rows of an export made so far, for a book whose lines grow with the entries. True when the host has taken them
     /// as if they were the first rows of the main dataset, and has emptied `linhas`; false when it would rather find them all
     /// there after the run.

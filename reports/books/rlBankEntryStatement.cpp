@@ -1,6 +1,7 @@
 // The statement of the lines that the bank reported, account by account, with the balance at the end of each day. The main query
-// selects and orders them.
+// selects and orders them, and is read forward as the lines print, since they grow with the entries.
 #include <cmath>
+#include <utility>
 
 #include "book_data.h"
 #include "frame/amounts.h"
@@ -61,7 +62,7 @@ private:
         const auto* conta = plano.Procurar(FLinha.CONTACTB.AsInteger());
         FNatureza = conta ? NaturezaDaConta(FLinha.CODIGOEMPRESA.AsInteger(), conta->classif) : ntDevedora;
         R1.SetValue("Conta: " + (conta ? conta->classif + Espacos(5) + codigo + Espacos(2) + conta->descricao : codigo));
-        if (FDados.RecNo() > 1) FReport.RepPrintSection(scSeparador);
+        if (std::exchange(FOutraConta, true)) FReport.RepPrintSection(scSeparador);
         FReport.RepPrintSection(scConta);
         if (FComSaldos) ImprimirSaldoAnterior();
 
@@ -69,7 +70,7 @@ private:
         while (daConta.Continua()) {
             const TData dia = FLinha.DATALCTOBANC.AsDate();
             PreencherLancamento();
-            InformarProgresso(FReport, FDados);
+            FProgresso.Avancar();
             FDados.Next();
             if (FComSaldos && (!daConta.Continua() || FLinha.DATALCTOBANC.AsDate() != dia)) PreencherSaldoDoDia();
             FReport.RepPrintSection(scLinha);
@@ -130,6 +131,9 @@ private:
     TnpqParamItem &R5 = FParams["R5"], &R6 = FParams["R6"], &R7 = FParams["R7"];
     const TVariaveisLinha FVariaveis{FParams, {{"R", 7}}};
     TnCabecalhoRelatorio FCabecalho{FReport, CabecalhoSimples(FParams.Texto("pCodigoEstab"))};
+    TProgresso FProgresso{FReport, static_cast<std::size_t>(FReport.QtdLinhasPrincipal())};
+    /// A separator precedes every account but the first.
+    bool FOutraConta = false;
 
     // Of the account being printed.
     int FNatureza = ntDevedora;

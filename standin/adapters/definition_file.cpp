@@ -49,6 +49,7 @@ Definition ReadDefinition(const std::filesystem::path& folder, const std::filesy
     if (const TomlNode* value = source.Find("page_per_executar")) definition.pagePerExecutar = value->Boolean();
     if (const TomlNode* value = source.Find("book_dialog")) definition.bookDialog = value->Boolean();
     if (const TomlNode* value = source.Find("query")) definition.query = source.Expand(*value);
+    if (const TomlNode* value = source.Find("forward_only")) definition.forwardOnly = value->Boolean();
     if (const TomlNode* value = source.Find("rows")) definition.rows = ReadRows(*value);
 
     constexpr TPageSetup kPortrait;

@@ -6,6 +6,7 @@
 #include "standin/core/conversions.h"
 #include "standin/core/dataset_impl.h"
 #include "standin/core/session.h"
+#include "standin/core/sql_cursor.h"
 #include "standin/core/statement.h"
 
 namespace standin {
@@ -119,43 +120,23 @@ TnClientDataSet Nutildb::ExecutarSQL(std::string_view sql, const TValores& valor
     return result;
 }
 
-class Nutildb::TCursorSQLImpl {
-public:
-    TCursorSQLImpl(std::string_view sql, const TValores& values) : statement_{sql} {
-        statement_.Bind(values);
-        rows_ = standin::Session::Current().database().Open(statement_.sql(), statement_.values());
-        for (std::size_t column = 0; column < rows_->Columns().size(); ++column)
-            if (standin::MayHoldDateText(rows_->Columns()[column])) dateColumns_.push_back(column);
-    }
+TCursorSQLImpl::TCursorSQLImpl(std::string_view sql, const TValores& values) : statement_{sql} {
+    statement_.Bind(values);
+    rows_ = standin::Session::Current().database().Open(statement_.sql(), statement_.values());
+    for (std::size_t column = 0; column < rows_->Columns().size(); ++column)
+        if (standin::MayHoldDateText(rows_->Columns()[column])) dateColumns_.push_back(column);
+}
 
-    const TFieldDefs& Columns() const { return rows_->Columns(); }
-
-    /// Into the dataset, as its only row; empties it after the last.
-    void Next(TDataSetImpl& dataset) {
-        const TValores* row = rows_->Next();
-        dataset.Empty();
-        eof_ = !row;
-        if (eof_) return;
-        if (dateColumns_.empty()) {
-            dataset.Load(*row);
-        } else {
-            row_ = *row;
-            for (const std::size_t column : dateColumns_)
-                if (auto date = standin::DateInText(row_[column])) row_[column] = std::move(*date);
-            dataset.Load(row_);
-        }
-        dataset.First();
-    }
-
-    bool Eof() const { return eof_; }
-
-private:
-    standin::Statement statement_;
-    std::unique_ptr<standin::RowStream> rows_;
-    std::vector<std::size_t> dateColumns_;
-    TValores row_;
-    bool eof_ = true;
-};
+const TValores* TCursorSQLImpl::Next() {
+    if (ended_) return nullptr;
+    const TValores* row = rows_->Next();
+    ended_ = !row;
+    if (!row || dateColumns_.empty()) return row;
+    row_ = *row;
+    for (const std::size_t column : dateColumns_)
+        if (auto date = standin::DateInText(row_[column])) row_[column] = std::move(*date);
+    return &row_;
+}
 
 TCursorSQL::TCursorSQL(std::string_view sql, const TValores& valores) : FImpl{std::make_unique<TCursorSQLImpl>(sql, valores)} {
     FLinha.CreateDataSet(FImpl->Columns());
@@ -166,9 +147,17 @@ TCursorSQL::TCursorSQL(TCursorSQL&&) noexcept = default;
 TCursorSQL& TCursorSQL::operator=(TCursorSQL&&) noexcept = default;
 TCursorSQL::~TCursorSQL() = default;
 
-bool TCursorSQL::Eof() const { return FImpl->Eof(); }
+bool TCursorSQL::Eof() const { return FImpl->Ended(); }
 
-void TCursorSQL::Next() { FImpl->Next(FLinha.Impl()); }
+// The row becomes the dataset's only one; after the last, the dataset is empty.
+void TCursorSQL::Next() {
+    const TValores* row = FImpl->Next();
+    TDataSetImpl& linha = FLinha.Impl();
+    linha.Empty();
+    if (!row) return;
+    linha.Load(*row);
+    linha.First();
+}
 
 TValores Nutildb::PegarValorCampos(std::string_view tabela, std::string_view campos, std::string_view condicao,
                                    const TValores& valores) {

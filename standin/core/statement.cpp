@@ -81,6 +81,17 @@ std::vector<int> Statement::OrderColumns(const Table& result) const {
     return columns;
 }
 
+std::string_view WithoutOrder(std::string_view sql) {
+    const std::vector<Token> tokens = Tokenize(sql);
+    const std::vector<Tokens> parts = SplitOutermost(tokens, "order");
+    const Tokens clause = parts.back();
+    if (parts.size() == 1 || clause.empty() || !clause.front().Is("by")) return sql;
+    if (std::ranges::any_of(clause, [](const Token& token) { return token.Is("limit") || token.Is("offset"); })) return sql;
+    // The "order" before the clause.
+    const Token& order = *(clause.begin() - 1);
+    return sql.substr(0, static_cast<std::size_t>(order.text.data() - sql.data()));
+}
+
 std::vector<std::string> SplitExpressions(std::string_view list) {
     const std::vector<Token> tokens = Tokenize(list);
     std::vector<std::string> expressions;

@@ -34,6 +34,9 @@ private:
     TValores values_;
 };
 
+/// The statement without its outermost "order by", which a count of its rows needs not; the whole of it when a limit follows.
+std::string_view WithoutOrder(std::string_view sql);
+
 /// The expressions of a comma-separated list.
 std::vector<std::string> SplitExpressions(std::string_view list);
 

@@ -82,6 +82,8 @@ struct Definition {
     bool bookDialog = false;
     /// ":name" takes that parameter's value, and "{COLUMN in name}" is its selection's condition. Empty: no main query.
     std::string query;
+    /// The report walks the main query once, forward, so that its rows are read as it advances (see ForwardMainQuery).
+    bool forwardOnly = false;
     std::vector<ParamDefinition> params;
     std::map<int, BandDefinition> bands;
     std::optional<CallerRows> rows;

@@ -5,8 +5,12 @@
 
 #include "host/format.h"
 #include "host/sql.h"
+#include "standin/core/dataset_impl.h"
 #include "standin/core/defect.h"
+#include "standin/core/scoped_value.h"
 #include "standin/core/selection.h"
+#include "standin/core/sql_cursor.h"
+#include "standin/core/statement.h"
 #include "standin/engine/param_names.h"
 
 namespace standin {
@@ -28,14 +32,16 @@ TValor ValueAs(Kind kind, const std::string& text) {
 }
 
 /// Copies the query piece by piece, expanding the conditions and collecting the placeholders' values.
-class Statement {
+class MainStatement {
 public:
-    Statement(const Definition& definition, const TnpqPowerParam& params)
+    MainStatement(const Definition& definition, const TnpqPowerParam& params)
         : definition_{definition}, params_{params}, rest_{definition.query} {
         while (!rest_.empty()) CopyPiece();
     }
 
     TnClientDataSet Run() const { return ExecutarSQL(sql_, values_); }
+    const std::string& sql() const { return sql_; }
+    const TValores& values() const { return values_; }
 
 private:
     void CopyPiece() {
@@ -107,7 +113,47 @@ private:
 }  // namespace
 
 TnClientDataSet RunMainQuery(const Definition& definition, const TnpqPowerParam& params) {
-    return Statement{definition, params}.Run();
+    return MainStatement{definition, params}.Run();
+}
+
+ForwardMainQuery::ForwardMainQuery(const Definition& definition, const TnpqPowerParam& params, TnClientDataSet& rows,
+                                   HandOver handOver)
+    : rows_{rows}, handOver_{std::move(handOver)} {
+    const MainStatement statement{definition, params};
+    sql_ = statement.sql();
+    values_ = statement.values();
+    cursor_ = std::make_unique<TCursorSQLImpl>(sql_, values_);
+    rows_ = TnClientDataSet{cursor_->Columns()};
+    Load(cursor_->Next());
+    rows_.First();
+    rows_.Impl().refill = [this] { return Refill(); };
+}
+
+ForwardMainQuery::~ForwardMainQuery() { rows_.Impl().refill = nullptr; }
+
+int ForwardMainQuery::Count() const { return PegarQtdRegistro("(" + std::string{WithoutOrder(sql_)} + ") Q", "*", "", values_); }
+
+bool ForwardMainQuery::Refill() {
+    if (handingOver_) return false;
+    // Read before anything is handed over, so that the last batch stays when there is no more.
+    const TValores* next = cursor_->Next();
+    if (!next) return false;
+    bool taken = false;
+    {
+        const ScopedValue handingOver{handingOver_, true};
+        taken = handOver_(rows_);
+    }
+    Load(next);
+    return taken;
+}
+
+void ForwardMainQuery::Load(const TValores* row) {
+    constexpr int kBatch = 1000;
+    TDataSetImpl& rows = rows_.Impl();
+    for (int loaded = 1; row; row = cursor_->Next(), ++loaded) {
+        rows.Load(*row);
+        if (loaded == kBatch) return;
+    }
 }
 
 }  // namespace standin

@@ -43,9 +43,16 @@ TnClientDataSet* Report::DataSetReferido(std::string_view param) {
 }
 
 void Report::Open() {
-    if (!definition_.query.empty()) mainDataSet_ = RunMainQuery(definition_, params_);
+    const bool hasQuery = !definition_.query.empty();
+    if (hasQuery && definition_.forwardOnly)
+        forwardQuery_.emplace(definition_, params_, mainDataSet_,
+                              [this](TnClientDataSet& rows) { return EntregarExportacao(rows); });
+    else if (hasQuery)
+        mainDataSet_ = RunMainQuery(definition_, params_);
     if (OnBeforePrint) OnBeforePrint();
 }
+
+int Report::QtdLinhasPrincipal() { return forwardQuery_ ? forwardQuery_->Count() : mainDataSet_.RecordCount(); }
 
 void Report::Print(const std::function<void()>& plugin) {
     {

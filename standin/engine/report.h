@@ -2,8 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "standin/engine/controls.h"
+#include "standin/engine/main_query.h"
 #include "standin/engine/pager.h"
 
 namespace standin {
@@ -21,13 +23,14 @@ public:
 
     /// Makes the definition's rows parameter refer to them.
     void SetCallerRows(TnClientDataSet& rows);
-    /// Opens the main dataset and raises the before-print event.
+    /// Opens the main dataset, to be read forward where the definition says so, and raises the before-print event.
     void Open();
     /// Calls the plug-in, empties the handler slots on every path, and closes the last page unless the plug-in raised.
     void Print(const std::function<void()>& plugin);
 
     TnpqPowerParam& GetParams() override { return params_; }
     TnClientDataSet& MainDataSet() override { return mainDataSet_; }
+    int QtdLinhasPrincipal() override;
     bool EntregarExportacao(TnClientDataSet& rows) override;
     const std::string& Identificacao() const override { return definition_.identification; }
     TnClientDataSet* DataSetReferido(std::string_view param) override;
@@ -66,6 +69,8 @@ private:
     const Definition& definition_;
     TnpqPowerParam& params_;
     TnClientDataSet& mainDataSet_;
+    /// Of a definition that reads its main query forward, once it is open.
+    std::optional<ForwardMainQuery> forwardQuery_;
     Job& job_;
     Controls controls_;
     Layout layout_;

@@ -105,7 +105,9 @@ Result Try(const Trial& trial, standin::Database& books) {
                       .params = trial.params,
                       .books = trial.books,
                       .rows = rows ? &*rows : nullptr,
-                      .progress = trial.progress},
+                      .progress = trial.progress,
+                      // As for the command, a book hands its export over as it makes it.
+                      .exportRows = [](TnClientDataSet&) {}},
                      watch, outcome);
     } catch (const standin::Defect& defect) {
         result.faults.push_back(std::string{"it misuses the host: "} + defect.what());

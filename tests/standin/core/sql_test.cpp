@@ -54,6 +54,18 @@ TEST_F(Sql, TheOrderColumnsAreTheKey) {
     }
 }
 
+// A count needs no order, but a limit decides how many rows there are.
+TEST(Statement, ACountLeavesOutTheOutermostOrderUnlessALimitFollows) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"select A from (select A from T order by B) order by A, 'order by' desc", "select A from (select A from T order by B) "},
+        {"select A from T order by A -- first", "select A from T "},
+        {"select A from (select A from T order by B)", "select A from (select A from T order by B)"},
+        {"select A from T order by A limit 3", "select A from T order by A limit 3"},
+        {"select A from T order by A offset :p", "select A from T order by A offset :p"},
+    };
+    for (const auto& [sql, counted] : cases) EXPECT_EQ(standin::WithoutOrder(sql), counted) << sql;
+}
+
 TEST_F(Sql, UndeclaredColumnsKeepTheirKindAndRecogniseDates) {
     EXPECT_EQ(PegarValorCampos("ITEM", "min(DATAITEM) FIRST, coalesce('2024-01-01', '')", ""),
               (TValores{TData{2023, 12, 31}, "2024-01-01"}));

@@ -1,4 +1,7 @@
 // A request on its way to the plug-in: its values, the form, the book dialog, the main query and the caller's rows.
+#include <algorithm>
+#include <ranges>
+
 #include "standin/engine/variables.h"
 #include "tests/standin/engine/engine_fixture.h"
 
@@ -158,6 +161,52 @@ TEST_F(Requests, TheMainQueryTakesValuesAndSelections) {
         definition.query = broken;
         EXPECT_THAT([&] { Print(); }, ThrowsMessage<EErro>(HasSubstr("The query of main")));
     }
+}
+
+// A book's main query is read as it prints: the report never holds more than a batch of rows, the export takes each row once and in
+// order, and the walk ends on the last row, as in a whole result.
+TEST_F(Requests, AMainQueryReadForwardHoldsABatchAndHandsEveryRowToTheExport) {
+    definition.forwardOnly = true;
+    definition.query =
+        "with recursive N (I) as (select 1 union all select I + 1 from N where I < :pNumber) "
+        "select I from N where I <= :pNumber order by I";
+    std::vector<std::int64_t> exported;
+    request.exportRows = [&](TnClientDataSet& rows) {
+        for (rows.First(); !rows.Eof(); rows.Next()) exported.push_back(rows.Fields(0).AsInteger());
+    };
+    std::int64_t walked = 0, last = 0;
+    int counted = 0, held = 0;
+    const Body walk = [&](TnrwReport& report) {
+        TnClientDataSet& rows = report.MainDataSet();
+        counted = report.QtdLinhasPrincipal();
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            EXPECT_EQ(rows.Fields(0).AsInteger(), ++walked);
+            held = std::max(held, rows.RecordCount());
+        }
+        last = rows.Fields(0).AsInteger();
+    };
+    for (const int count : {0, 1, 999, 1000, 1001, 2000, 2500}) {
+        SCOPED_TRACE(count);
+        request.params = {{"pNumber", std::to_string(count)}};
+        exported.clear();
+        walked = last = held = 0;
+        Print(walk);
+        TnClientDataSet& rest = outcome.mainDataSet;
+        for (rest.First(); !rest.Eof(); rest.Next()) exported.push_back(rest.Fields(0).AsInteger());
+        EXPECT_EQ(exported.size(), static_cast<std::size_t>(count));
+        EXPECT_TRUE(std::ranges::equal(exported, std::views::iota(std::int64_t{1}, std::int64_t{count} + 1)));
+        EXPECT_EQ(counted, count);
+        EXPECT_EQ(walked, count);
+        EXPECT_EQ(last, count);
+        EXPECT_LE(held, 1000);
+    }
+
+    // Without a taker, as in a report printed within another, every row stays.
+    request.exportRows = nullptr;
+    walked = 0;
+    Print(walk);
+    EXPECT_EQ(walked, 2500);
+    EXPECT_EQ(outcome.mainDataSet.RecordCount(), 2500);
 }
 
 TEST_F(Requests, TheCallersRowsReachTheReportThatTakesThem) {
