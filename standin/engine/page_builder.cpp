@@ -179,16 +179,18 @@ void PageBuilder::DrawChart(const TnpqGrafico& chart, int top) {
 void PageBuilder::AddText(const TnpqText& object, const std::string& text, TRect box, bool hang) {
     if (IsBlank(text)) return;
     CheckRoom();
-    PageText& line = page_.texts.emplace_back();
+    std::string memory;
     if (!spare_.empty()) {
-        line.text = std::move(spare_.back());
+        memory = std::move(spare_.back());
         spare_.pop_back();
     }
+    // Member by member: a text made empty and then filled in is cleared byte by byte, a good part of the page's cost.
+    PageText& line = page_.texts.emplace_back(PageText{.text = std::move(memory),
+                                                       .band = static_cast<int>(page_.bands.size()) - 1,
+                                                       .box = box,
+                                                       .alignment = object.alignment,
+                                                       .font = object.font});
     line.text = text;
-    line.band = static_cast<int>(page_.bands.size()) - 1;
-    line.box = box;
-    line.alignment = object.alignment;
-    line.font = object.font;
     Place(line, hang);
 }
 
