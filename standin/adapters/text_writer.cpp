@@ -136,7 +136,7 @@ private:
     }
 
     /// Stable. Bands are drawn from the top down, so few items are out of place.
-    static void SortNearlySorted(std::vector<Item>& items) {
+    static void SortNearlySorted(std::span<Item> items) {
         for (auto item = items.begin(); item != items.end(); ++item)
             if (item != items.begin() && item->y < item[-1].y)
                 std::rotate(std::ranges::upper_bound(items.begin(), item, item->y, {}, &Item::y), item, item + 1);
@@ -152,7 +152,11 @@ private:
             if (line.box.height == 0 && HasOwnRow(page, std::span{items}.first(page.texts.size()), line.box.top))
                 items.push_back({.y = line.box.top, .rule = &line});
         for (const PageChart& chart : page.charts) items.push_back({.y = chart.box.top + AlturaLinha / 2, .chart = &chart});
-        SortNearlySorted(items);
+        // Merged, since a rule sorted in among the texts one by one would move all those below it. Each goes after the texts at
+        // its height.
+        const auto texts = static_cast<std::ptrdiff_t>(page.texts.size());
+        SortNearlySorted(std::span{items}.subspan(texts));
+        std::ranges::inplace_merge(items, items.begin() + texts, {}, &Item::y);
     }
 
     static bool ShareRow(const Item& first, const Item& next) {
