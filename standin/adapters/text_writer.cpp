@@ -146,7 +146,12 @@ private:
     static void TopToBottom(const Page& page, std::vector<Item>& items) {
         items.clear();
         items.reserve(page.texts.size() + page.lines.size() + page.charts.size());
-        for (const PageText& text : page.texts) items.push_back({.y = Middle(text.box), .text = &text});
+        // Filled in place: a braced item is written to the stack and read back whole, which stalls on every text of a book.
+        for (const PageText& text : page.texts) {
+            Item& item = items.emplace_back();
+            item.y = Middle(text.box);
+            item.text = &text;
+        }
         SortNearlySorted(items);
         for (const PageLine& line : page.lines)
             if (line.box.height == 0 && HasOwnRow(page, std::span{items}.first(page.texts.size()), line.box.top))
