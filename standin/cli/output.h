@@ -28,7 +28,7 @@ public:
     /// Writes what is buffered, and raises when anything so far could not be written.
     void Flush();
     /// Raises when anything so far could not be written. Only a terminal is shown what is buffered: elsewhere a write waits for a
-    /// full buffer, since a call for each page costs a book of a hundred thousand pages seconds.
+    /// full buffer, since one for each page would cost a book of a hundred thousand pages a good part of a second.
     void Check();
 
 private:
