@@ -96,11 +96,16 @@ std::vector<std::string> ListPoints(const PageChart& chart) {
     return lines;
 }
 
-class Sheet {
+}  // namespace
+
+/// The rows of one page. Its buffers serve every page of a run, since a book has a hundred thousand pages of similar rows.
+class TextWriter::Sheet {
 public:
-    explicit Sheet(const Page& page) {
+    void Lay(const Page& page) {
+        Clear();
         AssignRows(page);
-        for (const auto& [stop, cells] : columns_) PutColumn(stop, cells);
+        for (const auto& [stop, cells] : columns_)
+            if (!cells.empty()) PutColumn(stop, cells);
         PutRules();
     }
 
@@ -131,23 +136,32 @@ private:
     }
 
     /// Stable. Bands are drawn from the top down, so few items are out of place.
-    static void SortNearlySorted(std::vector<Item>& items) {
+    static void SortNearlySorted(std::span<Item> items) {
         for (auto item = items.begin(); item != items.end(); ++item)
             if (item != items.begin() && item->y < item[-1].y)
                 std::rotate(std::ranges::upper_bound(items.begin(), item, item->y, {}, &Item::y), item, item + 1);
     }
 
-    static std::vector<Item> TopToBottom(const Page& page) {
-        std::vector<Item> items;
+    /// Into `items`, which it empties first.
+    static void TopToBottom(const Page& page, std::vector<Item>& items) {
+        items.clear();
         items.reserve(page.texts.size() + page.lines.size() + page.charts.size());
-        for (const PageText& text : page.texts) items.push_back({.y = Middle(text.box), .text = &text});
+        // Filled in place: a braced item is written to the stack and read back whole, which stalls on every text of a book.
+        for (const PageText& text : page.texts) {
+            Item& item = items.emplace_back();
+            item.y = Middle(text.box);
+            item.text = &text;
+        }
         SortNearlySorted(items);
         for (const PageLine& line : page.lines)
             if (line.box.height == 0 && HasOwnRow(page, std::span{items}.first(page.texts.size()), line.box.top))
                 items.push_back({.y = line.box.top, .rule = &line});
         for (const PageChart& chart : page.charts) items.push_back({.y = chart.box.top + AlturaLinha / 2, .chart = &chart});
-        SortNearlySorted(items);
-        return items;
+        // Merged, since a rule sorted in among the texts one by one would move all those below it. Each goes after the texts at
+        // its height.
+        const auto texts = static_cast<std::ptrdiff_t>(page.texts.size());
+        SortNearlySorted(std::span{items}.subspan(texts));
+        std::ranges::inplace_merge(items, items.begin() + texts, {}, &Item::y);
     }
 
     static bool ShareRow(const Item& first, const Item& next) {
@@ -155,11 +169,33 @@ private:
         return (first.rule && next.rule) || (first.text && next.text && first.text->band == next.text->band);
     }
 
+    /// Keeps the buffers: the texts of the rows, and the cells of each stop that the last page used.
+    void Clear() {
+        for (Row& row : rows_) spareTexts_.push_back(std::move(row.text));
+        rows_.clear();
+        std::erase_if(columns_, [](const auto& column) { return column.second.empty(); });
+        for (auto& [stop, cells] : columns_) cells.clear();
+        mended_.clear();
+        rules_.clear();
+        pushes_.clear();
+    }
+
+    void AddRows(int count) {
+        while (count-- > 0) {
+            Row& row = rows_.emplace_back();
+            if (spareTexts_.empty()) continue;
+            row.text = std::move(spareTexts_.back());
+            row.text.clear();
+            spareTexts_.pop_back();
+        }
+    }
+
     void AssignRows(const Page& page) {
         Item firstOfRow{.y = kPageMargin - AlturaLinha / 2};
-        for (const Item& item : TopToBottom(page)) {
+        TopToBottom(page, items_);
+        for (const Item& item : items_) {
             if (!ShareRow(firstOfRow, item)) {
-                rows_.resize(rows_.size() + RowsApart(firstOfRow.y, item.y));
+                AddRows(RowsApart(firstOfRow.y, item.y));
                 firstOfRow = item;
             }
             const int row = static_cast<int>(rows_.size()) - 1;
@@ -181,7 +217,7 @@ private:
     void PutChart(const PageChart& chart) {
         for (const std::string& line : ListPoints(chart)) {
             rows_.back().Put(ColumnAt(chart.box.left), line, Length(line));
-            rows_.emplace_back();
+            AddRows(1);
         }
     }
 
@@ -226,7 +262,9 @@ private:
         }
     }
 
+    std::vector<Item> items_;
     std::vector<Row> rows_;
+    std::vector<std::string> spareTexts_;
     /// Cells point into the page's texts, or into these where a text was not printable.
     std::forward_list<std::string> mended_;
     std::map<Stop, std::vector<Cell>> columns_;
@@ -235,12 +273,15 @@ private:
     std::map<int, int> pushes_;
 };
 
-}  // namespace
+TextWriter::TextWriter(std::ostream& out) : out_{out}, sheet_{std::make_unique<Sheet>()} {}
+
+TextWriter::~TextWriter() = default;
 
 void TextWriter::Write(const Page& page) {
     if (started_) out_ << '\f';
     started_ = true;
-    if (!(out_ << Sheet{page})) throw EErro{"The text could not be written."};
+    sheet_->Lay(page);
+    if (!(out_ << *sheet_)) throw EErro{"The text could not be written."};
 }
 
 }  // namespace standin

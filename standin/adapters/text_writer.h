@@ -1,6 +1,7 @@
 // Writes pages as plain UTF-8 text, for a terminal or a fixed-width printer.
 #pragma once
 
+#include <memory>
 #include <ostream>
 
 #include "standin/engine/page.h"
@@ -11,12 +12,17 @@ namespace standin {
 /// overwritten: where one needs more room, the page's whole column moves right. A stream that fails raises EErro.
 class TextWriter : public PageSink {
 public:
-    explicit TextWriter(std::ostream& out) : out_{out} {}
+    explicit TextWriter(std::ostream& out);
+    ~TextWriter() override;
 
     void Write(const Page& page) override;
 
 private:
+    class Sheet;
+
     std::ostream& out_;
+    /// Lays out one page after the other in the same buffers.
+    std::unique_ptr<Sheet> sheet_;
     bool started_ = false;
 };
 

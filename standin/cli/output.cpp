@@ -117,12 +117,18 @@ void PrepareProcessForWriting() {
         if (fcntl(descriptor, F_GETFD) < 0) open("/dev/null", O_RDONLY);
 }
 
-Output::Output(int descriptor, std::string name) : descriptor_{descriptor}, name_{std::move(name)}, buffer_(kBufferSize) {
+Output::Output(int descriptor, std::string name)
+    : descriptor_{descriptor}, name_{std::move(name)}, terminal_{isatty(descriptor) == 1}, buffer_(kBufferSize) {
     setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
 
 void Output::Flush() {
     sync();
+    Check();
+}
+
+void Output::Check() {
+    if (terminal_ && error_ == 0) sync();
     if (error_ == EPIPE) throw ReaderLeft{};
     if (error_ != 0) CannotWrite(name_, std::strerror(error_));
 }

@@ -27,6 +27,9 @@ public:
     std::ostream& Stream() { return stream_; }
     /// Writes what is buffered, and raises when anything so far could not be written.
     void Flush();
+    /// Raises when anything so far could not be written. Only a terminal is shown what is buffered: elsewhere a write waits for a
+    /// full buffer, since one for each page would cost a book of a hundred thousand pages a good part of a second.
+    void Check();
 
 private:
     int overflow(int character) override;
@@ -35,6 +38,7 @@ private:
     int descriptor_;
     std::string name_;
     int error_ = 0;
+    bool terminal_;
     std::vector<char> buffer_;
     std::ostream stream_{this};
 };

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Writes the pages in the job's format, and stops the run at the first that cannot be written.
+/// Writes the pages in the job's format, and stops the run at the first page after a write that failed.
 class Printer : public PageSink {
 public:
     Printer(Output& output, OutputFormat format, const std::string& title) : output_{output} {
@@ -31,7 +31,7 @@ public:
 
     void Write(const Page& page) override {
         pdf_ ? pdf_->Write(page) : text_->Write(page);
-        output_.Flush();
+        output_.Check();
     }
 
     void Finish() {

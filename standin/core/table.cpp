@@ -9,6 +9,22 @@
 
 namespace standin {
 
+namespace {
+
+/// A cursor that holds one row at a time empties its dataset at every row, and would else allocate every column again.
+constexpr std::size_t kKeptRows = 4096;
+constexpr std::size_t kKeptTextBytes = 256 * 1024;
+
+template <class Buffer>
+void Empty(Buffer& buffer, std::size_t kept) {
+    if (buffer.capacity() > kept)
+        buffer = Buffer{};
+    else
+        buffer.clear();
+}
+
+}  // namespace
+
 bool Column::Holds(RowId row, std::string_view text) const { return kinds_[row] == Cell::Kind::Text && Get(row).text() == text; }
 
 void Column::Set(RowId row, const Cell& cell) {
@@ -27,6 +43,12 @@ void Column::Set(RowId row, const Cell& cell) {
         bits_[row] = std::bit_cast<std::int64_t>(place);
     }
     kinds_[row] = cell.kind();
+}
+
+void Column::Clear() {
+    Empty(kinds_, kKeptRows);
+    Empty(bits_, kKeptRows);
+    Empty(texts_, kKeptTextBytes);
 }
 
 Table::Table(TFieldDefs fields) {
@@ -61,7 +83,7 @@ RowId Table::AddRow() {
 }
 
 void Table::Clear() {
-    columns_ = std::vector<Column>(columns_.size());
+    for (Column& column : columns_) column.Clear();
     rows_ = 0;
 }
 

@@ -34,6 +34,8 @@ public:
     }
 
     void Set(RowId row, const Cell& cell);
+    /// Keeps its buffers for the rows to come, unless they are large: a dataset that held a big result does not hold its memory.
+    void Clear();
 
     std::weak_ordering CompareRows(RowId a, RowId b) const {
         const Cell::Kind kind = kinds_[a];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "standin/core/utf8.h"
 
@@ -72,6 +73,18 @@ inline int TakeAdvance(std::string_view& text, bool bold) {
 
 float InUnits(std::int64_t advance, const TFont& font) { return static_cast<float>(advance) * FontHeight(font) / kEm; }
 
+/// The largest advance that InUnits, rounding as it does, finds no wider than `width`, so that a line is fitted by adding whole
+/// numbers. None where the font or the width is out of the ordinary.
+std::optional<std::int64_t> WidestAdvance(const TFont& font, float width) {
+    constexpr float kWidest = 1e9F;
+    if (FontHeight(font) <= 0 || !(width < kWidest)) return std::nullopt;
+    if (width < 0) return -1;
+    auto advance = static_cast<std::int64_t>(static_cast<double>(width) * kEm / FontHeight(font));
+    while (advance > 0 && InUnits(advance, font) > width) --advance;
+    while (InUnits(advance + 1, font) <= width) ++advance;
+    return advance;
+}
+
 }  // namespace
 
 float TextWidth(std::string_view utf8, const TFont& font) {
@@ -81,11 +94,12 @@ float TextWidth(std::string_view utf8, const TFont& font) {
 }
 
 std::size_t FittingBytes(std::string_view utf8, const TFont& font, float width) {
+    const std::optional<std::int64_t> widest = WidestAdvance(font, width);
     std::int64_t advance = 0;
     for (std::string_view rest = utf8; !rest.empty();) {
         const std::size_t start = utf8.size() - rest.size();
         advance += TakeAdvance(rest, font.style.negrito);
-        if (InUnits(advance, font) > width) return start;
+        if (widest ? advance > *widest : InUnits(advance, font) > width) return start;
     }
     return utf8.size();
 }

@@ -17,6 +17,10 @@ constexpr std::size_t kMaxBandsOnPage = 10'000;
 /// a page that never fills, which is then given up while it holds a few megabytes.
 constexpr std::size_t kMaxItemsOnPage = 20'000;
 
+/// What every text of a page starts as. Copied and then filled in, a text costs far less than made empty, which clears it byte by
+/// byte, or made aside and moved, which reads it back whole.
+const PageText kBlankText;
+
 TRect OnPage(const TRect& box, int bandTop) { return {box.left, bandTop + box.top, box.width, box.height}; }
 
 /// How far apart the lines of a tall label are, when it has the room.
@@ -179,7 +183,7 @@ void PageBuilder::DrawChart(const TnpqGrafico& chart, int top) {
 void PageBuilder::AddText(const TnpqText& object, const std::string& text, TRect box, bool hang) {
     if (IsBlank(text)) return;
     CheckRoom();
-    PageText& line = page_.texts.emplace_back();
+    PageText& line = page_.texts.emplace_back(kBlankText);
     if (!spare_.empty()) {
         line.text = std::move(spare_.back());
         spare_.pop_back();

@@ -74,6 +74,22 @@ TEST(TextWriter, ListsThePointsOfAChart) {
     EXPECT_EQ(TextOf(page), "Saldos\n  Caixa\n    Março  1.500,00\n    Abr       -2,00\n\nFim\n");
 }
 
+// The writer keeps its buffers from page to page, and nothing of one page may show on the next.
+TEST(TextWriter, APageReadsTheSameAfterAnyOther) {
+    HandMadePage pushed;
+    pushed.Band().Left(30, "Disponibilidades em bancos").Right(60, "1.000,00").Rule(30, 60, 15);
+    pushed.Band().Left(30, "a").Left(120, "b").Right(150, "(1,00").Left(151, ")");
+    HandMadePage plain;
+    plain.Band().Left(30, "Caixa").Right(150, "2,00");
+    plain.Band(4).Rule(30, 120, 2);
+    std::ostringstream out;
+    TextWriter writer{out};
+    writer.Write(pushed.page);
+    writer.Write(plain.page);
+    EXPECT_EQ(out.str(), TextOf(pushed) + "\f" + TextOf(plain));
+    EXPECT_EQ(TextOf(plain), "Caixa           2,00\n---------------\n");
+}
+
 TEST(TextWriter, RaisesWhenTheStreamFails) {
     std::ostream broken{nullptr};
     EXPECT_THROW(TextWriter{broken}.Write(HandMadePage{}.Band().Left(30, "a").page), EErro);

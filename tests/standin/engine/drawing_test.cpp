@@ -22,6 +22,23 @@ TEST(Typesetting, MeasuresCharactersNotBytes) {
     EXPECT_GT(TextWidth("b", {.size = 9, .style = fsNegrito}), TextWidth("b", kNine));
 }
 
+// A line is fitted by adding advances, and must cut where measuring each start of it would: at every width, in every size.
+TEST(Typesetting, FitsALineWhereItsMeasureSaysUpToTheLastFraction) {
+    const std::string text = "Saldo é 1.234,56 – fim";
+    for (const TFont font : {kNine, TFont{.size = 7}, TFont{.size = 11, .style = fsNegrito}}) {
+        std::vector<std::size_t> starts;
+        for (std::string_view rest = text; !rest.empty(); rest.remove_prefix(FirstCharacterBytes(rest)))
+            starts.push_back(text.size() - rest.size());
+        starts.push_back(text.size());
+        for (float width = -1; width < TextWidth(text, font) + 1; width += 1.F / 64) {
+            std::size_t fitting = 0;
+            for (const std::size_t end : starts)
+                if (TextWidth(std::string_view{text}.substr(0, end), font) <= width) fitting = end;
+            ASSERT_EQ(FittingBytes(text, font, width), fitting) << font.size << " " << width;
+        }
+    }
+}
+
 TEST(Typesetting, WrapsAtBlanksAndInsideAWordOnlyWhenItMust) {
     const std::pair<const char*, TnStringArray> cases[] = {
         {"", {""}},
