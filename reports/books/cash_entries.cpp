@@ -45,6 +45,18 @@ std::optional<TCodigo> CodigoSeHouver(const TField& campo) {
     return campo.IsNull() ? std::nullopt : std::optional{campo.AsInteger()};
 }
 
+/// The amounts of one side posted before the period. Each account and branch that has entries on that side is sought in the
+/// index that starts with the side's account, down to the period's first day: asked for the accounts and dates at once, SQLite
+/// would walk every entry of the company up to that day, and the rural book asks once a month, the cash movement once an account.
+std::string LancadosAntes(const TContasCaixa& caixa, int lado) {
+    const auto conta = ColunaDaConta(lado);
+    const std::string valores = lado == ntDevedora ? "L.VALORLCTOCTB VALORDEB, 0.0 VALORCRED" : "0.0, L.VALORLCTOCTB";
+    return "select " + valores + " from (select distinct " + conta + " CONTACTB, L.CODIGOESTAB from LCTOCTB L" +
+           " where L.CODIGOEMPRESA = :pCodigoEmpresa" + FilterInterval(conta, caixa.contas) +
+           FilterInterval("L.CODIGOESTAB", caixa.filiais) + ") K" + " join LCTOCTB L on L.CODIGOEMPRESA = :pCodigoEmpresa and " +
+           conta + " = K.CONTACTB and L.CODIGOESTAB = K.CODIGOESTAB where L.DATALCTOCTB < :pDataInicial";
+}
+
 }  // namespace
 
 TLancamentosCaixa::TLancamentosCaixa(const TContasCaixa& caixa, TPeriodo periodo, TOrdemCaixa ordem,
@@ -98,15 +110,14 @@ std::map<TCodigo, int> ContarLancamentosPorConta(const TContasCaixa& caixa, TPer
 }
 
 TDebitoCredito LerSomasAnteriores(const TContasCaixa& caixa, TPeriodo periodo) {
-    const auto doCaixa = FilterInterval("CONTACTB", caixa.contas) + FilterInterval("CODIGOESTAB", caixa.filiais);
-    const std::string anteriores = R"(
-        select VALORDEB, VALORCRED from SALDOCTB
-        where CODIGOEMPRESA = :pCodigoEmpresa and DATASALDO < :pDataInicial and TIPOLANCAMENTO = 'LN')";
-    const std::string implantados = R"(
+    const auto implantados = R"(
         select case NATUREZASALDO when 1 then VALORSALDO else 0 end, case NATUREZASALDO when 1 then 0 else VALORSALDO end
         from IMPLSALDOCTB
-        where CODIGOEMPRESA = :pCodigoEmpresa and DATASALDO between :pDataInicial and :pDataFinal and CODIGOMOEDA = 0)";
-    const auto movimentos = anteriores + doCaixa + " union all " + implantados + doCaixa;
+        where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOMOEDA = 0
+          and (DATASALDO < :pDataInicial or DATASALDO between :pDataInicial and :pDataFinal))" +
+                             FilterInterval("CONTACTB", caixa.contas) + FilterInterval("CODIGOESTAB", caixa.filiais);
+    const auto movimentos =
+        LancadosAntes(caixa, ntDevedora) + " union all " + LancadosAntes(caixa, ntCredora) + " union all " + implantados;
     const auto somas = ExecutarSQL("select sum(VALORDEB) VALORDEB, sum(VALORCRED) VALORCRED from (" + movimentos + ") S",
                                    {caixa.empresa, periodo.inicial, periodo.final});
     return {somas["VALORDEB"].AsCurrency(), somas["VALORCRED"].AsCurrency()};
