@@ -45,16 +45,15 @@ std::optional<TCodigo> CodigoSeHouver(const TField& campo) {
     return campo.IsNull() ? std::nullopt : std::optional{campo.AsInteger()};
 }
 
-/// The amounts of one side posted before the period. Each account and branch that has entries on that side is sought in the
-/// index that starts with the side's account, down to the period's first day: asked for the accounts and dates at once, SQLite
-/// would walk every entry of the company up to that day, and the rural book asks once a month, the cash movement once an account.
+/// The amounts of one side posted before the period. The date only picks what is summed, so that the engines read the accounts'
+/// entries in the index that starts with the side's account: given the dates as a condition, SQLite would walk every entry of the
+/// company up to that day, and the rural book asks once a month, the cash movement once an account.
 std::string LancadosAntes(const TContasCaixa& caixa, int lado) {
     const auto conta = ColunaDaConta(lado);
-    const std::string valores = lado == ntDevedora ? "L.VALORLCTOCTB VALORDEB, 0.0 VALORCRED" : "0.0, L.VALORLCTOCTB";
-    return "select " + valores + " from (select distinct " + conta + " CONTACTB, L.CODIGOESTAB from LCTOCTB L" +
-           " where L.CODIGOEMPRESA = :pCodigoEmpresa" + FilterInterval(conta, caixa.contas) +
-           FilterInterval("L.CODIGOESTAB", caixa.filiais) + ") K" + " join LCTOCTB L on L.CODIGOEMPRESA = :pCodigoEmpresa and " +
-           conta + " = K.CONTACTB and L.CODIGOESTAB = K.CODIGOESTAB where L.DATALCTOCTB < :pDataInicial";
+    const std::string soma = "sum(L.VALORLCTOCTB) filter (where L.DATALCTOCTB < :pDataInicial)";
+    return "select " + (lado == ntDevedora ? soma + ", 0.0" : "0.0, " + soma) +
+           " from LCTOCTB L where L.CODIGOEMPRESA = :pCodigoEmpresa" + FilterInterval(conta, caixa.contas) +
+           FilterInterval("L.CODIGOESTAB", caixa.filiais);
 }
 
 }  // namespace
@@ -110,14 +109,15 @@ std::map<TCodigo, int> ContarLancamentosPorConta(const TContasCaixa& caixa, TPer
 }
 
 TDebitoCredito LerSomasAnteriores(const TContasCaixa& caixa, TPeriodo periodo) {
+    // The loads come first, where the placeholders appear in the order of their values.
     const auto implantados = R"(
-        select case NATUREZASALDO when 1 then VALORSALDO else 0 end, case NATUREZASALDO when 1 then 0 else VALORSALDO end
+        select case NATUREZASALDO when 1 then VALORSALDO else 0 end VALORDEB, case NATUREZASALDO when 1 then 0 else VALORSALDO end VALORCRED
         from IMPLSALDOCTB
         where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOMOEDA = 0
           and (DATASALDO < :pDataInicial or DATASALDO between :pDataInicial and :pDataFinal))" +
                              FilterInterval("CONTACTB", caixa.contas) + FilterInterval("CODIGOESTAB", caixa.filiais);
     const auto movimentos =
-        LancadosAntes(caixa, ntDevedora) + " union all " + LancadosAntes(caixa, ntCredora) + " union all " + implantados;
+        implantados + " union all " + LancadosAntes(caixa, ntDevedora) + " union all " + LancadosAntes(caixa, ntCredora);
     const auto somas = ExecutarSQL("select sum(VALORDEB) VALORDEB, sum(VALORCRED) VALORCRED from (" + movimentos + ") S",
                                    {caixa.empresa, periodo.inicial, periodo.final});
     return {somas["VALORDEB"].AsCurrency(), somas["VALORCRED"].AsCurrency()};
