@@ -45,6 +45,17 @@ std::optional<TCodigo> CodigoSeHouver(const TField& campo) {
     return campo.IsNull() ? std::nullopt : std::optional{campo.AsInteger()};
 }
 
+/// The amounts of one side posted before the period. The date only picks what is summed, so that the engines read the accounts'
+/// entries in the index that starts with the side's account: given the dates as a condition, SQLite would walk every entry of the
+/// company up to that day, and the rural book asks once a month, the cash movement once an account.
+std::string LancadosAntes(const TContasCaixa& caixa, int lado) {
+    const auto conta = ColunaDaConta(lado);
+    const std::string soma = "sum(L.VALORLCTOCTB) filter (where L.DATALCTOCTB < :pDataInicial)";
+    return "select " + (lado == ntDevedora ? soma + ", 0.0" : "0.0, " + soma) +
+           " from LCTOCTB L where L.CODIGOEMPRESA = :pCodigoEmpresa" + FilterInterval(conta, caixa.contas) +
+           FilterInterval("L.CODIGOESTAB", caixa.filiais);
+}
+
 }  // namespace
 
 TLancamentosCaixa::TLancamentosCaixa(const TContasCaixa& caixa, TPeriodo periodo, TOrdemCaixa ordem,
@@ -98,15 +109,15 @@ std::map<TCodigo, int> ContarLancamentosPorConta(const TContasCaixa& caixa, TPer
 }
 
 TDebitoCredito LerSomasAnteriores(const TContasCaixa& caixa, TPeriodo periodo) {
-    const auto doCaixa = FilterInterval("CONTACTB", caixa.contas) + FilterInterval("CODIGOESTAB", caixa.filiais);
-    const std::string anteriores = R"(
-        select VALORDEB, VALORCRED from SALDOCTB
-        where CODIGOEMPRESA = :pCodigoEmpresa and DATASALDO < :pDataInicial and TIPOLANCAMENTO = 'LN')";
-    const std::string implantados = R"(
-        select case NATUREZASALDO when 1 then VALORSALDO else 0 end, case NATUREZASALDO when 1 then 0 else VALORSALDO end
+    // The loads come first, where the placeholders appear in the order of their values.
+    const auto implantados = R"(
+        select case NATUREZASALDO when 1 then VALORSALDO else 0 end VALORDEB, case NATUREZASALDO when 1 then 0 else VALORSALDO end VALORCRED
         from IMPLSALDOCTB
-        where CODIGOEMPRESA = :pCodigoEmpresa and DATASALDO between :pDataInicial and :pDataFinal and CODIGOMOEDA = 0)";
-    const auto movimentos = anteriores + doCaixa + " union all " + implantados + doCaixa;
+        where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOMOEDA = 0
+          and (DATASALDO < :pDataInicial or DATASALDO between :pDataInicial and :pDataFinal))" +
+                             FilterInterval("CONTACTB", caixa.contas) + FilterInterval("CODIGOESTAB", caixa.filiais);
+    const auto movimentos =
+        implantados + " union all " + LancadosAntes(caixa, ntDevedora) + " union all " + LancadosAntes(caixa, ntCredora);
     const auto somas = ExecutarSQL("select sum(VALORDEB) VALORDEB, sum(VALORCRED) VALORCRED from (" + movimentos + ") S",
                                    {caixa.empresa, periodo.inicial, periodo.final});
     return {somas["VALORDEB"].AsCurrency(), somas["VALORCRED"].AsCurrency()};

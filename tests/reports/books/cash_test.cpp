@@ -162,6 +162,71 @@ TEST(CashBooks, AnInitialLoadInsideThePeriodOpensTheBook) {
     EXPECT_THAT(CarriedIn(PrintQuarter("rlCashActivity", cash, changes)), ElementsAre("1.000,00D"));
 }
 
+TEST(CashBooks, TheBalanceBeforeThePeriodIsThatOfTheChosenBranches) {
+    // Before April Caixa has the load of 1.000,00 and the sale of 2.000,00 in branch 1, and 500,50 less 200,00 in branch 2.
+    const auto april = Entries("(21, '2024-04-02', 1, 11, 31, 1, 'x'), (22, '2024-04-02', 2, 11, 31, 1, 'x')");
+    const std::tuple<std::string, double, std::string> cases[] = {
+        {"1", 3000, "3.000,00D"}, {"2", 300.50, "300,50D"}, {"1;2", 3300.50, "3.300,50D"}, {"", 3300.50, "3.300,50D"}};
+    for (const auto& [branches, opening, carriedIn] : cases) {
+        const ParamValues params{
+            {"pContaCtb", "11"}, {"pCodigoEstab", branches}, {"pDataInicial", "01/04/2024"}, {"pDataFinal", "30/04/2024"}};
+        EXPECT_THAT(AmountsOf(PrintQuarter("rlCashBook", params, april), "Saldo anterior"), ElementsAre(opening)) << branches;
+        EXPECT_THAT(AmountsOf(PrintRural(params, april), "Saldo anterior"), ElementsAre(opening)) << branches;
+        EXPECT_THAT(CarriedIn(PrintQuarter("rlCashActivity", params, april)), ElementsAre(carriedIn)) << branches;
+    }
+}
+
+/// Hands every statement on, and keeps it with its values.
+class Statements final : public standin::Database {
+public:
+    explicit Statements(standin::Database& books) : books_{books} {}
+
+    void Query(const std::string& sql, std::span<const TValor> values, standin::RowSink& rows) override {
+        Keep(sql, values);
+        books_.Query(sql, values, rows);
+    }
+    std::unique_ptr<standin::RowStream> Open(const std::string& sql, std::span<const TValor> values) override {
+        Keep(sql, values);
+        return books_.Open(sql, values);
+    }
+    void Execute(const std::string& script) override { books_.Execute(script); }
+
+    /// Those of the statements so far with a step of SQLite's plan that says so.
+    Texts PlannedWith(const std::string& step) {
+        struct Plan : standin::RowSink {
+            void Columns(TFieldDefs) override {}
+            void Row(std::span<const TValor> values) override { steps += values.back().AsString() + "\n"; }
+            std::string steps;
+        };
+        Texts found;
+        for (const auto& [sql, values] : statements_) {
+            Plan plan;
+            books_.Query("explain query plan " + sql, values, plan);
+            if (plan.steps.find(step) != std::string::npos) found.push_back(sql);
+        }
+        return found;
+    }
+
+private:
+    void Keep(const std::string& sql, std::span<const TValor> values) {
+        statements_.emplace_back(sql, TValores{values.begin(), values.end()});
+    }
+
+    standin::Database& books_;
+    std::vector<std::pair<std::string, TValores>> statements_;
+};
+
+// The rural book asks for the balance before each month, the cash movement for that of each account. Sought by the dates alone,
+// each would walk every entry that the company posted before, whatever its account.
+TEST(CashBooks, TheBalanceBeforeThePeriodIsSoughtByAccount) {
+    for (const char* report : {"rlCashBook", "rlRuralCashBook", "rlCashActivity"}) {
+        const auto books = support::SmallBooks();
+        Statements watched{*books};
+        support::Print(watched, report, FirstCompanyQuarter({{"pContaCtb", "10"}, {"pDataInicial", "01/02/2024"}}));
+        EXPECT_THAT(watched.PlannedWith("(CODIGOEMPRESA=? AND DATALCTOCTB<?)"), IsEmpty()) << report;
+    }
+}
+
 TEST(CashActivity, APageCarriesOutItsOwnLinesAndTheNextCarriesThemIn) {
     // At the final rate a sale is 0,20 and the opening balance 700,10. In one run the last sale is alone on its page.
     bool lastSaleAlone = false;
