@@ -13,12 +13,9 @@ std::string Condicao(const TTabelaLancamentos& tabela, const TLivroDiario& livro
 
 std::string MontarSelect(const TTabelaLancamentos& tabela, const std::string& documento, const std::string& condicao) {
     return "select L." + tabela.data + " DATALCTOCTB, L." + tabela.chave + " CHAVELCTOCTB, L." + tabela.valor + " VALORLCTOCTB, " +
-           documento + R"( NUMERODCTO, L.CONTACTBDEB, L.CONTACTBCRED, L.CODIGOESTAB, H.DESCRHISTCTB, L.COMPLHIST
+           documento + R"( NUMERODCTO, L.CONTACTBDEB, L.CONTACTBCRED, L.CODIGOESTAB, L.CODIGOHISTCTB, L.COMPLHIST
         from )" +
-           tabela.nome + R"( L
-        left join HISTORICOCTB H on H.CODIGOHISTCTB = L.CODIGOHISTCTB
-        where )" +
-           condicao;
+           tabela.nome + " L where " + condicao;
 }
 
 /// The ordinary entries print only with an amount; the closing entries of a functional currency, always.
@@ -36,7 +33,7 @@ std::string MontarSQL(const TLivroDiario& livro) {
 
 TValores Valores(const TLivroDiario& livro) { return {livro.empresa.codigo, livro.periodo.inicial, livro.periodo.final}; }
 
-/// Counted apart from the narratives, which the count does not need.
+/// Both tables, for the progress shown.
 int Contar(const TLivroDiario& livro) {
     const auto contar = [&](const TTabelaLancamentos& tabela, const std::string& condicao) {
         return PegarQtdRegistro(tabela.nome + " L", "*", condicao, Valores(livro));
@@ -59,7 +56,7 @@ TLancamento TLancamentosDiario::Proximo() {
                            .contaDebito = CONTACTBDEB.AsInteger(),
                            .contaCredito = CONTACTBCRED.AsInteger(),
                            .valor = FCotacao.ConverterValorEmMoeda(VALORLCTOCTB.AsFloat()),
-                           .historico = MontarHist(Trim(DESCRHISTCTB.AsString()), Trim(COMPLHIST.AsString())),
+                           .historico = MontarHist(FHistoricos.Descricao(CODIGOHISTCTB), Trim(COMPLHIST.AsString())),
                            .documento = NUMERODCTO.AsString(),
                            .filial = Filial(CODIGOESTAB.AsInteger())};
     curLctoCtb.Next();
