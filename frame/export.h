@@ -1,6 +1,9 @@
 // The rows that mirror the printed lines, for the host to find in the main dataset after the run.
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 #include "host/report.h"
 
 /// Collects the rows apart, since the main dataset may still be in use, and hands them over however the run ends.
@@ -21,6 +24,10 @@ public:
     void AppendRecord(const TValores& valores) {
         Entregar();
         cdsDados.AppendRecord(valores);
+    }
+    void AppendTexts(std::initializer_list<std::string_view> textos) {
+        Entregar();
+        cdsDados.AppendTexts(textos);
     }
 
 private:

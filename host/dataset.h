@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +104,8 @@ public:
     void Post();
     /// Appends and posts a row with these leading values.
     void AppendRecord(const TValores& valores);
+    /// The same with texts only, which need no values of their own on the way.
+    void AppendTexts(std::span<const std::string_view> textos);
     /// Appends and posts a copy of the other dataset's current row, column by position.
     void AppendFrom(const TnClientDataSet& origem);
     /// Goes to the next row, or sets Eof.

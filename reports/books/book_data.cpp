@@ -56,6 +56,17 @@ const TConta* TPlanoContas::ProcurarTitulo(const std::string& classif) const {
     return achado == FTitulos.end() ? nullptr : Procurar(achado->second);
 }
 
+THistoricos::THistoricos() {
+    for (auto linhas = ExecutarSQL("select CODIGOHISTCTB, DESCRHISTCTB from HISTORICOCTB"); !linhas.Eof(); linhas.Next())
+        FDescricoes.emplace(linhas["CODIGOHISTCTB"].AsInteger(), Trim(linhas["DESCRHISTCTB"].AsString()));
+}
+
+std::string_view THistoricos::Descricao(const TField& codigo) const {
+    if (codigo.IsNull()) return {};
+    const auto achada = FDescricoes.find(codigo.AsInteger());
+    return achada == FDescricoes.end() ? std::string_view{} : achada->second;
+}
+
 std::map<TCodigo, THistoricosCaixa> LerCaixasConsolidados(TCodigo empresa) {
     std::map<TCodigo, THistoricosCaixa> caixas;
     for (auto linhas = ExecutarSQL(SQLCaixas, {empresa, int{pcCaixa}}); !linhas.Eof(); linhas.Next())

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "frame/companies.h"
@@ -46,6 +47,17 @@ public:
 private:
     std::unordered_map<TCodigo, TConta> FContas;
     std::map<std::string, TCodigo> FTitulos;
+};
+
+/// The standard narratives by code, read once rather than joined to every entry.
+class THistoricos {
+public:
+    THistoricos();
+    /// Trimmed; empty for none.
+    std::string_view Descricao(const TField& codigo) const;
+
+private:
+    std::unordered_map<TCodigo, std::string> FDescricoes;
 };
 
 /// The narratives under which a cash account's daily sums print.

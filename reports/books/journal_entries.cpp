@@ -5,33 +5,48 @@
 
 namespace {
 
-std::string MontarSelect(const TTabelaLancamentos& tabela, const std::string& documento, const TLivroDiario& livro) {
+/// Which rows of the table belong to the book.
+std::string Condicao(const TTabelaLancamentos& tabela, const TLivroDiario& livro) {
+    return "L.CODIGOEMPRESA = :pCodigoEmpresa and L." + tabela.data + " between :pDataInicial and :pDataFinal" +
+           FilterInterval("L.CODIGOESTAB", livro.empresa.filiais);
+}
+
+std::string MontarSelect(const TTabelaLancamentos& tabela, const std::string& documento, const std::string& condicao) {
     return "select L." + tabela.data + " DATALCTOCTB, L." + tabela.chave + " CHAVELCTOCTB, L." + tabela.valor + " VALORLCTOCTB, " +
-           documento + R"( NUMERODCTO, L.CONTACTBDEB, L.CONTACTBCRED, L.CODIGOESTAB, H.DESCRHISTCTB, L.COMPLHIST
+           documento + R"( NUMERODCTO, L.CONTACTBDEB, L.CONTACTBCRED, L.CODIGOESTAB, L.CODIGOHISTCTB, L.COMPLHIST
         from )" +
-           tabela.nome + R"( L
-        left join HISTORICOCTB H on H.CODIGOHISTCTB = L.CODIGOHISTCTB
-        where L.CODIGOEMPRESA = :pCodigoEmpresa and L.)" +
-           tabela.data + " between :pDataInicial and :pDataFinal" + FilterInterval("L.CODIGOESTAB", livro.empresa.filiais);
+           tabela.nome + " L where " + condicao;
+}
+
+/// The ordinary entries print only with an amount; the closing entries of a functional currency, always.
+std::string CondicaoLancamentos(const TLivroDiario& livro) {
+    const auto lancamentos = TabelaLancamentos(livro.moedaFuncional);
+    return Condicao(lancamentos, livro) + " and L." + lancamentos.valor + " > 0";
 }
 
 /// Without the order.
 std::string MontarSQL(const TLivroDiario& livro) {
-    const auto lancamentos = TabelaLancamentos(livro.moedaFuncional);
-    auto sql = MontarSelect(lancamentos, "L.NUMERODCTO", livro) + " and L." + lancamentos.valor + " > 0";
-    if (livro.moedaFuncional) sql += " union all " + MontarSelect(TabelaZeramentos(), "''", livro);
+    auto sql = MontarSelect(TabelaLancamentos(livro.moedaFuncional), "L.NUMERODCTO", CondicaoLancamentos(livro));
+    if (livro.moedaFuncional) sql += " union all " + MontarSelect(TabelaZeramentos(), "''", Condicao(TabelaZeramentos(), livro));
     return sql;
 }
 
 TValores Valores(const TLivroDiario& livro) { return {livro.empresa.codigo, livro.periodo.inicial, livro.periodo.final}; }
 
+/// Both tables, for the progress shown.
+int Contar(const TLivroDiario& livro) {
+    const auto contar = [&](const TTabelaLancamentos& tabela, const std::string& condicao) {
+        return PegarQtdRegistro(tabela.nome + " L", "*", condicao, Valores(livro));
+    };
+    const int lancamentos = contar(TabelaLancamentos(livro.moedaFuncional), CondicaoLancamentos(livro));
+    return livro.moedaFuncional ? lancamentos + contar(TabelaZeramentos(), Condicao(TabelaZeramentos(), livro)) : lancamentos;
+}
+
 }  // namespace
 
 // The entries are read as they print, and counted apart for the progress shown.
 TLancamentosDiario::TLancamentosDiario(TnrwReport& report, const TLivroDiario& livro)
-    : FReport{report},
-      curLctoCtb{MontarSQL(livro) + " order by 1, 2", Valores(livro)},
-      FTotal{PegarQtdRegistro("(" + MontarSQL(livro) + ") L", "*", "", Valores(livro))} {
+    : FReport{report}, curLctoCtb{MontarSQL(livro) + " order by 1, 2", Valores(livro)}, FTotal{Contar(livro)} {
     if (!livro.moedaFuncional) FCotacao = CotacaoDoDia(livro.moeda, livro.periodo.final);
     FApelidos.Refresh(livro.empresa.codigo);
 }
@@ -41,7 +56,7 @@ TLancamento TLancamentosDiario::Proximo() {
                            .contaDebito = CONTACTBDEB.AsInteger(),
                            .contaCredito = CONTACTBCRED.AsInteger(),
                            .valor = FCotacao.ConverterValorEmMoeda(VALORLCTOCTB.AsFloat()),
-                           .historico = MontarHist(Trim(DESCRHISTCTB.AsString()), Trim(COMPLHIST.AsString())),
+                           .historico = MontarHist(FHistoricos.Descricao(CODIGOHISTCTB), Trim(COMPLHIST.AsString())),
                            .documento = NUMERODCTO.AsString(),
                            .filial = Filial(CODIGOESTAB.AsInteger())};
     curLctoCtb.Next();

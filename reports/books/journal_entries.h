@@ -50,11 +50,12 @@ private:
     const TField DATALCTOCTB = curLctoCtb["DATALCTOCTB"], CHAVELCTOCTB = curLctoCtb["CHAVELCTOCTB"];
     const TField CONTACTBDEB = curLctoCtb["CONTACTBDEB"], CONTACTBCRED = curLctoCtb["CONTACTBCRED"];
     const TField VALORLCTOCTB = curLctoCtb["VALORLCTOCTB"], NUMERODCTO = curLctoCtb["NUMERODCTO"];
-    const TField DESCRHISTCTB = curLctoCtb["DESCRHISTCTB"], COMPLHIST = curLctoCtb["COMPLHIST"];
+    const TField CODIGOHISTCTB = curLctoCtb["CODIGOHISTCTB"], COMPLHIST = curLctoCtb["COMPLHIST"];
     const TField CODIGOESTAB = curLctoCtb["CODIGOESTAB"];
     const int FTotal;
     int FLidos = 0;
     TnUtilCotacao FCotacao;
     TnApelidoEstab FApelidos;
+    const THistoricos FHistoricos;
     std::map<TCodigo, std::string> FFiliais;
 };

@@ -84,8 +84,7 @@ void TPaginasDiario::Abrir(const TLivroDiario& livro) {
 
 void TPaginasDiario::Exportar(std::initializer_list<std::string_view> textos) {
     try {
-        FLinhaExportada.assign(textos.begin(), textos.end());
-        FExportacao.AppendRecord(FLinhaExportada);
+        FExportacao.AppendTexts(textos);
     } catch (const EErro&) {
         throw EErro{"Problema ao carregar Dados para Exportação."};
     }

@@ -77,6 +77,4 @@ private:
     double FDebitoPorImprimir = 0;
     TLivroLegal FLivro;
     TExportacao FExportacao;
-    /// Kept, since a book may have millions of lines.
-    TValores FLinhaExportada;
 };

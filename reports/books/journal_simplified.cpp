@@ -1,4 +1,6 @@
 // The simplified journal: each entry with both its accounts, by day. Only the graphic layout has day totals.
+#include <unordered_map>
+
 #include "frame/amounts.h"
 #include "frame/paging.h"
 #include "host/format.h"
@@ -61,7 +63,7 @@ private:
     }
 
     void ImprimirLancamento(const TLancamento& lancamento) {
-        const auto debito = Conta(lancamento.contaDebito), credito = Conta(lancamento.contaCredito);
+        const auto &debito = Conta(lancamento.contaDebito), &credito = Conta(lancamento.contaCredito);
         const auto valor = FormatarValor(lancamento.valor);
         R1.SetValue(debito);
         R2.SetValue(credito);
@@ -82,7 +84,14 @@ private:
         FReport.RepPrintSection(scTotalDia);
     }
 
-    std::string Conta(TCodigo codigo) const {
+    /// Made once for each account of the book.
+    const std::string& Conta(TCodigo codigo) {
+        const auto [texto, novo] = FContas.try_emplace(codigo);
+        if (novo) texto->second = DescreverConta(codigo);
+        return texto->second;
+    }
+
+    std::string DescreverConta(TCodigo codigo) const {
         if (!FPlano) return codigo == 0 ? "" : std::to_string(codigo);
         const auto* conta = FPlano->Procurar(codigo);
         return conta ? std::to_string(codigo) + "  " + conta->descricao : "";
@@ -103,6 +112,7 @@ private:
                                  .soNaUltima = {"R4", "R10"}}};
     TLancamentosDiario FLancamentos;
     std::optional<TPlanoContas> FPlano;
+    std::unordered_map<TCodigo, std::string> FContas;
 };
 
 }  // namespace

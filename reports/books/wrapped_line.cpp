@@ -11,11 +11,19 @@ TLinhaQuebrada::TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes) : FRep
 }
 
 void TLinhaQuebrada::Imprimir(std::initializer_list<std::string_view> textos) const {
+    const auto texto = [&](std::size_t coluna) { return coluna < textos.size() ? textos.begin()[coluna] : std::string_view{}; };
+    // Most lines take one band, which shows the texts as they are.
+    bool corta = false;
+    for (std::size_t coluna = 0; coluna < FColunas.size() && !corta; ++coluna) corta = Corta(FColunas[coluna], texto(coluna));
+    if (!corta) {
+        for (std::size_t coluna = 0; coluna < FColunas.size(); ++coluna) FColunas[coluna].variavel->SetValue(texto(coluna));
+        return FReport.RepPrintSection(FSection);
+    }
+
     std::vector<TnStringArray> partes;
     std::size_t bandas = 1;
-    auto texto = textos.begin();
-    for (const auto& coluna : FColunas) {
-        partes.push_back(Partes(coluna, texto != textos.end() ? *texto++ : std::string_view{}));
+    for (std::size_t coluna = 0; coluna < FColunas.size(); ++coluna) {
+        partes.push_back(Partes(FColunas[coluna], texto(coluna)));
         bandas = std::max(bandas, partes.back().size());
     }
 
@@ -39,9 +47,14 @@ void TLinhaQuebrada::Imprimir(std::initializer_list<std::string_view> textos) co
     }
 }
 
+bool TLinhaQuebrada::Corta(const TColunaDaBanda& coluna, std::string_view texto) {
+    // No text has more characters than bytes.
+    const auto longo = [&] { return std::ssize(texto) > coluna.limite && Length(texto) > coluna.limite; };
+    return coluna.objeto && (longo() || texto.find('\n') != texto.npos);
+}
+
 TnStringArray TLinhaQuebrada::Partes(const TColunaDaBanda& coluna, std::string_view texto) const {
-    const bool quebra = coluna.objeto && (Length(texto) > coluna.limite || texto.find('\n') != texto.npos);
-    auto partes = quebra ? FReport.WrapText(texto, *coluna.objeto) : TnStringArray{};
+    auto partes = Corta(coluna, texto) ? FReport.WrapText(texto, *coluna.objeto) : TnStringArray{};
     if (partes.empty()) partes.emplace_back(texto);
     return partes;
 }

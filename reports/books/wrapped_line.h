@@ -42,6 +42,8 @@ private:
         /// Null when nothing is cut.
         const TnpqText* objeto;
     };
+    /// Whether the text takes more than one band, or may.
+    static bool Corta(const TColunaDaBanda& coluna, std::string_view texto);
     TnStringArray Partes(const TColunaDaBanda& coluna, std::string_view texto) const;
 
     TnrwReport& FReport;

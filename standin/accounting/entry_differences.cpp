@@ -12,15 +12,20 @@ namespace {
 constexpr int kClosingPerBranch = 2;
 constexpr int kLongestDescription = 30;
 
+/// A company whose branches make up for each other sums its entries by day alone, in the order of the index by date, which spares
+/// sorting them all by branch.
 std::string DailySumsSql(bool perBranch) {
-    return std::string{"select "} + (perBranch ? "CODIGOESTAB" : "0") + R"( CODIGOFILIAL, DATASALDO,
+    const std::string branch = perBranch ? "CODIGOESTAB" : "0";
+    return "select " + branch + R"( CODIGOFILIAL, DATASALDO,
                sum(VALORDEB) VALORDEB, sum(VALORCRED) VALORCRED
-          from (select CODIGOESTAB, DATALCTOCTB DATASALDO,
+          from (select )" +
+           branch + R"( CODIGOESTAB, DATALCTOCTB DATASALDO,
                        sum(case when CONTACTBDEB is null then 0 else VALORLCTOCTB end) VALORDEB,
                        sum(case when CONTACTBCRED is null then 0 else VALORLCTOCTB end) VALORCRED
                   from LCTOCTB
                  where CODIGOEMPRESA = :pCodigoEmpresa and DATALCTOCTB between :pDataInicial and :pDataFinal
-                 group by DATALCTOCTB, CODIGOESTAB
+                 group by DATALCTOCTB)" +
+           (perBranch ? ", CODIGOESTAB" : "") + R"(
                 union all
                 select CODIGOESTAB, DATASALDO,
                        case when NATUREZASALDO = 1 then VALORSALDO else 0 end,

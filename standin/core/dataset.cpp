@@ -88,6 +88,12 @@ void TnClientDataSet::AppendRecord(const TValores& valores) {
     Post();
 }
 
+void TnClientDataSet::AppendTexts(std::span<const std::string_view> textos) {
+    Append();
+    for (int column = 0; column < std::ssize(textos); ++column) FImpl->Set(column, Cell::Of(textos[column]));
+    Post();
+}
+
 void TnClientDataSet::AppendFrom(const TnClientDataSet& origem) {
     const standin::RowId row = origem.SavePoint().linha;  // taken first, since the source may be this dataset
     const int columns = row == standin::kNoRow ? 0 : std::min(FieldCount(), origem.FieldCount());

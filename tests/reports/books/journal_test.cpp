@@ -1,4 +1,6 @@
 // The lines of the journal, its carried balance and its export.
+#include <map>
+
 #include "tests/reports/books/books.h"
 
 namespace books {
@@ -175,6 +177,31 @@ TEST(Journal, EachBookHasItsOwnCurrencyChoice) {
                 ElementsAre("14|31|Venda a prazo|1 - Matriz|7,00", "31|24|Encerramento|1 - Matriz|7,00",
                             "11|31|Venda à vista|2 - Filial|100,10", "41|Pagamento de aluguel|2 - Filial|40,00",
                             "11|Pagamento de aluguel|2 - Filial|40,00"));
+}
+
+TEST(Journal, ItsProgressEndsAtTheEntriesOfEachBook) {
+    // Branch 1 keeps its books in dollars, with a closing entry of its own; branch 2 has two entries more.
+    std::map<int, int> readOfTotal;
+    const auto printout = support::Print(
+        *support::SmallBooks(R"(
+            insert into OPCAOMOEDAFUNCIONAL (CODIGOEMPRESA, CODIGOESTAB, DATAINICIAL, CODIGOMOEDA) values (1, 1, '2020-01-01', 1);
+            update LCTOCTB set VALORLCTOMOEDA = 7 where CODIGOESTAB = 1;
+            insert into ZERAMENTOCTBMOEDA (CODIGOEMPRESA, CHAVEZERAMENTO, CODIGOESTAB, DATAZERAMENTO, CONTACTBDEB, CONTACTBCRED,
+                                           VALORZERAMENTO, CODIGOHISTCTB) values (1, 1, 1, '2024-03-31', 31, 24, 7, 3);)" +
+                             Entries("(21, '2024-02-01', 2, 11, 31, 5, 'a'), (22, '2024-02-02', 2, 12, 11, 3, 'b')")),
+        {.report = "rlJournal",
+         .params = FirstCompanyQuarter({{"pModelo", "2"}, {"pImpRelCadaFilial", "1"}, {"pCodigoMoeda", "1"}}),
+         .progress = [&](int read, int total) {
+             readOfTotal[total] = std::max(readOfTotal[total], read);
+             return false;
+         }});
+    int printed = 0;
+    for (const auto& [total, read] : readOfTotal) {
+        EXPECT_EQ(read, total);
+        printed += total;
+    }
+    EXPECT_EQ(readOfTotal.size(), 2);
+    EXPECT_EQ(printout.Lines({kCodesLine}).size(), printed);
 }
 
 }  // namespace

@@ -45,6 +45,19 @@ TEST(Dataset, CursorStaysOnARow) {
     EXPECT_TRUE(cds.Eof() && id.IsNull());
 }
 
+TEST(Dataset, TextsAppendAsTheValuesOfThoseTextsWould) {
+    const TFieldDefs columns{{"ID"}, {"CODE", TFieldType::Inteiro}, {"DAY", TFieldType::Data}, {"NOTE"}};
+    TnClientDataSet byValues{columns}, byTexts{columns};
+    const std::string_view texts[] = {"a", "20", "01/02/2024"};
+    byValues.AppendRecord({"a", "20", "01/02/2024"});
+    byTexts.AppendTexts(texts);
+    for (int column = 0; column < std::ssize(columns); ++column) {
+        EXPECT_EQ(byTexts.Fields(column).Value(), byValues.Fields(column).Value()) << columns[column].nome;
+        EXPECT_EQ(byTexts.Fields(column).IsNull(), column == 3);
+    }
+    EXPECT_EQ(byTexts["DAY"].AsDate(), (TData{2024, 2, 1}));
+}
+
 TEST(Dataset, SearchesConvertTheKeyAndDoNotMoveOnFailure) {
     auto cds = Accounts();
     cds.SetIndexFieldNames("CODE;DAY");
