@@ -6,6 +6,7 @@
 #include "host/sql.h"
 #include "standin/accounting/entry_tables.h"
 #include "standin/core/database.h"
+#include "standin/core/session.h"
 
 namespace standin {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 enum Column { Date, Branch, Key, Centre, Amount, WholeAmount, Narrative, Complement, Document, Origin, FirstSide };
 
 /// The rows of the period that post to an account kept by `accounts`.
-std::string Statement(const EntrySelection& selection, const EntryTable& table, const std::string& accounts) {
+std::string Select(const EntrySelection& selection, const EntryTable& table, const std::string& accounts) {
     TnStringArray columns{table.date,        table.branch,    table.key,        table.centre,   table.amount,
                           table.wholeAmount, table.narrative, table.complement, table.document, table.origin};
     for (const auto& side : table.sides) columns.insert(columns.end(), {side.account, side.nature});
@@ -29,12 +30,14 @@ std::string SelectionCondition(const EntrySelection& selection, const EntryTable
     return Juntar(accounts, " or ");
 }
 
-/// A condition on the branch that keeps every row of the table, which rows of no branch could not meet.
-std::string ListBranches(const EntryTable& table) {
-    TnStringArray branches;
+/// The branches that the table's rows have.
+std::vector<TValor> ListBranches(const EntryTable& table) {
+    std::vector<TValor> branches;
     ForEachRow("select distinct " + table.branch + " from " + table.from + " where " + table.where, {},
-               [&](std::span<const TValor> row) { branches.push_back(ValorParaSQL(row[0])); });
-    return branches.empty() ? " and 0 = 1" : " and " + table.branch + " in (" + Juntar(branches, ", ") + ")";
+               [&](std::span<const TValor> row) {
+                   if (!row[0].IsNull()) branches.push_back(row[0]);
+               });
+    return branches;
 }
 
 bool IsDebit(std::span<const TValor> row, std::size_t sideColumn) { return row[sideColumn + 1].AsInteger() == ntDevedora; }
@@ -80,7 +83,7 @@ LedgerBook::LedgerBook(EntrySelection selection) {
 }
 
 void LedgerBook::Read(const EntrySelection& selection, const EntryTable& table) {
-    ForEachRow(Statement(selection, table, SelectionCondition(selection, table)), {}, [&](std::span<const TValor> row) {
+    ForEachRow(Select(selection, table, SelectionCondition(selection, table)), {}, [&](std::span<const TValor> row) {
         const Entry& entry = entries_.emplace_back(MakeEntry(row, selection, narratives_));
         for (std::size_t column = FirstSide; column < row.size(); column += 2)
             if (!row[column].IsNull()) {
@@ -98,36 +101,107 @@ AccountSheets::AccountSheets(EntrySelection selection) : selection_{std::move(se
         if (table.initialLoads) continue;
         Source& source = sources_.emplace_back(Source{.table = std::move(table)});
         if (source.table.indexedBySide) {
-            source.branches = ListBranches(source.table);
+            const auto branches = ListBranches(source.table);
+            TnStringArray listed;
+            for (const TValor& branch : branches) listed.push_back(ValorParaSQL(branch));
+            source.branches = " and " + (listed.empty() ? "0 = 1" : source.table.branch + " in (" + Juntar(listed, ", ") + ")");
+            // The account is bound, so that each statement is prepared once for all of them. A branch of its own in each lets
+            // the index give the dates in order, which is what a ledger lists first; the database need not sort.
+            for (const auto& side : source.table.sides) {
+                auto& statements = source.bySide.emplace_back();
+                for (const TValor& branch : branches)
+                    statements.emplace_back(Select(selection_, source.table,
+                                                   side.account + " = :pConta and " + source.table.branch + " = " +
+                                                       ValorParaSQL(branch)) +
+                                            " order by " + source.table.date);
+            }
             continue;
         }
         ForEachRow(
-            Statement(selection_, source.table, SelectionCondition(selection_, source.table)), {},
+            Select(selection_, source.table, SelectionCondition(selection_, source.table)), {},
             [&](std::span<const TValor> row) {
                 const Entry& entry = kept_.emplace_back(MakeEntry(row, selection_, narratives_));
                 for (std::size_t column = FirstSide; column < row.size(); column += 2)
                     if (!row[column].IsNull())
                         source.postings[row[column].AsInteger()].push_back({&entry, IsDebit(row, column) ? ntDevedora : ntCredora});
             });
+        for (auto& [account, postings] : source.postings) std::ranges::stable_sort(postings, {}, ListingOrder);
     }
 }
 
-const LedgerBook::Sheet& AccountSheets::Read(TCodigo account) {
-    entries_.clear();
-    sheet_.postings.clear();
-    const auto opening = openings_.find(account);
-    sheet_.opening = opening == openings_.end() ? 0 : opening->second;
-    // In the order in which the whole book would have them, so that the sort keeps the same among equals.
+AccountSheets::~AccountSheets() { Close(); }
+
+void AccountSheets::Close() {
+    taken_ = nullptr;
+    while (!streams_.empty()) streams_.pop_back();
+}
+
+Cents AccountSheets::Open(TCodigo account) {
+    Close();
+    std::size_t count = 0;
     for (const Source& source : sources_) {
+        count += source.table.indexedBySide ? 0 : 1;
+        for (const auto& statements : source.bySide) count += statements.size();
+    }
+    // The streams' heads are pointed at where they stand.
+    streams_.reserve(count);
+    for (Source& source : sources_) {
         if (!source.table.indexedBySide) {
-            if (const auto found = source.postings.find(account); found != source.postings.end())
-                sheet_.postings.insert(sheet_.postings.end(), found->second.begin(), found->second.end());
+            Stream& stream = streams_.emplace_back();
+            if (const auto found = source.postings.find(account); found != source.postings.end()) stream.held = found->second;
+            Advance(stream);
             continue;
         }
-        for (std::size_t side = 0; side < source.table.sides.size(); ++side) ReadSide(source, side, account);
+        for (std::size_t side = 0; side < source.bySide.size(); ++side)
+            for (Statement& statement : source.bySide[side]) {
+                Stream& stream = streams_.emplace_back();
+                statement.Bind({account});
+                stream.rows = Session::Current().database().Open(statement.sql(), statement.values());
+                stream.sideColumn = FirstSide + 2 * side;
+                Advance(stream);
+            }
     }
-    std::ranges::stable_sort(sheet_.postings, {}, ListingOrder);
-    return sheet_;
+    const auto opening = openings_.find(account);
+    return opening == openings_.end() ? 0 : opening->second;
+}
+bool AccountSheets::HasPostings() const {
+    return std::ranges::any_of(streams_, [](const Stream& stream) { return stream.head.has_value(); });
+}
+
+const Posting* AccountSheets::Next() {
+    if (taken_) Advance(*taken_);
+    taken_ = nullptr;
+    for (Stream& stream : streams_)
+        if (stream.head && (!taken_ || ListingOrder(*stream.head) < ListingOrder(*taken_->head))) taken_ = &stream;
+    return taken_ ? &*taken_->head : nullptr;
+}
+
+void AccountSheets::Advance(Stream& stream) {
+    if (!stream.rows) {
+        stream.head.reset();
+        if (stream.held.empty()) return;
+        stream.head = stream.held.front();
+        stream.held = stream.held.subspan(1);
+        return;
+    }
+    if (stream.head) stream.day.pop_back();
+    if (stream.day.empty()) ReadDay(stream);
+    stream.head.reset();
+    if (!stream.day.empty()) stream.head = Posting{&stream.day.back().entry, stream.day.back().side};
+}
+
+void AccountSheets::ReadDay(Stream& stream) {
+    const auto read = [&]() -> std::optional<Stream::Read> {
+        const TValores* row = stream.rows->Next();
+        if (!row) return std::nullopt;
+        return Stream::Read{MakeEntry(*row, selection_, narratives_), IsDebit(*row, stream.sideColumn) ? ntDevedora : ntCredora};
+    };
+    if (!stream.ahead) stream.ahead = read();
+    if (!stream.ahead) return;
+    const TData date = stream.ahead->entry.date;
+    for (; stream.ahead && stream.ahead->entry.date == date; stream.ahead = read()) stream.day.push_back(std::move(*stream.ahead));
+    // A branch, a side and a day: the key tells them apart.
+    std::ranges::sort(stream.day, std::ranges::greater{}, [](const Stream::Read& read) { return read.entry.key; });
 }
 
 std::int64_t AccountSheets::CountLines() const {
@@ -139,21 +213,11 @@ std::int64_t AccountSheets::CountLines() const {
         }
         for (const auto& side : source.table.sides) {
             const auto where = source.table.where + " and " + source.table.Within(selection_.period) + " and " +
-                               AccountCondition(selection_, side);
+                               AccountCondition(selection_, side) + source.branches;
             count += PegarValorCampo(source.table.from, "count(*)", where).AsInteger();
         }
     }
     return count;
-}
-
-void AccountSheets::ReadSide(const Source& source, std::size_t side, TCodigo account) {
-    const auto& sides = source.table.sides;
-    const std::size_t column = FirstSide + 2 * side;
-    ForEachRow(Statement(selection_, source.table, sides[side].account + " = " + ValorParaSQL(account) + source.branches), {},
-               [&](std::span<const TValor> row) {
-                   const Entry& entry = entries_.emplace_back(MakeEntry(row, selection_, narratives_));
-                   sheet_.postings.push_back({&entry, IsDebit(row, column) ? ntDevedora : ntCredora});
-               });
 }
 
 }  // namespace standin
