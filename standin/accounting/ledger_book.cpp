@@ -110,16 +110,15 @@ AccountSheets::AccountSheets(EntrySelection selection) : selection_{std::move(se
             for (const auto& side : source.table.sides) {
                 auto& statements = source.bySide.emplace_back();
                 for (const TValor& branch : branches)
-                    statements.emplace_back(Select(selection_, source.table,
-                                                   side.account + " = :pConta and " + source.table.branch + " = " +
-                                                       ValorParaSQL(branch)) +
-                                            " order by " + source.table.date);
+                    statements.emplace_back(
+                        Select(selection_, source.table,
+                               side.account + " = :pConta and " + source.table.branch + " = " + ValorParaSQL(branch)) +
+                        " order by " + source.table.date);
             }
             continue;
         }
         ForEachRow(
-            Select(selection_, source.table, SelectionCondition(selection_, source.table)), {},
-            [&](std::span<const TValor> row) {
+            Select(selection_, source.table, SelectionCondition(selection_, source.table)), {}, [&](std::span<const TValor> row) {
                 const Entry& entry = kept_.emplace_back(MakeEntry(row, selection_, narratives_));
                 for (std::size_t column = FirstSide; column < row.size(); column += 2)
                     if (!row[column].IsNull())
