@@ -11,6 +11,8 @@
 namespace standin {
 namespace {
 
+constexpr int kPagesKilobytes = 96 * 1024;
+
 /// The account and the nature of each side follow from FirstSide on.
 enum Column { Date, Branch, Key, Centre, Amount, WholeAmount, Narrative, Complement, Document, Origin, FirstSide };
 
@@ -93,7 +95,11 @@ void LedgerBook::Read(const EntrySelection& selection, const EntryTable& table) 
     });
 }
 
-AccountSheets::AccountSheets(EntrySelection selection) : selection_{std::move(selection)} {
+AccountSheets::AccountSheets(EntrySelection selection)
+    : database_{Session::Current().database()}, selection_{std::move(selection)} {
+    // Each entry is read twice, once for each of its accounts, and those of an account lie all over the table: with the pages of
+    // a million entries at hand, few are read from the file again. A larger book reads more of them again, in the same memory.
+    database_.KeepPages(kPagesKilobytes);
     selection_.loadsOpen = true;
     for (const auto& sum : SumOpening(selection_)) openings_[sum.account] += sum.turnover.opening;
     narratives_ = ReadNarratives();
@@ -128,7 +134,10 @@ AccountSheets::AccountSheets(EntrySelection selection) : selection_{std::move(se
     }
 }
 
-AccountSheets::~AccountSheets() { Close(); }
+AccountSheets::~AccountSheets() {
+    Close();
+    database_.KeepPages(0);
+}
 
 void AccountSheets::Close() {
     taken_ = nullptr;
@@ -155,7 +164,7 @@ Cents AccountSheets::Open(TCodigo account) {
             for (Statement& statement : source.bySide[side]) {
                 Stream& stream = streams_.emplace_back();
                 statement.Bind({account});
-                stream.rows = Session::Current().database().Open(statement.sql(), statement.values());
+                stream.rows = database_.Open(statement.sql(), statement.values());
                 stream.sideColumn = FirstSide + 2 * side;
                 Advance(stream);
             }

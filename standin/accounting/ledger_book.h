@@ -82,7 +82,8 @@ private:
 };
 
 /// The accounting book read one account at a time, for a ledger that lists its accounts in turn, and each account's postings as
-/// they are read: only those at hand are held, however many an account has. They come in the order of LedgerBook's sheet.
+/// they are read: only those at hand are held, however many an account has. They come in the order of LedgerBook's sheet. While
+/// it lives, the database keeps more pages in memory.
 class AccountSheets {
 public:
     explicit AccountSheets(EntrySelection selection);
@@ -132,6 +133,7 @@ private:
     /// Streams end in the reverse order of their start.
     void Close();
 
+    Database& database_;
     EntrySelection selection_;
     std::unordered_map<TCodigo, Cents> openings_;
     std::map<TCodigo, std::string> narratives_;
