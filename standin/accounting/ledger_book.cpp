@@ -32,16 +32,6 @@ std::string SelectionCondition(const EntrySelection& selection, const EntryTable
     return Juntar(accounts, " or ");
 }
 
-/// The branches that the table's rows have.
-std::vector<TValor> ListBranches(const EntryTable& table) {
-    std::vector<TValor> branches;
-    ForEachRow("select distinct " + table.branch + " from " + table.from + " where " + table.where, {},
-               [&](std::span<const TValor> row) {
-                   if (!row[0].IsNull()) branches.push_back(row[0]);
-               });
-    return branches;
-}
-
 bool IsDebit(std::span<const TValor> row, std::size_t sideColumn) { return row[sideColumn + 1].AsInteger() == ntDevedora; }
 
 /// The entry of a row, with the accounts of its sides.
@@ -107,20 +97,7 @@ AccountSheets::AccountSheets(EntrySelection selection)
         if (table.initialLoads) continue;
         Source& source = sources_.emplace_back(Source{.table = std::move(table)});
         if (source.table.indexedBySide) {
-            const auto branches = ListBranches(source.table);
-            TnStringArray listed;
-            for (const TValor& branch : branches) listed.push_back(ValorParaSQL(branch));
-            source.branches = " and " + (listed.empty() ? "0 = 1" : source.table.branch + " in (" + Juntar(listed, ", ") + ")");
-            // The account is bound, so that each statement is prepared once for all of them. A branch of its own in each lets
-            // the index give the dates in order, which is what a ledger lists first; the database need not sort.
-            for (const auto& side : source.table.sides) {
-                auto& statements = source.bySide.emplace_back();
-                for (const TValor& branch : branches)
-                    statements.emplace_back(
-                        Select(selection_, source.table,
-                               side.account + " = :pConta and " + source.table.branch + " = " + ValorParaSQL(branch)) +
-                        " order by " + source.table.date);
-            }
+            ReadParts(source);
             continue;
         }
         ForEachRow(
@@ -144,12 +121,38 @@ void AccountSheets::Close() {
     while (!streams_.empty()) streams_.pop_back();
 }
 
+// The sides and branches in which each account has rows in the period, which its index holds in the order of their accounts.
+void AccountSheets::ReadParts(Source& source) {
+    const EntryTable& table = source.table;
+    source.bySide.resize(table.sides.size());
+    for (std::size_t side = 0; side < table.sides.size(); ++side) {
+        const std::string& account = table.sides[side].account;
+        ForEachRow("select " + account + ", " + table.branch + ", count(*) from " + table.from + " where " + table.where + " and " +
+                       table.Within(selection_.period) + " and " + AccountCondition(selection_, table.sides[side]) + " group by " +
+                       account + ", " + table.branch,
+                   {}, [&](std::span<const TValor> row) {
+                       if (row[1].IsNull()) return;
+                       const TCodigo branch = row[1].AsInteger();
+                       source.parts[row[0].AsInteger()].push_back({side, branch});
+                       source.count += row[2].AsInteger();
+                       auto& statements = source.bySide[side];
+                       // The account is bound, so that each statement is prepared once for all of them. A branch of its own
+                       // in each lets the index give the dates in order, which is what a ledger lists first.
+                       if (!statements.contains(branch))
+                           statements.emplace(branch,
+                                              Select(selection_, table,
+                                                     account + " = :pConta and " + table.branch + " = " + ValorParaSQL(branch)) +
+                                                  " order by " + table.date);
+                   });
+    }
+}
+
 Cents AccountSheets::Open(TCodigo account) {
     Close();
     std::size_t count = 0;
     for (const Source& source : sources_) {
-        count += source.table.indexedBySide ? 0 : 1;
-        for (const auto& statements : source.bySide) count += statements.size();
+        const auto parts = source.parts.find(account);
+        count += source.table.indexedBySide ? (parts == source.parts.end() ? 0 : parts->second.size()) : 1;
     }
     // The streams' heads are pointed at where they stand.
     streams_.reserve(count);
@@ -160,18 +163,21 @@ Cents AccountSheets::Open(TCodigo account) {
             Advance(stream);
             continue;
         }
-        for (std::size_t side = 0; side < source.bySide.size(); ++side)
-            for (Statement& statement : source.bySide[side]) {
-                Stream& stream = streams_.emplace_back();
-                statement.Bind({account});
-                stream.rows = database_.Open(statement.sql(), statement.values());
-                stream.sideColumn = FirstSide + 2 * side;
-                Advance(stream);
-            }
+        const auto parts = source.parts.find(account);
+        if (parts == source.parts.end()) continue;
+        for (const auto& [side, branch] : parts->second) {
+            Statement& statement = source.bySide[side].at(branch);
+            Stream& stream = streams_.emplace_back();
+            statement.Bind({account});
+            stream.rows = database_.Open(statement.sql(), statement.values());
+            stream.sideColumn = FirstSide + 2 * side;
+            Advance(stream);
+        }
     }
     const auto opening = openings_.find(account);
     return opening == openings_.end() ? 0 : opening->second;
 }
+
 bool AccountSheets::HasPostings() const {
     return std::ranges::any_of(streams_, [](const Stream& stream) { return stream.head.has_value(); });
 }
@@ -215,15 +221,8 @@ void AccountSheets::ReadDay(Stream& stream) {
 std::int64_t AccountSheets::CountLines() const {
     std::int64_t count = 0;
     for (const Source& source : sources_) {
-        if (!source.table.indexedBySide) {
-            for (const auto& [account, postings] : source.postings) count += static_cast<std::int64_t>(postings.size());
-            continue;
-        }
-        for (const auto& side : source.table.sides) {
-            const auto where = source.table.where + " and " + source.table.Within(selection_.period) + " and " +
-                               AccountCondition(selection_, side) + source.branches;
-            count += PegarValorCampo(source.table.from, "count(*)", where).AsInteger();
-        }
+        count += source.count;
+        for (const auto& [account, postings] : source.postings) count += static_cast<std::int64_t>(postings.size());
     }
     return count;
 }

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "standin/accounting/entries.h"
@@ -105,11 +106,12 @@ private:
         EntryTable table;
         /// Of a table without an index by side, read whole once: few rows.
         std::unordered_map<TCodigo, std::vector<Posting>> postings;
-        /// Of one with it: for each side, a statement for each branch that its rows have, which reads an account's rows, bound
-        /// as :pConta, by date. Each meets the side's index on all of its columns but the date, which it ranges over.
-        std::vector<std::vector<Statement>> bySide;
-        /// The same branches as a condition, so that a count meets the side's index too.
-        std::string branches;
+        /// Of one with it: for each side and branch, a statement that reads an account's rows there, bound as :pConta, by date.
+        /// It meets the side's index on all of its columns but the date, which it ranges over.
+        std::vector<std::map<TCodigo, Statement>> bySide;
+        /// The sides and branches in which each account has rows, and how many rows those are.
+        std::unordered_map<TCodigo, std::vector<std::pair<std::size_t, TCodigo>>> parts;
+        std::int64_t count = 0;
     };
     /// An account's postings from one table, side and branch, or those of a table read whole.
     struct Stream {
@@ -130,6 +132,7 @@ private:
     /// Past the head, which was taken, or to the first when there is none.
     void Advance(Stream& stream);
     void ReadDay(Stream& stream);
+    void ReadParts(Source& source);
     /// Streams end in the reverse order of their start.
     void Close();
 
