@@ -87,9 +87,7 @@ void LedgerBook::Read(const EntrySelection& selection, const EntryTable& table) 
 
 AccountSheets::AccountSheets(EntrySelection selection)
     : database_{Session::Current().database()}, selection_{std::move(selection)} {
-    // Each entry is read twice, once for each of its accounts, and those of an account lie all over the table: with the pages of
-    // a million entries at hand, few are read from the file again. A larger book reads more of them again, in the same memory.
-    database_.KeepPages(kPagesKilobytes);
+    pagesKept_.emplace(database_);
     selection_.loadsOpen = true;
     for (const auto& sum : SumOpening(selection_)) openings_[sum.account] += sum.turnover.opening;
     narratives_ = ReadNarratives();
@@ -111,10 +109,13 @@ AccountSheets::AccountSheets(EntrySelection selection)
     }
 }
 
-AccountSheets::~AccountSheets() {
-    Close();
-    database_.KeepPages(0);
-}
+AccountSheets::~AccountSheets() { Close(); }
+
+// Each entry is read twice, once for each of its accounts, and those of an account lie all over the table: with the pages of a
+// million entries at hand, few are read from the file again. A larger book reads more of them again, in the same memory.
+AccountSheets::PagesKept::PagesKept(Database& database) : database_{database} { database_.KeepPages(kPagesKilobytes); }
+
+AccountSheets::PagesKept::~PagesKept() { database_.KeepPages(0); }
 
 void AccountSheets::Close() {
     taken_ = nullptr;

@@ -83,8 +83,7 @@ private:
 };
 
 /// The accounting book read one account at a time, for a ledger that lists its accounts in turn, and each account's postings as
-/// they are read: only those at hand are held, however many an account has. They come in the order of LedgerBook's sheet. While
-/// it lives, the database keeps more pages in memory.
+/// they are read: only those at hand are held, however many an account has. They come in the order of LedgerBook's sheet.
 class AccountSheets {
 public:
     explicit AccountSheets(EntrySelection selection);
@@ -136,7 +135,20 @@ private:
     /// Streams end in the reverse order of their start.
     void Close();
 
+    /// The database keeps more of the file's pages while it lives.
+    class PagesKept {
+    public:
+        explicit PagesKept(Database& database);
+        PagesKept(const PagesKept&) = delete;
+        PagesKept& operator=(const PagesKept&) = delete;
+        ~PagesKept();
+
+    private:
+        Database& database_;
+    };
+
     Database& database_;
+    std::optional<PagesKept> pagesKept_;
     EntrySelection selection_;
     std::unordered_map<TCodigo, Cents> openings_;
     std::map<TCodigo, std::string> narratives_;

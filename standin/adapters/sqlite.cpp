@@ -154,9 +154,10 @@ public:
 
     void Run(const std::string& script) override { Check(sqlite3_exec(handle_.get(), script.c_str(), nullptr, nullptr, nullptr)); }
 
-    /// Fewer than are held frees the rest.
-    void KeepPages(int kilobytes) override {
-        Run("pragma cache_size = -" + std::to_string(kilobytes > 0 ? kilobytes : kPageCacheKilobytes));
+    /// Fewer than are held frees the rest. The pragma fails only on a closed connection, which the next statement tells of.
+    void KeepPages(int kilobytes) noexcept override {
+        const std::string pragma = "pragma cache_size = -" + std::to_string(kilobytes > 0 ? kilobytes : kPageCacheKilobytes);
+        sqlite3_exec(handle_.get(), pragma.c_str(), nullptr, nullptr, nullptr);
     }
 
     std::string Name() const override { return file_; }
