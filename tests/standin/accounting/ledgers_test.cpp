@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/format.h"
+#include "host/sql.h"
 #include "tests/standin/accounting/provider_test.h"
 
 using testing::ElementsAre;
@@ -97,6 +98,15 @@ TEST_F(Ledger, ReadForwardHandsALargeAccountOnInPiecesInTheOrderOfDateBranchAndK
     const auto [read, mostHeld] = walk(Result("TnCtbDPConsultaContaCtb", {{"pContaCtb", "11;31"}, {"pLerAoAvancar", "1"}}));
     EXPECT_EQ(read, whole);
     EXPECT_LT(mostHeld, entries / 2);
+}
+
+TEST_F(Ledger, KeepsMorePagesOnlyWhileItReads) {
+    const auto pages = [] { return ExecutarSQL("pragma cache_size")["cache_size"].AsInteger(); };
+    const auto usual = pages();
+    Result("TnCtbDPConsultaContaCtb", {{"pLerAoAvancar", "1"}});
+    EXPECT_LT(pages(), usual);
+    ForgetInputs();
+    EXPECT_EQ(pages(), usual);
 }
 
 TEST_F(Ledger, LinesAddUpToTheAccountBalances) {
