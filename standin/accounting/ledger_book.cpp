@@ -6,15 +6,18 @@
 #include "host/sql.h"
 #include "standin/accounting/entry_tables.h"
 #include "standin/core/database.h"
+#include "standin/core/session.h"
 
 namespace standin {
 namespace {
+
+constexpr int kPagesKilobytes = 96 * 1024;
 
 /// The account and the nature of each side follow from FirstSide on.
 enum Column { Date, Branch, Key, Centre, Amount, WholeAmount, Narrative, Complement, Document, Origin, FirstSide };
 
 /// The rows of the period that post to an account kept by `accounts`.
-std::string Statement(const EntrySelection& selection, const EntryTable& table, const std::string& accounts) {
+std::string Select(const EntrySelection& selection, const EntryTable& table, const std::string& accounts) {
     TnStringArray columns{table.date,        table.branch,    table.key,        table.centre,   table.amount,
                           table.wholeAmount, table.narrative, table.complement, table.document, table.origin};
     for (const auto& side : table.sides) columns.insert(columns.end(), {side.account, side.nature});
@@ -27,14 +30,6 @@ std::string SelectionCondition(const EntrySelection& selection, const EntryTable
     TnStringArray accounts;
     for (const auto& side : table.sides) accounts.push_back(AccountCondition(selection, side));
     return Juntar(accounts, " or ");
-}
-
-/// A condition on the branch that keeps every row of the table, which rows of no branch could not meet.
-std::string ListBranches(const EntryTable& table) {
-    TnStringArray branches;
-    ForEachRow("select distinct " + table.branch + " from " + table.from + " where " + table.where, {},
-               [&](std::span<const TValor> row) { branches.push_back(ValorParaSQL(row[0])); });
-    return branches.empty() ? " and 0 = 1" : " and " + table.branch + " in (" + Juntar(branches, ", ") + ")";
 }
 
 bool IsDebit(std::span<const TValor> row, std::size_t sideColumn) { return row[sideColumn + 1].AsInteger() == ntDevedora; }
@@ -80,7 +75,7 @@ LedgerBook::LedgerBook(EntrySelection selection) {
 }
 
 void LedgerBook::Read(const EntrySelection& selection, const EntryTable& table) {
-    ForEachRow(Statement(selection, table, SelectionCondition(selection, table)), {}, [&](std::span<const TValor> row) {
+    ForEachRow(Select(selection, table, SelectionCondition(selection, table)), {}, [&](std::span<const TValor> row) {
         const Entry& entry = entries_.emplace_back(MakeEntry(row, selection, narratives_));
         for (std::size_t column = FirstSide; column < row.size(); column += 2)
             if (!row[column].IsNull()) {
@@ -90,7 +85,9 @@ void LedgerBook::Read(const EntrySelection& selection, const EntryTable& table) 
     });
 }
 
-AccountSheets::AccountSheets(EntrySelection selection) : selection_{std::move(selection)} {
+AccountSheets::AccountSheets(EntrySelection selection)
+    : database_{Session::Current().database()}, selection_{std::move(selection)} {
+    pagesKept_.emplace(database_);
     selection_.loadsOpen = true;
     for (const auto& sum : SumOpening(selection_)) openings_[sum.account] += sum.turnover.opening;
     narratives_ = ReadNarratives();
@@ -98,62 +95,137 @@ AccountSheets::AccountSheets(EntrySelection selection) : selection_{std::move(se
         if (table.initialLoads) continue;
         Source& source = sources_.emplace_back(Source{.table = std::move(table)});
         if (source.table.indexedBySide) {
-            source.branches = ListBranches(source.table);
+            ReadParts(source);
             continue;
         }
         ForEachRow(
-            Statement(selection_, source.table, SelectionCondition(selection_, source.table)), {},
-            [&](std::span<const TValor> row) {
+            Select(selection_, source.table, SelectionCondition(selection_, source.table)), {}, [&](std::span<const TValor> row) {
                 const Entry& entry = kept_.emplace_back(MakeEntry(row, selection_, narratives_));
                 for (std::size_t column = FirstSide; column < row.size(); column += 2)
                     if (!row[column].IsNull())
                         source.postings[row[column].AsInteger()].push_back({&entry, IsDebit(row, column) ? ntDevedora : ntCredora});
             });
+        for (auto& [account, postings] : source.postings) std::ranges::stable_sort(postings, {}, ListingOrder);
     }
 }
 
-const LedgerBook::Sheet& AccountSheets::Read(TCodigo account) {
-    entries_.clear();
-    sheet_.postings.clear();
-    const auto opening = openings_.find(account);
-    sheet_.opening = opening == openings_.end() ? 0 : opening->second;
-    // In the order in which the whole book would have them, so that the sort keeps the same among equals.
+AccountSheets::~AccountSheets() { Close(); }
+
+// Each entry is read twice, once for each of its accounts, and those of an account lie all over the table: with the pages of a
+// million entries at hand, few are read from the file again. A larger book reads more of them again, in the same memory.
+AccountSheets::PagesKept::PagesKept(Database& database) : database_{database} { database_.KeepPages(kPagesKilobytes); }
+
+AccountSheets::PagesKept::~PagesKept() { database_.KeepPages(0); }
+
+void AccountSheets::Close() {
+    taken_ = nullptr;
+    while (!streams_.empty()) streams_.pop_back();
+}
+
+// The sides and branches in which each account has rows in the period, which its index holds in the order of their accounts.
+void AccountSheets::ReadParts(Source& source) {
+    const EntryTable& table = source.table;
+    source.bySide.resize(table.sides.size());
+    for (std::size_t side = 0; side < table.sides.size(); ++side) {
+        const std::string& account = table.sides[side].account;
+        ForEachRow("select " + account + ", " + table.branch + ", count(*) from " + table.from + " where " + table.where + " and " +
+                       table.Within(selection_.period) + " and " + AccountCondition(selection_, table.sides[side]) + " group by " +
+                       account + ", " + table.branch,
+                   {}, [&](std::span<const TValor> row) {
+                       if (row[1].IsNull()) return;
+                       const TCodigo branch = row[1].AsInteger();
+                       source.parts[row[0].AsInteger()].push_back({side, branch});
+                       source.count += row[2].AsInteger();
+                       auto& statements = source.bySide[side];
+                       // The account is bound, so that each statement is prepared once for all of them. A branch of its own
+                       // in each lets the index give the dates in order, which is what a ledger lists first.
+                       if (!statements.contains(branch))
+                           statements.emplace(branch,
+                                              Select(selection_, table,
+                                                     account + " = :pConta and " + table.branch + " = " + ValorParaSQL(branch)) +
+                                                  " order by " + table.date);
+                   });
+    }
+}
+
+Cents AccountSheets::Open(TCodigo account) {
+    Close();
+    std::size_t count = 0;
     for (const Source& source : sources_) {
+        const auto parts = source.parts.find(account);
+        count += source.table.indexedBySide ? (parts == source.parts.end() ? 0 : parts->second.size()) : 1;
+    }
+    // The streams' heads are pointed at where they stand.
+    streams_.reserve(count);
+    for (Source& source : sources_) {
         if (!source.table.indexedBySide) {
-            if (const auto found = source.postings.find(account); found != source.postings.end())
-                sheet_.postings.insert(sheet_.postings.end(), found->second.begin(), found->second.end());
+            Stream& stream = streams_.emplace_back();
+            if (const auto found = source.postings.find(account); found != source.postings.end()) stream.held = found->second;
+            Advance(stream);
             continue;
         }
-        for (std::size_t side = 0; side < source.table.sides.size(); ++side) ReadSide(source, side, account);
+        const auto parts = source.parts.find(account);
+        if (parts == source.parts.end()) continue;
+        for (const auto& [side, branch] : parts->second) {
+            Statement& statement = source.bySide[side].at(branch);
+            Stream& stream = streams_.emplace_back();
+            statement.Bind({account});
+            stream.rows = database_.Open(statement.sql(), statement.values());
+            stream.sideColumn = FirstSide + 2 * side;
+            Advance(stream);
+        }
     }
-    std::ranges::stable_sort(sheet_.postings, {}, ListingOrder);
-    return sheet_;
+    const auto opening = openings_.find(account);
+    return opening == openings_.end() ? 0 : opening->second;
+}
+
+bool AccountSheets::HasPostings() const {
+    return std::ranges::any_of(streams_, [](const Stream& stream) { return stream.head.has_value(); });
+}
+
+const Posting* AccountSheets::Next() {
+    if (taken_) Advance(*taken_);
+    taken_ = nullptr;
+    for (Stream& stream : streams_)
+        if (stream.head && (!taken_ || ListingOrder(*stream.head) < ListingOrder(*taken_->head))) taken_ = &stream;
+    return taken_ ? &*taken_->head : nullptr;
+}
+
+void AccountSheets::Advance(Stream& stream) {
+    if (!stream.rows) {
+        stream.head.reset();
+        if (stream.held.empty()) return;
+        stream.head = stream.held.front();
+        stream.held = stream.held.subspan(1);
+        return;
+    }
+    if (stream.head) stream.day.pop_back();
+    if (stream.day.empty()) ReadDay(stream);
+    stream.head.reset();
+    if (!stream.day.empty()) stream.head = Posting{&stream.day.back().entry, stream.day.back().side};
+}
+
+void AccountSheets::ReadDay(Stream& stream) {
+    const auto read = [&]() -> std::optional<Stream::Read> {
+        const TValores* row = stream.rows->Next();
+        if (!row) return std::nullopt;
+        return Stream::Read{MakeEntry(*row, selection_, narratives_), IsDebit(*row, stream.sideColumn) ? ntDevedora : ntCredora};
+    };
+    if (!stream.ahead) stream.ahead = read();
+    if (!stream.ahead) return;
+    const TData date = stream.ahead->entry.date;
+    for (; stream.ahead && stream.ahead->entry.date == date; stream.ahead = read()) stream.day.push_back(std::move(*stream.ahead));
+    // A branch, a side and a day: the key tells them apart.
+    std::ranges::sort(stream.day, std::ranges::greater{}, [](const Stream::Read& read) { return read.entry.key; });
 }
 
 std::int64_t AccountSheets::CountLines() const {
     std::int64_t count = 0;
     for (const Source& source : sources_) {
-        if (!source.table.indexedBySide) {
-            for (const auto& [account, postings] : source.postings) count += static_cast<std::int64_t>(postings.size());
-            continue;
-        }
-        for (const auto& side : source.table.sides) {
-            const auto where = source.table.where + " and " + source.table.Within(selection_.period) + " and " +
-                               AccountCondition(selection_, side);
-            count += PegarValorCampo(source.table.from, "count(*)", where).AsInteger();
-        }
+        count += source.count;
+        for (const auto& [account, postings] : source.postings) count += static_cast<std::int64_t>(postings.size());
     }
     return count;
-}
-
-void AccountSheets::ReadSide(const Source& source, std::size_t side, TCodigo account) {
-    const auto& sides = source.table.sides;
-    const std::size_t column = FirstSide + 2 * side;
-    ForEachRow(Statement(selection_, source.table, sides[side].account + " = " + ValorParaSQL(account) + source.branches), {},
-               [&](std::span<const TValor> row) {
-                   const Entry& entry = entries_.emplace_back(MakeEntry(row, selection_, narratives_));
-                   sheet_.postings.push_back({&entry, IsDebit(row, column) ? ntDevedora : ntCredora});
-               });
 }
 
 }  // namespace standin

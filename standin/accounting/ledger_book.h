@@ -4,13 +4,18 @@
 #include <bit>
 #include <deque>
 #include <map>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "standin/accounting/entries.h"
 #include "standin/accounting/entry_tables.h"
+#include "standin/core/database.h"
+#include "standin/core/statement.h"
 
 namespace standin {
 
@@ -77,16 +82,21 @@ private:
     Sheets sheets_;
 };
 
-/// The accounting book read one account at a time, for a ledger that lists its accounts in turn: only the account being read is
-/// held. Its sheet is that which LedgerBook would give it.
+/// The accounting book read one account at a time, for a ledger that lists its accounts in turn, and each account's postings as
+/// they are read: only those at hand are held, however many an account has. They come in the order of LedgerBook's sheet.
 class AccountSheets {
 public:
     explicit AccountSheets(EntrySelection selection);
     AccountSheets(const AccountSheets&) = delete;
     AccountSheets& operator=(const AccountSheets&) = delete;
+    ~AccountSheets();
 
-    /// Valid until the next call.
-    const LedgerBook::Sheet& Read(TCodigo account);
+    /// Starts the account, in place of the one before: debits - credits before the period.
+    Cents Open(TCodigo account);
+    /// Whether the account has postings, until the first is taken.
+    bool HasPostings() const;
+    /// The account's next posting, valid until the next call; null after the last.
+    const Posting* Next();
     /// The postings to the selection's accounts, counted by the database.
     std::int64_t CountLines() const;
 
@@ -95,18 +105,61 @@ private:
         EntryTable table;
         /// Of a table without an index by side, read whole once: few rows.
         std::unordered_map<TCodigo, std::vector<Posting>> postings;
-        /// Of one with it: the branches that its rows have, listed so that each side's index serves the period's dates too.
-        std::string branches;
+        /// Of one with it: for each side and branch, a statement that reads an account's rows there, bound as :pConta, by date.
+        /// It meets the side's index on all of its columns but the date, which it ranges over.
+        std::vector<std::map<TCodigo, Statement>> bySide;
+        /// The sides and branches in which each account has rows, and how many rows those are.
+        std::unordered_map<TCodigo, std::vector<std::pair<std::size_t, TCodigo>>> parts;
+        std::int64_t count = 0;
     };
-    void ReadSide(const Source& source, std::size_t side, TCodigo account);
+    /// An account's postings from one table, side and branch, or those of a table read whole.
+    struct Stream {
+        struct Read {
+            Entry entry;
+            int side;
+        };
+        std::unique_ptr<RowStream> rows;
+        /// Of the row's account on the stream's side.
+        std::size_t sideColumn = 0;
+        /// The index gives a day's rows in no order of their own: the rest of the day's, by key from the last, and the first row
+        /// of the next day.
+        std::vector<Read> day;
+        std::optional<Read> ahead;
+        std::span<const Posting> held;
+        std::optional<Posting> head;
+    };
+    /// Past the head, which was taken, or to the first when there is none.
+    void Advance(Stream& stream);
+    void ReadDay(Stream& stream);
+    void ReadParts(Source& source);
+    /// Streams end in the reverse order of their start.
+    void Close();
 
+    /// The database keeps more of the file's pages while it lives.
+    class PagesKept {
+    public:
+        explicit PagesKept(Database& database);
+        PagesKept(const PagesKept&) = delete;
+        PagesKept& operator=(const PagesKept&) = delete;
+        ~PagesKept();
+
+    private:
+        Database& database_;
+    };
+
+    Database& database_;
+    std::optional<PagesKept> pagesKept_;
     EntrySelection selection_;
     std::unordered_map<TCodigo, Cents> openings_;
     std::map<TCodigo, std::string> narratives_;
     std::vector<Source> sources_;
-    /// Those of the tables read whole, then those of the account.
-    std::deque<Entry> kept_, entries_;
-    LedgerBook::Sheet sheet_;
+    /// The entries of the tables read whole.
+    std::deque<Entry> kept_;
+    /// Of the account being read, in the order in which the whole book would list its postings, so that the first among equals
+    /// goes first.
+    std::vector<Stream> streams_;
+    /// The one whose head was taken last.
+    Stream* taken_ = nullptr;
 };
 
 }  // namespace standin

@@ -10,13 +10,14 @@ namespace standin {
 namespace {
 
 class LedgerLines : public Provider {
-    /// With pLerAoAvancar "1" the lines are made as they are read, an account at a time, so that the book is never held whole:
-    /// at the last line of an account, the next account's take the place of those read.
+    /// With pLerAoAvancar "1" the lines are made as they are read, so that the book is never held whole: at the last line of those
+    /// at hand, the next ones take their place.
     void Compute() override {
         chart_ = &Accounts();
         selected_ = SelectAccounts(*chart_);
         EntrySelection entries = SelectEntries();
         entries.accounts = chart_->AnalyticCodes(selected_);
+        account_ = nullptr;
         book_.reset();
         book_.emplace(std::move(entries));
         withoutEntries_ = Flag("pContasSemMov", true);
@@ -32,21 +33,25 @@ class LedgerLines : public Provider {
         AppendNextAccount();
     }
 
-    /// The lines of the next account in the chart that has any, in place of the rows at hand when `replacing`.
+    /// The next lines of the account being listed or, after its last, of the next account in the chart that has any; in place of
+    /// the rows at hand when `replacing`.
     bool AppendNextAccount(bool replacing = false) {
+        if (account_ && AppendPostings(replacing)) return true;
+        account_ = nullptr;
         for (; next_ < chart_->size(); ++next_) {
             const Node& account = (*chart_)[next_];
             if (!selected_[next_] || account.IsTitle()) continue;
-            const auto& sheet = book_->Read(account.code);
-            if (sheet.IsBlank() || !(withoutEntries_ || !sheet.postings.empty())) continue;
+            const Cents opening = book_->Open(account.code);
+            const bool moved = book_->HasPostings();
+            if ((opening == 0 && !moved) || !(withoutEntries_ || moved)) continue;
             ++next_;
             if (replacing) rows_.EmptyDataSet();
-            AppendAccount(account, sheet);
+            AppendOpening(account, opening);
+            AppendPostings(false);
             return true;
         }
         return false;
     }
-
     Marks SelectAccounts(const Chart& chart) {
         Marks selected = chart.Select(Text("pContaCtb"));
         if (!Flag("pOcultarClienteFornecedor")) return selected;
@@ -57,29 +62,37 @@ class LedgerLines : public Provider {
         return selected;
     }
 
-    /// One row of values serves the whole account, since a ledger may have millions of lines.
-    void AppendAccount(const Node& account, const LedgerBook::Sheet& sheet) {
-        TValores row{account.code, account.classification, account.description};
-        row.resize(ColumnCount);
-        Cents balance = sheet.opening;
-        const auto append = [&] {
-            const bool debit = SideOf(balance, account.nature) == ntDevedora;
-            row[debit ? DebitBalance : CreditBalance] = BalanceText(balance, account.nature);
-            row[debit ? CreditBalance : DebitBalance] = "";
-            rows_.AppendRecord(row);
-        };
+    /// The account's previous balance. One row of values serves all of its lines, since an account may have millions of them.
+    void AppendOpening(const Node& account, Cents opening) {
+        account_ = &account;
+        row_ = {account.code, account.classification, account.description};
+        row_.resize(ColumnCount);
+        balance_ = opening;
+        row_[Previous] = ToAmount(account.nature * balance_);
+        row_[Debit] = row_[Credit] = 0;
+        row_[History] = "";
+        AppendRow();
+        row_[Previous] = 0;
+    }
 
-        row[Previous] = ToAmount(account.nature * balance);
-        row[Debit] = row[Credit] = 0;
-        row[History] = "";
-        append();
-
-        row[Previous] = 0;
-        for (const Posting& posting : sheet.postings) {
-            Describe(posting, row);
-            balance += posting.Net();
-            append();
+    /// At most kLinesAtOnce more of the account's lines, if it has any left.
+    bool AppendPostings(bool replacing) {
+        const Posting* posting = book_->Next();
+        if (!posting) return false;
+        if (replacing) rows_.EmptyDataSet();
+        for (std::size_t lines = 0; posting; posting = ++lines < kLinesAtOnce ? book_->Next() : nullptr) {
+            Describe(*posting, row_);
+            balance_ += posting->Net();
+            AppendRow();
         }
+        return true;
+    }
+
+    void AppendRow() {
+        const bool debit = SideOf(balance_, account_->nature) == ntDevedora;
+        row_[debit ? DebitBalance : CreditBalance] = BalanceText(balance_, account_->nature);
+        row_[debit ? CreditBalance : DebitBalance] = "";
+        rows_.AppendRecord(row_);
     }
 
     void Describe(const Posting& posting, TValores& row) const {
@@ -113,6 +126,12 @@ class LedgerLines : public Provider {
     bool withoutEntries_ = true;
     /// The chart's index of the account to read next.
     std::size_t next_ = 0;
+    /// Of the account being listed: its row of values and its balance so far.
+    const Node* account_ = nullptr;
+    TValores row_;
+    Cents balance_ = 0;
+    /// The lines of an account come this many at a time, so that those of a large one are not held together.
+    static constexpr std::size_t kLinesAtOnce = 1000;
 };
 
 const ModuleRegistration registration{"TnCtbDPConsultaContaCtb", Make<LedgerLines>};

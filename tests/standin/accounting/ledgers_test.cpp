@@ -2,8 +2,11 @@
 #include <algorithm>
 #include <map>
 #include <ranges>
+#include <tuple>
+#include <vector>
 
 #include "host/format.h"
+#include "host/sql.h"
 #include "tests/standin/accounting/provider_test.h"
 
 using testing::ElementsAre;
@@ -69,6 +72,41 @@ TEST_F(Ledger, ReadForwardHoldsOneAccountAtATimeAndGivesTheSameLines) {
         EXPECT_EQ(read, whole);
         EXPECT_EQ(mostHeld, std::ranges::max(ofAccount | std::views::values));
     }
+}
+
+TEST_F(Ledger, ReadForwardHandsALargeAccountOnInPiecesInTheOrderOfDateBranchAndKey) {
+    // Of each day and branch, the larger keys have the smaller amounts, so that the side's index holds them last key first.
+    constexpr int entries = 2400;
+    Change("with recursive N (N) as (select 1 union all select N + 1 from N where N < " + std::to_string(entries) + R"()
+            insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB)
+            select 1, 1000 + N, 1 + N % 2, date('2024-01-01', '+' || (N % 90) || ' days'), 11, 31, 10000 - N from N)");
+    const auto walk = [](TnClientDataSet& lines) {
+        std::pair<std::vector<std::tuple<TData, TCodigo, TCodigo>>, int> read{{}, 0};
+        for (lines.First(); !lines.Eof(); lines.Next()) {
+            if (lines["CONTACTB"].AsInteger() == 11 && !lines["CHAVELCTOCTB"].IsNull())
+                read.first.emplace_back(lines["DATALCTOCTB"].AsDate(), lines["CODIGOESTAB"].AsInteger(),
+                                        lines["CHAVELCTOCTB"].AsInteger());
+            read.second = std::max(read.second, lines.RecordCount());
+        }
+        return read;
+    };
+    const auto [whole, wholeHeld] = walk(Result("TnCtbDPConsultaContaCtb", {{"pContaCtb", "11;31"}}));
+    EXPECT_GT(whole.size(), static_cast<std::size_t>(entries));
+    EXPECT_TRUE(std::ranges::is_sorted(whole));
+    EXPECT_EQ(std::ranges::adjacent_find(whole), whole.end());
+
+    const auto [read, mostHeld] = walk(Result("TnCtbDPConsultaContaCtb", {{"pContaCtb", "11;31"}, {"pLerAoAvancar", "1"}}));
+    EXPECT_EQ(read, whole);
+    EXPECT_LT(mostHeld, entries / 2);
+}
+
+TEST_F(Ledger, KeepsMorePagesOnlyWhileItReads) {
+    const auto pages = [] { return ExecutarSQL("pragma cache_size")["cache_size"].AsInteger(); };
+    const auto usual = pages();
+    Result("TnCtbDPConsultaContaCtb", {{"pLerAoAvancar", "1"}});
+    EXPECT_LT(pages(), usual);
+    ForgetInputs();
+    EXPECT_EQ(pages(), usual);
 }
 
 TEST_F(Ledger, LinesAddUpToTheAccountBalances) {
