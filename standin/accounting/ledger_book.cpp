@@ -6,6 +6,9 @@
 #include "host/sql.h"
 #include "standin/accounting/entry_tables.h"
 #include "standin/core/database.h"
+#include "standin/core/defect.h"
+#include "standin/core/session.h"
+#include "standin/core/statement.h"
 
 namespace standin {
 namespace {
@@ -13,13 +16,16 @@ namespace {
 /// The account and the nature of each side follow from FirstSide on.
 enum Column { Date, Branch, Key, Centre, Amount, WholeAmount, Narrative, Complement, Document, Origin, FirstSide };
 
-/// The rows of the period that post to an account kept by `accounts`.
-std::string Statement(const EntrySelection& selection, const EntryTable& table, const std::string& accounts) {
+/// The condition for the rows of the period that post to an account kept by `accounts`.
+std::string Condition(const EntrySelection& selection, const EntryTable& table, const std::string& accounts) {
+    return table.where + " and " + table.Within(selection.period) + (accounts.empty() ? "" : " and (" + accounts + ")");
+}
+
+std::string SelectRows(const EntrySelection& selection, const EntryTable& table, const std::string& accounts) {
     TnStringArray columns{table.date,        table.branch,    table.key,        table.centre,   table.amount,
                           table.wholeAmount, table.narrative, table.complement, table.document, table.origin};
     for (const auto& side : table.sides) columns.insert(columns.end(), {side.account, side.nature});
-    return "select " + Juntar(columns, ", ") + " from " + table.from + " where " + table.where + " and " +
-           table.Within(selection.period) + (accounts.empty() ? "" : " and (" + accounts + ")");
+    return "select " + Juntar(columns, ", ") + " from " + table.from + " where " + Condition(selection, table, accounts);
 }
 
 std::string SelectionCondition(const EntrySelection& selection, const EntryTable& table) {
@@ -67,32 +73,33 @@ auto ListingOrder(const Posting& posting) {
     return std::tuple{posting.entry->date, posting.entry->branch, posting.entry->key, posting.side != ntDevedora};
 }
 
-}  // namespace
-
-LedgerBook::LedgerBook(EntrySelection selection) {
-    selection.loadsOpen = true;
-    for (const auto& sum : SumOpening(selection)) sheets_[{sum.account, sum.centre}].opening += sum.turnover.opening;
-
-    narratives_ = ReadNarratives();
-    for (const auto& table : TablesOf(selection))
-        if (!table.initialLoads) Read(selection, table);
-    for (auto& [key, sheet] : sheets_) std::ranges::stable_sort(sheet.postings, {}, ListingOrder);
+/// The place of the column's code among `places`, which are sorted by code; null for any other code. It is written as a search
+/// by halves, so that the database makes a few comparisons for each row.
+std::string PlaceAmong(const std::string& column, std::span<const ShareStream::Place> places) {
+    constexpr std::size_t kMostListed = 4;
+    if (places.empty()) return "null";
+    if (places.size() <= kMostListed) {
+        std::string listed = "case " + column;
+        for (const auto& [code, place] : places) listed += " when " + std::to_string(code) + " then " + std::to_string(place);
+        return listed + " end";
+    }
+    const std::size_t half = places.size() / 2;
+    return "case when " + column + " < " + std::to_string(places[half].code) + " then " + PlaceAmong(column, places.first(half)) +
+           " else " + PlaceAmong(column, places.subspan(half)) + " end";
 }
 
-void LedgerBook::Read(const EntrySelection& selection, const EntryTable& table) {
-    ForEachRow(Statement(selection, table, SelectionCondition(selection, table)), {}, [&](std::span<const TValor> row) {
-        const Entry& entry = entries_.emplace_back(MakeEntry(row, selection, narratives_));
-        for (std::size_t column = FirstSide; column < row.size(); column += 2)
-            if (!row[column].IsNull()) {
-                const int side = IsDebit(row, column) ? ntDevedora : ntCredora;
-                sheets_[{row[column].AsInteger(), row[Centre].AsInteger()}].postings.push_back({&entry, side});
-            }
-    });
+}  // namespace
+
+std::unordered_map<SheetKey, Cents, SheetHash> SumSheetOpenings(EntrySelection selection) {
+    selection.loadsOpen = true;
+    std::unordered_map<SheetKey, Cents, SheetHash> openings;
+    for (const auto& sum : SumOpening(selection)) openings[{sum.account, sum.centre}] += sum.turnover.opening;
+    return openings;
 }
 
 AccountSheets::AccountSheets(EntrySelection selection) : selection_{std::move(selection)} {
     selection_.loadsOpen = true;
-    for (const auto& sum : SumOpening(selection_)) openings_[sum.account] += sum.turnover.opening;
+    openings_ = SumSheetOpenings(selection_);
     narratives_ = ReadNarratives();
     for (auto& table : TablesOf(selection_)) {
         if (table.initialLoads) continue;
@@ -102,7 +109,7 @@ AccountSheets::AccountSheets(EntrySelection selection) : selection_{std::move(se
             continue;
         }
         ForEachRow(
-            Statement(selection_, source.table, SelectionCondition(selection_, source.table)), {},
+            SelectRows(selection_, source.table, SelectionCondition(selection_, source.table)), {},
             [&](std::span<const TValor> row) {
                 const Entry& entry = kept_.emplace_back(MakeEntry(row, selection_, narratives_));
                 for (std::size_t column = FirstSide; column < row.size(); column += 2)
@@ -112,12 +119,12 @@ AccountSheets::AccountSheets(EntrySelection selection) : selection_{std::move(se
     }
 }
 
-const LedgerBook::Sheet& AccountSheets::Read(TCodigo account) {
+const Sheet& AccountSheets::Read(TCodigo account) {
     entries_.clear();
     sheet_.postings.clear();
-    const auto opening = openings_.find(account);
+    const auto opening = openings_.find({account});
     sheet_.opening = opening == openings_.end() ? 0 : opening->second;
-    // In the order in which the whole book would have them, so that the sort keeps the same among equals.
+    // In the order in which the statement of a table read whole would give them, so that the sort keeps it among equals.
     for (const Source& source : sources_) {
         if (!source.table.indexedBySide) {
             if (const auto found = source.postings.find(account); found != source.postings.end())
@@ -149,11 +156,57 @@ std::int64_t AccountSheets::CountLines() const {
 void AccountSheets::ReadSide(const Source& source, std::size_t side, TCodigo account) {
     const auto& sides = source.table.sides;
     const std::size_t column = FirstSide + 2 * side;
-    ForEachRow(Statement(selection_, source.table, sides[side].account + " = " + ValorParaSQL(account) + source.branches), {},
+    ForEachRow(SelectRows(selection_, source.table, sides[side].account + " = " + ValorParaSQL(account) + source.branches), {},
                [&](std::span<const TValor> row) {
                    const Entry& entry = entries_.emplace_back(MakeEntry(row, selection_, narratives_));
                    sheet_.postings.push_back({&entry, IsDebit(row, column) ? ntDevedora : ntCredora});
                });
+}
+
+ShareStream::ShareStream(EntrySelection selection, std::span<const Term> order, std::vector<Place> accounts,
+                         std::vector<Place> centres)
+    : selection_{std::move(selection)} {
+    for (auto& table : TablesOf(selection_))
+        if (!table.initialLoads) table_ = std::move(table);
+    if (table_.sides.size() != 1) throw Defect{"Só o livro gerencial se lê por rateio."};
+    narratives_ = ReadNarratives();
+
+    for (auto* places : {&accounts, &centres}) std::ranges::sort(*places, {}, &Place::code);
+    const std::string& account = table_.sides.front().account;
+    TnStringArray terms;
+    for (const Term term : order) {
+        switch (term) {
+            case Term::AccountPlace: terms.push_back(PlaceAmong(account, accounts)); break;
+            case Term::CentrePlace: terms.push_back(PlaceAmong(table_.centre, centres)); break;
+            case Term::Account: terms.push_back(account); break;
+            case Term::Centre: terms.push_back(table_.centre); break;
+            case Term::Date: terms.push_back(table_.date); break;
+            case Term::Branch: terms.push_back(table_.branch); break;
+        }
+    }
+    terms.insert(terms.end(), {table_.key, table_.sides.front().nature + " desc"});
+
+    Statement statement{SelectRows(selection_, table_, SelectionCondition(selection_, table_)) + " order by " +
+                        Juntar(terms, ", ")};
+    statement.Bind({});
+    rows_ = Session::Current().database().Open(statement.sql(), statement.values());
+}
+
+ShareStream::~ShareStream() = default;
+
+const ShareStream::Share* ShareStream::Next() {
+    const TValores* row = rows_->Next();
+    if (!row) return nullptr;
+    share_.entry = MakeEntry(*row, selection_, narratives_);
+    share_.side = IsDebit(*row, FirstSide) ? ntDevedora : ntCredora;
+    share_.account = (*row)[FirstSide].AsInteger();
+    share_.centre = (*row)[Centre].AsInteger();
+    return &share_;
+}
+
+std::int64_t ShareStream::Count() const {
+    return PegarValorCampo(table_.from, "count(*)", Condition(selection_, table_, SelectionCondition(selection_, table_)))
+        .AsInteger();
 }
 
 }  // namespace standin

@@ -58,7 +58,7 @@ class LedgerLines : public Provider {
     }
 
     /// One row of values serves the whole account, since a ledger may have millions of lines.
-    void AppendAccount(const Node& account, const LedgerBook::Sheet& sheet) {
+    void AppendAccount(const Node& account, const Sheet& sheet) {
         TValores row{account.code, account.classification, account.description};
         row.resize(ColumnCount);
         Cents balance = sheet.opening;
