@@ -120,8 +120,8 @@ class CentreLedger : public Provider {
             }
     }
 
-    /// The next rows in place of those at hand when `replacing`; false when there are none. Of the sheets, which follow their
-    /// group's heading, at most one, and at most a batch of its entries.
+    /// The next rows, in place of those at hand when `replacing`; false when there are none. They are those of one sheet at most,
+    /// after its group's heading when it is the group's first, and of a batch of its entries at most.
     bool AppendBatch(bool replacing = false) {
         if (entriesAlone_) return AppendEntries(replacing);
         if (!subGroup_) {
@@ -132,8 +132,8 @@ class CentreLedger : public Provider {
         } else if (replacing) {
             rows_.EmptyDataSet();
         }
-        for (int made = 0; share_ && shareAt_ == sheetAt_; ReadShare()) {
-            if (made++ == kBatchEntries) return true;
+        for (int made = 0; share_ && shareAt_ == sheetAt_; ReadShare(), ++made) {
+            if (made == kBatchEntries) return true;  // the sheet goes on in the next batch
             const Posting posting = share_->AsPosting();
             group_->balance += posting.Net();
             subGroup_->balance += posting.Net();
