@@ -22,13 +22,12 @@ TLinhaSaldo SaldoAtual(const TBloco& bloco, TData data) {
 }  // namespace
 
 void TBlocos::Imprimir() {
-    const int total = cdsRazGer.RecordCount();
     for (cdsRazGer.First(); !cdsRazGer.Eof();) {
-        if (FReport.CSLShowProgress(cdsRazGer.RecNo(), total)) return;
+        if (FReport.CSLShowProgress(FPosicao, FTotal)) return;
         switch (FLinha.Ordem.AsInteger()) {
             case olGrupo: IniciarGrupo(); break;
             case olSubgrupo: IniciarSubgrupo(); break;
-            case olVazia: cdsRazGer.Next(); break;
+            case olVazia: Avancar(); break;
             case olSemLancamentos: FinalizarLinha(); break;
             default: ImprimirLancamento();
         }
@@ -52,7 +51,7 @@ void TBlocos::IniciarGrupo() {
     FSubgrupo = {};
     if (const auto saldo = SeListado(SaldoAnterior(FGrupo), FNivelGrupo)) FLinhas.ImprimirSaldo(*saldo, FGrupo);
     FReport.RepPrintSection(scEspaco);
-    cdsRazGer.Next();
+    Avancar();
 }
 
 void TBlocos::IniciarSubgrupo() {
@@ -64,11 +63,11 @@ void TBlocos::IniciarSubgrupo() {
     FLinhas.ImprimirTituloSubgrupo(Trim(FLinha.Historico.AsString()));
     FSubgrupo = LerAbertura();
     if (const auto saldo = SeListado(SaldoAnterior(FSubgrupo), FNivelSubgrupo)) FLinhas.ImprimirSaldo(*saldo, FGrupo, &FSubgrupo);
-    cdsRazGer.Next();
+    Avancar();
 }
 
 TBloco TBlocos::LerAbertura() {
-    cdsRazGer.Next();
+    Avancar();
     FImpTotalDia = false;
     return {.ehConta = FLinha.Historico.AsString().find("  ") != std::string::npos,
             .codigo = FChave.codigo.Value(),
@@ -76,6 +75,11 @@ TBloco TBlocos::LerAbertura() {
             .estab = FLinha.CodigoEstab.Value(),
             .natureza = FLinha.Lado(),
             .saldo = (FPorConta ? FLinha.ValorLctoCtb : FLinha.ValorLctoGer).AsFloat()};
+}
+
+void TBlocos::Avancar() {
+    cdsRazGer.Next();
+    ++FPosicao;
 }
 
 TLinhaSaldo TBlocos::SaldoAnterior(const TBloco& bloco) const {
@@ -99,7 +103,7 @@ void TBlocos::ImprimirLancamento() {
 void TBlocos::FinalizarLinha() {
     const bool eraLancamento = FLinha.EhLancamento();
     FUltimaData = FLinha.Data.AsDate();
-    cdsRazGer.Next();
+    Avancar();
     if (FTipoTotal != ttDia || !eraLancamento || FLinha.Data.AsDate() == FUltimaData) return;
     ImprimirTotal();
     FImpTotalDia = true;

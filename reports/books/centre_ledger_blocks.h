@@ -14,8 +14,9 @@ enum TListarSaldo : int { lsCentro = 1, lsConta = 2, lsAmbos = 3 };
 /// The walk over one company's rows. Each heading row is followed by the opening balance of its block.
 class TBlocos {
 public:
-    TBlocos(TnrwReport& report, TLinhasRazaoGer& linhas, TPaginacao& paginacao, TnClientDataSet& dados)
-        : FReport{report}, FLinhas{linhas}, FPaginacao{paginacao}, cdsRazGer{dados} {}
+    /// `total` is how many rows `dados` gives, which may come as they are read.
+    TBlocos(TnrwReport& report, TLinhasRazaoGer& linhas, TPaginacao& paginacao, TnClientDataSet& dados, int total)
+        : FReport{report}, FLinhas{linhas}, FPaginacao{paginacao}, cdsRazGer{dados}, FTotal{total} {}
 
     void Imprimir();
     /// At the top of a page that starts among a group's entries.
@@ -27,6 +28,7 @@ private:
     /// Moves from a heading to its opening row. At both levels that row has its own block in the group's columns, and tells an
     /// account by two blanks in its text.
     TBloco LerAbertura();
+    void Avancar();
     TLinhaSaldo SaldoAnterior(const TBloco& bloco) const;
     void ImprimirLancamento();
     void FinalizarLinha();
@@ -44,6 +46,9 @@ private:
     TLinhasRazaoGer& FLinhas;
     TPaginacao& FPaginacao;
     TnClientDataSet& cdsRazGer;
+    const int FTotal;
+    /// Of the current row, from 1.
+    int FPosicao = 1;
     const TnpqPowerParam& FParams = FReport.GetParams();
     const bool FPorConta = AgrupaPorConta(FParams);
     const int FTipoTotal = FParams.Inteiro("pTotalDebCred");

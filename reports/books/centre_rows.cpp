@@ -25,8 +25,16 @@ TFonteRazaoGer::TFonteRazaoGer(TnrwReport& report, std::initializer_list<std::st
     FProvedor->Repassar(report.GetParams(), outras);
 }
 
-TnClientDataSet& TFonteRazaoGer::Linhas(TCodigo empresa) {
-    if (FLinhasDoChamador) return *FLinhasDoChamador;
-    FProvedor->Processar({{"pCodigoEmpresa", empresa}});
+TnClientDataSet& TFonteRazaoGer::Linhas(TCodigo empresa, std::string_view ordem) {
+    if (FLinhasDoChamador) {
+        if (!ordem.empty()) FLinhasDoChamador->SetIndexFieldNames(ordem);
+        return *FLinhasDoChamador;
+    }
+    FProvedor->Processar({{"pCodigoEmpresa", empresa}, {"pLerAoAvancar", 1}, {"pOrdenarPor", std::string{ordem}}});
     return FProvedor->Resultado();
+}
+
+int TFonteRazaoGer::Total() const {
+    if (FLinhasDoChamador) return FLinhasDoChamador->RecordCount();
+    return static_cast<int>(FProvedor->Propriedade("QtdLinhas").AsInteger());
 }

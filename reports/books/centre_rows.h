@@ -37,13 +37,17 @@ void ConfigurarTitulo(TnpqPowerParam& params, const std::string& livro);
 /// Each of the bands asks for its own room and for that of `fecho`.
 std::map<int, TEspaco> EspacoComFecho(const std::vector<int>& sections, TSectionQtd fecho);
 
-/// The caller's dataset for every company when there is one, else the provider's rows.
+/// The caller's dataset for every company when there is one, else the provider's rows, which are made as they are read: they are
+/// walked once, forward.
 class TFonteRazaoGer {
 public:
     /// Of the report's parameters, the provider gets the period, the selections, the grouping and `outras`.
     explicit TFonteRazaoGer(TnrwReport& report, std::initializer_list<std::string_view> outras = {});
 
-    TnClientDataSet& Linhas(TCodigo empresa);
+    /// With `ordem`, the columns as SetIndexFieldNames names them, only the entries count, in that order.
+    TnClientDataSet& Linhas(TCodigo empresa, std::string_view ordem = {});
+    /// How many rows the last Linhas gives, for the progress shown.
+    int Total() const;
 
 private:
     TnClientDataSet* FLinhasDoChamador;

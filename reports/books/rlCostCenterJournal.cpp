@@ -35,16 +35,15 @@ public:
     }
 
     void ImprimirEmpresa(TCodigo empresa) {
-        auto& linhas = FFonte.Linhas(empresa);
+        const std::string porFilial = FImpRelCadaFilial ? "CodigoEstab;" : "";
+        auto& linhas = FFonte.Linhas(empresa, porFilial + (FPorConta ? "ContaCtb;Data;CodigoEstab;CodigoCentroCusto"
+                                                                     : "CodigoCentroCusto;Data;CodigoEstab;ContaCtb"));
         if (linhas.IsEmpty()) return;
         FCabecalho.Executar(empresa);
         FParams.SetValues("pControleCustoEmpresa", empresa);
         FAnterior.reset();
 
         const TMapRazaoGer linha{linhas};
-        const std::string porFilial = FImpRelCadaFilial ? "CodigoEstab;" : "";
-        linhas.SetIndexFieldNames(porFilial + (FPorConta ? "ContaCtb;Data;CodigoEstab;CodigoCentroCusto"
-                                                         : "CodigoCentroCusto;Data;CodigoEstab;ContaCtb"));
         for (linhas.First(); !linhas.Eof(); linhas.Next())
             if (linha.EhLancamento()) ImprimirLancamento(linha);
         if (FAnterior) FReport.RepPrintSection(scFimDoGrupo);

@@ -30,7 +30,7 @@ public:
         FCabecalho.Executar(empresa.codigo);
         FLinhas.IniciarEmpresa(empresa.codigo);
 
-        TBlocos blocos{FReport, FLinhas, FPaginacao, dados};
+        TBlocos blocos{FReport, FLinhas, FPaginacao, dados, FFonte.Total()};
         const TEventos eventos{FReport,
                                {.inicioPagina =
                                     [&] {

@@ -6,7 +6,9 @@
 #include "host/sql.h"
 #include "standin/accounting/entry_tables.h"
 #include "standin/core/database.h"
+#include "standin/core/defect.h"
 #include "standin/core/session.h"
+#include "standin/core/statement.h"
 
 namespace standin {
 namespace {
@@ -16,13 +18,16 @@ constexpr int kPagesKilobytes = 96 * 1024;
 /// The account and the nature of each side follow from FirstSide on.
 enum Column { Date, Branch, Key, Centre, Amount, WholeAmount, Narrative, Complement, Document, Origin, FirstSide };
 
-/// The rows of the period that post to an account kept by `accounts`.
-std::string Select(const EntrySelection& selection, const EntryTable& table, const std::string& accounts) {
+/// The condition for the rows of the period that post to an account kept by `accounts`.
+std::string Condition(const EntrySelection& selection, const EntryTable& table, const std::string& accounts) {
+    return table.where + " and " + table.Within(selection.period) + (accounts.empty() ? "" : " and (" + accounts + ")");
+}
+
+std::string SelectRows(const EntrySelection& selection, const EntryTable& table, const std::string& accounts) {
     TnStringArray columns{table.date,        table.branch,    table.key,        table.centre,   table.amount,
                           table.wholeAmount, table.narrative, table.complement, table.document, table.origin};
     for (const auto& side : table.sides) columns.insert(columns.end(), {side.account, side.nature});
-    return "select " + Juntar(columns, ", ") + " from " + table.from + " where " + table.where + " and " +
-           table.Within(selection.period) + (accounts.empty() ? "" : " and (" + accounts + ")");
+    return "select " + Juntar(columns, ", ") + " from " + table.from + " where " + Condition(selection, table, accounts);
 }
 
 std::string SelectionCondition(const EntrySelection& selection, const EntryTable& table) {
@@ -62,34 +67,35 @@ auto ListingOrder(const Posting& posting) {
     return std::tuple{posting.entry->date, posting.entry->branch, posting.entry->key, posting.side != ntDevedora};
 }
 
-}  // namespace
-
-LedgerBook::LedgerBook(EntrySelection selection) {
-    selection.loadsOpen = true;
-    for (const auto& sum : SumOpening(selection)) sheets_[{sum.account, sum.centre}].opening += sum.turnover.opening;
-
-    narratives_ = ReadNarratives();
-    for (const auto& table : TablesOf(selection))
-        if (!table.initialLoads) Read(selection, table);
-    for (auto& [key, sheet] : sheets_) std::ranges::stable_sort(sheet.postings, {}, ListingOrder);
+/// The place of the column's code among `places`, which are sorted by code; null for any other code. It is written as a search
+/// by halves, so that the database makes a few comparisons for each row.
+std::string PlaceAmong(const std::string& column, std::span<const ShareStream::Place> places) {
+    constexpr std::size_t kMostListed = 4;
+    if (places.empty()) return "null";
+    if (places.size() <= kMostListed) {
+        std::string listed = "case " + column;
+        for (const auto& [code, place] : places) listed += " when " + std::to_string(code) + " then " + std::to_string(place);
+        return listed + " end";
+    }
+    const std::size_t half = places.size() / 2;
+    return "case when " + column + " < " + std::to_string(places[half].code) + " then " + PlaceAmong(column, places.first(half)) +
+           " else " + PlaceAmong(column, places.subspan(half)) + " end";
 }
 
-void LedgerBook::Read(const EntrySelection& selection, const EntryTable& table) {
-    ForEachRow(Select(selection, table, SelectionCondition(selection, table)), {}, [&](std::span<const TValor> row) {
-        const Entry& entry = entries_.emplace_back(MakeEntry(row, selection, narratives_));
-        for (std::size_t column = FirstSide; column < row.size(); column += 2)
-            if (!row[column].IsNull()) {
-                const int side = IsDebit(row, column) ? ntDevedora : ntCredora;
-                sheets_[{row[column].AsInteger(), row[Centre].AsInteger()}].postings.push_back({&entry, side});
-            }
-    });
+}  // namespace
+
+std::unordered_map<SheetKey, Cents, SheetHash> SumSheetOpenings(EntrySelection selection) {
+    selection.loadsOpen = true;
+    std::unordered_map<SheetKey, Cents, SheetHash> openings;
+    for (const auto& sum : SumOpening(selection)) openings[{sum.account, sum.centre}] += sum.turnover.opening;
+    return openings;
 }
 
 AccountSheets::AccountSheets(EntrySelection selection)
     : database_{Session::Current().database()}, selection_{std::move(selection)} {
     pagesKept_.emplace(database_);
     selection_.loadsOpen = true;
-    for (const auto& sum : SumOpening(selection_)) openings_[sum.account] += sum.turnover.opening;
+    openings_ = SumSheetOpenings(selection_);
     narratives_ = ReadNarratives();
     for (auto& table : TablesOf(selection_)) {
         if (table.initialLoads) continue;
@@ -99,7 +105,8 @@ AccountSheets::AccountSheets(EntrySelection selection)
             continue;
         }
         ForEachRow(
-            Select(selection_, source.table, SelectionCondition(selection_, source.table)), {}, [&](std::span<const TValor> row) {
+            SelectRows(selection_, source.table, SelectionCondition(selection_, source.table)), {},
+            [&](std::span<const TValor> row) {
                 const Entry& entry = kept_.emplace_back(MakeEntry(row, selection_, narratives_));
                 for (std::size_t column = FirstSide; column < row.size(); column += 2)
                     if (!row[column].IsNull())
@@ -141,7 +148,7 @@ void AccountSheets::ReadParts(Source& source) {
                        // in each lets the index give the dates in order, which is what a ledger lists first.
                        if (!statements.contains(branch))
                            statements.emplace(branch,
-                                              Select(selection_, table,
+                                              SelectRows(selection_, table,
                                                      account + " = :pConta and " + table.branch + " = " + ValorParaSQL(branch)) +
                                                   " order by " + table.date);
                    });
@@ -175,7 +182,7 @@ Cents AccountSheets::Open(TCodigo account) {
             Advance(stream);
         }
     }
-    const auto opening = openings_.find(account);
+    const auto opening = openings_.find({account});
     return opening == openings_.end() ? 0 : opening->second;
 }
 
@@ -226,6 +233,52 @@ std::int64_t AccountSheets::CountLines() const {
         for (const auto& [account, postings] : source.postings) count += static_cast<std::int64_t>(postings.size());
     }
     return count;
+}
+
+ShareStream::ShareStream(EntrySelection selection, std::span<const Term> order, std::vector<Place> accounts,
+                         std::vector<Place> centres)
+    : selection_{std::move(selection)} {
+    for (auto& table : TablesOf(selection_))
+        if (!table.initialLoads) table_ = std::move(table);
+    if (table_.sides.size() != 1) throw Defect{"Só o livro gerencial se lê por rateio."};
+    narratives_ = ReadNarratives();
+
+    for (auto* places : {&accounts, &centres}) std::ranges::sort(*places, {}, &Place::code);
+    const std::string& account = table_.sides.front().account;
+    TnStringArray terms;
+    for (const Term term : order) {
+        switch (term) {
+            case Term::AccountPlace: terms.push_back(PlaceAmong(account, accounts)); break;
+            case Term::CentrePlace: terms.push_back(PlaceAmong(table_.centre, centres)); break;
+            case Term::Account: terms.push_back(account); break;
+            case Term::Centre: terms.push_back(table_.centre); break;
+            case Term::Date: terms.push_back(table_.date); break;
+            case Term::Branch: terms.push_back(table_.branch); break;
+        }
+    }
+    terms.insert(terms.end(), {table_.key, table_.sides.front().nature + " desc"});
+
+    Statement statement{SelectRows(selection_, table_, SelectionCondition(selection_, table_)) + " order by " +
+                        Juntar(terms, ", ")};
+    statement.Bind({});
+    rows_ = Session::Current().database().Open(statement.sql(), statement.values());
+}
+
+ShareStream::~ShareStream() = default;
+
+const ShareStream::Share* ShareStream::Next() {
+    const TValores* row = rows_->Next();
+    if (!row) return nullptr;
+    share_.entry = MakeEntry(*row, selection_, narratives_);
+    share_.side = IsDebit(*row, FirstSide) ? ntDevedora : ntCredora;
+    share_.account = (*row)[FirstSide].AsInteger();
+    share_.centre = (*row)[Centre].AsInteger();
+    return &share_;
+}
+
+std::int64_t ShareStream::Count() const {
+    return PegarValorCampo(table_.from, "count(*)", Condition(selection_, table_, SelectionCondition(selection_, table_)))
+        .AsInteger();
 }
 
 }  // namespace standin

@@ -45,45 +45,31 @@ struct Posting {
     TCodigo OtherAccount() const { return side == ntDevedora ? entry->creditAccount : entry->debitAccount; }
 };
 
-class LedgerBook {
-public:
-    /// Of an account or, in the managerial book, of an account and a centre.
-    struct Sheet {
-        /// Debits - credits before the period, with the initial loads dated inside it.
-        Cents opening = 0;
-        /// By date, branch and key; an entry's debit before its credit.
-        std::vector<Posting> postings;
+/// Of an account or, in the managerial book, of an account and a centre.
+struct Sheet {
+    /// Debits - credits before the period, with the initial loads dated inside it.
+    Cents opening = 0;
+    /// By date, branch and key; an entry's debit before its credit.
+    std::vector<Posting> postings;
 
-        bool IsBlank() const { return opening == 0 && postings.empty(); }
-    };
-    struct SheetKey {
-        TCodigo account;
-        TCodigo centre = 0;  ///< 0 in the accounting book
-
-        bool operator==(const SheetKey&) const = default;
-    };
-    struct SheetHash {
-        std::size_t operator()(const SheetKey& key) const { return key.account ^ std::rotr<std::uint64_t>(key.centre, 32); }
-    };
-    /// Accounts outside the selection may have incomplete sheets.
-    using Sheets = std::unordered_map<SheetKey, Sheet, SheetHash>;
-
-    explicit LedgerBook(EntrySelection selection);
-    LedgerBook(const LedgerBook&) = delete;
-    LedgerBook& operator=(const LedgerBook&) = delete;
-
-    const Sheets& sheets() const { return sheets_; }
-
-private:
-    void Read(const EntrySelection& selection, const EntryTable& table);
-
-    std::map<TCodigo, std::string> narratives_;
-    std::deque<Entry> entries_;
-    Sheets sheets_;
+    bool IsBlank() const { return opening == 0 && postings.empty(); }
 };
 
+struct SheetKey {
+    TCodigo account;
+    TCodigo centre = 0;  ///< 0 in the accounting book
+
+    bool operator==(const SheetKey&) const = default;
+};
+struct SheetHash {
+    std::size_t operator()(const SheetKey& key) const { return key.account ^ std::rotr<std::uint64_t>(key.centre, 32); }
+};
+
+/// Each sheet's opening balance, as Sheet has it. Accounts outside the selection may be missing or incomplete.
+std::unordered_map<SheetKey, Cents, SheetHash> SumSheetOpenings(EntrySelection selection);
+
 /// The accounting book read one account at a time, for a ledger that lists its accounts in turn, and each account's postings as
-/// they are read: only those at hand are held, however many an account has. They come in the order of LedgerBook's sheet.
+/// they are read: only those at hand are held, however many an account has. They come in the order of a Sheet's postings.
 class AccountSheets {
 public:
     explicit AccountSheets(EntrySelection selection);
@@ -150,7 +136,7 @@ private:
     Database& database_;
     std::optional<PagesKept> pagesKept_;
     EntrySelection selection_;
-    std::unordered_map<TCodigo, Cents> openings_;
+    std::unordered_map<SheetKey, Cents, SheetHash> openings_;
     std::map<TCodigo, std::string> narratives_;
     std::vector<Source> sources_;
     /// The entries of the tables read whole.
@@ -160,6 +146,53 @@ private:
     std::vector<Stream> streams_;
     /// The one whose head was taken last.
     Stream* taken_ = nullptr;
+};
+
+/// The shares of the managerial book one at a time, in an order that the database sorts: however many there are, only the one at
+/// hand is held. Of the initial loads only the opening balances tell, as in a sheet.
+class ShareStream {
+public:
+    /// What the shares are sorted by, before their key and side: an entry's debit comes before its credit.
+    enum class Term {
+        AccountPlace,  ///< the account's place among the account places given
+        CentrePlace,
+        Account,  ///< the code
+        Centre,
+        Date,
+        Branch,
+    };
+    /// A code and its place in the order of its chart.
+    struct Place {
+        TCodigo code;
+        std::size_t place;
+    };
+    struct Share {
+        Entry entry;
+        int side = ntDevedora;
+        TCodigo account = 0;
+        TCodigo centre = 0;
+
+        Posting AsPosting() const { return {&entry, side}; }
+    };
+
+    /// The places are needed only by the terms that sort by them; a code without one comes either first or last.
+    ShareStream(EntrySelection selection, std::span<const Term> order, std::vector<Place> accounts = {},
+                std::vector<Place> centres = {});
+    ShareStream(const ShareStream&) = delete;
+    ShareStream& operator=(const ShareStream&) = delete;
+    ~ShareStream();
+
+    /// Null after the last; valid until the next call. A failure of the database raises, also after some shares.
+    const Share* Next();
+    /// How many Next gives, counted by the database.
+    std::int64_t Count() const;
+
+private:
+    EntrySelection selection_;
+    EntryTable table_;
+    std::map<TCodigo, std::string> narratives_;
+    std::unique_ptr<RowStream> rows_;
+    Share share_;
 };
 
 }  // namespace standin

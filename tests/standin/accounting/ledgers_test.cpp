@@ -145,3 +145,92 @@ TEST_F(Ledger, GroupsSharesByCentreAndAccountWithTheBalanceAskedFor) {
     inputs.emplace_back("pListarSaldo", "2");
     EXPECT_EQ(CentreLines(inputs, columns).back(), "|6|800|200|1|200,00D");
 }
+
+class CentreLedger : public Ledger {
+protected:
+    /// Centre 3 and account 42 come before centre 2 and account 41 in their charts, against the order of their codes.
+    CentreLedger() {
+        Change(
+            "update CENTROCUSTO set CLASSIFCENTROCUSTO = '1.3' where CODIGOCENTROCUSTO = 2;"
+            "update PLANOESPEC set CLASSIFCONTA = '4.0' where CONTACTB = 42;");
+    }
+
+    static constexpr char columns[] = "Ordem;Historico;Sequencia;ContaCtb;CodigoCentroCusto;Saldo";
+
+    /// The lines, and the most that the result held at once.
+    static std::pair<Texts, int> Walk(TnClientDataSet& lines) {
+        std::pair<Texts, int> read{{}, 0};
+        for (lines.First(); !lines.Eof(); lines.Next()) {
+            Texts cells;
+            for (const std::string& column : StrToStrArray(columns)) cells.push_back(lines[column].AsString());
+            read.first.push_back(Juntar(cells, "|"));
+            read.second = std::max(read.second, lines.RecordCount());
+        }
+        return read;
+    }
+};
+
+TEST_F(CentreLedger, ReadForwardHoldsASheetAtATimeAndGivesTheSameLinesInTheChartsOrder) {
+    const Inputs variants[] = {{}, {{"pTipoMesclarPlano", "2"}}, {{"pCodigoCentroCusto", "2"}, {"pListarSaldo", "2"}}};
+    for (const Inputs& inputs : variants) {
+        const auto [whole, wholeHeld] = Walk(Result("TnCtbDPConsultaRazaoGer", inputs));
+        // A sheet's rows start at its heading, or at its group's when it is the group's first.
+        std::vector<int> sheets;
+        for (std::size_t line = 0; line < whole.size(); ++line) {
+            const bool firstOfGroup = line >= 2 && whole[line - 2].starts_with("1|");
+            if (sheets.empty() || whole[line].starts_with("1|") || (whole[line].starts_with("2|") && !firstOfGroup))
+                sheets.push_back(0);
+            ++sheets.back();
+        }
+        const int longest = std::ranges::max(sheets);
+        ASSERT_GE(sheets.size(), 2U);
+
+        Inputs forward = inputs;
+        forward.emplace_back("pLerAoAvancar", "1");
+        const auto [read, mostHeld] = Walk(Result("TnCtbDPConsultaRazaoGer", forward));
+        EXPECT_EQ(read, whole);
+        EXPECT_EQ(mostHeld, longest);
+    }
+
+    Texts headings;
+    for (const std::string& line : Walk(Result("TnCtbDPConsultaRazaoGer")).first)
+        if (line.starts_with("1|") || line.starts_with("2|")) headings.push_back(line.substr(2, line.find('|', 2) - 2));
+    EXPECT_THAT(headings, ElementsAre("Centro de Custo: 3 - 1.2   Comercial", "Conta: 31 - 3.1   Vendas",
+                                      "Conta: 41 - 4.1   Aluguéis", "Centro de Custo: 2 - 1.3   Administração",
+                                      "Conta: 42 - 4.0   Depreciação", "Conta: 41 - 4.1   Aluguéis"));
+}
+
+TEST_F(CentreLedger, ALongSheetComesInBatchesAndRunsItsBalanceOn) {
+    Change(R"(with recursive N (I) as (select 1 union all select I + 1 from N where I < 2500)
+              insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CODIGOESTAB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB)
+              select 1, 100 + I, date('2024-02-01', '+' || (I % 28) || ' day'), 1, 41, 12, 1 from N;
+              insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CONTACTB, NATURLCTOCTB, CODIGOCENTROCUSTO, VALORLCTOGER)
+              select 1, CHAVELCTOCTB, DATALCTOCTB, 41, 1, 3, 1 from LCTOCTB where CHAVELCTOCTB > 100)");
+    const Inputs inputs{{"pTipoMesclarPlano", "2"}, {"pContaCtb", "41"}, {"pCodigoCentroCusto", "3"}, {"pLerAoAvancar", "1"}};
+    const auto [lines, mostHeld] = Walk(Result("TnCtbDPConsultaRazaoGer", inputs));
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with('|'); }), 2501);
+    EXPECT_EQ(lines.back(), "||2591|41|3|2.700,00D");
+    EXPECT_LE(mostHeld, 1004);
+}
+
+TEST_F(CentreLedger, ListsTheEntriesAloneInTheOrderAskedForAsTheRowsSortedSo) {
+    const std::string entry = "Sequencia;NaturezaLctoGer;ContaCtb;CodigoCentroCusto;Data;CodigoEstab;ValorLctoGer";
+    const std::pair<const char*, const char*> orders[] = {
+        {"1", "CodigoCentroCusto;Data;CodigoEstab;ContaCtb"},
+        {"2", "ContaCtb;Data;CodigoEstab;CodigoCentroCusto"},
+        {"2", "CodigoEstab;ContaCtb;Data;CodigoEstab;CodigoCentroCusto"},
+    };
+    for (const auto& [grouping, order] : orders) {
+        SCOPED_TRACE(order);
+        const Inputs inputs{{"pTipoMesclarPlano", grouping}, {"pDataInicial", "01/01/2023"}};
+        auto& whole = Result("TnCtbDPConsultaRazaoGer", inputs);
+        whole.SetIndexFieldNames(order);
+        Texts sorted = Rows(whole, entry);
+        std::erase_if(sorted, [](const std::string& line) { return line.starts_with('|'); });
+        ASSERT_GT(sorted.size(), 5U);
+
+        Inputs asked = inputs;
+        asked.insert(asked.end(), {{"pOrdenarPor", order}, {"pLerAoAvancar", "1"}});
+        EXPECT_EQ(Rows(Result("TnCtbDPConsultaRazaoGer", asked), entry), sorted);
+    }
+}

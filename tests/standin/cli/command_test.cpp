@@ -147,6 +147,7 @@ TEST_F(Command, BadInputGivesOneSentenceAndHarmsNoFile) {
         {"ulimit -f 2; " + std::string{kPrint} + "--export new.csv >/dev/null", 1, "new.csv"},
         {"ulimit -f 2; relatorio print rlJournal --db books.db --export new.csv >/dev/null", 1, "new.csv"},
         {"ulimit -f 2; relatorio print rlBankEntryStatement --db books.db --export new.csv >/dev/null", 1, "new.csv"},
+        {"ulimit -f 2; relatorio print rlCostCenterLedger --db books.db --export new.csv >/dev/null", 1, "new.csv"},
         {std::string{kPrint} + "--export new.csv >/dev/full", 1, "standard output"},
         {std::string{kPrint} + "--export new.csv >&-", 1, "standard output"},
         {std::string{kPrint} + "-o earlier.pdf --export nowhere/new.csv", 1, "nowhere/new.csv"},
