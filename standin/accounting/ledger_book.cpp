@@ -147,10 +147,10 @@ void AccountSheets::ReadParts(Source& source) {
                        // The account is bound, so that each statement is prepared once for all of them. A branch of its own
                        // in each lets the index give the dates in order, which is what a ledger lists first.
                        if (!statements.contains(branch))
-                           statements.emplace(branch,
-                                              SelectRows(selection_, table,
-                                                     account + " = :pConta and " + table.branch + " = " + ValorParaSQL(branch)) +
-                                                  " order by " + table.date);
+                           statements.emplace(
+                               branch, SelectRows(selection_, table,
+                                                  account + " = :pConta and " + table.branch + " = " + ValorParaSQL(branch)) +
+                                           " order by " + table.date);
                    });
     }
 }
