@@ -33,15 +33,18 @@ const std::string kPost =
 TEST_F(Command, ARunStoppedAmongItsPagesKeepsTheEarlierFile) {
     standin::OpenDatabase(folder_.Path() / "books.db", Access::Write)
         ->Execute("with recursive N (I) as (select 1 union all select I + 1 from N where I < 40000) " + kPost +
-                  "select 1, 1000000 + I, 1, '2025-06-02', 103, 303, 1 from N");
+                  "select 1, 1000000 + I, 1, '2025-06-02', 103, 303, 1 from N;"
+                  "with recursive N (I) as (select 1 union all select I + 1 from N where I < 40000) "
+                  "insert into CONCBANCLCTO (CODIGOEMPRESA, SEQ, CODIGOESTAB, CONTACTB, DATALCTOBANC, DESCRBANCO, NATURLCTO, "
+                  "VALORLCTO) select 1, 1000000 + I, 1, 104, '2025-06-02', 'PIX', 1, 1 from N");
     folder_.Write("a.pdf", "earlier");
     const std::string wait = R"sh( --db books.db -o a.pdf --export a.csv &
         while kill -0 $! && [ -z "$(find . -name '.*.tmp' -size +0)" ]; do sleep 0.01; done
     )sh";
 
     const std::pair<int, int> cases[] = {{SIGINT, 1}, {SIGTERM, kEndedBySignal + SIGTERM}, {SIGKILL, kEndedBySignal + SIGKILL}};
-    // The journal reads its entries and writes its export as it prints.
-    for (const std::string report : {"rlLedger", "rlJournal"})
+    // The journal and the bank statement read their lines and write their export as they print.
+    for (const std::string report : {"rlLedger", "rlJournal", "rlBankEntryStatement"})
         for (const auto& [signal, status] : cases) {
             SCOPED_TRACE(report + " " + strsignal(signal));
             const std::string start = "relatorio print " + report + wait;
