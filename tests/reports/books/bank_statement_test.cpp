@@ -61,7 +61,7 @@ TEST(BankStatement, AccountsAndDaysGoOnFromTheLinesReadIntoThoseReadNext) {
     Texts printed;
     for (const auto& line : printout.Lines({kAccount, kLine, kSeparator}))
         printed.push_back(std::to_string(line.band) + ":" + line.Text());
-    // The heading and the earlier balance come before Bancos's n-th line.
+    // After the heading and the earlier balance, printed[n + 1] is Bancos's n-th line.
     ASSERT_EQ(printed.size(), 2006U);
     EXPECT_THAT(std::span{printed}.subspan(999, 4), ElementsAre("9:05/01/2024|PIX|1,00|Sim", "9:05/01/2024|PIX|1,00|999,00|Sim",
                                                                 "9:06/01/2024|PIX|1,00|Sim", "9:06/01/2024|PIX|1,00|Sim"));
