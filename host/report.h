@@ -44,8 +44,9 @@ public:
 
     virtual TnpqPowerParam& GetParams() = 0;
     /// The rows of the definition's main query; closed when it has none. A report leaves its export here. A definition whose
-    /// lines grow with the entries may read its main query forward: the dataset then holds some of the rows at a time, moving past
-    /// the last puts the next ones in place of those read, and RecNo and RecordCount count only those at hand.
+    /// lines grow with the entries may read its main query forward: the dataset then holds some of the rows at a time, and moving
+    /// past the last hands those to the run's export and puts the next ones in their place (in a report printed within another
+    /// they follow them instead). RecNo and RecordCount then count only the rows at hand.
     virtual TnClientDataSet& MainDataSet() = 0;
     /// How many rows the main query gives, from a count query where it is read forward.
     virtual int QtdLinhasPrincipal() = 0;

@@ -41,30 +41,41 @@ TEST(BankStatement, APartOfTheLinesHasNoBalances) {
 
 // The lines are read as they print, a thousand at a time, so that an account or a day may go on from one batch into the next.
 TEST(BankStatement, AccountsAndDaysGoOnFromTheLinesReadIntoThoseReadNext) {
-    // Bancos has 999 lines of 1,00 on 05/01 and one on 06/01; the 1001st line is Fornecedores's only one.
+    // Bancos has 999 lines of 1,00 on 05/01 and 1,001 on 06/01, which goes on from the first thousand lines into the next; the
+    // 2,001st line is Fornecedores's only one.
     const std::string lines = R"(
-        with recursive N (I) as (select 1 union all select I + 1 from N where I < 1000)
+        with recursive N (I) as (select 1 union all select I + 1 from N where I < 2000)
         insert into CONCBANCLCTO (CODIGOEMPRESA, SEQ, CODIGOESTAB, CONTACTB, DATALCTOBANC, DESCRBANCO, NATURLCTO, VALORLCTO,
                                   CONCILLCTOCTB)
         select 1, I, 1, 12, iif(I < 1000, '2024-01-05', '2024-01-06'), 'PIX', 1, 1, 1 from N
-        union all select 1, 1001, 1, 21, '2024-01-05', 'LIMITE', -1, 30, 1;)";
+        union all select 1, 2001, 1, 21, '2024-01-05', 'LIMITE', -1, 30, 1;)";
     int handedOver = 0;
-    auto printout = support::Print(*support::SmallBooks(lines),
-                                   {.report = "rlBankEntryStatement",
-                                    .params = FirstCompanyQuarter({}),
-                                    .exportRows = [&](TnClientDataSet& rows) { handedOver += rows.RecordCount(); }});
+    std::vector<std::pair<int, int>> progress;
+    auto printout =
+        support::Print(*support::SmallBooks(lines),
+                       {.report = "rlBankEntryStatement",
+                        .params = FirstCompanyQuarter({}),
+                        .progress = [&](int current, int total) { return progress.emplace_back(current, total), false; },
+                        .exportRows = [&](TnClientDataSet& rows) { handedOver += rows.RecordCount(); }});
 
     Texts printed;
     for (const auto& line : printout.Lines({kAccount, kLine, kSeparator}))
         printed.push_back(std::to_string(line.band) + ":" + line.Text());
-    ASSERT_EQ(printed.size(), 1006U);
-    EXPECT_THAT(std::span{printed}.subspan(999),
-                ElementsAre("9:05/01/2024|PIX|1,00|Sim", "9:05/01/2024|PIX|1,00|999,00|Sim", "9:06/01/2024|PIX|1,00|1.000,00|Sim",
+    // After the heading and the earlier balance, printed[n + 1] is Bancos's n-th line.
+    ASSERT_EQ(printed.size(), 2006U);
+    EXPECT_THAT(std::span{printed}.subspan(999, 4), ElementsAre("9:05/01/2024|PIX|1,00|Sim", "9:05/01/2024|PIX|1,00|999,00|Sim",
+                                                                "9:06/01/2024|PIX|1,00|Sim", "9:06/01/2024|PIX|1,00|Sim"));
+    EXPECT_THAT(std::span{printed}.subspan(2000),
+                ElementsAre("9:06/01/2024|PIX|1,00|Sim", "9:06/01/2024|PIX|1,00|2.000,00|Sim",
                             "10:", "8:Conta: 2.1.01     21  Fornecedores|Filial: 1", "9:04/01/2024|Saldo Anterior...|0,00",
                             "9:05/01/2024|LIMITE|30,00|30,00|Sim"));
-    // The first thousand went to the export as the statement went on, and only the last line stayed in the main dataset.
-    EXPECT_EQ(handedOver, 1000);
+    // Two thousand went to the export as the statement went on, and only the last line stayed in the main dataset.
+    EXPECT_EQ(handedOver, 2000);
     EXPECT_EQ(printout.outcome.mainDataSet.RecordCount(), 1);
+    // Each line counts once against all of them.
+    std::vector<std::pair<int, int>> counted;
+    for (int line = 1; line <= 2001; ++line) counted.emplace_back(line, 2001);
+    EXPECT_EQ(progress, counted);
 }
 
 }  // namespace

@@ -35,15 +35,18 @@ TEST_F(Command, ARunStoppedAmongItsPagesKeepsTheEarlierFile) {
         ->Execute("with recursive N (I) as (select 1 union all select I + 1 from N where I < 40000) " + kPost +
                   "select 1, 1000000 + I, 1, '2025-06-02', 103, 303, 1 from N;"
                   "insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CONTACTB, NATURLCTOCTB, CODIGOCENTROCUSTO, "
-                  "VALORLCTOGER) select 1, CHAVELCTOCTB, DATALCTOCTB, 303, -1, 11, 1 from LCTOCTB where CHAVELCTOCTB > 1000000");
+                  "VALORLCTOGER) select 1, CHAVELCTOCTB, DATALCTOCTB, 303, -1, 11, 1 from LCTOCTB where CHAVELCTOCTB > 1000000;"
+                  "with recursive N (I) as (select 1 union all select I + 1 from N where I < 40000) "
+                  "insert into CONCBANCLCTO (CODIGOEMPRESA, SEQ, CODIGOESTAB, CONTACTB, DATALCTOBANC, DESCRBANCO, NATURLCTO, "
+                  "VALORLCTO) select 1, 1000000 + I, 1, 104, '2025-06-02', 'PIX', 1, 1 from N");
     folder_.Write("a.pdf", "earlier");
     const std::string wait = R"sh( --db books.db -o a.pdf --export a.csv &
         while kill -0 $! && [ -z "$(find . -name '.*.tmp' -size +0)" ]; do sleep 0.01; done
     )sh";
 
     const std::pair<int, int> cases[] = {{SIGINT, 1}, {SIGTERM, kEndedBySignal + SIGTERM}, {SIGKILL, kEndedBySignal + SIGKILL}};
-    // The books read their entries and write their export as they print.
-    for (const std::string report : {"rlLedger", "rlJournal", "rlCostCenterLedger"})
+    // The books read their lines and write their export as they print.
+    for (const std::string report : {"rlLedger", "rlJournal", "rlCostCenterLedger", "rlBankEntryStatement"})
         for (const auto& [signal, status] : cases) {
             SCOPED_TRACE(report + " " + strsignal(signal));
             const std::string start = "relatorio print " + report + wait;

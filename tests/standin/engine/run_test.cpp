@@ -209,6 +209,48 @@ TEST_F(Requests, AMainQueryReadForwardHoldsABatchAndHandsEveryRowToTheExport) {
     EXPECT_EQ(outcome.mainDataSet.RecordCount(), 2500);
 }
 
+/// Fails a statement after its 1,500th row, as a server that goes away would.
+class FailingMidway : public Database {
+public:
+    explicit FailingMidway(std::unique_ptr<Database> books) : books_{std::move(books)} {}
+
+    void Query(const std::string& sql, std::span<const TValor> values, RowSink& rows) override {
+        struct Counting : RowSink {
+            RowSink& rows;
+            int given = 0;
+            explicit Counting(RowSink& taker) : rows{taker} {}
+            void Columns(TFieldDefs columns) override { rows.Columns(std::move(columns)); }
+            void Row(std::span<const TValor> values) override {
+                if (++given > 1500) throw EErro{"The database went away."};
+                rows.Row(values);
+            }
+        } counting{rows};
+        books_->Query(sql, values, counting);
+    }
+    void Execute(const std::string& script) override { books_->Execute(script); }
+
+private:
+    std::unique_ptr<Database> books_;
+};
+
+// A failure after the first batch ends the run with the database's own sentence; the export has had only the rows before it.
+TEST_F(Requests, AMainQueryReadForwardTellsOfAFailureAfterItsFirstRows) {
+    definition.forwardOnly = true;
+    definition.query = "with recursive N (I) as (select 1 union all select I + 1 from N where I < 2500) select I from N order by I";
+    books = std::make_unique<FailingMidway>(std::move(books));
+    std::int64_t exported = 0, walked = 0;
+    request.exportRows = [&](TnClientDataSet& rows) {
+        for (rows.First(); !rows.Eof(); rows.Next()) EXPECT_EQ(rows.Fields(0).AsInteger(), ++exported);
+    };
+    script.print = [&](TnrwReport& report) {
+        TnClientDataSet& rows = report.MainDataSet();
+        for (rows.First(); !rows.Eof(); rows.Next()) EXPECT_EQ(rows.Fields(0).AsInteger(), ++walked);
+    };
+    EXPECT_THAT([&] { Print(); }, ThrowsMessage<EErro>(HasSubstr("went away")));
+    EXPECT_EQ(walked, 1000);
+    EXPECT_EQ(exported, 1000);
+}
+
 TEST_F(Requests, TheCallersRowsReachTheReportThatTakesThem) {
     TnClientDataSet rows;
     request.rows = &rows;
