@@ -163,15 +163,27 @@ TEST(CashBooks, AnInitialLoadInsideThePeriodOpensTheBook) {
 }
 
 TEST(CashBooks, TheBalanceBeforeThePeriodIsThatOfTheChosenBranches) {
-    // Before April Caixa has the load of 1.000,00 and the sale of 2.000,00 in branch 1, and 500,50 less 200,00 in branch 2.
-    const auto april = Entries("(21, '2024-04-02', 1, 11, 31, 1, 'x'), (22, '2024-04-02', 2, 11, 31, 1, 'x')");
-    const std::tuple<std::string, double, std::string> cases[] = {
-        {"1", 3000, "3.000,00D"}, {"2", 300.50, "300,50D"}, {"1;2", 3300.50, "3.300,50D"}, {"", 3300.50, "3.300,50D"}};
+    // Before April Caixa has the load of 1.000,00 and the sale of 2.000,00 in branch 1, and 500,50 less 200,00 in branch 2. Neither
+    // a load in dollars, nor one dated after April, nor the payment on April's first day is of it.
+    const auto entries =
+        "(21, '2024-04-02', 1, 11, 31, 1, 'x'), (22, '2024-04-02', 2, 11, 31, 1, 'x'), (23, '2024-04-01', 2, 41, 11, 50, 'x')";
+    const auto loads = "insert into IMPLSALDOCTB values (1, 1, 11, 1, '2022-12-31', 400, 1), (1, 2, 11, 0, '2024-05-02', 70, 1);";
+    const auto april = Entries(entries) + loads;
+    const std::tuple<std::string, double, std::string> cases[] = {{"1", 3000, "3.000,00D"},
+                                                                  {"2", 300.50, "300,50D"},
+                                                                  {"1;2", 3300.50, "3.300,50D"},
+                                                                  {"1..2", 3300.50, "3.300,50D"},
+                                                                  {"", 3300.50, "3.300,50D"}};
     for (const auto& [branches, opening, carriedIn] : cases) {
         const ParamValues params{
             {"pContaCtb", "11"}, {"pCodigoEstab", branches}, {"pDataInicial", "01/04/2024"}, {"pDataFinal", "30/04/2024"}};
-        EXPECT_THAT(AmountsOf(PrintQuarter("rlCashBook", params, april), "Saldo anterior"), ElementsAre(opening)) << branches;
-        EXPECT_THAT(AmountsOf(PrintRural(params, april), "Saldo anterior"), ElementsAre(opening)) << branches;
+        // The first day opens with the balance before the period.
+        const auto firstOpening = [](const Printout& printout) {
+            const auto openings = AmountsOf(printout, "Saldo anterior");
+            return openings.empty() ? std::nullopt : std::optional{openings.front()};
+        };
+        EXPECT_EQ(firstOpening(PrintQuarter("rlCashBook", params, april)), opening) << branches;
+        EXPECT_EQ(firstOpening(PrintRural(params, april)), opening) << branches;
         EXPECT_THAT(CarriedIn(PrintQuarter("rlCashActivity", params, april)), ElementsAre(carriedIn)) << branches;
     }
 }
