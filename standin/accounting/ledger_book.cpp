@@ -67,11 +67,10 @@ auto ListingOrder(const Posting& posting) {
     return std::tuple{posting.entry->date, posting.entry->branch, posting.entry->key, posting.side != ntDevedora};
 }
 
-/// The place of the column's code among `places`, which are sorted by code; null for any other code. It is written as a search
-/// by halves, so that the database makes a few comparisons for each row.
+/// The place of the column's code among `places`, which are sorted by code and are not none; null for any other code. It is
+/// written as a search by halves, so that the database makes a few comparisons for each row.
 std::string PlaceAmong(const std::string& column, std::span<const ShareStream::Place> places) {
     constexpr std::size_t kMostListed = 4;
-    if (places.empty()) return "null";
     if (places.size() <= kMostListed) {
         std::string listed = "case " + column;
         for (const auto& [code, place] : places) listed += " when " + std::to_string(code) + " then " + std::to_string(place);
@@ -246,10 +245,14 @@ ShareStream::ShareStream(EntrySelection selection, std::span<const Term> order, 
     for (auto* places : {&accounts, &centres}) std::ranges::sort(*places, {}, &Place::code);
     const std::string& account = table_.sides.front().account;
     TnStringArray terms;
+    // Without places every code is one without: they sort alike, and PostgreSQL refuses to sort by a constant.
+    const auto byPlace = [&terms](const std::string& column, std::span<const Place> places) {
+        if (!places.empty()) terms.push_back(PlaceAmong(column, places));
+    };
     for (const Term term : order) {
         switch (term) {
-            case Term::AccountPlace: terms.push_back(PlaceAmong(account, accounts)); break;
-            case Term::CentrePlace: terms.push_back(PlaceAmong(table_.centre, centres)); break;
+            case Term::AccountPlace: byPlace(account, accounts); break;
+            case Term::CentrePlace: byPlace(table_.centre, centres); break;
             case Term::Account: terms.push_back(account); break;
             case Term::Centre: terms.push_back(table_.centre); break;
             case Term::Date: terms.push_back(table_.date); break;

@@ -151,6 +151,19 @@ TEST_P(Identities, CentresActivitiesAndActualsAddUpToTheirAccounts) {
               operations[grossRevenue]);
 }
 
+// Also of a company without cost centres, whose ledger lists none.
+TEST_P(Identities, CentreLedgerDebitsAddUpToTheCentresBalances) {
+    const Amounts debits = SumBy(Result("TnCtbDPGerarSaldoGerIndividual", {{"pTipoMesclarPlano", "2"}, {"pListarCentroSint", "0"}}),
+                                 "CONTACTB", "DEBITO", "CODIGOCENTROCUSTO is not null");
+    EXPECT_EQ(debits.empty(), company == 2);
+    for (const char* grouping : {"1", "2"}) {
+        SCOPED_TRACE(grouping);
+        EXPECT_EQ(SumBy(Result("TnCtbDPConsultaRazaoGer", {{"pTipoMesclarPlano", grouping}}), "ContaCtb", "ValorLctoGer",
+                        "NaturezaLctoGer = 1 and Sequencia is not null"),
+                  debits);
+    }
+}
+
 TEST_P(Identities, TheDaysThatDifferAddUpToTheImbalance) {
     const auto module = CriarDMNovo<TnDMValorSaldoDebCred>("TnDMValorSaldoDebCred");
     module->SetCodigoEmpresa(company);
