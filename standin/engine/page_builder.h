@@ -39,7 +39,7 @@ private:
     void DrawShape(const TnpqShape& shape, int top);
     void DrawImage(const TnpqImage& image, int top);
     void DrawChart(const TnpqGrafico& chart, int top);
-    void AddText(const TnpqText& object, const std::string& text, TRect box, bool hang);
+    void AddText(const TnpqText& object, std::string_view text, TRect box, bool hang);
 
     CaptionSources sources_;
     Page page_;

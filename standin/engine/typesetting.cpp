@@ -71,6 +71,13 @@ TnStringArray Wrap(std::string_view text, const TFont& font, int width) {
     return lines;
 }
 
+std::optional<std::string_view> FittingLine(std::string_view text, const TFont& font, int width) {
+    if (std::ranges::any_of(text, IsControl)) return std::nullopt;
+    const std::string_view line = TrimRight(text);
+    if (width > 0 && FittingBytes(line, font, static_cast<float>(width)) != line.size()) return std::nullopt;
+    return line;
+}
+
 void Flatten(std::string& text) {
     if (std::ranges::none_of(text, IsControl)) return;
     text = StringReplace(text, "\r\n", " ");

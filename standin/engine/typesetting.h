@@ -1,6 +1,7 @@
 // Cutting a text into lines, and placing one line in its box.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace standin {
 /// Cuts at line breaks and blanks, and inside a word only when it must. Nothing but the blanks at a cut is lost, and there is at
 /// least one line. A width of 0 sets no limit.
 TnStringArray Wrap(std::string_view text, const TFont& font, int width);
+/// The one line that Wrap makes of a text without line breaks that fits, without making it; none for any other text.
+std::optional<std::string_view> FittingLine(std::string_view text, const TFont& font, int width);
 
 /// Turns line breaks and other control characters into blanks.
 void Flatten(std::string& text);
