@@ -153,7 +153,8 @@ void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vec
     box.height = std::min(memo.height, AlturaLinha);
     // Most hold one plain line that fits, often one that the report has already cut to fit.
     if (!IsRichText(shown) && !SameText(memo.name, kNoteMemo))
-        if (const auto line = FittingLine(shown, memo.font, memo.width)) return AddText(memo, *line, box, element.hang);
+        if (const auto line = FittingLine(shown, memo.font, memo.width))
+            return AddText(memo, line->text, box, element.hang, line->width);
 
     TnStringArray lines = MemoLines(element, shown);
     AddText(memo, lines.front(), box, element.hang);
@@ -186,7 +187,7 @@ void PageBuilder::DrawChart(const TnpqGrafico& chart, int top) {
     std::ranges::copy_if(chart.series, std::back_inserter(page_.charts.back().series), &TSerie::ativa);
 }
 
-void PageBuilder::AddText(const TnpqText& object, std::string_view text, TRect box, bool hang) {
+void PageBuilder::AddText(const TnpqText& object, std::string_view text, TRect box, bool hang, std::optional<float> width) {
     if (IsBlank(text)) return;
     CheckRoom();
     PageText& line = page_.texts.emplace_back(kBlankText);
@@ -199,7 +200,10 @@ void PageBuilder::AddText(const TnpqText& object, std::string_view text, TRect b
     line.box = box;
     line.alignment = object.alignment;
     line.font = object.font;
-    Place(line, hang);
+    if (width)
+        Place(line, hang, *width);
+    else
+        Place(line, hang);
 }
 
 }  // namespace standin

@@ -56,7 +56,8 @@ TEST(Typesetting, WrapsAtBlanksAndInsideAWordOnlyWhenItMust) {
         const auto line = FittingLine(text, kNine, 34);
         EXPECT_EQ(line.has_value(), oneLine) << text;
         if (line) {
-            EXPECT_EQ(*line, lines.front()) << text;
+            EXPECT_EQ(line->text, lines.front()) << text;
+            EXPECT_EQ(line->width, TextWidth(lines.front(), kNine)) << text;
         }
     }
     EXPECT_THAT(Wrap("éé", kNine, 1), ElementsAre("é", "é"));
