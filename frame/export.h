@@ -9,12 +9,15 @@
 /// Collects the rows apart, since the main dataset may still be in use, and hands them over however the run ends.
 class TExportacao {
 public:
-    TExportacao(TnrwReport& report, TFieldDefs campos) : FReport{report}, cdsDados{std::move(campos)} {}
+    TExportacao(TnrwReport& report, TFieldDefs campos)
+        : FReport{report}, cdsDados{std::move(campos)}, FLida{report.ExportacaoLida()} {}
     TExportacao(const TExportacao&) = delete;
     TExportacao& operator=(const TExportacao&) = delete;
     ~TExportacao() { FReport.MainDataSet() = std::move(cdsDados); }
 
     TnClientDataSet& Dados() { return cdsDados; }
+    /// When nobody reads the rows, AppendRecord and AppendTexts add none, and a book may skip what it would make only for them.
+    bool Lida() const { return FLida; }
 
     // A book adds its rows through these, and posts each before the next, so that the host may take them as they come.
     void Append() {
@@ -22,10 +25,12 @@ public:
         cdsDados.Append();
     }
     void AppendRecord(const TValores& valores) {
+        if (!FLida) return;
         Entregar();
         cdsDados.AppendRecord(valores);
     }
     void AppendTexts(std::initializer_list<std::string_view> textos) {
+        if (!FLida) return;
         Entregar();
         cdsDados.AppendTexts(textos);
     }
@@ -39,4 +44,5 @@ private:
 
     TnrwReport& FReport;
     TnClientDataSet cdsDados;
+    const bool FLida;
 };

@@ -54,6 +54,9 @@ public:
     /// as if they were the first rows of the main dataset, and has emptied `linhas`; false when it would rather find them all
     /// there after the run.
     virtual bool EntregarExportacao(TnClientDataSet& linhas) = 0;
+    /// False when nobody reads the export: the run's caller neither takes its rows nor reads the main dataset afterwards, and no
+    /// report prints this one within itself. A book may then leave its export rows unmade.
+    virtual bool ExportacaoLida() const = 0;
     /// The text by which the definition identifies itself to a library that serves several.
     virtual const std::string& Identificacao() const = 0;
     /// The caller's dataset that a parameter such as pClientRefer refers to; null when it refers to none.

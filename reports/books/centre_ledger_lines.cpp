@@ -105,6 +105,7 @@ void TLinhasRazaoGer::ImprimirSectionNegrito(int section) {
 
 // The balance is always the group's, while its side is that of the balance which the line shows.
 void TLinhasRazaoGer::IncluirLancamentoDataSet(const TMapRazaoGer& linha, const TBloco& grupo) {
+    if (!FExportacao.Lida()) return;
     const double valor = linha.ValorLctoGer.AsFloat();
     FExportacao.Append();
     FCampos.CODIGOEMPRESA.Set(FEmpresa);
@@ -123,6 +124,7 @@ void TLinhasRazaoGer::IncluirLancamentoDataSet(const TMapRazaoGer& linha, const 
 }
 
 void TLinhasRazaoGer::IncluirSaldoDataSet(const TLinhaSaldo& saldo, const TBloco& grupo, const TBloco* subgrupo) {
+    if (!FExportacao.Lida()) return;
     const auto valor = TextoDecimal(std::abs(saldo.valor));
     FExportacao.Append();
     FCampos.CODIGOEMPRESA.Set(FEmpresa);

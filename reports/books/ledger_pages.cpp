@@ -213,6 +213,7 @@ void TPaginasRazao::PreencherValores(std::optional<double> debito, std::optional
 
 // The columns of the book and of the account are already in the row, which serves all of an account's lines.
 void TPaginasRazao::IncluirLinhaExportacao(const TLinhaRazao& linha) {
+    if (!FExportacao->Lida()) return;
     FLinhaExportada[ceData] = linha.data.IsZero() ? TValor{} : linha.data;
     FLinhaExportada[ceHistorico] = TextoOuNulo(linha.historico);
     FLinhaExportada[ceDocumento] = linha.documento;

@@ -97,6 +97,7 @@ Outcome RunReport(Catalog& catalog, const PrintJob& job, PageSink& pages, CsvWri
         request.exportRows = [exportRows](TnClientDataSet& made) {
             if (exportRows) exportRows->Append(made);
         };
+        request.exportRead = exportRows != nullptr;
         request.progress = [&](int current, int total) {
             if (showProgress) bar.Show(current, total);
             return CancelRequested();

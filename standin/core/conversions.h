@@ -21,6 +21,8 @@ constexpr bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 constexpr bool IsNameCharacter(char c) { return IsDigit(c) || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 std::string_view Trimmed(std::string_view text);
+/// Whether RTFToTXT reads the text as rich text rather than leaving it as it is.
+bool IsRichText(std::string_view text);
 
 struct CivilDate {
     int year;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 #include "host/errors.h"
 #include "host/format.h"
@@ -119,6 +120,28 @@ double UnitsOf(const Section& section, double value) {
     return units;
 }
 
+/// The sections of a mask. A report formats its figures with one or two masks, so the last one is kept parsed.
+struct Mask {
+    std::string text;
+    Section positive;
+    /// None when the mask has no section of its own for negative values, which then take a minus sign.
+    std::optional<Section> negative;
+
+    void Parse(std::string_view mask) {
+        text = mask;
+        std::string_view rest = text;
+        positive = ParseSection(TakeSection(rest));
+        const std::string_view second = TakeSection(rest);
+        negative = second.empty() ? std::nullopt : std::optional{ParseSection(second)};
+    }
+};
+
+const Mask& Parsed(std::string_view mask) {
+    thread_local Mask last;
+    if (last.text != mask) last.Parse(mask);
+    return last;
+}
+
 }  // namespace
 
 double Nutil::RoundValor(double valor, int decimais) {
@@ -129,20 +152,21 @@ double Nutil::RoundValor(double valor, int decimais) {
 
 std::string Nutil::FormatFloat(std::string_view mascara, double valor) {
     if (mascara.empty()) return FloatToStr(valor);
-    Section section = ParseSection(TakeSection(mascara));
-    double units = UnitsOf(section, valor);
+    const Mask& mask = Parsed(mascara);
+    const Section* section = &mask.positive;
+    double units = UnitsOf(*section, valor);
     std::string out;
     if (valor < 0 && units != 0) {
-        if (const std::string_view negative = TakeSection(mascara); negative.empty()) {
+        if (!mask.negative) {
             out += '-';
         } else {
-            section = ParseSection(negative);
-            units = UnitsOf(section, valor);
+            section = &*mask.negative;
+            units = UnitsOf(*section, valor);
         }
     }
-    AppendLiteral(out, section.prefix);
-    if (section.hasPlaces) AppendDigits(out, section, units);
-    AppendLiteral(out, section.suffix);
+    AppendLiteral(out, section->prefix);
+    if (section->hasPlaces) AppendDigits(out, *section, units);
+    AppendLiteral(out, section->suffix);
     return out;
 }
 

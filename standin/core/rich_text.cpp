@@ -159,7 +159,8 @@ private:
 
 }  // namespace
 
+bool standin::IsRichText(std::string_view text) { return Trimmed(text).starts_with("{\\rtf"); }
+
 std::string Nutilrtf::RTFToTXT(std::string_view texto) {
-    const std::string_view source = standin::Trimmed(texto);
-    return source.starts_with("{\\rtf") ? RichTextReader{source}.Read() : std::string{texto};
+    return standin::IsRichText(texto) ? RichTextReader{standin::Trimmed(texto)}.Read() : std::string{texto};
 }

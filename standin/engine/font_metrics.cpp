@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "standin/core/utf8.h"
 
@@ -93,15 +94,29 @@ float TextWidth(std::string_view utf8, const TFont& font) {
     return InUnits(advance, font);
 }
 
-std::size_t FittingBytes(std::string_view utf8, const TFont& font, float width) {
+namespace {
+
+/// The bytes that fit, and the advance of those.
+std::pair<std::size_t, std::int64_t> Fitting(std::string_view utf8, const TFont& font, float width) {
     const std::optional<std::int64_t> widest = WidestAdvance(font, width);
     std::int64_t advance = 0;
     for (std::string_view rest = utf8; !rest.empty();) {
         const std::size_t start = utf8.size() - rest.size();
+        const std::int64_t before = advance;
         advance += TakeAdvance(rest, font.style.negrito);
-        if (widest ? advance > *widest : InUnits(advance, font) > width) return start;
+        if (widest ? advance > *widest : InUnits(advance, font) > width) return {start, before};
     }
-    return utf8.size();
+    return {utf8.size(), advance};
+}
+
+}  // namespace
+
+std::size_t FittingBytes(std::string_view utf8, const TFont& font, float width) { return Fitting(utf8, font, width).first; }
+
+std::optional<float> FittingWidth(std::string_view utf8, const TFont& font, float width) {
+    const auto [bytes, advance] = Fitting(utf8, font, width);
+    if (bytes != utf8.size()) return std::nullopt;
+    return InUnits(advance, font);
 }
 
 std::size_t FirstCharacterBytes(std::string_view utf8) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "host/layout.h"
@@ -20,6 +21,8 @@ float TextWidth(std::string_view utf8, const TFont& font);
 
 /// The length of the longest run of whole characters at the text's start that is no wider than `width`.
 std::size_t FittingBytes(std::string_view utf8, const TFont& font, float width);
+/// TextWidth of a text that FittingBytes would leave whole; none for one that it would cut.
+std::optional<float> FittingWidth(std::string_view utf8, const TFont& font, float width);
 
 std::size_t FirstCharacterBytes(std::string_view utf8);
 

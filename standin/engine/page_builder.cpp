@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "standin/core/conversions.h"
 #include "standin/core/defect.h"
 #include "standin/engine/font_metrics.h"
 #include "standin/engine/typesetting.h"
@@ -147,9 +148,15 @@ void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vec
     const auto& memo = static_cast<const TnpqText&>(*element.object);
     // In prose, "[R1]" is its author's own reference and must not turn into a line printed earlier.
     if (!element.holdsProse) element.caption.Show(memo.caption, sources_, shown_);
-    TnStringArray lines = MemoLines(element, element.holdsProse ? memo.caption : shown_);
+    const std::string& shown = element.holdsProse ? memo.caption : shown_;
     TRect box = OnPage(memo, top);
     box.height = std::min(memo.height, AlturaLinha);
+    // Most hold one plain line that fits, often one that the report has already cut to fit.
+    if (!IsRichText(shown) && !SameText(memo.name, kNoteMemo))
+        if (const auto line = FittingLine(shown, memo.font, memo.width))
+            return AddText(memo, line->text, box, element.hang, line->width);
+
+    TnStringArray lines = MemoLines(element, shown);
     AddText(memo, lines.front(), box, element.hang);
 
     box.height = AlturaLinha;
@@ -180,7 +187,7 @@ void PageBuilder::DrawChart(const TnpqGrafico& chart, int top) {
     std::ranges::copy_if(chart.series, std::back_inserter(page_.charts.back().series), &TSerie::ativa);
 }
 
-void PageBuilder::AddText(const TnpqText& object, const std::string& text, TRect box, bool hang) {
+void PageBuilder::AddText(const TnpqText& object, std::string_view text, TRect box, bool hang, std::optional<float> width) {
     if (IsBlank(text)) return;
     CheckRoom();
     PageText& line = page_.texts.emplace_back(kBlankText);
@@ -193,7 +200,10 @@ void PageBuilder::AddText(const TnpqText& object, const std::string& text, TRect
     line.box = box;
     line.alignment = object.alignment;
     line.font = object.font;
-    Place(line, hang);
+    if (width)
+        Place(line, hang, *width);
+    else
+        Place(line, hang);
 }
 
 }  // namespace standin

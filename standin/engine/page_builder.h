@@ -1,6 +1,7 @@
 // The page being drawn. It turns a band's objects, as they are at that moment, into texts, lines, images and charts.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,8 @@ private:
     void DrawShape(const TnpqShape& shape, int top);
     void DrawImage(const TnpqImage& image, int top);
     void DrawChart(const TnpqGrafico& chart, int top);
-    void AddText(const TnpqText& object, const std::string& text, TRect box, bool hang);
+    /// `width` is that of the text, trimmed as Place trims it, where it has been measured already.
+    void AddText(const TnpqText& object, std::string_view text, TRect box, bool hang, std::optional<float> width = std::nullopt);
 
     CaptionSources sources_;
     Page page_;

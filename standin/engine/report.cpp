@@ -90,6 +90,9 @@ bool Report::EntregarExportacao(TnClientDataSet& rows) {
     return true;
 }
 
+// A report printed within another leaves its export to the calling one, which may read it.
+bool Report::ExportacaoLida() const { return job_.request.exportRead || &mainDataSet_ != &job_.outcome.mainDataSet; }
+
 bool Report::CSLShowProgress(int current, int total) {
     bool& cancelled = job_.outcome.cancelled;
     if (!cancelled && job_.request.progress) cancelled = job_.request.progress(current, total);

@@ -32,6 +32,7 @@ public:
     TnClientDataSet& MainDataSet() override { return mainDataSet_; }
     int QtdLinhasPrincipal() override;
     bool EntregarExportacao(TnClientDataSet& rows) override;
+    bool ExportacaoLida() const override;
     const std::string& Identificacao() const override { return definition_.identification; }
     TnClientDataSet* DataSetReferido(std::string_view param) override;
     std::string RepVar(std::string_view name, const TnStringArray& arguments) override;

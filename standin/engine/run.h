@@ -58,6 +58,9 @@ struct Request {
     /// Takes the rows of a book's export as they are made, so that the run keeps none; the main dataset then holds only those
     /// that came after the last call. Without it, they all stay there.
     std::function<void(TnClientDataSet& rows)> exportRows;
+    /// False when the caller neither keeps what exportRows takes nor reads the main dataset after the run, so that a book need
+    /// not make its export.
+    bool exportRead = true;
 };
 
 struct Message {

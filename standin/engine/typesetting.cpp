@@ -71,6 +71,15 @@ TnStringArray Wrap(std::string_view text, const TFont& font, int width) {
     return lines;
 }
 
+std::optional<FittingText> FittingLine(std::string_view text, const TFont& font, int width) {
+    if (std::ranges::any_of(text, IsControl)) return std::nullopt;
+    const std::string_view line = TrimRight(text);
+    if (width <= 0) return FittingText{line, TextWidth(line, font)};
+    const auto fitting = FittingWidth(line, font, static_cast<float>(width));
+    if (!fitting) return std::nullopt;
+    return FittingText{line, *fitting};
+}
+
 void Flatten(std::string& text) {
     if (std::ranges::none_of(text, IsControl)) return;
     text = StringReplace(text, "\r\n", " ");
@@ -81,7 +90,11 @@ bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == npos
 
 void Place(PageText& line, bool hang) {
     if (line.alignment == TAlignment::Esquerda) line.text.resize(TrimRight(line.text).size());
-    const float whole = TextWidth(line.text, line.font);
+    Place(line, hang, TextWidth(line.text, line.font));
+}
+
+void Place(PageText& line, bool hang, float whole) {
+    if (line.alignment == TAlignment::Esquerda) line.text.resize(TrimRight(line.text).size());
     const bool hangs = hang && line.alignment == TAlignment::Direita;
     const float inside = hangs ? whole - TextWidth(HangingEnd(line.text), line.font) : whole;
     const auto room = static_cast<float>(line.box.width);

@@ -267,5 +267,32 @@ TEST(LegalBooks, EachBookIsSignedByThePartnersOfItsOwnLastDay) {
     }
 }
 
+/// Every printed line with its page and band.
+Texts Everything(const Printout& printout) {
+    Texts texts;
+    for (const auto& line : printout.lines)
+        texts.push_back(std::to_string(line.page) + ":" + std::to_string(line.band) + ":" + line.Text());
+    return texts;
+}
+
+// Nobody reads the export of a command-line run without an export file: the books then skip it, and print the same pages.
+TEST(LegalBooks, PrintTheSameWhenNobodyReadsTheirExport) {
+    const auto books = support::SmallBooks(Entries("(21, '2024-02-01', 1, 11, 31, 100, '" + kLongText + "')"));
+    const std::pair<const char*, ParamValues> cases[] = {
+        {"rlJournal", {}},          {"rlJournal", {{"pModelo", "2"}}},
+        {"rlLedger", {}},           {"rlLedger", {{"pImprimirGrafico", "0"}}},
+        {"rlCostCenterLedger", {}}, {"rlCostCenterLedger", {{"pTipoMesclarPlano", "2"}}}};
+    for (const auto& [report, params] : cases) {
+        SCOPED_TRACE(std::string{report} + (params.empty() ? "" : " " + params.front().first));
+        standin::Request request{.report = report, .params = FirstCompanyQuarter(params)};
+        const auto read = support::Print(*books, request);
+        request.exportRead = false;
+        const auto unread = support::Print(*books, request);
+        EXPECT_EQ(Everything(unread), Everything(read));
+        EXPECT_GT(read.outcome.mainDataSet.RecordCount(), 0);
+        EXPECT_EQ(unread.outcome.mainDataSet.RecordCount(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace books

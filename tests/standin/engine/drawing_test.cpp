@@ -47,8 +47,19 @@ TEST(Typesetting, WrapsAtBlanksAndInsideAWordOnlyWhenItMust) {
         {"11111   22", {"11111", "22"}},
         {"1 ééééééé", {"1", "ééééé", "éé"}},
         {"1\r\n\r\n2\t3\n", {"1", "", "2 3"}},
+        {"11 22   ", {"11 22"}},
     };
-    for (const auto& [text, lines] : cases) EXPECT_EQ(Wrap(text, kNine, 34), lines) << text;
+    for (const auto& [text, lines] : cases) {
+        EXPECT_EQ(Wrap(text, kNine, 34), lines) << text;
+        // A memo takes the one line of a text without line breaks as it stands, without cutting it.
+        const bool oneLine = lines.size() == 1 && std::string_view{text}.find_first_of("\r\n\t") == std::string_view::npos;
+        const auto line = FittingLine(text, kNine, 34);
+        EXPECT_EQ(line.has_value(), oneLine) << text;
+        if (line) {
+            EXPECT_EQ(line->text, lines.front()) << text;
+            EXPECT_EQ(line->width, TextWidth(lines.front(), kNine)) << text;
+        }
+    }
     EXPECT_THAT(Wrap("éé", kNine, 1), ElementsAre("é", "é"));
 }
 
