@@ -48,6 +48,8 @@ TEST(Typesetting, WrapsAtBlanksAndInsideAWordOnlyWhenItMust) {
         {"1 ééééééé", {"1", "ééééé", "éé"}},
         {"1\r\n\r\n2\t3\n", {"1", "", "2 3"}},
         {"11 22   ", {"11 22"}},
+        {"  11", {"  11"}},
+        {"é 1,5", {"é 1,5"}},
     };
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(Wrap(text, kNine, 34), lines) << text;
@@ -61,6 +63,11 @@ TEST(Typesetting, WrapsAtBlanksAndInsideAWordOnlyWhenItMust) {
         }
     }
     EXPECT_THAT(Wrap("éé", kNine, 1), ElementsAre("é", "é"));
+    // A column of no width sets no limit, as it does for Wrap.
+    const auto unlimited = FittingLine("11 22 33 ", kNine, 0);
+    ASSERT_TRUE(unlimited);
+    EXPECT_EQ(unlimited->text, "11 22 33");
+    EXPECT_EQ(unlimited->width, TextWidth("11 22 33", kNine));
 }
 
 TEST(Typesetting, NarrowsAmountsMostAndCutsOnlyLeftAlignedText) {
