@@ -45,6 +45,9 @@ TValor PegarValorCampo(std::string_view tabela, std::string_view campo, std::str
 TValores PegarValorCampos(std::string_view tabela, std::string_view campos, std::string_view condicao,
                           const TValores& valores = {});
 int PegarQtdRegistro(std::string_view tabela, std::string_view campo, std::string_view condicao, const TValores& valores = {});
+/// How many rows the statement gives, counted by the database: for the progress of a report that reads them one at a time. The
+/// order that ends it is left out, unless a limit follows it.
+int PegarQtdLinhas(std::string_view sql, const TValores& valores = {});
 
 }  // namespace Nutildb
 

@@ -14,9 +14,7 @@ class TLancamentosSQL final : public TFonteLancamentos {
 public:
     /// The entries are read as they print, and counted apart without the order that ends the statement.
     TLancamentosSQL(const TnpqPowerParam& params, std::string_view sql)
-        : FProcurado{AnsiUpperCase(params.Texto("pComplementoHist"))},
-          FTotal{PegarQtdRegistro("(" + std::string{sql.substr(0, sql.rfind(" order by "))} + ") L", "*", "")},
-          cdsLancamentos{sql} {}
+        : FProcurado{AnsiUpperCase(params.Texto("pComplementoHist"))}, FTotal{PegarQtdLinhas(sql)}, cdsLancamentos{sql} {}
 
     bool Eof() const override { return cdsLancamentos.Eof(); }
     void Next() override { cdsLancamentos.Next(); }

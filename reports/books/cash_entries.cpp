@@ -74,7 +74,7 @@ void TLancamentosCaixa::Next() {
     Avancar();
 }
 
-int TLancamentosCaixa::Total() const { return PegarQtdRegistro("(" + FSQL + ") L", "*", "", FValores); }
+int TLancamentosCaixa::Total() const { return PegarQtdLinhas(FSQL, FValores); }
 
 bool TLancamentosCaixa::Listado() const {
     if (FFiltro && FiltroExclui(*FFiltro, DATALCTOCTB.AsDate(), ORIGEM.AsString())) return false;

@@ -184,3 +184,7 @@ TValor Nutildb::PegarValorCampo(std::string_view tabela, std::string_view campo,
 int Nutildb::PegarQtdRegistro(std::string_view tabela, std::string_view campo, std::string_view condicao, const TValores& valores) {
     return static_cast<int>(PegarValorCampo(tabela, "count(" + std::string{campo} + ")", condicao, valores).AsInteger());
 }
+
+int Nutildb::PegarQtdLinhas(std::string_view sql, const TValores& valores) {
+    return PegarQtdRegistro("(" + std::string{standin::WithoutOrder(sql)} + ") L", "*", "", valores);
+}

@@ -131,7 +131,7 @@ ForwardMainQuery::ForwardMainQuery(const Definition& definition, const TnpqPower
 
 ForwardMainQuery::~ForwardMainQuery() { rows_.Impl().refill = nullptr; }
 
-int ForwardMainQuery::Count() const { return PegarQtdRegistro("(" + std::string{WithoutOrder(sql_)} + ") Q", "*", "", values_); }
+int ForwardMainQuery::Count() const { return PegarQtdLinhas(sql_, values_); }
 
 bool ForwardMainQuery::Refill() {
     if (handingOver_) return false;
