@@ -125,6 +125,15 @@ void TDataSetImpl::Append() {
     if (onAppend) onAppend();
 }
 
+void TDataSetImpl::AppendRow(std::span<const Cell> cells) {
+    Append();
+    // A new row has no place in the view to lose, so the cells go straight in, unless the event has posted it.
+    const bool direct = pending_ == Pending::Appended && std::ssize(cells) <= table_.ColumnCount();
+    for (int column = 0; column < std::ssize(cells); ++column)
+        direct ? Store(row_, column, cells[column]) : Set(column, cells[column]);
+    Post();
+}
+
 void TDataSetImpl::Edit() {
     Post();
     if (row_ == kNoRow) return Append();
