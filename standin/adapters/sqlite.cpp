@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -103,15 +104,53 @@ TFieldDefs ColumnsOf(sqlite3_stmt* statement) {
     return columns;
 }
 
-TValor Read(sqlite3_value* value, const TFieldDef& column) {
-    const int kind = sqlite3_value_type(value);
-    if (kind == SQLITE_NULL) return {};
-    if (column.tipo == TFieldType::Data || column.tipo == TFieldType::DataHora)
-        return ReadMoment(Bytes(value), column.tipo, column.nome);
-    if (kind == SQLITE_INTEGER && column.tipo != TFieldType::Real) return sqlite3_value_int64(value);
-    if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) return sqlite3_value_double(value);
-    return Bytes(value);
-}
+/// Reads a statement's rows into one row of values, in which a column keeps its value while the text that it was read from
+/// repeats: names, origins and the days of a book come again and again, and are then neither copied nor parsed anew.
+class RowReader {
+public:
+    explicit RowReader(sqlite3_stmt* statement)
+        : columns_{ColumnsOf(statement)}, row_(columns_.size()), momentTexts_(columns_.size()) {}
+
+    const TFieldDefs& columns() const { return columns_; }
+
+    /// Of the row at which the statement stands.
+    const TValores& Read(sqlite3_stmt* statement) {
+        for (std::size_t i = 0; i < row_.size(); ++i) Read(sqlite3_column_value(statement, static_cast<int>(i)), i);
+        return row_;
+    }
+
+private:
+    void Read(sqlite3_value* value, std::size_t i) {
+        const TFieldDef& column = columns_[i];
+        TValor& held = row_[i];
+        const int kind = sqlite3_value_type(value);
+        if (kind == SQLITE_NULL) {
+            held = {};
+        } else if (column.tipo == TFieldType::Data || column.tipo == TFieldType::DataHora) {
+            const std::string_view text = Bytes(value);
+            if (held.IsNull() || text != momentTexts_[i]) {
+                held = ReadMoment(text, column.tipo, column.nome);
+                momentTexts_[i] = text;
+            }
+        } else if (kind == SQLITE_INTEGER && column.tipo != TFieldType::Real) {
+            held = sqlite3_value_int64(value);
+        } else if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) {
+            held = sqlite3_value_double(value);
+        } else if (const std::string_view text = Bytes(value); !IsText(held, text)) {
+            held = text;
+        }
+    }
+
+    static bool IsText(const TValor& value, std::string_view text) {
+        const auto* held = std::get_if<std::string>(&value.Conteudo());
+        return held && *held == text;
+    }
+
+    TFieldDefs columns_;
+    TValores row_;
+    /// Of each column of dates, the text that its value was read from.
+    std::vector<std::string> momentTexts_;
+};
 
 /// Binds a value of any kind to one placeholder.
 struct Binder {
@@ -186,8 +225,8 @@ private:
             : database_{database}, sql_{sql}, statement_{database.Take(sql)} {
             database_.Bind(statement_.get(), sql, values);
             more_ = database_.Step(statement_.get());
-            columns_ = ColumnsOf(statement_.get());
-            row_.resize(columns_.size());
+            reader_.emplace(statement_.get());
+            columns_ = reader_->columns();
         }
         Rows(const Rows&) = delete;
         Rows& operator=(const Rows&) = delete;
@@ -197,9 +236,7 @@ private:
             if (!stepped_) more_ = more_ && database_.Step(statement_.get());
             stepped_ = false;
             if (!more_) return nullptr;
-            for (std::size_t i = 0; i < row_.size(); ++i)
-                row_[i] = Read(sqlite3_column_value(statement_.get(), static_cast<int>(i)), columns_[i]);
-            return &row_;
+            return &reader_->Read(statement_.get());
         }
 
     private:
@@ -208,7 +245,7 @@ private:
         Statement statement_;
         bool more_ = false;
         bool stepped_ = true;
-        TValores row_;
+        std::optional<RowReader> reader_;
     };
 
     void Keep(const std::string& sql, Statement statement) {
@@ -256,14 +293,9 @@ private:
 
     void Deliver(sqlite3_stmt* statement, RowSink& rows) {
         bool more = Step(statement);
-        const TFieldDefs columns = ColumnsOf(statement);
-        rows.Columns(columns);
-        TValores row(columns.size());
-        for (; more; more = Step(statement)) {
-            for (std::size_t i = 0; i < row.size(); ++i)
-                row[i] = Read(sqlite3_column_value(statement, static_cast<int>(i)), columns[i]);
-            rows.Row(row);
-        }
+        RowReader reader{statement};
+        rows.Columns(reader.columns());
+        for (; more; more = Step(statement)) rows.Row(reader.Read(statement));
     }
 
     bool Step(sqlite3_stmt* statement) {

@@ -126,11 +126,22 @@ void TDataSetImpl::Append() {
 }
 
 void TDataSetImpl::AppendRow(std::span<const Cell> cells) {
-    Append();
-    // A new row has no place in the view to lose, so the cells go straight in, unless the event has posted it.
-    const bool direct = pending_ == Pending::Appended && std::ssize(cells) <= table_.ColumnCount();
-    for (int column = 0; column < std::ssize(cells); ++column)
-        direct ? Store(row_, column, cells[column]) : Set(column, cells[column]);
+    const auto asHeld = [&] {
+        for (int column = 0; column < std::ssize(cells); ++column)
+            if (!NeedsNoConversion(cells[column], table_.fields()[column].tipo)) return false;
+        return true;
+    };
+    // Without an event to fill the new row first, a row whose cells its columns hold as they are is made with them.
+    if (onAppend || std::ssize(cells) > table_.ColumnCount() || !asHeld()) {
+        Append();
+        for (int column = 0; column < std::ssize(cells); ++column) Set(column, cells[column]);
+        return Post();
+    }
+    Post();
+    if (!cells.empty()) digest.reset();
+    row_ = table_.AddRow(cells);
+    pending_ = Pending::Appended;
+    eof_ = false;
     Post();
 }
 
