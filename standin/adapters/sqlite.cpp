@@ -36,6 +36,12 @@ struct Anonymous {
     std::vector<std::size_t> numbers;
 };
 
+/// A statement ready to run again, and which value each of its placeholders takes, in order.
+struct Prepared {
+    Statement statement;
+    std::vector<std::size_t> numbers;
+};
+
 Anonymous AnonymousPlaceholders(const std::string& sql) {
     Anonymous anonymous;
     const std::vector<Token> tokens = Tokenize(sql);
@@ -181,10 +187,10 @@ public:
 
     void Query(const std::string& sql, std::span<const TValor> values, RowSink& rows) override {
         // The statement is out of the cache while it runs, since whoever takes the rows may run the same one.
-        Statement statement = Take(sql);
-        Bind(statement.get(), sql, values);
-        Deliver(statement.get(), rows);
-        Keep(sql, std::move(statement));
+        Prepared prepared = Take(sql);
+        Bind(prepared, values);
+        Deliver(prepared.statement.get(), rows);
+        Keep(sql, std::move(prepared));
     }
 
     std::unique_ptr<RowStream> Open(const std::string& sql, std::span<const TValor> values) override {
@@ -222,36 +228,38 @@ private:
     class Rows final : public RowStream {
     public:
         Rows(Sqlite& database, const std::string& sql, std::span<const TValor> values)
-            : database_{database}, sql_{sql}, statement_{database.Take(sql)} {
-            database_.Bind(statement_.get(), sql, values);
-            more_ = database_.Step(statement_.get());
-            reader_.emplace(statement_.get());
+            : database_{database}, sql_{sql}, prepared_{database.Take(sql)} {
+            database_.Bind(prepared_, values);
+            more_ = database_.Step(statement());
+            reader_.emplace(statement());
             columns_ = reader_->columns();
         }
         Rows(const Rows&) = delete;
         Rows& operator=(const Rows&) = delete;
-        ~Rows() override { database_.Keep(sql_, std::move(statement_)); }
+        ~Rows() override { database_.Keep(sql_, std::move(prepared_)); }
 
         const TValores* Next() override {
-            if (!stepped_) more_ = more_ && database_.Step(statement_.get());
+            if (!stepped_) more_ = more_ && database_.Step(statement());
             stepped_ = false;
             if (!more_) return nullptr;
-            return &reader_->Read(statement_.get());
+            return &reader_->Read(statement());
         }
 
     private:
+        sqlite3_stmt* statement() const { return prepared_.statement.get(); }
+
         Sqlite& database_;
         std::string sql_;
-        Statement statement_;
+        Prepared prepared_;
         bool more_ = false;
         bool stepped_ = true;
         std::optional<RowReader> reader_;
     };
 
-    void Keep(const std::string& sql, Statement statement) {
-        sqlite3_reset(statement.get());
+    void Keep(const std::string& sql, Prepared prepared) {
+        sqlite3_reset(prepared.statement.get());
         if (cache_.size() >= kCachedStatements) cache_.clear();
-        cache_.emplace(sql, std::move(statement));
+        cache_.emplace(sql, std::move(prepared));
     }
 
     void OpenFile(int flags) {
@@ -268,21 +276,22 @@ private:
         Check(sqlite3_create_function(handle_.get(), name, arguments, kFlags, nullptr, function, nullptr, nullptr));
     }
 
-    Statement Take(const std::string& sql) {
+    Prepared Take(const std::string& sql) {
         if (auto cached = cache_.extract(sql)) return std::move(cached.mapped());
-        sqlite3_stmt* prepared = nullptr;
+        sqlite3_stmt* handle = nullptr;
         const char* end = nullptr;
-        const std::string anonymous = AnonymousPlaceholders(sql).sql;
-        Check(sqlite3_prepare_v2(handle_.get(), anonymous.c_str(), -1, &prepared, &end));
-        Statement statement{prepared};
-        if (!statement || anonymous.find_first_not_of(" \t\r\n", end - anonymous.c_str()) != anonymous.npos)
+        Anonymous anonymous = AnonymousPlaceholders(sql);
+        Check(sqlite3_prepare_v2(handle_.get(), anonymous.sql.c_str(), -1, &handle, &end));
+        Statement statement{handle};
+        if (!statement || anonymous.sql.find_first_not_of(" \t\r\n", end - anonymous.sql.c_str()) != anonymous.sql.npos)
             throw DatabaseError{"A query must be exactly one statement."};
-        return statement;
+        return {std::move(statement), std::move(anonymous.numbers)};
     }
 
-    void Bind(sqlite3_stmt* statement, const std::string& sql, std::span<const TValor> values) {
+    void Bind(const Prepared& prepared, std::span<const TValor> values) {
+        sqlite3_stmt* statement = prepared.statement.get();
         int index = 0;
-        for (const std::size_t number : AnonymousPlaceholders(sql).numbers) {
+        for (const std::size_t number : prepared.numbers) {
             if (number < 1 || number > values.size())
                 throw DatabaseError{"The placeholder $" + std::to_string(number) + " of a statement has no value."};
             Check(std::visit(Binder{statement, ++index}, Bindable(values[number - 1]).Conteudo()));
@@ -341,7 +350,7 @@ private:
 
     std::string file_;
     std::unique_ptr<sqlite3, Release> handle_;
-    std::unordered_map<std::string, Statement> cache_;
+    std::unordered_map<std::string, Prepared> cache_;
 };
 
 }  // namespace
