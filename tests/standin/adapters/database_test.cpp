@@ -216,6 +216,19 @@ TEST_P(Engine, EachRowReadsAsItsOwnWhereTextsAndDaysRepeat) {
     EXPECT_EQ(streamed, expected);
 }
 
+// SQLite gives each value a kind of its own, even down one column: equal texts of another kind are not the value kept.
+TEST_F(InFolder, ReadsEachValueAsTheKindThatItHasInTheFile) {
+    const auto books = CreateDatabase(location, support::Scripts(), Contents::Schema);
+    const std::string sql = "select column1 from (values ('5'), (5), (5.0), (x'35'), (null), ('5'), (5), ('5.0'), (5.0))";
+    const std::vector<TValor::TConteudo> expected{"5", std::int64_t{5}, 5.0, "5", {}, "5", std::int64_t{5}, "5.0", 5.0};
+    std::vector<TValor::TConteudo> queried, streamed;
+    for (const TValores& row : Select(*books, sql).rows) queried.push_back(row.at(0).Conteudo());
+    const auto rows = books->Open(sql, {});
+    for (const TValores* row = rows->Next(); row; row = rows->Next()) streamed.push_back(row->at(0).Conteudo());
+    EXPECT_EQ(queried, expected);
+    EXPECT_EQ(streamed, expected);
+}
+
 TEST_P(Engine, ReadsOneSnapshotThroughFailuresAndWritesNothing) {
     CreateDatabase(location, support::Scripts(), Contents::Schema)->Execute(kEntries);
     const auto writer = OpenDatabase(location, Access::Write);
