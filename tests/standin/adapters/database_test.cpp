@@ -195,6 +195,40 @@ TEST_P(Engine, StreamsRowsAsTheyAreAskedForWhileOtherStatementsRun) {
     EXPECT_EQ(Scalar(*books, "select count(*) from EMPRESA").AsInteger(), 0);
 }
 
+// A column keeps its value while the text repeats, which nulls and other values between them must not confuse.
+TEST_P(Engine, EachRowReadsAsItsOwnWhereTextsAndDaysRepeat) {
+    const auto books = Filled(R"(
+        insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, VALORLCTOCTB, COMPLHIST, DATAHORALCTOCTB)
+        values (1, 1, 1, '2024-01-05', 1, 'x', '2024-01-05 08:00:00'), (1, 2, 1, '2024-01-05', 2, 'x', null),
+               (1, 3, 1, '2024-01-06', 3, null, '2024-01-05 08:00:00'), (1, 4, 1, '2024-01-05', 4, 'x', '2024-01-05 08:00:00'),
+               (1, 5, 1, '2024-01-05', 5, 'y', '2024-01-06 08:00:00'))");
+    const TDataHora eight{{2024, 1, 5}, 8 * 3600};
+    const std::vector<TValores> expected{{TData{2024, 1, 5}, "x", eight},
+                                         {TData{2024, 1, 5}, "x", {}},
+                                         {TData{2024, 1, 6}, {}, eight},
+                                         {TData{2024, 1, 5}, "x", eight},
+                                         {TData{2024, 1, 5}, "y", TDataHora{{2024, 1, 6}, 8 * 3600}}};
+    const std::string sql = "select DATALCTOCTB, COMPLHIST, DATAHORALCTOCTB from LCTOCTB order by CHAVELCTOCTB";
+    EXPECT_EQ(Select(*books, sql).rows, expected);
+    std::vector<TValores> streamed;
+    const auto rows = books->Open(sql, {});
+    for (const TValores* row = rows->Next(); row; row = rows->Next()) streamed.push_back(*row);
+    EXPECT_EQ(streamed, expected);
+}
+
+// SQLite gives each value a kind of its own, even down one column: equal texts of another kind are not the value kept.
+TEST_F(InFolder, ReadsEachValueAsTheKindThatItHasInTheFile) {
+    const auto books = CreateDatabase(location, support::Scripts(), Contents::Schema);
+    const std::string sql = "select column1 from (values ('5'), (5), (5.0), (x'35'), (null), ('5'), (5), ('5.0'), (5.0))";
+    const std::vector<TValor::TConteudo> expected{"5", std::int64_t{5}, 5.0, "5", {}, "5", std::int64_t{5}, "5.0", 5.0};
+    std::vector<TValor::TConteudo> queried, streamed;
+    for (const TValores& row : Select(*books, sql).rows) queried.push_back(row.at(0).Conteudo());
+    const auto rows = books->Open(sql, {});
+    for (const TValores* row = rows->Next(); row; row = rows->Next()) streamed.push_back(row->at(0).Conteudo());
+    EXPECT_EQ(queried, expected);
+    EXPECT_EQ(streamed, expected);
+}
+
 TEST_P(Engine, ReadsOneSnapshotThroughFailuresAndWritesNothing) {
     CreateDatabase(location, support::Scripts(), Contents::Schema)->Execute(kEntries);
     const auto writer = OpenDatabase(location, Access::Write);

@@ -24,6 +24,11 @@ TEST(Dates, FollowTheCalendar) {
     EXPECT_EQ(TValor{TValor{"1800-01-02 03:04:05"}.AsDateTime()}.AsString(), "02/01/1800 03:04:05");
     for (const char* text : {"", "29/02/2023", "1/13/2024", "01/01/24", "01/01/2024x"})
         EXPECT_THROW(StrToDate(text), EConversao) << text;
+    // The bare days that databases give are read at once, and checked as any other date.
+    EXPECT_EQ(TValor{"2024-02-29"}.AsDate(), TData(2024, 2, 29));
+    EXPECT_EQ(TValor{"9999-12-31"}.AsDate(), TData(9999, 12, 31));
+    for (const char* text : {"2024-02-30", "2023-02-29", "0000-00-00", "2024-13-01", "2024-01-00", "2024-01-0\xd9", "2024-1-05"})
+        EXPECT_THROW(TValor{text}.AsDate(), EConversao) << text;
 }
 
 TEST(Numbers, MasksRoundTheDecimalValueHalfAwayFromZero) {
@@ -45,7 +50,9 @@ TEST(Numbers, MasksRoundTheDecimalValueHalfAwayFromZero) {
         {"'n. '0", 1e20, "n. 100000000000000000000"},
         {"'unclosed", 1, "unclosed"},
     };
-    for (const auto& [mask, value, text] : cases) EXPECT_EQ(FormatFloat(mask, value), text) << mask;
+    // Twice over, so that the masks kept parsed from the first round, in any order, serve the second.
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [mask, value, text] : cases) EXPECT_EQ(FormatFloat(mask, value), text) << mask << " in round " << round;
     EXPECT_EQ(RoundValor(-2.675), -2.68);
     EXPECT_THROW(FormatFloat("0.00", std::numeric_limits<double>::infinity()), EConversao);
 }
