@@ -1,13 +1,15 @@
 // How SQLite answers the statements of the books that read the most rows, on a database that the schema made.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "tests/all_definitions/trial.h"
 #include "tests/support/books.h"
 
 namespace all_definitions {
 namespace {
 
-/// Forwards every statement to the books, and keeps those that read an entry's narrative, with their values.
+/// Forwards every statement to the books, and keeps those on entries that hold every one of some words, with their values.
 class Watched : public standin::Database {
 public:
     struct Kept {
@@ -15,11 +17,11 @@ public:
         TValores values;
     };
 
-    explicit Watched(standin::Database& books) : books_{books} {}
+    Watched(standin::Database& books, std::vector<std::string> words) : books_{books}, words_{std::move(words)} {}
 
     void Query(const std::string& sql, std::span<const TValor> values, standin::RowSink& rows) override {
-        if (sql.find("COMPLHIST") != sql.npos && sql.find("LCTOCTB L") != sql.npos)
-            kept.push_back({sql, {values.begin(), values.end()}});
+        const auto holds = [&sql](const std::string& word) { return sql.find(word) != sql.npos; };
+        if (holds("LCTOCTB L") && std::ranges::all_of(words_, holds)) kept.push_back({sql, {values.begin(), values.end()}});
         books_.Query(sql, values, rows);
     }
     void Execute(const std::string& script) override { books_.Execute(script); }
@@ -28,6 +30,7 @@ public:
 
 private:
     standin::Database& books_;
+    std::vector<std::string> words_;
 };
 
 /// SQLite's plan, a line for each step.
@@ -43,7 +46,7 @@ std::string Plan(standin::Database& books, const Watched::Kept& statement) {
 
 TEST(Plans, TheLedgerReadsEachAccountFromTheIndexOfItsSideAlone) {
     for (const char* branches : {"", "1"}) {
-        Watched books{support::Sample()};
+        Watched books{support::Sample(), {"COMPLHIST"}};
         const Result result = Try({.report = "rlLedger", .params = {{"pCodigoEstab", branches}}}, books);
         ASSERT_THAT(result.faults, testing::IsEmpty());
         ASSERT_FALSE(books.kept.empty());
@@ -51,6 +54,28 @@ TEST(Plans, TheLedgerReadsEachAccountFromTheIndexOfItsSideAlone) {
             EXPECT_THAT(Plan(support::Sample(), statement), testing::AllOf(testing::HasSubstr("USING COVERING INDEX LCTOCTB_"),
                                                                            testing::Not(testing::HasSubstr("LCTOCTB_DATA"))))
                 << statement.sql;
+    }
+}
+
+// A new database is planned as a large book: without figures of its own SQLite takes a company for ten entries, and then sums a
+// day or a month by reading all of the company's through an index by side, which holds every column that a sum needs.
+TEST(Plans, ADayOrAMonthIsReadThroughItsDatesAndNotTheWholeCompany) {
+    const struct {
+        Trial trial;
+        std::string period;
+    } cases[] = {
+        {{.report = "rlEntryImbalance", .params = {{"pTipoDetalhe", "1"}}}, "L.DATALCTOCTB = "},
+        {{.report = "rlTrialBalanceCashFlow"}, "L.DATALCTOCTB between "},
+    };
+    for (const auto& [trial, period] : cases) {
+        Watched books{support::Sample(), {period}};
+        const Result result = Try(trial, books);
+        ASSERT_THAT(result.faults, testing::IsEmpty()) << trial.report;
+        ASSERT_FALSE(books.kept.empty()) << trial.report;
+        for (const auto& statement : books.kept)
+            EXPECT_THAT(Plan(support::Sample(), statement),
+                        testing::Not(testing::ContainsRegex("LCTOCTB_(DEBITO|CREDITO) \\(CODIGOEMPRESA=\\?\\)")))
+                << trial.report << ": " << statement.sql;
     }
 }
 
