@@ -12,14 +12,16 @@ create index LCTOCTB_CREDITO on LCTOCTB
     (CODIGOEMPRESA, CONTACTBCRED, CODIGOESTAB, DATALCTOCTB, CODIGOORIGLCTOCTB, VALORLCTOCTB, VALORLCTOMOEDA,
      CHAVELCTOCTB, CONTACTBDEB, CODIGOHISTCTB, NUMERODCTO, COMPLHIST);
 
--- What the planner assumes of the entries until `analyze` measures them: one company of a million, some 3,000 a day, 500 an account
--- and 250 an account in a branch. Without any, SQLite takes ten rows for each company, finds all that a balance needs in an index
--- by side, and reads the company's every entry to sum one day. These figures are those of such a book after `analyze`, which
--- replaces them with the book's own.
+-- What the planner assumes of a book until `analyze` measures it: a company of a million entries, some 3,000 a day, 500 an account
+-- and 250 an account in a branch, over a chart of 2,000 accounts. Without any, SQLite takes ten rows for each company: it sums a
+-- day or a month by reading the company's every entry through an index by side, which holds all that a sum needs, or the entries
+-- of a group of accounts over all their years. These are the figures that `analyze` gives for such a book, and it replaces them
+-- with the book's own.
 analyze sqlite_schema;
 insert into sqlite_stat1 (tbl, idx, stat) values
     ('LCTOCTB', 'sqlite_autoindex_LCTOCTB_1', '1000000 1000000 1'),
     ('LCTOCTB', 'LCTOCTB_DATA', '1000000 1000000 3000'),
     ('LCTOCTB', 'LCTOCTB_DEBITO', '1000000 1000000 500 250 2 2 1 1 1 1 1 1 1'),
-    ('LCTOCTB', 'LCTOCTB_CREDITO', '1000000 1000000 500 250 2 2 1 1 1 1 1 1 1');
+    ('LCTOCTB', 'LCTOCTB_CREDITO', '1000000 1000000 500 250 2 2 1 1 1 1 1 1 1'),
+    ('PLANOESPEC', 'sqlite_autoindex_PLANOESPEC_1', '2000 2000 1');
 analyze sqlite_schema;

@@ -57,8 +57,9 @@ TEST(Plans, TheLedgerReadsEachAccountFromTheIndexOfItsSideAlone) {
     }
 }
 
-// A new database is planned as a large book: without figures of its own SQLite takes a company for ten entries, and then sums a
-// day or a month by reading all of the company's through an index by side, which holds every column that a sum needs.
+// A new database is planned as a large book. Without figures of its own SQLite takes a company for ten entries and ten accounts:
+// it summed a day or a month by reading all of the company's entries through an index by side, which holds every column that a
+// sum needs, or those of a group of accounts over all their years.
 TEST(Plans, ADayOrAMonthIsReadThroughItsDatesAndNotTheWholeCompany) {
     const struct {
         Trial trial;
@@ -73,8 +74,7 @@ TEST(Plans, ADayOrAMonthIsReadThroughItsDatesAndNotTheWholeCompany) {
         ASSERT_THAT(result.faults, testing::IsEmpty()) << trial.report;
         ASSERT_FALSE(books.kept.empty()) << trial.report;
         for (const auto& statement : books.kept)
-            EXPECT_THAT(Plan(support::Sample(), statement),
-                        testing::Not(testing::ContainsRegex("LCTOCTB_(DEBITO|CREDITO) \\(CODIGOEMPRESA=\\?\\)")))
+            EXPECT_THAT(Plan(support::Sample(), statement), testing::Not(testing::ContainsRegex("LCTOCTB_(DEBITO|CREDITO)")))
                 << trial.report << ": " << statement.sql;
     }
 }
