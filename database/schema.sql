@@ -225,7 +225,8 @@ create table LCTOCTB (
     primary key (CODIGOEMPRESA, CHAVELCTOCTB)
 );
 create index LCTOCTB_DATA on LCTOCTB (CODIGOEMPRESA, DATALCTOCTB);
--- These two hold all that a balance needs, by account, branch and day, so summing neither sorts nor visits the table.
+-- These two hold all that a balance needs, by account, branch and day, so summing neither sorts nor visits the table. SQLite's are
+-- wider (sqlite.sql).
 create index LCTOCTB_DEBITO on LCTOCTB
     (CODIGOEMPRESA, CONTACTBDEB, CODIGOESTAB, DATALCTOCTB, CODIGOORIGLCTOCTB, VALORLCTOCTB, VALORLCTOMOEDA);
 create index LCTOCTB_CREDITO on LCTOCTB

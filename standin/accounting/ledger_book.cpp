@@ -13,8 +13,6 @@
 namespace standin {
 namespace {
 
-constexpr int kPagesKilobytes = 96 * 1024;
-
 /// The account and the nature of each side follow from FirstSide on.
 enum Column { Date, Branch, Key, Centre, Amount, WholeAmount, Narrative, Complement, Document, Origin, FirstSide };
 
@@ -99,7 +97,6 @@ std::unordered_map<SheetKey, Cents, SheetHash> SumSheetOpenings(EntrySelection s
 
 AccountSheets::AccountSheets(EntrySelection selection)
     : database_{Session::Current().database()}, selection_{std::move(selection)} {
-    pagesKept_.emplace(database_);
     selection_.loadsOpen = true;
     openings_ = SumSheetOpenings(selection_);
     narratives_ = ReadNarratives();
@@ -123,12 +120,6 @@ AccountSheets::AccountSheets(EntrySelection selection)
 }
 
 AccountSheets::~AccountSheets() { Close(); }
-
-// Each entry is read twice, once for each of its accounts, and those of an account lie all over the table: with the pages of a
-// million entries at hand, few are read from the file again. A larger book reads more of them again, in the same memory.
-AccountSheets::PagesKept::PagesKept(Database& database) : database_{database} { database_.KeepPages(kPagesKilobytes); }
-
-AccountSheets::PagesKept::~PagesKept() { database_.KeepPages(0); }
 
 void AccountSheets::Close() {
     taken_ = nullptr;

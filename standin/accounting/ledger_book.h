@@ -121,20 +121,7 @@ private:
     /// Streams end in the reverse order of their start.
     void Close();
 
-    /// The database keeps more of the file's pages while it lives.
-    class PagesKept {
-    public:
-        explicit PagesKept(Database& database);
-        PagesKept(const PagesKept&) = delete;
-        PagesKept& operator=(const PagesKept&) = delete;
-        ~PagesKept();
-
-    private:
-        Database& database_;
-    };
-
     Database& database_;
-    std::optional<PagesKept> pagesKept_;
     EntrySelection selection_;
     std::unordered_map<SheetKey, Cents, SheetHash> openings_;
     std::map<TCodigo, std::string> narratives_;

@@ -75,11 +75,16 @@ void RunScript(Connection& database, const fs::path& file, const std::string& sc
     }
 }
 
-void Fill(Connection& database, const fs::path& scripts, Contents contents) {
+/// What one engine alone is given after the schema: SQLite holds an index row of any length, where PostgreSQL refuses one of more
+/// than a few kilobytes, which a long narrative would make.
+fs::path OwnSchema(const std::string& location) { return IsServer(location) ? fs::path{} : fs::path{"sqlite.sql"}; }
+
+void Fill(Connection& database, const fs::path& scripts, const fs::path& ownSchema, Contents contents) {
     database.Run("begin");
     if (!TablesOf(database).empty()) throw DatabaseError{"The database " + database.Name() + " already has tables."};
     const fs::path schema = scripts / "schema.sql";
     RunScript(database, schema, WithTypes(ReadScript(schema), database.Types()));
+    if (!ownSchema.empty()) RunScript(database, scripts / ownSchema, ReadScript(scripts / ownSchema));
     if (contents == Contents::Sample)
         for (const auto& file : SampleScripts(scripts / "sample")) RunScript(database, file, ReadScript(file));
     database.Run("commit");
@@ -122,7 +127,7 @@ std::unique_ptr<Database> OpenDatabase(const std::string& location, Access acces
 std::unique_ptr<Database> CreateDatabase(const std::string& location, const fs::path& scripts, Contents contents) {
     NewFile file{location};
     auto database = Connect(location, Access::Write);
-    Fill(*database, scripts, contents);
+    Fill(*database, scripts, OwnSchema(location), contents);
     file.Keep();
     return database;
 }

@@ -180,7 +180,7 @@ public:
         sqlite3_busy_timeout(handle_.get(), kLockWaitSeconds * 1000);
         AddFunction("make_date", 3, MakeDate);
         AddFunction("decode", 2, Decode);
-        KeepPages(0);
+        Run("pragma cache_size = -" + std::to_string(kPageCacheKilobytes));
         // The snapshot starts with the transaction's first read.
         if (access == Access::Read) Run("begin; select count(*) from sqlite_master");
     }
@@ -198,12 +198,6 @@ public:
     }
 
     void Run(const std::string& script) override { Check(sqlite3_exec(handle_.get(), script.c_str(), nullptr, nullptr, nullptr)); }
-
-    /// Fewer than are held frees the rest. The pragma fails only on a closed connection, which the next statement tells of.
-    void KeepPages(int kilobytes) noexcept override {
-        const std::string pragma = "pragma cache_size = -" + std::to_string(kilobytes > 0 ? kilobytes : kPageCacheKilobytes);
-        sqlite3_exec(handle_.get(), pragma.c_str(), nullptr, nullptr, nullptr);
-    }
 
     std::string Name() const override { return file_; }
     std::string TablesQuery() const override { return "select name from sqlite_master where type in ('table', 'view')"; }

@@ -45,10 +45,6 @@ public:
     virtual std::unique_ptr<RowStream> Open(const std::string& sql, std::span<const TValor> values);
     /// Runs a script in one transaction; only on a database opened for writing.
     virtual void Execute(const std::string& script) = 0;
-    /// How many kilobytes of the file's pages an engine that reads the file in this process keeps in memory, for a reader that
-    /// goes over a large table at random; 0 for its usual measure. Other engines keep their pages elsewhere and ignore it. It is a
-    /// wish, which never fails a run.
-    virtual void KeepPages(int /*kilobytes*/) noexcept {}
 };
 
 /// Like ExecutarSQL, but hands each row over instead of keeping it.

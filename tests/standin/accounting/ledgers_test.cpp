@@ -100,15 +100,6 @@ TEST_F(Ledger, ReadForwardHandsALargeAccountOnInPiecesInTheOrderOfDateBranchAndK
     EXPECT_LT(mostHeld, entries / 2);
 }
 
-TEST_F(Ledger, KeepsMorePagesOnlyWhileItReads) {
-    const auto pages = [] { return ExecutarSQL("pragma cache_size")["cache_size"].AsInteger(); };
-    const auto usual = pages();
-    Result("TnCtbDPConsultaContaCtb", {{"pLerAoAvancar", "1"}});
-    EXPECT_LT(pages(), usual);
-    ForgetInputs();
-    EXPECT_EQ(pages(), usual);
-}
-
 TEST_F(Ledger, LinesAddUpToTheAccountBalances) {
     const Inputs variants[] = {{}, {{"pCodigoEstab", "2"}}, {{"pTipoSaldoCtb", "1"}}, {{"pCodigoMoeda", "1"}}};
     for (Inputs inputs : variants) {

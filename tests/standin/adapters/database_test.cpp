@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 
 #include "host/sql.h"
@@ -266,6 +267,20 @@ TEST_P(Engine, AFailedScriptChangesNothing) {
     EXPECT_EQ(Scalar(*books, "select count(*) from EMPRESA").AsInteger(), 0);
 }
 
+TEST_P(Engine, KeepsAnEntryWhoseNarrativeAndDocumentAreLong) {
+    // Letters that do not repeat, so that neither engine can store them in less room.
+    std::string text;
+    for (std::uint32_t seed = 1; text.size() < 20'000;)
+        text += static_cast<char>('a' + (seed = seed * 1103515245 + 12345) / 65536 % 26);
+    const auto books = Filled(R"(
+        insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB, COMPLHIST,
+                             NUMERODCTO)
+        values (1, 1, 1, '2024-03-01', 10, 20, 5, ')" +
+                              text + "', '" + text + "')");
+    const Table table = Select(*books, "select COMPLHIST, NUMERODCTO from LCTOCTB where CODIGOEMPRESA = 1 and CONTACTBDEB = 10");
+    EXPECT_EQ(table.rows, (std::vector<TValores>{{text, text}}));
+}
+
 TEST_P(Engine, RefusesADateOrAnAmountThatItWouldMisread) {
     const auto books = Filled(kEntries);
     for (const std::string change : {"DATALCTOCTB = '31/31/2024'", "DATALCTOCTB = '2023-02-29'", "VALORLCTOCTB = '5,50'"})
@@ -281,7 +296,7 @@ TEST_P(Engine, NeitherReadsNorFillsAnotherProgramsDatabase) {
 
 TEST_P(Engine, AFailedCreationLeavesNothingBehind) {
     fs::create_directory(folder / "sample");
-    fs::copy(support::Scripts() / "schema.sql", folder);
+    for (const char* script : {"schema.sql", "sqlite.sql"}) fs::copy(support::Scripts() / script, folder);
     std::ofstream{folder / "sample" / "broken.sql"} << "select make_date(2023, 2, 29)";
 
     EXPECT_THAT([&] { CreateDatabase(location, folder, Contents::Sample); }, FailsWith("broken.sql"));
