@@ -56,8 +56,8 @@ TnStringArray MemoLines(Element& element, const std::string& shown) {
 }  // namespace
 
 void PageBuilder::Reset(int number, int width, int height) {
-    for (PageText& text : page_.texts) spare_.push_back(std::move(text.text));
-    spare_.resize(page_.texts.size());
+    // The texts of the page just written are the next page's spare ones; those that it left over go.
+    std::swap(page_.texts, spare_);
     page_.number = number;
     page_.width = width;
     page_.height = height;
@@ -117,16 +117,17 @@ void PageBuilder::NeverEnds(int band) {
 }
 
 PageText& PageBuilder::StartText() {
-    PageText& line = page_.texts.emplace_back(kBlankText);
-    if (!spare_.empty()) {
-        line.text = std::move(spare_.back());
-        spare_.pop_back();
-    }
+    if (spare_.empty()) return page_.texts.emplace_back(kBlankText);
+    PageText& line = page_.texts.emplace_back(std::move(spare_.back()));
+    spare_.pop_back();
+    // The rest is set when it is finished.
+    line.text.clear();
+    line.shown = std::string::npos;
     return line;
 }
 
 void PageBuilder::DropText() {
-    spare_.push_back(std::move(page_.texts.back().text));
+    spare_.push_back(std::move(page_.texts.back()));
     page_.texts.pop_back();
 }
 
@@ -158,10 +159,15 @@ void PageBuilder::DrawLabel(Element& element, int top) {
         element.caption.Show(label.caption, sources_, shown);
         return DrawTallLabel(element, shown, top);
     }
-    // Shown straight into the text of the page.
+    // Shown straight into the text of the page. A caption that cannot be shown leaves nothing there for a report that carries on.
     std::string& shown = StartText().text;
-    element.caption.Show(label.caption, sources_, shown);
-    Flatten(shown);
+    try {
+        element.caption.Show(label.caption, sources_, shown);
+        Flatten(shown);
+    } catch (...) {
+        DropText();
+        throw;
+    }
     FinishText(label, OnPage(label, top), element.hang);
 }
 
@@ -187,25 +193,33 @@ void PageBuilder::DrawTallLabel(const Element& element, const std::string& shown
 
 void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further) {
     const auto& memo = static_cast<const TnpqText&>(*element.object);
-    // In prose, "[R1]" is its author's own reference and must not turn into a line printed earlier.
     std::string& shown = StartText().text;
-    if (element.holdsProse)
-        shown = memo.caption;
-    else
-        element.caption.Show(memo.caption, sources_, shown);
+    std::optional<float> width;
+    TnStringArray lines;
+    try {
+        // In prose, "[R1]" is its author's own reference and must not turn into a line printed earlier.
+        if (element.holdsProse)
+            shown = memo.caption;
+        else
+            element.caption.Show(memo.caption, sources_, shown);
+        // Most hold one plain line that fits, often one that the report has already cut to fit.
+        if (!IsRichText(shown) && !SameText(memo.name, kNoteMemo))
+            if (const auto line = FittingLine(shown, memo.font, memo.width)) {
+                width = line->width;
+                shown.resize(line->text.size());
+            }
+        if (!width) {
+            lines = MemoLines(element, shown);
+            shown = std::move(lines.front());
+        }
+    } catch (...) {
+        DropText();
+        throw;
+    }
     TRect box = OnPage(memo, top);
     box.height = std::min(memo.height, AlturaLinha);
-    // Most hold one plain line that fits, often one that the report has already cut to fit.
-    if (!IsRichText(shown) && !SameText(memo.name, kNoteMemo))
-        if (const auto line = FittingLine(shown, memo.font, memo.width)) {
-            const float width = line->width;
-            shown.resize(line->text.size());
-            return FinishText(memo, box, element.hang, width);
-        }
-
-    TnStringArray lines = MemoLines(element, shown);
-    shown = std::move(lines.front());
-    FinishText(memo, box, element.hang);
+    FinishText(memo, box, element.hang, width);
+    if (width) return;
 
     box.height = AlturaLinha;
     further.resize(std::max(further.size(), lines.size() - 1));

@@ -50,8 +50,8 @@ private:
 
     CaptionSources sources_;
     Page page_;
-    /// The strings of earlier pages, whose memory the next texts take over.
-    std::vector<std::string> spare_;
+    /// The texts of the last page, whose strings' memory the next texts take over.
+    std::vector<PageText> spare_;
 };
 
 }  // namespace standin

@@ -165,6 +165,19 @@ TEST_F(Drawing, ATallLabelWrapsWithinItsBoxAndCutsTheLinesThatHaveNoRoom) {
     }
 }
 
+// A report may catch what a caption raises and carry on: what could not be shown leaves nothing behind on the page.
+TEST_F(Drawing, ACaptionThatCannotBeShownLeavesNothingOnThePage) {
+    definition.query = "select 'x' A";
+    definition.bands[8] = Line("[Step_1.A:#,##0.00]");
+    definition.bands[9] = {16, {Label("ok"), {.kind = Kind::Memo, .text = "[Step_1.A:#,##0.00]", .box = {300, 0, 90, 16}}}};
+    Print([](TnrwReport& report) {
+        for (const int band : {8, 9}) EXPECT_THROW(report.RepPrintSection(band), EConversao);
+    });
+    ASSERT_EQ(pages.size(), 1U);
+    ASSERT_EQ(pages[0].texts.size(), 1U);
+    EXPECT_EQ(pages[0].texts[0].text, "ok");
+}
+
 TEST_F(Drawing, ObjectsComeAndGo) {
     definition.bands[8] = Line("low");
     definition.bands[8].objects.push_back({.text = "when", .box = {30, 0, 90, 16}, .when = {{"pFlag", "", false}}});
