@@ -107,9 +107,8 @@ void PageBuilder::AddBand(const Band& band, int top, int height) {
     CheckRoom();
 }
 
-void PageBuilder::CheckRoom(std::size_t unfinished) const {
-    if (page_.texts.size() - unfinished + page_.lines.size() > kMaxItemsOnPage)
-        NeverEnds(page_.bands.empty() ? 0 : page_.bands.back().number);
+void PageBuilder::CheckRoom() const {
+    if (page_.texts.size() + page_.lines.size() > kMaxItemsOnPage) NeverEnds(page_.bands.empty() ? 0 : page_.bands.back().number);
 }
 
 void PageBuilder::NeverEnds(int band) {
@@ -134,7 +133,11 @@ void PageBuilder::DropText() {
 void PageBuilder::FinishText(const TnpqText& object, TRect box, bool hang, std::optional<float> width) {
     PageText& line = page_.texts.back();
     if (IsBlank(line.text)) return DropText();
-    CheckRoom(1);
+    // Counted without itself, and taken back from a page that is given up, since a report may catch that and carry on.
+    if (page_.texts.size() - 1 + page_.lines.size() > kMaxItemsOnPage) {
+        DropText();
+        CheckRoom();
+    }
     line.band = static_cast<int>(page_.bands.size()) - 1;
     line.box = box;
     line.alignment = object.alignment;

@@ -31,8 +31,8 @@ public:
 
 private:
     void AddBand(const Band& band, int top, int height);
-    /// Gives up a page that holds far more than any page can show, counting the last `unfinished` texts out.
-    void CheckRoom(std::size_t unfinished = 0) const;
+    /// Gives up a page that holds far more than any page can show.
+    void CheckRoom() const;
     [[noreturn]] static void NeverEnds(int band);
     void DrawLabel(Element& element, int top);
     void DrawTallLabel(const Element& element, const std::string& shown, int top);

@@ -178,6 +178,21 @@ TEST_F(Drawing, ACaptionThatCannotBeShownLeavesNothingOnThePage) {
     EXPECT_EQ(pages[0].texts[0].text, "ok");
 }
 
+// The same for a page that is given up in the middle of a band, as it fills past what any page holds.
+TEST_F(Drawing, APageGivenUpMidwayKeepsOnlyWholeTexts) {
+    definition.bands[8].height = 0;
+    for (int i = 0; i < 100; ++i) definition.bands[8].objects.push_back(Label("x", {i * 5, 0, 5, 10}));
+    Print([](TnrwReport& report) {
+        const auto runaway = [&] {
+            for (;;) report.RepPrintSection(8);
+        };
+        EXPECT_THAT(runaway, ThrowsMessage<EErro>(HasSubstr("never end")));
+    });
+    ASSERT_EQ(pages.size(), 1U);
+    ASSERT_GT(pages[0].texts.size(), 10'000U);
+    for (const PageText& text : pages[0].texts) ASSERT_EQ(text.box.width, 5) << text.text;
+}
+
 TEST_F(Drawing, ObjectsComeAndGo) {
     definition.bands[8] = Line("low");
     definition.bands[8].objects.push_back({.text = "when", .box = {30, 0, 90, 16}, .when = {{"pFlag", "", false}}});
