@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <utility>
 
+#include "standin/core/byte_words.h"
 #include "standin/core/utf8.h"
 
 namespace standin {
@@ -82,12 +82,7 @@ const Advances& LatinOf(const TFont& font) { return font.style.negrito ? kBold :
 
 constexpr std::size_t kWordBytes = 8;
 
-bool IsAsciiWord(const char* bytes) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return (word & kHighBits) == 0;
-}
+bool IsAsciiWord(const char* bytes) { return !byte_words::AnyAbove(byte_words::Read<std::uint64_t>(bytes), 0x7F); }
 
 int WordAdvance(const char* bytes, const Advances& latin) {
     const auto at = [&](std::size_t i) { return latin[static_cast<unsigned char>(bytes[i])]; };

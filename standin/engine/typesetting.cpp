@@ -1,9 +1,8 @@
 #include "standin/engine/typesetting.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
+#include "standin/core/byte_words.h"
 #include "standin/core/conversions.h"
 #include "standin/engine/font_metrics.h"
 
@@ -17,29 +16,9 @@ constexpr auto npos = std::string_view::npos;
 
 constexpr auto IsControl = [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7F'; };
 
-template <class Word>
-bool HasControlWord(const char* bytes) {
-    constexpr auto kEachByte = static_cast<Word>(0x0101010101010101), kHighBits = static_cast<Word>(0x8080808080808080);
-    Word word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    const Word belowBlank = (word - kEachByte * ' ') & ~word & kHighBits;
-    const Word rubout = word ^ (kEachByte * 0x7F);
-    return (belowBlank | ((rubout - kEachByte) & ~rubout & kHighBits)) != 0;
-}
-
-/// Told a word at a time, since every text of a page is looked at. The last word read overlaps the one before, so that a short
-/// text takes one or two looks.
+/// Told a word at a time, since every text of a page is looked at.
 bool HasControl(std::string_view text) {
-    const char* const bytes = text.data();
-    const std::size_t size = text.size();
-    if (size >= sizeof(std::uint64_t)) {
-        for (std::size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t))
-            if (HasControlWord<std::uint64_t>(bytes + at)) return true;
-        return HasControlWord<std::uint64_t>(bytes + size - sizeof(std::uint64_t));
-    }
-    if (size >= sizeof(std::uint32_t))
-        return HasControlWord<std::uint32_t>(bytes) || HasControlWord<std::uint32_t>(bytes + size - sizeof(std::uint32_t));
-    return std::ranges::any_of(text, IsControl);
+    return byte_words::AnyIn(text, [](auto word) { return byte_words::AnyBelow(word, ' ') || byte_words::AnyEqual(word, 0x7F); });
 }
 
 std::string_view TrimRight(std::string_view text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
