@@ -1,8 +1,8 @@
 #include "standin/adapters/printable.h"
 
 #include <cstdint>
-#include <cstring>
 
+#include "standin/core/byte_words.h"
 #include "standin/core/utf8.h"
 
 namespace standin {
@@ -10,16 +10,14 @@ namespace {
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
-/// How many bytes at the start are blanks, letters, figures and signs of ASCII, told eight at a time: nearly all of a page is.
+/// Whether a word holds anything but blanks, letters, figures and signs of ASCII: nearly all of a page is those.
+constexpr auto kHoldsOdd = [](auto word) { return byte_words::AnyBelow(word, ' ') || byte_words::AnyAbove(word, '~'); };
+
+/// How many bytes at the start are plain, told eight at a time.
 std::size_t PlainAsciiPrefix(std::string_view text) {
-    constexpr std::uint64_t kEachByte = 0x0101010101010101, kHighBits = 0x8080808080808080;
     std::size_t plain = 0;
-    for (std::uint64_t word = 0; plain + sizeof word <= text.size(); plain += sizeof word) {
-        std::memcpy(&word, text.data() + plain, sizeof word);
-        const std::uint64_t belowBlank = (word - kEachByte * ' ') & ~word & kHighBits;
-        const std::uint64_t aboveTilde = ((word + kEachByte * (0x7F - '~')) | word) & kHighBits;
-        if ((belowBlank | aboveTilde) != 0) break;
-    }
+    while (plain + sizeof(std::uint64_t) <= text.size() && !kHoldsOdd(byte_words::Read<std::uint64_t>(text.data() + plain)))
+        plain += sizeof(std::uint64_t);
     return plain;
 }
 
@@ -38,17 +36,18 @@ std::string Printable(std::string_view text) {
 }
 
 std::optional<int> LengthIfPrintable(std::string_view text) {
+    if (!byte_words::AnyIn(text, kHoldsOdd)) return static_cast<int>(text.size());
     const std::size_t plain = PlainAsciiPrefix(text);
-    text.remove_prefix(plain);
     auto length = static_cast<int>(plain);
-    for (; !text.empty(); ++length) {
-        if (text.front() >= ' ' && text.front() <= '~') {
-            text.remove_prefix(1);
+    for (const char *next = text.data() + plain, *end = text.data() + text.size(); next != end; ++length) {
+        if (static_cast<unsigned char>(*next - ' ') <= '~' - ' ') {
+            ++next;
             continue;
         }
-        const std::size_t before = text.size();
-        const char32_t character = TakeCodePoint(text);
-        if (before - text.size() == 1 || IsControl(character)) return {};
+        std::string_view rest{next, static_cast<std::size_t>(end - next)};
+        const char32_t character = TakeCodePoint(rest);
+        if (rest.data() == next + 1 || IsControl(character)) return {};
+        next = rest.data();
     }
     return length;
 }

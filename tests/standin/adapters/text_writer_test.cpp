@@ -90,6 +90,26 @@ TEST(TextWriter, APageReadsTheSameAfterAnyOther) {
     EXPECT_EQ(TextOf(plain), "Caixa           2,00\n---------------\n");
 }
 
+// A page may have many stops, and the writer keeps the last ones that it found at hand: stops 64 units apart, and more of them
+// than it keeps, must still each make a column of their own, also after a page that had few of them.
+TEST(TextWriter, EveryStopKeepsItsOwnColumnHoweverManyThePageHas) {
+    HandMadePage page;
+    page.Band().Left(30, "a").Left(94, "b").Right(158, "1");
+    page.Band().Right(158, "2").Left(94, "c").Left(30, "d");
+    page.Band();
+    std::string columns = "e";
+    for (int x = 42; x < 30 + 70 * 12; x += 12) columns += " e";
+    for (int x = 30; x < 30 + 70 * 12; x += 12) page.Left(x, "e");
+    EXPECT_EQ(TextOf(page), "a          b        1\nd          c        2\n" + columns + "\n");
+
+    HandMadePage few;
+    few.Band().Left(30, "f");
+    std::ostringstream out;
+    TextWriter writer{out};
+    for (const HandMadePage* next : {&page, &few, &page}) writer.Write(next->page);
+    EXPECT_EQ(out.str(), TextOf(page) + "\f" + TextOf(few) + "\f" + TextOf(page));
+}
+
 TEST(TextWriter, RaisesWhenTheStreamFails) {
     std::ostream broken{nullptr};
     EXPECT_THROW(TextWriter{broken}.Write(HandMadePage{}.Band().Left(30, "a").page), EErro);
