@@ -93,8 +93,9 @@ private:
         TDebitoCredito daConta, parcial;
         while (RestaNaConta()) {
             auto linha = LerLancamento();
-            daConta += FLinha.Valores();
-            parcial += FLinha.Valores();
+            const TDebitoCredito valores = FLinha.Valores();
+            daConta += valores;
+            parcial += valores;
             Avancar();
             if (FCancelado) return;
 

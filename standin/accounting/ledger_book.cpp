@@ -37,16 +37,23 @@ std::string SelectionCondition(const EntrySelection& selection, const EntryTable
 
 bool IsDebit(std::span<const TValor> row, std::size_t sideColumn) { return row[sideColumn + 1].AsInteger() == ntDevedora; }
 
+/// The value's text, viewed where it lies when it is one.
+std::string_view TextOf(const TValor& value, std::string& converted) {
+    if (const auto* text = std::get_if<std::string>(&value.Conteudo())) return *text;
+    return converted = value.AsString();
+}
+
 /// The entry of a row, with the accounts of its sides.
 Entry MakeEntry(std::span<const TValor> row, const EntrySelection& selection, std::map<TCodigo, std::string>& narratives) {
     const auto amountOf = [&](const TValor& stored) { return selection.currency.Convert(ToCents(stored.AsFloat())); };
     const auto narrative = row[Narrative].IsNull() ? std::string_view{} : narratives[row[Narrative].AsInteger()];
+    std::string complement;
     Entry entry{.date = row[Date].AsDate(),
                 .branch = row[Branch].AsInteger(),
                 .key = row[Key].AsInteger(),
                 .amount = amountOf(row[Amount]),
                 .wholeAmount = amountOf(row[WholeAmount]),
-                .history = MontarHist(narrative, row[Complement].AsString()),
+                .history = MontarHist(narrative, TextOf(row[Complement], complement)),
                 .document = row[Document].AsString(),
                 .origin = row[Origin].AsString()};
     for (std::size_t column = FirstSide; column < row.size(); column += 2)
@@ -202,16 +209,28 @@ void AccountSheets::Advance(Stream& stream) {
     if (!stream.day.empty()) stream.head = Posting{&stream.day.back().entry, stream.day.back().side};
 }
 
+// The rows are made in their place in the day, and only the first of the next day moves, to wait there.
 void AccountSheets::ReadDay(Stream& stream) {
-    const auto read = [&]() -> std::optional<Stream::Read> {
+    const auto read = [&] {
         const TValores* row = stream.rows->Next();
-        if (!row) return std::nullopt;
-        return Stream::Read{MakeEntry(*row, selection_, narratives_), IsDebit(*row, stream.sideColumn) ? ntDevedora : ntCredora};
+        if (row)
+            stream.day.emplace_back(MakeEntry(*row, selection_, narratives_),
+                                    IsDebit(*row, stream.sideColumn) ? ntDevedora : ntCredora);
+        return row != nullptr;
     };
-    if (!stream.ahead) stream.ahead = read();
-    if (!stream.ahead) return;
-    const TData date = stream.ahead->entry.date;
-    for (; stream.ahead && stream.ahead->entry.date == date; stream.ahead = read()) stream.day.push_back(std::move(*stream.ahead));
+    if (stream.ahead) {
+        stream.day.push_back(std::move(*stream.ahead));
+        stream.ahead.reset();
+    } else if (!read()) {
+        return;
+    }
+    const TData date = stream.day.front().entry.date;
+    while (read()) {
+        if (stream.day.back().entry.date == date) continue;
+        stream.ahead.emplace(std::move(stream.day.back()));
+        stream.day.pop_back();
+        break;
+    }
     // A branch, a side and a day: the key tells them apart.
     std::ranges::sort(stream.day, std::ranges::greater{}, [](const Stream::Read& read) { return read.entry.key; });
 }

@@ -1,5 +1,6 @@
 // TnCtbDPConsultaContaCtb: each account's previous balance, then its entries with the running balance.
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "standin/accounting/ledger_book.h"
@@ -22,6 +23,7 @@ class LedgerLines : public Provider {
         book_.emplace(std::move(entries));
         withoutEntries_ = Flag("pContasSemMov", true);
         branchNames_.Refresh(Company());
+        branchName_.reset();
         next_ = 0;
         if (!Flag("pLerAoAvancar")) {
             while (AppendNextAccount()) {
@@ -62,17 +64,20 @@ class LedgerLines : public Provider {
         return selected;
     }
 
-    /// The account's previous balance. One row of values serves all of its lines, since an account may have millions of them.
+    /// The account's previous balance. One row of cells serves all of its lines, since an account may have millions of them; its
+    /// texts are those of the chart, the posting at hand and the members below, and it is appended before any of them changes.
     void AppendOpening(const Node& account, Cents opening) {
         account_ = &account;
-        row_ = {account.code, account.classification, account.description};
-        row_.resize(ColumnCount);
+        row_.fill(Cell{});
+        row_[Account] = Cell::Of(account.code);
+        row_[Classification] = Cell::Of(account.classification);
+        row_[Description] = Cell::Of(account.description);
         balance_ = opening;
-        row_[Previous] = ToAmount(account.nature * balance_);
-        row_[Debit] = row_[Credit] = 0;
-        row_[History] = "";
+        row_[Previous] = Cell::Of(ToAmount(account.nature * balance_));
+        row_[Debit] = row_[Credit] = Cell::Of(0.0);
+        row_[History] = Cell::Of(std::string_view{});
         AppendRow();
-        row_[Previous] = 0;
+        row_[Previous] = Cell::Of(0.0);
     }
 
     /// At most kLinesAtOnce more of the account's lines, if it has any left.
@@ -81,7 +86,7 @@ class LedgerLines : public Provider {
         if (!posting) return false;
         if (replacing) rows_.EmptyDataSet();
         for (std::size_t lines = 0; posting; posting = ++lines < kLinesAtOnce ? book_->Next() : nullptr) {
-            Describe(*posting, row_);
+            Describe(*posting);
             balance_ += posting->Net();
             AppendRow();
         }
@@ -90,23 +95,28 @@ class LedgerLines : public Provider {
 
     void AppendRow() {
         const bool debit = SideOf(balance_, account_->nature) == ntDevedora;
-        row_[debit ? DebitBalance : CreditBalance] = BalanceText(balance_, account_->nature);
-        row_[debit ? CreditBalance : DebitBalance] = "";
-        rows_.AppendRecord(row_);
+        balanceText_ = BalanceText(balance_, account_->nature);
+        row_[debit ? DebitBalance : CreditBalance] = Cell::Of(balanceText_);
+        row_[debit ? CreditBalance : DebitBalance] = Cell::Of(std::string_view{});
+        rows_.Impl().AppendRow(row_);
     }
 
-    void Describe(const Posting& posting, TValores& row) const {
+    void Describe(const Posting& posting) {
         const Entry& entry = *posting.entry;
-        row[Day] = entry.date;
-        row[Debit] = ToAmount(posting.side == ntDevedora ? entry.amount : 0);
-        row[Credit] = ToAmount(posting.side == ntCredora ? entry.amount : 0);
-        row[History] = entry.history;
-        row[OtherAccount] = posting.OtherAccount() == 0 ? TValor{} : posting.OtherAccount();
-        row[Key] = entry.key;
-        row[Document] = entry.document.empty() ? TValor{} : entry.document;
-        row[Branch] = entry.branch;
-        row[BranchName] = branchNames_.PegarApelidoEstab(entry.branch);
-        row[OriginCode] = row[Origin] = entry.origin;
+        row_[Day] = Cell::Of(entry.date);
+        row_[Debit] = Cell::Of(ToAmount(posting.side == ntDevedora ? entry.amount : 0));
+        row_[Credit] = Cell::Of(ToAmount(posting.side == ntCredora ? entry.amount : 0));
+        row_[History] = Cell::Of(entry.history);
+        row_[OtherAccount] = posting.OtherAccount() == 0 ? Cell{} : Cell::Of(posting.OtherAccount());
+        row_[Key] = Cell::Of(entry.key);
+        row_[Document] = entry.document.empty() ? Cell{} : Cell::Of(entry.document);
+        row_[Branch] = Cell::Of(entry.branch);
+        if (entry.branch != branch_ || !branchName_) {
+            branch_ = entry.branch;
+            branchName_ = branchNames_.PegarApelidoEstab(entry.branch);
+        }
+        row_[BranchName] = Cell::Of(*branchName_);
+        row_[OriginCode] = row_[Origin] = Cell::Of(entry.origin);
     }
 
     // clang-format off
@@ -128,8 +138,12 @@ class LedgerLines : public Provider {
     std::size_t next_ = 0;
     /// Of the account being listed: its row of values and its balance so far.
     const Node* account_ = nullptr;
-    TValores row_;
+    std::array<Cell, ColumnCount> row_;
     Cents balance_ = 0;
+    std::string balanceText_;
+    /// The name of the branch of the last line, which the next ones mostly share.
+    TCodigo branch_ = 0;
+    std::optional<std::string> branchName_;
     /// The lines of an account come this many at a time, so that those of a large one are not held together.
     static constexpr std::size_t kLinesAtOnce = 1000;
 };

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +33,12 @@ using Statement = std::unique_ptr<sqlite3_stmt, Release>;
 /// statement with many values took time with their square; a plain "?" is simply the next value.
 struct Anonymous {
     std::string sql;
+    std::vector<std::size_t> numbers;
+};
+
+/// A statement ready to run again, and which value each of its placeholders takes, in order.
+struct Prepared {
+    Statement statement;
     std::vector<std::size_t> numbers;
 };
 
@@ -103,15 +110,53 @@ TFieldDefs ColumnsOf(sqlite3_stmt* statement) {
     return columns;
 }
 
-TValor Read(sqlite3_value* value, const TFieldDef& column) {
-    const int kind = sqlite3_value_type(value);
-    if (kind == SQLITE_NULL) return {};
-    if (column.tipo == TFieldType::Data || column.tipo == TFieldType::DataHora)
-        return ReadMoment(Bytes(value), column.tipo, column.nome);
-    if (kind == SQLITE_INTEGER && column.tipo != TFieldType::Real) return sqlite3_value_int64(value);
-    if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) return sqlite3_value_double(value);
-    return Bytes(value);
-}
+/// Reads a statement's rows into one row of values, in which a column keeps its value while the text that it was read from
+/// repeats: names, origins and the days of a book come again and again, and are then neither copied nor parsed anew.
+class RowReader {
+public:
+    explicit RowReader(sqlite3_stmt* statement)
+        : columns_{ColumnsOf(statement)}, row_(columns_.size()), momentTexts_(columns_.size()) {}
+
+    const TFieldDefs& columns() const { return columns_; }
+
+    /// Of the row at which the statement stands.
+    const TValores& Read(sqlite3_stmt* statement) {
+        for (std::size_t i = 0; i < row_.size(); ++i) Read(sqlite3_column_value(statement, static_cast<int>(i)), i);
+        return row_;
+    }
+
+private:
+    void Read(sqlite3_value* value, std::size_t i) {
+        const TFieldDef& column = columns_[i];
+        TValor& held = row_[i];
+        const int kind = sqlite3_value_type(value);
+        if (kind == SQLITE_NULL) {
+            held = {};
+        } else if (column.tipo == TFieldType::Data || column.tipo == TFieldType::DataHora) {
+            const std::string_view text = Bytes(value);
+            if (held.IsNull() || text != momentTexts_[i]) {
+                held = ReadMoment(text, column.tipo, column.nome);
+                momentTexts_[i] = text;
+            }
+        } else if (kind == SQLITE_INTEGER && column.tipo != TFieldType::Real) {
+            held = sqlite3_value_int64(value);
+        } else if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) {
+            held = sqlite3_value_double(value);
+        } else if (const std::string_view text = Bytes(value); !IsText(held, text)) {
+            held = text;
+        }
+    }
+
+    static bool IsText(const TValor& value, std::string_view text) {
+        const auto* held = std::get_if<std::string>(&value.Conteudo());
+        return held && *held == text;
+    }
+
+    TFieldDefs columns_;
+    TValores row_;
+    /// Of each column of dates, the text that its value was read from.
+    std::vector<std::string> momentTexts_;
+};
 
 /// Binds a value of any kind to one placeholder.
 struct Binder {
@@ -142,10 +187,10 @@ public:
 
     void Query(const std::string& sql, std::span<const TValor> values, RowSink& rows) override {
         // The statement is out of the cache while it runs, since whoever takes the rows may run the same one.
-        Statement statement = Take(sql);
-        Bind(statement.get(), sql, values);
-        Deliver(statement.get(), rows);
-        Keep(sql, std::move(statement));
+        Prepared prepared = Take(sql);
+        Bind(prepared, values);
+        Deliver(prepared.statement.get(), rows);
+        Keep(sql, std::move(prepared));
     }
 
     std::unique_ptr<RowStream> Open(const std::string& sql, std::span<const TValor> values) override {
@@ -177,38 +222,38 @@ private:
     class Rows final : public RowStream {
     public:
         Rows(Sqlite& database, const std::string& sql, std::span<const TValor> values)
-            : database_{database}, sql_{sql}, statement_{database.Take(sql)} {
-            database_.Bind(statement_.get(), sql, values);
-            more_ = database_.Step(statement_.get());
-            columns_ = ColumnsOf(statement_.get());
-            row_.resize(columns_.size());
+            : database_{database}, sql_{sql}, prepared_{database.Take(sql)} {
+            database_.Bind(prepared_, values);
+            more_ = database_.Step(statement());
+            reader_.emplace(statement());
+            columns_ = reader_->columns();
         }
         Rows(const Rows&) = delete;
         Rows& operator=(const Rows&) = delete;
-        ~Rows() override { database_.Keep(sql_, std::move(statement_)); }
+        ~Rows() override { database_.Keep(sql_, std::move(prepared_)); }
 
         const TValores* Next() override {
-            if (!stepped_) more_ = more_ && database_.Step(statement_.get());
+            if (!stepped_) more_ = more_ && database_.Step(statement());
             stepped_ = false;
             if (!more_) return nullptr;
-            for (std::size_t i = 0; i < row_.size(); ++i)
-                row_[i] = Read(sqlite3_column_value(statement_.get(), static_cast<int>(i)), columns_[i]);
-            return &row_;
+            return &reader_->Read(statement());
         }
 
     private:
+        sqlite3_stmt* statement() const { return prepared_.statement.get(); }
+
         Sqlite& database_;
         std::string sql_;
-        Statement statement_;
+        Prepared prepared_;
         bool more_ = false;
         bool stepped_ = true;
-        TValores row_;
+        std::optional<RowReader> reader_;
     };
 
-    void Keep(const std::string& sql, Statement statement) {
-        sqlite3_reset(statement.get());
+    void Keep(const std::string& sql, Prepared prepared) {
+        sqlite3_reset(prepared.statement.get());
         if (cache_.size() >= kCachedStatements) cache_.clear();
-        cache_.emplace(sql, std::move(statement));
+        cache_.emplace(sql, std::move(prepared));
     }
 
     void OpenFile(int flags) {
@@ -225,21 +270,22 @@ private:
         Check(sqlite3_create_function(handle_.get(), name, arguments, kFlags, nullptr, function, nullptr, nullptr));
     }
 
-    Statement Take(const std::string& sql) {
+    Prepared Take(const std::string& sql) {
         if (auto cached = cache_.extract(sql)) return std::move(cached.mapped());
-        sqlite3_stmt* prepared = nullptr;
+        sqlite3_stmt* handle = nullptr;
         const char* end = nullptr;
-        const std::string anonymous = AnonymousPlaceholders(sql).sql;
-        Check(sqlite3_prepare_v2(handle_.get(), anonymous.c_str(), -1, &prepared, &end));
-        Statement statement{prepared};
-        if (!statement || anonymous.find_first_not_of(" \t\r\n", end - anonymous.c_str()) != anonymous.npos)
+        Anonymous anonymous = AnonymousPlaceholders(sql);
+        Check(sqlite3_prepare_v2(handle_.get(), anonymous.sql.c_str(), -1, &handle, &end));
+        Statement statement{handle};
+        if (!statement || anonymous.sql.find_first_not_of(" \t\r\n", end - anonymous.sql.c_str()) != anonymous.sql.npos)
             throw DatabaseError{"A query must be exactly one statement."};
-        return statement;
+        return {std::move(statement), std::move(anonymous.numbers)};
     }
 
-    void Bind(sqlite3_stmt* statement, const std::string& sql, std::span<const TValor> values) {
+    void Bind(const Prepared& prepared, std::span<const TValor> values) {
+        sqlite3_stmt* statement = prepared.statement.get();
         int index = 0;
-        for (const std::size_t number : AnonymousPlaceholders(sql).numbers) {
+        for (const std::size_t number : prepared.numbers) {
             if (number < 1 || number > values.size())
                 throw DatabaseError{"The placeholder $" + std::to_string(number) + " of a statement has no value."};
             Check(std::visit(Binder{statement, ++index}, Bindable(values[number - 1]).Conteudo()));
@@ -250,14 +296,9 @@ private:
 
     void Deliver(sqlite3_stmt* statement, RowSink& rows) {
         bool more = Step(statement);
-        const TFieldDefs columns = ColumnsOf(statement);
-        rows.Columns(columns);
-        TValores row(columns.size());
-        for (; more; more = Step(statement)) {
-            for (std::size_t i = 0; i < row.size(); ++i)
-                row[i] = Read(sqlite3_column_value(statement, static_cast<int>(i)), columns[i]);
-            rows.Row(row);
-        }
+        RowReader reader{statement};
+        rows.Columns(reader.columns());
+        for (; more; more = Step(statement)) rows.Row(reader.Read(statement));
     }
 
     bool Step(sqlite3_stmt* statement) {
@@ -303,7 +344,7 @@ private:
 
     std::string file_;
     std::unique_ptr<sqlite3, Release> handle_;
-    std::unordered_map<std::string, Statement> cache_;
+    std::unordered_map<std::string, Prepared> cache_;
 };
 
 }  // namespace

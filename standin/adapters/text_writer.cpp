@@ -2,6 +2,7 @@
 #include "standin/adapters/text_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <forward_list>
 #include <map>
 #include <span>
@@ -174,6 +175,7 @@ private:
         for (Row& row : rows_) spareTexts_.push_back(std::move(row.text));
         rows_.clear();
         std::erase_if(columns_, [](const auto& column) { return column.second.empty(); });
+        remembered_.fill({});
         for (auto& [stop, cells] : columns_) cells.clear();
         mended_.clear();
         rules_.clear();
@@ -211,7 +213,15 @@ private:
     void AddCell(const PageText& text, int row) {
         const auto length = LengthIfPrintable(text.text);
         const std::string& shown = length ? text.text : mended_.emplace_front(Printable(text.text));
-        columns_[StopOf(text)].push_back(CellOf(text, shown, length ? *length : Length(shown), row));
+        CellsAt(StopOf(text)).push_back(CellOf(text, shown, length ? *length : Length(shown), row));
+    }
+
+    /// A page has a few dozen stops and hundreds of texts, so the last cells found at each are kept at hand.
+    std::vector<Cell>& CellsAt(Stop stop) {
+        constexpr int kSides = 3;
+        Remembered& remembered = remembered_[static_cast<unsigned>(stop.x * kSides + static_cast<int>(stop.side)) % kRemembered];
+        if (!remembered.cells || remembered.stop != stop) remembered = {stop, &columns_[stop]};
+        return *remembered.cells;
     }
 
     void PutChart(const PageChart& chart) {
@@ -268,6 +278,12 @@ private:
     /// Cells point into the page's texts, or into these where a text was not printable.
     std::forward_list<std::string> mended_;
     std::map<Stop, std::vector<Cell>> columns_;
+    struct Remembered {
+        Stop stop;
+        std::vector<Cell>* cells = nullptr;
+    };
+    static constexpr std::size_t kRemembered = 64;
+    std::array<Remembered, kRemembered> remembered_{};
     std::vector<std::pair<int, TRect>> rules_;
     /// By how many columns the right-aligned texts that end at an x were moved.
     std::map<int, int> pushes_;

@@ -91,6 +91,7 @@ double Cell::AsFloat() const {
 }
 
 TDataHora Cell::AsMoment() const {
+    if (kind_ == Kind::Date) return {TData::DeSerial(static_cast<int>(bits_ / kSecondsPerDay))};
     if (IsVoid()) return {};
     if (const auto moment = TryMoment(*this)) return *moment;
     Refuse(*this, "uma data válida");

@@ -104,7 +104,20 @@ std::optional<TData> ParseDate(std::string_view text) {
     return reader.Finished() ? date : std::nullopt;
 }
 
-std::optional<TDataHora> ParseIsoMoment(std::string_view text) { return ReadMoment(text, ReadIsoDate); }
+// Databases give a date column's every value as a bare "yyyy-mm-dd", which is read at once.
+std::optional<TDataHora> ParseIsoMoment(std::string_view text) {
+    constexpr std::string_view kShape = "0000-00-00";
+    const auto matches = [](char c, char shape) { return shape == '-' ? c == '-' : IsDigit(c); };
+    if (text.size() != kShape.size() || !std::ranges::equal(text, kShape, matches)) return ReadMoment(text, ReadIsoDate);
+    const auto number = [&](std::size_t at, std::size_t digits) {
+        int value = 0;
+        for (const char c : text.substr(at, digits)) value = value * 10 + (c - '0');
+        return value;
+    };
+    const auto date = FromCivil({number(0, 4), number(5, 2), number(8, 2)});
+    if (!date) return {};
+    return TDataHora{*date};
+}
 
 std::optional<TDataHora> ParseMoment(std::string_view text) {
     const auto moment = ReadMoment(text, ReadLocalDate);
@@ -117,8 +130,10 @@ std::string IsoText(TDataHora moment) { return FormatDateTime("yyyy-mm-dd hh:nn:
 
 std::optional<std::int64_t> WholeNumber(double value) {
     constexpr double kLimit = 0x1p63;
-    if (!(std::abs(value) < kLimit) || value != std::trunc(value)) return {};
-    return static_cast<std::int64_t>(value);
+    if (!(std::abs(value) < kLimit)) return {};
+    const auto whole = static_cast<std::int64_t>(value);
+    if (static_cast<double>(whole) != value) return {};
+    return whole;
 }
 
 }  // namespace standin

@@ -125,6 +125,26 @@ void TDataSetImpl::Append() {
     if (onAppend) onAppend();
 }
 
+void TDataSetImpl::AppendRow(std::span<const Cell> cells) {
+    const auto asHeld = [&] {
+        for (int column = 0; column < std::ssize(cells); ++column)
+            if (!NeedsNoConversion(cells[column], table_.fields()[column].tipo)) return false;
+        return true;
+    };
+    // Without an event to fill the new row first, a row whose cells its columns hold as they are is made with them.
+    if (onAppend || std::ssize(cells) > table_.ColumnCount() || !asHeld()) {
+        Append();
+        for (int column = 0; column < std::ssize(cells); ++column) Set(column, cells[column]);
+        return Post();
+    }
+    Post();
+    if (!cells.empty()) digest.reset();
+    row_ = table_.AddRow(cells);
+    pending_ = Pending::Appended;
+    eof_ = false;
+    Post();
+}
+
 void TDataSetImpl::Edit() {
     Post();
     if (row_ == kNoRow) return Append();

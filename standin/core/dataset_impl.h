@@ -4,6 +4,7 @@
 #include <any>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "host/dataset.h"
@@ -44,6 +45,8 @@ public:
 
     // Editing.
     void Append();
+    /// Append, a Set of each of the leading columns, and Post.
+    void AppendRow(std::span<const Cell> cells);
     void Edit();
     void Post();
     void Delete();

@@ -100,18 +100,23 @@ void AppendDigits(std::string& out, const Section& section, double units) {
     else if (*whole != 0)
         digits = Write(buffer, *whole);
 
-    // Places count from the right, the last decimal being 1.
+    // Places count from the right, the last decimal being 1. The digits, a separator before each three whole ones and the comma
+    // are written in room made at once.
+    const std::size_t places = std::max(digits.size(), section.decimals + section.fewestWholeDigits);
+    const std::size_t start = out.size();
+    out.resize(start + places + places / kDigitsPerGroup + 1);
+    char* end = out.data() + start;
     const auto digitAt = [&](std::size_t place) { return place <= digits.size() ? digits[digits.size() - place] : '0'; };
-    for (std::size_t place = std::max(digits.size(), section.decimals + section.fewestWholeDigits); place > section.decimals;
-         --place) {
-        out += digitAt(place);
+    for (std::size_t place = places; place > section.decimals; --place) {
+        *end++ = digitAt(place);
         const std::size_t following = place - section.decimals - 1;
-        if (section.grouped && following > 0 && following % kDigitsPerGroup == 0) out += '.';
+        if (section.grouped && following > 0 && following % kDigitsPerGroup == 0) *end++ = '.';
     }
     std::size_t dropped = 0;
     while (dropped < section.decimals - section.fewestDecimals && digitAt(dropped + 1) == '0') ++dropped;
-    if (dropped < section.decimals) out += ',';
-    for (std::size_t place = section.decimals; place > dropped; --place) out += digitAt(place);
+    if (dropped < section.decimals) *end++ = ',';
+    for (std::size_t place = section.decimals; place > dropped; --place) *end++ = digitAt(place);
+    out.resize(end - out.data());
 }
 
 double UnitsOf(const Section& section, double value) {
@@ -120,7 +125,7 @@ double UnitsOf(const Section& section, double value) {
     return units;
 }
 
-/// The sections of a mask. A report formats its figures with one or two masks, so the last one is kept parsed.
+/// The sections of a mask. A report formats its figures with a few masks, often in turn, so the last ones are kept parsed.
 struct Mask {
     std::string text;
     Section positive;
@@ -137,9 +142,15 @@ struct Mask {
 };
 
 const Mask& Parsed(std::string_view mask) {
-    thread_local Mask last;
-    if (last.text != mask) last.Parse(mask);
-    return last;
+    constexpr std::size_t kKept = 4;
+    thread_local std::array<Mask, kKept> kept;
+    thread_local std::size_t oldest = 0;
+    for (const Mask& parsed : kept)
+        if (parsed.text == mask) return parsed;
+    Mask& parsed = kept[oldest];
+    oldest = (oldest + 1) % kKept;
+    parsed.Parse(mask);
+    return parsed;
 }
 
 }  // namespace

@@ -28,21 +28,28 @@ void Empty(Buffer& buffer, std::size_t kept) {
 bool Column::Holds(RowId row, std::string_view text) const { return kinds_[row] == Cell::Kind::Text && Get(row).text() == text; }
 
 void Column::Set(RowId row, const Cell& cell) {
-    if (!cell.IsText()) {
+    if (!cell.IsText())
         bits_[row] = cell.bits();
-    } else if (Holds(row, cell.text())) {
+    else if (Holds(row, cell.text()))
         return;
-    } else if (row > 0 && Holds(row - 1, cell.text())) {
-        // Names and classifications repeat down a whole group of rows, which then share one copy.
-        bits_[row] = bits_[row - 1];
-    } else {
-        if (!std::in_range<std::uint32_t>(texts_.size() + cell.text().size()))
-            throw EErro{"Os dados do relatório não cabem na memória."};
-        const TextPlace place{static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(cell.text().size())};
-        texts_ += cell.text();
-        bits_[row] = std::bit_cast<std::int64_t>(place);
-    }
+    else
+        bits_[row] = Place(row, cell.text());
     kinds_[row] = cell.kind();
+}
+
+void Column::Append(const Cell& cell) {
+    const auto row = static_cast<RowId>(kinds_.size());
+    bits_.push_back(cell.IsText() ? Place(row, cell.text()) : cell.bits());
+    kinds_.push_back(cell.kind());
+}
+
+std::int64_t Column::Place(RowId row, std::string_view text) {
+    // Names and classifications repeat down a whole group of rows, which then share one copy.
+    if (row > 0 && Holds(row - 1, text)) return bits_[row - 1];
+    if (!std::in_range<std::uint32_t>(texts_.size() + text.size())) throw EErro{"Os dados do relatório não cabem na memória."};
+    const TextPlace place{static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(text.size())};
+    texts_ += text;
+    return std::bit_cast<std::int64_t>(place);
 }
 
 void Column::Clear() {
@@ -79,6 +86,12 @@ std::vector<int> Table::ColumnsNamed(std::string_view names) const {
 
 RowId Table::AddRow() {
     for (Column& column : columns_) column.AddRow();
+    return rows_++;
+}
+
+RowId Table::AddRow(std::span<const Cell> cells) {
+    for (int column = 0; column < ColumnCount(); ++column)
+        column < std::ssize(cells) ? columns_[column].Append(cells[column]) : columns_[column].AddRow();
     return rows_++;
 }
 

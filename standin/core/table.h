@@ -34,6 +34,8 @@ public:
     }
 
     void Set(RowId row, const Cell& cell);
+    /// AddRow and Set at once.
+    void Append(const Cell& cell);
     /// Keeps its buffers for the rows to come, unless they are large: a dataset that held a big result does not hold its memory.
     void Clear();
 
@@ -50,6 +52,8 @@ private:
     };
 
     bool Holds(RowId row, std::string_view text) const;
+    /// The bits of a new text in the row.
+    std::int64_t Place(RowId row, std::string_view text);
 
     std::vector<Cell::Kind> kinds_;
     std::vector<std::int64_t> bits_;
@@ -77,6 +81,8 @@ public:
     int RowCount() const { return rows_; }
     /// Null in every column.
     RowId AddRow();
+    /// With these cells in the leading columns, each of the kind that its column holds, and null in the others.
+    RowId AddRow(std::span<const Cell> cells);
     void Clear();
 
 private:

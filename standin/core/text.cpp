@@ -146,8 +146,11 @@ std::string Nutil::Juntar(std::span<const std::string> itens, std::string_view s
 }
 
 std::string Nutil::MontarHist(std::string_view historico, std::string_view complemento) {
-    std::string out{historico};
-    if (!historico.empty() && !complemento.empty()) out += ' ';
+    const bool between = !historico.empty() && !complemento.empty();
+    std::string out;
+    out.reserve(historico.size() + between + complemento.size());
+    out += historico;
+    if (between) out += ' ';
     out += complemento;
     return out;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -64,12 +65,52 @@ int Advance(char32_t code, bool bold) {
     return bold ? sign->bold : sign->regular;
 }
 
-/// Of the first character, which it takes off the text.
-inline int TakeAdvance(std::string_view& text, bool bold) {
-    const auto byte = static_cast<unsigned char>(text.front());
-    if (byte >= 0x80) return Advance(TakeCodePoint(text), bold);
-    text.remove_prefix(1);
-    return (bold ? kBold : kRegular)[byte];
+/// Of the character at `next`, which it moves past. Plain ASCII, nearly all of a page, is one look-up.
+inline int TakeAdvance(const char*& next, const char* end, const Advances& latin, bool bold) {
+    const auto byte = static_cast<unsigned char>(*next);
+    if (byte < 0x80) {
+        ++next;
+        return latin[byte];
+    }
+    std::string_view rest{next, static_cast<std::size_t>(end - next)};
+    const int advance = Advance(TakeCodePoint(rest), bold);
+    next = rest.data();
+    return advance;
+}
+
+const Advances& LatinOf(const TFont& font) { return font.style.negrito ? kBold : kRegular; }
+
+constexpr std::size_t kWordBytes = 8;
+
+bool IsAsciiWord(const char* bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return (word & kHighBits) == 0;
+}
+
+int WordAdvance(const char* bytes, const Advances& latin) {
+    const auto at = [&](std::size_t i) { return latin[static_cast<unsigned char>(bytes[i])]; };
+    return at(0) + at(1) + at(2) + at(3) + at(4) + at(5) + at(6) + at(7);
+}
+
+/// Adds the advances of the characters from `next` on to `advance` while it stays at most `limit`, and answers where it stopped.
+/// A start of plain ASCII is added eight bytes at a time.
+const char* AddAdvances(const char* next, const char* end, const TFont& font, std::int64_t limit, std::int64_t& advance) {
+    const Advances& latin = LatinOf(font);
+    for (; static_cast<std::size_t>(end - next) >= kWordBytes && IsAsciiWord(next); next += kWordBytes) {
+        const std::int64_t after = advance + WordAdvance(next, latin);
+        if (after > limit) break;
+        advance = after;
+    }
+    while (next != end) {
+        const char* following = next;
+        const std::int64_t after = advance + TakeAdvance(following, end, latin, font.style.negrito);
+        if (after > limit) break;
+        advance = after;
+        next = following;
+    }
+    return next;
 }
 
 float InUnits(std::int64_t advance, const TFont& font) { return static_cast<float>(advance) * FontHeight(font) / kEm; }
@@ -89,8 +130,13 @@ std::optional<std::int64_t> WidestAdvance(const TFont& font, float width) {
 }  // namespace
 
 float TextWidth(std::string_view utf8, const TFont& font) {
+    const Advances& latin = LatinOf(font);
+    const char* next = utf8.data();
+    const char* const end = next + utf8.size();
     std::int64_t advance = 0;
-    while (!utf8.empty()) advance += TakeAdvance(utf8, font.style.negrito);
+    for (; static_cast<std::size_t>(end - next) >= kWordBytes && IsAsciiWord(next); next += kWordBytes)
+        advance += WordAdvance(next, latin);
+    while (next != end) advance += TakeAdvance(next, end, latin, font.style.negrito);
     return InUnits(advance, font);
 }
 
@@ -98,13 +144,16 @@ namespace {
 
 /// The bytes that fit, and the advance of those.
 std::pair<std::size_t, std::int64_t> Fitting(std::string_view utf8, const TFont& font, float width) {
-    const std::optional<std::int64_t> widest = WidestAdvance(font, width);
+    const char* const end = utf8.data() + utf8.size();
     std::int64_t advance = 0;
-    for (std::string_view rest = utf8; !rest.empty();) {
-        const std::size_t start = utf8.size() - rest.size();
-        const std::int64_t before = advance;
-        advance += TakeAdvance(rest, font.style.negrito);
-        if (widest ? advance > *widest : InUnits(advance, font) > width) return {start, before};
+    if (const std::optional<std::int64_t> widest = WidestAdvance(font, width))
+        return {AddAdvances(utf8.data(), end, font, *widest, advance) - utf8.data(), advance};
+    const Advances& latin = LatinOf(font);
+    for (const char* next = utf8.data(); next != end;) {
+        const char* const start = next;
+        const std::int64_t after = advance + TakeAdvance(next, end, latin, font.style.negrito);
+        if (InUnits(after, font) > width) return {start - utf8.data(), advance};
+        advance = after;
     }
     return {utf8.size(), advance};
 }

@@ -56,8 +56,8 @@ TnStringArray MemoLines(Element& element, const std::string& shown) {
 }  // namespace
 
 void PageBuilder::Reset(int number, int width, int height) {
-    for (PageText& text : page_.texts) spare_.push_back(std::move(text.text));
-    spare_.resize(page_.texts.size());
+    // The texts of the page just written are the next page's spare ones; those that it left over go.
+    std::swap(page_.texts, spare_);
     page_.number = number;
     page_.width = width;
     page_.height = height;
@@ -107,26 +107,73 @@ void PageBuilder::AddBand(const Band& band, int top, int height) {
     CheckRoom();
 }
 
-void PageBuilder::CheckRoom() const {
-    if (page_.texts.size() + page_.lines.size() > kMaxItemsOnPage) NeverEnds(page_.bands.empty() ? 0 : page_.bands.back().number);
+void PageBuilder::CheckRoom(std::size_t unfinished) const {
+    if (page_.texts.size() - unfinished + page_.lines.size() > kMaxItemsOnPage)
+        NeverEnds(page_.bands.empty() ? 0 : page_.bands.back().number);
 }
 
 void PageBuilder::NeverEnds(int band) {
     throw Defect{"The report keeps printing band " + std::to_string(band) + " on one page and would never end."};
 }
 
+PageText& PageBuilder::StartText() {
+    if (spare_.empty()) return page_.texts.emplace_back(kBlankText);
+    PageText& line = page_.texts.emplace_back(std::move(spare_.back()));
+    spare_.pop_back();
+    // The rest is set when it is finished.
+    line.text.clear();
+    line.shown = std::string::npos;
+    return line;
+}
+
+void PageBuilder::DropText() {
+    spare_.push_back(std::move(page_.texts.back()));
+    page_.texts.pop_back();
+}
+
+void PageBuilder::FinishText(const TnpqText& object, TRect box, bool hang, std::optional<float> width) {
+    PageText& line = page_.texts.back();
+    if (IsBlank(line.text)) return DropText();
+    CheckRoom(1);
+    line.band = static_cast<int>(page_.bands.size()) - 1;
+    line.box = box;
+    line.alignment = object.alignment;
+    line.font = object.font;
+    if (width)
+        Place(line, hang, *width);
+    else
+        Place(line, hang);
+}
+
+void PageBuilder::AddText(const TnpqText& object, std::string_view text, TRect box, bool hang) {
+    if (IsBlank(text)) return;
+    StartText().text = text;
+    FinishText(object, box, hang);
+}
+
 void PageBuilder::DrawLabel(Element& element, int top) {
     auto& label = static_cast<TnpqText&>(*element.object);
     if (element.boldWhen) label.font.style.negrito = element.boldWhen->Holds();
-    element.caption.Show(label.caption, sources_, shown_);
-    if (label.height >= kWrappingHeight) return DrawTallLabel(element, top);
-    Flatten(shown_);
-    AddText(label, shown_, OnPage(label, top), element.hang);
+    if (label.height >= kWrappingHeight) {
+        std::string shown;
+        element.caption.Show(label.caption, sources_, shown);
+        return DrawTallLabel(element, shown, top);
+    }
+    // Shown straight into the text of the page. A caption that cannot be shown leaves nothing there for a report that carries on.
+    std::string& shown = StartText().text;
+    try {
+        element.caption.Show(label.caption, sources_, shown);
+        Flatten(shown);
+    } catch (...) {
+        DropText();
+        throw;
+    }
+    FinishText(label, OnPage(label, top), element.hang);
 }
 
-void PageBuilder::DrawTallLabel(const Element& element, int top) {
+void PageBuilder::DrawTallLabel(const Element& element, const std::string& shown, int top) {
     const auto& label = static_cast<const TnpqText&>(*element.object);
-    TnStringArray lines = IsAmount(label, shown_) ? TnStringArray{shown_} : Wrap(shown_, label.font, label.width);
+    TnStringArray lines = IsAmount(label, shown) ? TnStringArray{shown} : Wrap(shown, label.font, label.width);
 
     // Lines that have no room are left out, and the last one that has ends in an ellipsis to say so. Joined onto it, they would
     // run across the neighbours.
@@ -146,18 +193,33 @@ void PageBuilder::DrawTallLabel(const Element& element, int top) {
 
 void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further) {
     const auto& memo = static_cast<const TnpqText&>(*element.object);
-    // In prose, "[R1]" is its author's own reference and must not turn into a line printed earlier.
-    if (!element.holdsProse) element.caption.Show(memo.caption, sources_, shown_);
-    const std::string& shown = element.holdsProse ? memo.caption : shown_;
+    std::string& shown = StartText().text;
+    std::optional<float> width;
+    TnStringArray lines;
+    try {
+        // In prose, "[R1]" is its author's own reference and must not turn into a line printed earlier.
+        if (element.holdsProse)
+            shown = memo.caption;
+        else
+            element.caption.Show(memo.caption, sources_, shown);
+        // Most hold one plain line that fits, often one that the report has already cut to fit.
+        if (!IsRichText(shown) && !SameText(memo.name, kNoteMemo))
+            if (const auto line = FittingLine(shown, memo.font, memo.width)) {
+                width = line->width;
+                shown.resize(line->text.size());
+            }
+        if (!width) {
+            lines = MemoLines(element, shown);
+            shown = std::move(lines.front());
+        }
+    } catch (...) {
+        DropText();
+        throw;
+    }
     TRect box = OnPage(memo, top);
     box.height = std::min(memo.height, AlturaLinha);
-    // Most hold one plain line that fits, often one that the report has already cut to fit.
-    if (!IsRichText(shown) && !SameText(memo.name, kNoteMemo))
-        if (const auto line = FittingLine(shown, memo.font, memo.width))
-            return AddText(memo, line->text, box, element.hang, line->width);
-
-    TnStringArray lines = MemoLines(element, shown);
-    AddText(memo, lines.front(), box, element.hang);
+    FinishText(memo, box, element.hang, width);
+    if (width) return;
 
     box.height = AlturaLinha;
     further.resize(std::max(further.size(), lines.size() - 1));
@@ -185,25 +247,6 @@ void PageBuilder::DrawImage(const TnpqImage& image, int top) {
 void PageBuilder::DrawChart(const TnpqGrafico& chart, int top) {
     page_.charts.push_back({OnPage(chart, top), chart.tipo, chart.titulo});
     std::ranges::copy_if(chart.series, std::back_inserter(page_.charts.back().series), &TSerie::ativa);
-}
-
-void PageBuilder::AddText(const TnpqText& object, std::string_view text, TRect box, bool hang, std::optional<float> width) {
-    if (IsBlank(text)) return;
-    CheckRoom();
-    PageText& line = page_.texts.emplace_back(kBlankText);
-    if (!spare_.empty()) {
-        line.text = std::move(spare_.back());
-        spare_.pop_back();
-    }
-    line.text = text;
-    line.band = static_cast<int>(page_.bands.size()) - 1;
-    line.box = box;
-    line.alignment = object.alignment;
-    line.font = object.font;
-    if (width)
-        Place(line, hang, *width);
-    else
-        Place(line, hang);
 }
 
 }  // namespace standin

@@ -31,23 +31,27 @@ public:
 
 private:
     void AddBand(const Band& band, int top, int height);
-    /// Gives up a page that holds far more than any page can show.
-    void CheckRoom() const;
+    /// Gives up a page that holds far more than any page can show, counting the last `unfinished` texts out.
+    void CheckRoom(std::size_t unfinished = 0) const;
     [[noreturn]] static void NeverEnds(int band);
     void DrawLabel(Element& element, int top);
-    void DrawTallLabel(const Element& element, int top);
+    void DrawTallLabel(const Element& element, const std::string& shown, int top);
     void DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further);
     void DrawShape(const TnpqShape& shape, int top);
     void DrawImage(const TnpqImage& image, int top);
     void DrawChart(const TnpqGrafico& chart, int top);
-    /// `width` is that of the text, trimmed as Place trims it, where it has been measured already.
-    void AddText(const TnpqText& object, std::string_view text, TRect box, bool hang, std::optional<float> width = std::nullopt);
+    /// A text at the page's end, in a string that an earlier page held, to be filled in and then finished.
+    PageText& StartText();
+    void DropText();
+    /// Drops the last text when it is blank, and otherwise places it. `width` is that of the text, trimmed as Place trims it,
+    /// where it has been measured already.
+    void FinishText(const TnpqText& object, TRect box, bool hang, std::optional<float> width = std::nullopt);
+    void AddText(const TnpqText& object, std::string_view text, TRect box, bool hang);
 
     CaptionSources sources_;
     Page page_;
-    std::string shown_;
-    /// The strings of earlier pages, whose memory the next texts take over.
-    std::vector<std::string> spare_;
+    /// The texts of the last page, whose strings' memory the next texts take over.
+    std::vector<PageText> spare_;
 };
 
 }  // namespace standin

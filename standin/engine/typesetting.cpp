@@ -1,6 +1,8 @@
 #include "standin/engine/typesetting.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "standin/core/conversions.h"
 #include "standin/engine/font_metrics.h"
@@ -14,6 +16,31 @@ constexpr float kNarrowestRightAligned = 0.5F;
 constexpr auto npos = std::string_view::npos;
 
 constexpr auto IsControl = [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7F'; };
+
+template <class Word>
+bool HasControlWord(const char* bytes) {
+    constexpr auto kEachByte = static_cast<Word>(0x0101010101010101), kHighBits = static_cast<Word>(0x8080808080808080);
+    Word word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    const Word belowBlank = (word - kEachByte * ' ') & ~word & kHighBits;
+    const Word rubout = word ^ (kEachByte * 0x7F);
+    return (belowBlank | ((rubout - kEachByte) & ~rubout & kHighBits)) != 0;
+}
+
+/// Told a word at a time, since every text of a page is looked at. The last word read overlaps the one before, so that a short
+/// text takes one or two looks.
+bool HasControl(std::string_view text) {
+    const char* const bytes = text.data();
+    const std::size_t size = text.size();
+    if (size >= sizeof(std::uint64_t)) {
+        for (std::size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t))
+            if (HasControlWord<std::uint64_t>(bytes + at)) return true;
+        return HasControlWord<std::uint64_t>(bytes + size - sizeof(std::uint64_t));
+    }
+    if (size >= sizeof(std::uint32_t))
+        return HasControlWord<std::uint32_t>(bytes) || HasControlWord<std::uint32_t>(bytes + size - sizeof(std::uint32_t));
+    return std::ranges::any_of(text, IsControl);
+}
 
 std::string_view TrimRight(std::string_view text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
 
@@ -51,11 +78,33 @@ void CutWithEllipsis(PageText& line) {
     line.width = (TextWidth(std::string_view{line.text}.substr(0, line.shown), line.font) + ellipsis) * line.squeeze;
 }
 
+void TrimLeftAligned(PageText& line) {
+    if (line.alignment == TAlignment::Esquerda) line.text.resize(TrimRight(line.text).size());
+}
+
+void PlaceTrimmed(PageText& line, bool hang, float whole) {
+    const bool hangs = hang && line.alignment == TAlignment::Direita;
+    const float inside = hangs ? whole - TextWidth(HangingEnd(line.text), line.font) : whole;
+    const auto room = static_cast<float>(line.box.width);
+    const float needed = room > 0 && inside > room ? room / inside : 1;
+
+    line.squeeze = std::max(needed, line.alignment == TAlignment::Direita ? kNarrowestRightAligned : kNarrowest);
+    line.width = whole * line.squeeze;
+    line.left = static_cast<float>(line.box.left);
+    const float spare = room - inside * line.squeeze;
+    if (line.alignment == TAlignment::Direita)
+        line.left += spare;
+    else if (line.alignment == TAlignment::Centro)
+        line.left += spare / 2;
+    else if (needed < kNarrowest)
+        CutWithEllipsis(line);
+}
+
 }  // namespace
 
 TnStringArray Wrap(std::string_view text, const TFont& font, int width) {
     TnStringArray lines;
-    if (std::ranges::none_of(text, IsControl)) {
+    if (!HasControl(text)) {
         WrapParagraph(text, font, width, lines);
         return lines;
     }
@@ -72,7 +121,7 @@ TnStringArray Wrap(std::string_view text, const TFont& font, int width) {
 }
 
 std::optional<FittingText> FittingLine(std::string_view text, const TFont& font, int width) {
-    if (std::ranges::any_of(text, IsControl)) return std::nullopt;
+    if (HasControl(text)) return std::nullopt;
     const std::string_view line = TrimRight(text);
     if (width <= 0) return FittingText{line, TextWidth(line, font)};
     const auto fitting = FittingWidth(line, font, static_cast<float>(width));
@@ -81,7 +130,7 @@ std::optional<FittingText> FittingLine(std::string_view text, const TFont& font,
 }
 
 void Flatten(std::string& text) {
-    if (std::ranges::none_of(text, IsControl)) return;
+    if (!HasControl(text)) return;
     text = StringReplace(text, "\r\n", " ");
     std::ranges::replace_if(text, IsControl, ' ');
 }
@@ -89,27 +138,13 @@ void Flatten(std::string& text) {
 bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == npos; }
 
 void Place(PageText& line, bool hang) {
-    if (line.alignment == TAlignment::Esquerda) line.text.resize(TrimRight(line.text).size());
-    Place(line, hang, TextWidth(line.text, line.font));
+    TrimLeftAligned(line);
+    PlaceTrimmed(line, hang, TextWidth(line.text, line.font));
 }
 
 void Place(PageText& line, bool hang, float whole) {
-    if (line.alignment == TAlignment::Esquerda) line.text.resize(TrimRight(line.text).size());
-    const bool hangs = hang && line.alignment == TAlignment::Direita;
-    const float inside = hangs ? whole - TextWidth(HangingEnd(line.text), line.font) : whole;
-    const auto room = static_cast<float>(line.box.width);
-    const float needed = room > 0 && inside > room ? room / inside : 1;
-
-    line.squeeze = std::max(needed, line.alignment == TAlignment::Direita ? kNarrowestRightAligned : kNarrowest);
-    line.width = whole * line.squeeze;
-    line.left = static_cast<float>(line.box.left);
-    const float spare = room - inside * line.squeeze;
-    if (line.alignment == TAlignment::Direita)
-        line.left += spare;
-    else if (line.alignment == TAlignment::Centro)
-        line.left += spare / 2;
-    else if (needed < kNarrowest)
-        CutWithEllipsis(line);
+    TrimLeftAligned(line);
+    PlaceTrimmed(line, hang, whole);
 }
 
 }  // namespace standin

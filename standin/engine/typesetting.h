@@ -13,7 +13,8 @@ namespace standin {
 /// Cuts at line breaks and blanks, and inside a word only when it must. Nothing but the blanks at a cut is lost, and there is at
 /// least one line. A width of 0 sets no limit.
 TnStringArray Wrap(std::string_view text, const TFont& font, int width);
-/// The one line that Wrap makes of a text without line breaks that fits, and its width; none for any other text.
+/// The one line that Wrap makes of a text without line breaks that fits, which is a start of it, and its width; none for any
+/// other text.
 struct FittingText {
     std::string_view text;
     float width = 0;

@@ -196,6 +196,27 @@ TEST_P(Engine, StreamsRowsAsTheyAreAskedForWhileOtherStatementsRun) {
     EXPECT_EQ(Scalar(*books, "select count(*) from EMPRESA").AsInteger(), 0);
 }
 
+// A column keeps its value while the text repeats, which nulls and other values between them must not confuse.
+TEST_P(Engine, EachRowReadsAsItsOwnWhereTextsAndDaysRepeat) {
+    const auto books = Filled(R"(
+        insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, VALORLCTOCTB, COMPLHIST, DATAHORALCTOCTB)
+        values (1, 1, 1, '2024-01-05', 1, 'x', '2024-01-05 08:00:00'), (1, 2, 1, '2024-01-05', 2, 'x', null),
+               (1, 3, 1, '2024-01-06', 3, null, '2024-01-05 08:00:00'), (1, 4, 1, '2024-01-05', 4, 'x', '2024-01-05 08:00:00'),
+               (1, 5, 1, '2024-01-05', 5, 'y', '2024-01-06 08:00:00'))");
+    const TDataHora eight{{2024, 1, 5}, 8 * 3600};
+    const std::vector<TValores> expected{{TData{2024, 1, 5}, "x", eight},
+                                         {TData{2024, 1, 5}, "x", {}},
+                                         {TData{2024, 1, 6}, {}, eight},
+                                         {TData{2024, 1, 5}, "x", eight},
+                                         {TData{2024, 1, 5}, "y", TDataHora{{2024, 1, 6}, 8 * 3600}}};
+    const std::string sql = "select DATALCTOCTB, COMPLHIST, DATAHORALCTOCTB from LCTOCTB order by CHAVELCTOCTB";
+    EXPECT_EQ(Select(*books, sql).rows, expected);
+    std::vector<TValores> streamed;
+    const auto rows = books->Open(sql, {});
+    for (const TValores* row = rows->Next(); row; row = rows->Next()) streamed.push_back(*row);
+    EXPECT_EQ(streamed, expected);
+}
+
 TEST_P(Engine, ReadsOneSnapshotThroughFailuresAndWritesNothing) {
     CreateDatabase(location, support::Scripts(), Contents::Schema)->Execute(kEntries);
     const auto writer = OpenDatabase(location, Access::Write);

@@ -20,6 +20,19 @@ TEST(Printable, AnOddByteAnywhereInALongTextIsFound) {
         }
 }
 
+// A short text is read in two overlapping words of four, or byte by byte, so every length up to a word and a half is tried.
+TEST(Printable, AnOddByteAnywhereInAShortTextIsFound) {
+    for (std::size_t length = 1; length <= 12; ++length)
+        for (std::size_t at = 0; at < length; ++at)
+            for (const char odd : {'\t', '\x7F', '\x1F', '\xE7'}) {
+                std::string text(length, '~');
+                text[at] = odd;
+                EXPECT_EQ(LengthIfPrintable(text), std::nullopt) << length << " " << at << " " << int{odd};
+                text[at] = ' ';
+                EXPECT_EQ(LengthIfPrintable(text), static_cast<int>(length)) << length << " " << at;
+            }
+}
+
 TEST(Printable, CountsCharactersNotBytes) {
     for (const auto& [text, length] : {std::pair{"", 0}, {"Ações", 5}, {"Balanço patrimonial — 2025", 26}, {"12345678ç", 9}})
         EXPECT_EQ(LengthIfPrintable(text), length) << text;

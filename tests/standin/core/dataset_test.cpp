@@ -8,6 +8,7 @@
 
 #include "host/errors.h"
 #include "host/text.h"
+#include "standin/core/dataset_impl.h"
 
 namespace {
 
@@ -56,6 +57,42 @@ TEST(Dataset, TextsAppendAsTheValuesOfThoseTextsWould) {
         EXPECT_EQ(byTexts.Fields(column).IsNull(), column == 3);
     }
     EXPECT_EQ(byTexts["DAY"].AsDate(), (TData{2024, 2, 1}));
+}
+
+// A row of cells is made at once when its columns hold them as they are, and else as values are; either way it is the row that
+// the values would make, ordered, filtered and filled by the event as they are.
+TEST(Dataset, CellsAppendAsTheirValuesWould) {
+    using standin::Cell;
+    const TFieldDefs columns{{"ID"}, {"CODE", TFieldType::Inteiro}, {"DAY", TFieldType::Data}, {"NOTE"}};
+    const std::string note = "a repeated note";
+    const std::vector<Cell> rows[] = {
+        {Cell::Of("a"), Cell::Of(std::int64_t{30}), Cell::Of(TData{2024, 2, 1}), Cell::Of(note)},
+        {Cell::Of("b"), Cell::Of("10"), Cell{}, Cell::Of(note)},
+        {Cell::Of("c"), Cell::Of(std::int64_t{20}), Cell::Of(TData{2024, 1, 31}), Cell::Of(note)},
+        {Cell::Of("d")},
+    };
+    TnClientDataSet byValues{columns}, byCells{columns};
+    for (auto* cds : {&byValues, &byCells}) {
+        cds->SetIndexFieldNames("CODE");
+        cds->SetFilter("ID <> 'c'");
+    }
+    for (const auto& row : rows) {
+        if (row.size() == 1)
+            for (auto* cds : {&byValues, &byCells}) cds->SetOnAppend([cds] { (*cds)["NOTE"].Set("from the event"); });
+        TValores values;
+        for (const Cell& cell : row) values.push_back(cell.Value());
+        byValues.AppendRecord(values);
+        byCells.Impl().AppendRow(row);
+    }
+    EXPECT_EQ(Walk(byCells), "dba");
+    for (byValues.First(), byCells.First(); !byCells.Eof(); byValues.Next(), byCells.Next())
+        for (int column = 0; column < std::ssize(columns); ++column)
+            EXPECT_EQ(byCells.Fields(column).Value(), byValues.Fields(column).Value()) << columns[column].nome;
+    byCells.SetFilter("");
+    byCells.Locate("ID", {"d"});
+    EXPECT_EQ(byCells["NOTE"].AsString(), "from the event");
+    byCells.Locate("ID", {"c"});
+    EXPECT_EQ(byCells["NOTE"].AsString(), note);
 }
 
 TEST(Dataset, SearchesConvertTheKeyAndDoNotMoveOnFailure) {

@@ -45,7 +45,9 @@ TEST(Numbers, MasksRoundTheDecimalValueHalfAwayFromZero) {
         {"'n. '0", 1e20, "n. 100000000000000000000"},
         {"'unclosed", 1, "unclosed"},
     };
-    for (const auto& [mask, value, text] : cases) EXPECT_EQ(FormatFloat(mask, value), text) << mask;
+    // Twice over, so that the masks kept parsed from the first round, in any order, serve the second.
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [mask, value, text] : cases) EXPECT_EQ(FormatFloat(mask, value), text) << mask << " in round " << round;
     EXPECT_EQ(RoundValor(-2.675), -2.68);
     EXPECT_THROW(FormatFloat("0.00", std::numeric_limits<double>::infinity()), EConversao);
 }

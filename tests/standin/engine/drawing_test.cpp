@@ -23,20 +23,54 @@ TEST(Typesetting, MeasuresCharactersNotBytes) {
 }
 
 // A line is fitted by adding advances, and must cut where measuring each start of it would: at every width, in every size.
+// Plain ASCII is measured eight bytes at a time, so the second text has long runs of it before and after other characters.
 TEST(Typesetting, FitsALineWhereItsMeasureSaysUpToTheLastFraction) {
-    const std::string text = "Saldo é 1.234,56 – fim";
-    for (const TFont font : {kNine, TFont{.size = 7}, TFont{.size = 11, .style = fsNegrito}}) {
-        std::vector<std::size_t> starts;
-        for (std::string_view rest = text; !rest.empty(); rest.remove_prefix(FirstCharacterBytes(rest)))
-            starts.push_back(text.size() - rest.size());
-        starts.push_back(text.size());
-        for (float width = -1; width < TextWidth(text, font) + 1; width += 1.F / 64) {
-            std::size_t fitting = 0;
-            for (const std::size_t end : starts)
-                if (TextWidth(std::string_view{text}.substr(0, end), font) <= width) fitting = end;
-            ASSERT_EQ(FittingBytes(text, font, width), fitting) << font.size << " " << width;
+    for (const std::string text : {"Saldo é 1.234,56 – fim", "Saldo anterior 1.234,56 – Caixa geral (D)"})
+        for (const TFont font : {kNine, TFont{.size = 7}, TFont{.size = 11, .style = fsNegrito}}) {
+            std::vector<std::size_t> starts;
+            for (std::string_view rest = text; !rest.empty(); rest.remove_prefix(FirstCharacterBytes(rest)))
+                starts.push_back(text.size() - rest.size());
+            starts.push_back(text.size());
+            for (float width = -1; width < TextWidth(text, font) + 1; width += 1.F / 64) {
+                std::size_t fitting = 0;
+                for (const std::size_t end : starts)
+                    if (TextWidth(std::string_view{text}.substr(0, end), font) <= width) fitting = end;
+                ASSERT_EQ(FittingBytes(text, font, width), fitting) << font.size << " " << width;
+            }
         }
+}
+
+TEST(Typesetting, ALongTextMeasuresAsItsCharactersAddUp) {
+    const std::string text = "Saldo anterior 1.234,56 – Caixa geral ção (D) WWWW iiii";
+    for (const TFont font : {kNine, TFont{.size = 11, .style = fsNegrito}}) {
+        float sum = 0;
+        for (std::string_view rest = text; !rest.empty(); rest.remove_prefix(FirstCharacterBytes(rest)))
+            sum += TextWidth(rest.substr(0, FirstCharacterBytes(rest)), font);
+        EXPECT_NEAR(TextWidth(text, font), sum, 0.01) << font.size;
     }
+}
+
+// Texts are looked at a word at a time, or in two overlapping halves when short, so a control character is tried at every place
+// of every length up to two words. Bytes beside the controls' range are no controls.
+TEST(Typesetting, AControlCharacterAnywhereBreaksTheLine) {
+    for (std::size_t length = 1; length <= 17; ++length)
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char control : {'\t', '\n', '\x1F', '\x7F', '\0'}) {
+                std::string text(length, 'a');
+                text[at] = control;
+                EXPECT_FALSE(FittingLine(text, kNine, 0)) << length << " " << at << " " << int{control};
+                Flatten(text);
+                EXPECT_EQ(text, std::string(at, 'a') + ' ' + std::string(length - at - 1, 'a')) << length << " " << at;
+            }
+            for (const char plain : {' ', '~', '\x80', '\xFF'}) {
+                std::string text(length, 'a');
+                text[at] = plain;
+                const std::string before = text;
+                Flatten(text);
+                EXPECT_EQ(text, before) << length << " " << at << " " << int{plain};
+                EXPECT_TRUE(FittingLine(text, kNine, 0)) << length << " " << at << " " << int{plain};
+            }
+        }
 }
 
 TEST(Typesetting, WrapsAtBlanksAndInsideAWordOnlyWhenItMust) {
@@ -129,6 +163,19 @@ TEST_F(Drawing, ATallLabelWrapsWithinItsBoxAndCutsTheLinesThatHaveNoRoom) {
             EXPECT_LE(text.width, 20.0F) << text.text;
         }
     }
+}
+
+// A report may catch what a caption raises and carry on: what could not be shown leaves nothing behind on the page.
+TEST_F(Drawing, ACaptionThatCannotBeShownLeavesNothingOnThePage) {
+    definition.query = "select 'x' A";
+    definition.bands[8] = Line("[Step_1.A:#,##0.00]");
+    definition.bands[9] = {16, {Label("ok"), {.kind = Kind::Memo, .text = "[Step_1.A:#,##0.00]", .box = {300, 0, 90, 16}}}};
+    Print([](TnrwReport& report) {
+        for (const int band : {8, 9}) EXPECT_THROW(report.RepPrintSection(band), EConversao);
+    });
+    ASSERT_EQ(pages.size(), 1U);
+    ASSERT_EQ(pages[0].texts.size(), 1U);
+    EXPECT_EQ(pages[0].texts[0].text, "ok");
 }
 
 TEST_F(Drawing, ObjectsComeAndGo) {
