@@ -143,14 +143,13 @@ private:
 
     /// The same columns, each window being looked up in the index, so that twelve months cost little more than one period.
     std::string SeekingStatement(const EntryTable& table, const EntryTable::Side& side, const Pass& pass) const {
-        // Given a range of branches as well, SQLite would walk that range instead of going to the key's branch and dates.
-        const std::string ofKey =
-            table.whereInAnyBranch + " and " + side.account + " = K.CONTACTB and " + table.branch + " = K.CODIGOESTAB and ";
         std::string sql = "select K.CONTACTB, K.CODIGOESTAB, null, null, null, null, " + side.nature;
         for (const auto& window : pass.windows)
-            sql += ", (select " + SumOfCents(table) + FromWhere(table, side, ofKey + window.condition) + ")";
-        return sql + " from (select distinct " + side.account + " CONTACTB, " + table.branch + " from " + table.from + " where " +
-               table.where + " and " + AccountCondition(selection_, side) + ") K";
+            sql += ", (select " + SumOfCents(table) + FromWhere(table, side, OfSideKey(table, side) + " and " + window.condition) +
+                   ")";
+        // Given the statistics that the schema sets, SQLite hops from each key to the next by itself here.
+        return sql + " from (select distinct " + side.account + " CONTACTB, " + table.branch + " CODIGOESTAB from " + table.from +
+               " where " + table.where + " and " + AccountCondition(selection_, side) + ") K";
     }
 
     std::string Statement(const EntryTable& table, const EntryTable::Side& side, const Pass& pass) const {

@@ -107,6 +107,29 @@ std::string AccountCondition(const EntrySelection& selection, const EntryTable::
     return AtLeast(side.account, selection.accounts);
 }
 
+std::string SideKeys(const EntrySelection& selection, const EntryTable& table, const EntryTable::Side& side) {
+    const std::string& account = side.account;
+    const std::string& branch = table.branch;
+    const std::string least = " from " + table.from + " where " + table.where;
+    const auto leastOf = [&](const std::string& column, const std::string& condition) {
+        return "(select min(" + column + ")" + least + " and " + condition + ")";
+    };
+    // Each account after the one before, then each of its branches after the one before: a null ends either.
+    return "(with recursive ACCOUNTS (CONTACTB) as (select min(" + account + ")" + least + " union all select " +
+           leastOf(account, account + " > ACCOUNTS.CONTACTB") +
+           " from ACCOUNTS where CONTACTB is not null), KEYS (CONTACTB, CODIGOESTAB) as (select CONTACTB, " +
+           leastOf(branch, account + " = ACCOUNTS.CONTACTB") +
+           " from ACCOUNTS where CONTACTB is not null union all select CONTACTB, " +
+           leastOf(branch, account + " = KEYS.CONTACTB and " + branch + " > KEYS.CODIGOESTAB") +
+           " from KEYS where CODIGOESTAB is not null) select CONTACTB, CODIGOESTAB from KEYS where CODIGOESTAB is not null and " +
+           AccountCondition(selection, {.account = "CONTACTB", .nature = side.nature}) + ") K";
+}
+
+// Given a range of branches as well, SQLite would walk that range instead of going to the key's branch and dates.
+std::string OfSideKey(const EntryTable& table, const EntryTable::Side& side) {
+    return table.whereInAnyBranch + " and " + side.account + " = K.CONTACTB and " + table.branch + " = K.CODIGOESTAB";
+}
+
 bool HasInitialLoads(const EntrySelection& selection, TCodigo currency) {
     const EntryTable loads = InitialLoads(selection.book, currency);
     const auto condition = OfCompany(loads, selection) + FilterInterval(loads.branch, selection.branches);

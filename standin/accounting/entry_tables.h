@@ -51,6 +51,14 @@ std::vector<EntryTable> TablesOf(const EntrySelection& selection);
 /// A condition that keeps at least the selection's accounts. It keeps all when they are too many to list.
 std::string AccountCondition(const EntrySelection& selection, const EntryTable::Side& side);
 
+/// The accounts and branches to which the side posts in the rows that the table's condition keeps, those of the selection's
+/// accounts, as a table K of CONTACTB and CODIGOESTAB. Of a table indexed by side: it seeks from each to the next in the index,
+/// so that it takes a few steps for each, however many rows they have.
+std::string SideKeys(const EntrySelection& selection, const EntryTable& table, const EntryTable::Side& side);
+
+/// The condition for the rows of the table that post on the side to the account and branch of K, with SideKeys.
+std::string OfSideKey(const EntryTable& table, const EntryTable::Side& side);
+
 /// Whether the selection's branches have initial loads in the currency.
 bool HasInitialLoads(const EntrySelection& selection, TCodigo currency);
 

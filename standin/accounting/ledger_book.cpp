@@ -126,20 +126,21 @@ void AccountSheets::Close() {
     while (!streams_.empty()) streams_.pop_back();
 }
 
-// The sides and branches in which each account has rows in the period, which its index holds in the order of their accounts.
+// The sides and branches in which each account has rows in the period, and how many: the index holds each one's rows by date.
 void AccountSheets::ReadParts(Source& source) {
     const EntryTable& table = source.table;
     source.bySide.resize(table.sides.size());
     for (std::size_t side = 0; side < table.sides.size(); ++side) {
         const std::string& account = table.sides[side].account;
-        ForEachRow("select " + account + ", " + table.branch + ", count(*) from " + table.from + " where " + table.where + " and " +
-                       table.Within(selection_.period) + " and " + AccountCondition(selection_, table.sides[side]) + " group by " +
-                       account + ", " + table.branch,
+        ForEachRow("select K.CONTACTB, K.CODIGOESTAB, (select count(*) from " + table.from + " where " +
+                       OfSideKey(table, table.sides[side]) + " and " + table.Within(selection_.period) + ") from " +
+                       SideKeys(selection_, table, table.sides[side]),
                    {}, [&](std::span<const TValor> row) {
-                       if (row[1].IsNull()) return;
+                       const std::int64_t count = row[2].AsInteger();
+                       if (count == 0) return;
                        const TCodigo branch = row[1].AsInteger();
                        source.parts[row[0].AsInteger()].push_back({side, branch});
-                       source.count += row[2].AsInteger();
+                       source.count += count;
                        auto& statements = source.bySide[side];
                        // The account is bound, so that each statement is prepared once for all of them. A branch of its own
                        // in each lets the index give the dates in order, which is what a ledger lists first.

@@ -100,6 +100,39 @@ TEST_F(Ledger, ReadForwardHandsALargeAccountOnInPiecesInTheOrderOfDateBranchAndK
     EXPECT_LT(mostHeld, entries / 2);
 }
 
+// Each side's accounts and branches are found by going from one to the next in its index: those whose rows the selection leaves
+// out, or that have none on a side, neither end the walk nor show, and the lines counted ahead are those listed.
+TEST_F(Ledger, ReadForwardFindsTheAccountsAndBranchesThatTheSelectionKeepsAndCountsTheirLinesAhead) {
+    Change(
+        R"(insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, VALORLCTOCTB, CODIGOORIGLCTOCTB)
+              values (1, 11, 1, '2024-02-01', 12, 50, 'AI'))");
+    // The count ahead has room for a heading for each account selected, of the chart's 21 or of those listed.
+    const struct {
+        Inputs inputs;
+        Texts lines;
+        int selected;
+    } cases[] = {
+        {{{"pFiltroOrigemLcto", "AI"}, {"pDataInicial", "01/02/2024"}},
+         {"11||3500,5", "11|9|0", "12||8200", "12|7|0", "14||3000", "14|7|0", "41||800", "41|8|0"},
+         21},
+        {{{"pFiltroOrigemLcto", "AI"}, {"pCodigoEstab", "2"}},
+         {"11||0", "11|5|0", "11|9|0", "31||0", "31|5|0", "41||0", "41|8|0"},
+         21},
+        {{{"pContaCtb", "12;41"}, {"pCodigoEstab", "1"}, {"pDataInicial", "01/02/2024"}}, {"12||8200", "12|11|0", "12|7|0"}, 2},
+    };
+    for (const auto& [inputs, expected, selected] : cases) {
+        Inputs forward = inputs;
+        forward.insert(forward.end(), {{"pContasSemMov", "0"}, {"pLerAoAvancar", "1"}});
+        ForgetInputs();
+        auto& ledger = Process("TnCtbDPConsultaContaCtb", forward);
+        const Texts lines = Rows(ledger.FindComponent("nClientDataSet"), "CONTACTB;CHAVELCTOCTB;VALORSALDOANT");
+        EXPECT_EQ(lines, expected);
+        const auto postings =
+            std::ranges::count_if(lines, [](const std::string& line) { return line.find("||") == std::string::npos; });
+        EXPECT_EQ(ledger.GetPropertyValue("QtdLinhas").AsInteger(), postings + selected);
+    }
+}
+
 TEST_F(Ledger, LinesAddUpToTheAccountBalances) {
     const Inputs variants[] = {{}, {{"pCodigoEstab", "2"}}, {{"pTipoSaldoCtb", "1"}}, {{"pCodigoMoeda", "1"}}};
     for (Inputs inputs : variants) {
