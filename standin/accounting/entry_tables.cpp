@@ -1,5 +1,7 @@
 #include "standin/accounting/entry_tables.h"
 
+#include <set>
+
 #include "host/sql.h"
 
 namespace standin {
@@ -69,10 +71,13 @@ std::string Omit(const EntryTable& table, std::string_view origins, const std::s
     return listed.empty() ? "" : " and not (" + listed + further + ")";
 }
 
+constexpr std::size_t kMostListed = 50'000;
+
+bool TooManyToList(const std::optional<std::vector<TCodigo>>& codes) { return !codes || codes->size() > kMostListed; }
+
 /// Keeps the rows with these codes, or with any when they are too many to list.
 std::string AtLeast(const std::string& column, const std::optional<std::vector<TCodigo>>& codes) {
-    constexpr std::size_t kMostListed = 50'000;
-    if (!codes || codes->size() > kMostListed) return column + " is not null";
+    if (TooManyToList(codes)) return column + " is not null";
     if (codes->empty()) return "0 = 1";
 
     TnStringArray listed;
@@ -114,15 +119,25 @@ std::string SideKeys(const EntrySelection& selection, const EntryTable& table, c
     const auto leastOf = [&](const std::string& column, const std::string& condition) {
         return "(select min(" + column + ")" + least + " and " + condition + ")";
     };
-    // Each account after the one before, then each of its branches after the one before: a null ends either.
-    return "(with recursive ACCOUNTS (CONTACTB) as (select min(" + account + ")" + least + " union all select " +
-           leastOf(account, account + " > ACCOUNTS.CONTACTB") +
-           " from ACCOUNTS where CONTACTB is not null), KEYS (CONTACTB, CODIGOESTAB) as (select CONTACTB, " +
+    // The accounts listed, or each account after the one before; then each of their branches after the one before. A null ends
+    // either walk, and an account listed without rows here has no first branch.
+    std::string accounts;
+    if (TooManyToList(selection.accounts)) {
+        accounts = "select min(" + account + ")" + least + " union all select " +
+                   leastOf(account, account + " > ACCOUNTS.CONTACTB") + " from ACCOUNTS where CONTACTB is not null";
+    } else if (selection.accounts->empty()) {
+        accounts = "select min(" + account + ")" + least + " and " + AccountCondition(selection, side);
+    } else {
+        const std::set<TCodigo> listed(selection.accounts->begin(), selection.accounts->end());
+        TnStringArray rows;
+        for (const TCodigo code : listed) rows.push_back("(" + std::to_string(code) + ")");
+        accounts = "values " + Juntar(rows, ", ");
+    }
+    return "(with recursive ACCOUNTS (CONTACTB) as (" + accounts + "), KEYS (CONTACTB, CODIGOESTAB) as (select CONTACTB, " +
            leastOf(branch, account + " = ACCOUNTS.CONTACTB") +
            " from ACCOUNTS where CONTACTB is not null union all select CONTACTB, " +
            leastOf(branch, account + " = KEYS.CONTACTB and " + branch + " > KEYS.CODIGOESTAB") +
-           " from KEYS where CODIGOESTAB is not null) select CONTACTB, CODIGOESTAB from KEYS where CODIGOESTAB is not null and " +
-           AccountCondition(selection, {.account = "CONTACTB", .nature = side.nature}) + ") K";
+           " from KEYS where CODIGOESTAB is not null) select CONTACTB, CODIGOESTAB from KEYS where CODIGOESTAB is not null) K";
 }
 
 // Given a range of branches as well, SQLite would walk that range instead of going to the key's branch and dates.

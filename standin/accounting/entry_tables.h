@@ -53,7 +53,7 @@ std::string AccountCondition(const EntrySelection& selection, const EntryTable::
 
 /// The accounts and branches to which the side posts in the rows that the table's condition keeps, those of the selection's
 /// accounts, as a table K of CONTACTB and CODIGOESTAB. Of a table indexed by side: it seeks from each to the next in the index,
-/// so that it takes a few steps for each, however many rows they have.
+/// so that it takes a few steps for each, however many rows they have, and of accounts listed it seeks those alone.
 std::string SideKeys(const EntrySelection& selection, const EntryTable& table, const EntryTable::Side& side);
 
 /// The condition for the rows of the table that post on the side to the account and branch of K, with SideKeys.

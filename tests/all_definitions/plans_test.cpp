@@ -57,6 +57,18 @@ TEST(Plans, TheLedgerReadsEachAccountFromTheIndexOfItsSideAlone) {
     }
 }
 
+// Finding the accounts and branches that a ledger prints hops from one to the next in the index; of a few accounts listed it
+// must go to those, and not hop over all the chart's accounts to keep them.
+TEST(Plans, TheLedgerSeeksTheAccountsListedAndDoesNotWalkTheChart) {
+    Watched books{support::Sample(), {"with recursive"}};
+    const Result result = Try({.report = "rlLedger", .params = {{"pContaCtb", "103;131"}, {"pCodigoEstab", "1;3"}}}, books);
+    ASSERT_THAT(result.faults, testing::IsEmpty());
+    ASSERT_FALSE(books.kept.empty());
+    for (const auto& statement : books.kept)
+        EXPECT_THAT(Plan(support::Sample(), statement), testing::Not(testing::ContainsRegex("CONTACTB(DEB|CRED)>")))
+            << statement.sql;
+}
+
 // A new database is planned as a large book. Without figures of its own SQLite takes a company for ten entries and ten accounts:
 // it summed a day or a month by reading all of the company's entries through an index by side, which holds every column that a
 // sum needs, or those of a group of accounts over all their years.
