@@ -41,9 +41,8 @@ Cents ReadDifference(TCodigo company) {
 
 /// The codes in a column that follows the company in an index. It hops from each code to the next, and so reads one row of each.
 std::string IndexedCodesSql(const std::string& table, const std::string& column) {
-    const auto least = "select min(" + column + ") from " + table + " where CODIGOEMPRESA = :pCodigoEmpresa";
-    return "with recursive USADOS (CODIGO) as (" + least + " union all select (" + least + " and " + column +
-           " > CODIGO) from USADOS where CODIGO is not null) select CODIGO from USADOS";
+    return "with recursive USADOS (CODIGO) as (" +
+           EachCode("USADOS", "CODIGO", column, table + " where CODIGOEMPRESA = :pCodigoEmpresa") + ") select CODIGO from USADOS";
 }
 
 std::string CodesSql(const std::string& table, const std::string& column) {

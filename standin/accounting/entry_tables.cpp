@@ -112,6 +112,12 @@ std::string AccountCondition(const EntrySelection& selection, const EntryTable::
     return AtLeast(side.account, selection.accounts);
 }
 
+std::string EachCode(const std::string& name, const std::string& code, const std::string& column, const std::string& rows) {
+    const std::string least = "select min(" + column + ") from " + rows;
+    return least + " union all select (" + least + " and " + column + " > " + name + "." + code + ") from " + name + " where " +
+           code + " is not null";
+}
+
 std::string SideKeys(const EntrySelection& selection, const EntryTable& table, const EntryTable::Side& side) {
     const std::string& account = side.account;
     const std::string& branch = table.branch;
@@ -123,8 +129,7 @@ std::string SideKeys(const EntrySelection& selection, const EntryTable& table, c
     // either walk, and an account listed without rows here has no first branch.
     std::string accounts;
     if (TooManyToList(selection.accounts)) {
-        accounts = "select min(" + account + ")" + least + " union all select " +
-                   leastOf(account, account + " > ACCOUNTS.CONTACTB") + " from ACCOUNTS where CONTACTB is not null";
+        accounts = EachCode("ACCOUNTS", "CONTACTB", account, table.from + " where " + table.where);
     } else if (selection.accounts->empty()) {
         accounts = "select min(" + account + ")" + least + " and " + AccountCondition(selection, side);
     } else {

@@ -51,6 +51,10 @@ std::vector<EntryTable> TablesOf(const EntrySelection& selection);
 /// A condition that keeps at least the selection's accounts. It keeps all when they are too many to list.
 std::string AccountCondition(const EntrySelection& selection, const EntryTable::Side& side);
 
+/// The body of a recursive query NAME (CODE) that goes from the least value of the column in the rows (a table and its condition)
+/// to each next one, seeking each in an index that leads with the condition's columns and the column; its last row is null.
+std::string EachCode(const std::string& name, const std::string& code, const std::string& column, const std::string& rows);
+
 /// The accounts and branches to which the side posts in the rows that the table's condition keeps, those of the selection's
 /// accounts, as a table K of CONTACTB and CODIGOESTAB. Of a table indexed by side: it seeks from each to the next in the index,
 /// so that it takes a few steps for each, however many rows they have, and of accounts listed it seeks those alone.
