@@ -21,8 +21,10 @@ std::string Location(const std::string& schema) {
 }
 
 std::unique_ptr<standin::Database> OpenSample() {
-    // The first test process to hold the lock fills it; the lock goes with the connection.
+    // The first test process to hold the lock fills it; the lock goes with the connection. The others wait for it however long
+    // the filling takes on a busy machine, not only as long as a connection waits for a lock.
     const auto lock = standin::OpenDatabase(ServerUri(), Access::Write);
+    lock->Execute("set lock_timeout = 0");
     lock->Execute("select pg_advisory_lock(1)");
     lock->Execute("create schema if not exists sample");
     const std::string location = Location("sample");
