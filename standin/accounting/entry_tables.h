@@ -52,7 +52,8 @@ std::vector<EntryTable> TablesOf(const EntrySelection& selection);
 std::string AccountCondition(const EntrySelection& selection, const EntryTable::Side& side);
 
 /// The body of a recursive query NAME (CODE) that goes from the least value of the column in the rows (a table and its condition)
-/// to each next one, seeking each in an index that leads with the condition's columns and the column; its last row is null.
+/// to each next one, a seek for each where an index leads with the condition's equal columns and then the column; its last row
+/// is null.
 std::string EachCode(const std::string& name, const std::string& code, const std::string& column, const std::string& rows);
 
 /// The accounts and branches to which the side posts in the rows that the table's condition keeps, those of the selection's

@@ -21,8 +21,8 @@ std::string Location(const std::string& schema) {
 }
 
 std::unique_ptr<standin::Database> OpenSample() {
-    // The first test process to hold the lock fills it; the lock goes with the connection. The others wait for it however long
-    // the filling takes on a busy machine, not only as long as a connection waits for a lock.
+    // The first test process to hold the lock fills it; the lock goes with the connection. The others wait for it as long as a
+    // statement may run, not only as long as a connection waits for a lock: on a busy machine the filling takes longer.
     const auto lock = standin::OpenDatabase(ServerUri(), Access::Write);
     lock->Execute("set lock_timeout = 0");
     lock->Execute("select pg_advisory_lock(1)");
