@@ -112,6 +112,8 @@ std::string AccountCondition(const EntrySelection& selection, const EntryTable::
     return AtLeast(side.account, selection.accounts);
 }
 
+bool KeepsEveryAccount(const EntrySelection& selection) { return TooManyToList(selection.accounts); }
+
 std::string EachCode(const std::string& name, const std::string& code, const std::string& column, const std::string& rows) {
     const std::string least = "select min(" + column + ") from " + rows;
     return least + " union all select (" + least + " and " + column + " > " + name + "." + code + ") from " + name + " where " +
@@ -128,7 +130,7 @@ std::string SideKeys(const EntrySelection& selection, const EntryTable& table, c
     // The accounts listed, or each account after the one before; then each of their branches after the one before. A null ends
     // either walk, and an account listed without rows here has no first branch.
     std::string accounts;
-    if (TooManyToList(selection.accounts)) {
+    if (KeepsEveryAccount(selection)) {
         accounts = EachCode("ACCOUNTS", "CONTACTB", account, table.from + " where " + table.where);
     } else if (selection.accounts->empty()) {
         accounts = "select min(" + account + ")" + least + " and " + AccountCondition(selection, side);

@@ -50,6 +50,8 @@ std::vector<EntryTable> TablesOf(const EntrySelection& selection);
 
 /// A condition that keeps at least the selection's accounts. It keeps all when they are too many to list.
 std::string AccountCondition(const EntrySelection& selection, const EntryTable::Side& side);
+/// Whether AccountCondition and SideKeys keep every account, as they do when the selection is too many to list.
+bool KeepsEveryAccount(const EntrySelection& selection);
 
 /// The body of a recursive query NAME (CODE) that goes from the least value of the column in the rows (a table and its condition)
 /// to each next one, a seek for each where an index leads with the condition's equal columns and then the column; its last row

@@ -127,20 +127,34 @@ void AccountSheets::Close() {
 }
 
 // The sides and branches in which each account has rows in the period, and how many: the index holds each one's rows by date.
+// Of every account, the rows on a side are all of the period's but those without an account there: they are counted once through
+// the index by date, which is narrower than one by side, and each key only asks whether it has one. Of accounts listed, which may
+// be a few of many, each key's rows are counted where they lie.
 void AccountSheets::ReadParts(Source& source) {
     const EntryTable& table = source.table;
+    const std::string period = table.Within(selection_.period);
+    const bool everyAccount = KeepsEveryAccount(selection_);
+    if (everyAccount) {
+        const std::string rows = table.where + " and " + period;
+        source.count = static_cast<std::int64_t>(table.sides.size()) * PegarValorCampo(table.from, "count(*)", rows).AsInteger();
+        for (const auto& side : table.sides)
+            source.count -= PegarValorCampo(table.from, "count(*)", rows + " and " + side.account + " is null").AsInteger();
+    }
     source.bySide.resize(table.sides.size());
     for (std::size_t side = 0; side < table.sides.size(); ++side) {
         const std::string& account = table.sides[side].account;
-        ForEachRow("select K.CONTACTB, K.CODIGOESTAB, (select count(*) from " + table.from + " where " +
-                       OfSideKey(table, table.sides[side]) + " and " + table.Within(selection_.period) + ") from " +
-                       SideKeys(selection_, table, table.sides[side]),
+        const std::string keyRows = " from " + table.from + " where " + OfSideKey(table, table.sides[side]) + " and " + period;
+        const std::string keys = SideKeys(selection_, table, table.sides[side]);
+        ForEachRow(everyAccount ? "select K.CONTACTB, K.CODIGOESTAB from " + keys + " where exists (select 1" + keyRows + ")"
+                                : "select K.CONTACTB, K.CODIGOESTAB, (select count(*)" + keyRows + ") from " + keys,
                    {}, [&](std::span<const TValor> row) {
-                       const std::int64_t count = row[2].AsInteger();
-                       if (count == 0) return;
+                       if (!everyAccount) {
+                           const std::int64_t count = row[2].AsInteger();
+                           if (count == 0) return;
+                           source.count += count;
+                       }
                        const TCodigo branch = row[1].AsInteger();
                        source.parts[row[0].AsInteger()].push_back({side, branch});
-                       source.count += count;
                        auto& statements = source.bySide[side];
                        // The account is bound, so that each statement is prepared once for all of them. A branch of its own
                        // in each lets the index give the dates in order, which is what a ledger lists first.
