@@ -101,11 +101,12 @@ TEST_F(Ledger, ReadForwardHandsALargeAccountOnInPiecesInTheOrderOfDateBranchAndK
 }
 
 // Each side's accounts and branches are found by going from one to the next in its index: those whose rows the selection leaves
-// out, or that have none on a side, neither end the walk nor show, and the lines counted ahead are those listed.
+// out, or that have none on a side, neither end the walk nor show, and the lines counted ahead are those listed, not those of
+// another company.
 TEST_F(Ledger, ReadForwardFindsTheAccountsAndBranchesThatTheSelectionKeepsAndCountsTheirLinesAhead) {
     Change(
         R"(insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, VALORLCTOCTB, CODIGOORIGLCTOCTB)
-              values (1, 11, 1, '2024-02-01', 12, 50, 'AI'))");
+              values (1, 11, 1, '2024-02-01', 12, 50, 'AI'), (2, 1, 2, '2024-02-01', 12, 70, 'LN'))");
     // The count ahead has room for a heading for each account selected, of the chart's 21 or of those listed.
     const struct {
         Inputs inputs;
