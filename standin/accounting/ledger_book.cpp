@@ -137,8 +137,11 @@ void AccountSheets::ReadParts(Source& source) {
     if (everyAccount) {
         const std::string rows = table.where + " and " + period;
         source.count = static_cast<std::int64_t>(table.sides.size()) * PegarValorCampo(table.from, "count(*)", rows).AsInteger();
+        // The rows without an account on the side are few and lie together in its index: all of them are read there, and those
+        // of the period counted. Given the period to seek, a planner without figures of the book goes through the period instead.
+        const std::string ofPeriod = "count(case when " + period + " then 1 end)";
         for (const auto& side : table.sides)
-            source.count -= PegarValorCampo(table.from, "count(*)", rows + " and " + side.account + " is null").AsInteger();
+            source.count -= PegarValorCampo(table.from, ofPeriod, table.where + " and " + side.account + " is null").AsInteger();
     }
     source.bySide.resize(table.sides.size());
     for (std::size_t side = 0; side < table.sides.size(); ++side) {
