@@ -127,14 +127,15 @@ void AccountSheets::Close() {
 }
 
 // The sides and branches in which each account has rows in the period, and how many: the index holds each one's rows by date.
-// Of every account, the rows on a side are all of the period's but those without an account there: they are counted once through
-// the index by date, which is narrower than one by side, and each key only asks whether it has one. Of accounts listed, which may
-// be a few of many, each key's rows are counted where they lie.
+// Of every account in every branch, the rows on a side are all of the period's but those without an account there: they are
+// counted once through the index by date, which is narrower than one by side, and each key only asks whether it has one. Of
+// accounts listed, which may be a few of many, or of some branches, which the index by date does not tell apart, each key's rows
+// are counted where they lie.
 void AccountSheets::ReadParts(Source& source) {
     const EntryTable& table = source.table;
     const std::string period = table.Within(selection_.period);
-    const bool everyAccount = KeepsEveryAccount(selection_);
-    if (everyAccount) {
+    const bool atOnce = KeepsEveryAccount(selection_) && selection_.branches.empty();
+    if (atOnce) {
         const std::string rows = table.where + " and " + period;
         source.count = static_cast<std::int64_t>(table.sides.size()) * PegarValorCampo(table.from, "count(*)", rows).AsInteger();
         // The rows without an account on the side are few and lie together in its index: all of them are read there, and those
@@ -148,10 +149,10 @@ void AccountSheets::ReadParts(Source& source) {
         const std::string& account = table.sides[side].account;
         const std::string keyRows = " from " + table.from + " where " + OfSideKey(table, table.sides[side]) + " and " + period;
         const std::string keys = SideKeys(selection_, table, table.sides[side]);
-        ForEachRow(everyAccount ? "select K.CONTACTB, K.CODIGOESTAB from " + keys + " where exists (select 1" + keyRows + ")"
-                                : "select K.CONTACTB, K.CODIGOESTAB, (select count(*)" + keyRows + ") from " + keys,
+        ForEachRow(atOnce ? "select K.CONTACTB, K.CODIGOESTAB from " + keys + " where exists (select 1" + keyRows + ")"
+                          : "select K.CONTACTB, K.CODIGOESTAB, (select count(*)" + keyRows + ") from " + keys,
                    {}, [&](std::span<const TValor> row) {
-                       if (!everyAccount) {
+                       if (!atOnce) {
                            const std::int64_t count = row[2].AsInteger();
                            if (count == 0) return;
                            source.count += count;
