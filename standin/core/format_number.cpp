@@ -100,23 +100,24 @@ void AppendDigits(std::string& out, const Section& section, double units) {
     else if (*whole != 0)
         digits = Write(buffer, *whole);
 
-    // Places count from the right, the last decimal being 1. The digits, a separator before each three whole ones and the comma
-    // are written in room made at once.
+    // Places count from the right, the last decimal being 1. The text is written from the right: the decimals that are kept, the
+    // comma, and the whole digits with a separator before each three. A mask may ask for any number of leading zeros.
     const std::size_t places = std::max(digits.size(), section.decimals + section.fewestWholeDigits);
-    const std::size_t start = out.size();
-    out.resize(start + places + places / kDigitsPerGroup + 1);
-    char* end = out.data() + start;
+    std::array<char, 2 * std::tuple_size_v<DigitBuffer>> room;
+    std::string larger;
+    if (places + places / kDigitsPerGroup + 1 > room.size()) larger.resize(places + places / kDigitsPerGroup + 1);
+    char* const end = larger.empty() ? room.data() + room.size() : larger.data() + larger.size();
+    char* at = end;
     const auto digitAt = [&](std::size_t place) { return place <= digits.size() ? digits[digits.size() - place] : '0'; };
-    for (std::size_t place = places; place > section.decimals; --place) {
-        *end++ = digitAt(place);
-        const std::size_t following = place - section.decimals - 1;
-        if (section.grouped && following > 0 && following % kDigitsPerGroup == 0) *end++ = '.';
-    }
     std::size_t dropped = 0;
     while (dropped < section.decimals - section.fewestDecimals && digitAt(dropped + 1) == '0') ++dropped;
-    if (dropped < section.decimals) *end++ = ',';
-    for (std::size_t place = section.decimals; place > dropped; --place) *end++ = digitAt(place);
-    out.resize(end - out.data());
+    for (std::size_t place = dropped + 1; place <= section.decimals; ++place) *--at = digitAt(place);
+    if (dropped < section.decimals) *--at = ',';
+    for (std::size_t place = section.decimals + 1, written = 0; place <= places; ++place, ++written) {
+        if (section.grouped && written > 0 && written % kDigitsPerGroup == 0) *--at = '.';
+        *--at = digitAt(place);
+    }
+    out.append(at, end);
 }
 
 double UnitsOf(const Section& section, double value) {
