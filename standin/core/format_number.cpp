@@ -92,6 +92,39 @@ void AppendLiteral(std::string& out, std::string_view literal) {
         if (!IsQuote(c)) out += c;
 }
 
+/// The whole units of an amount, as nearly every one is: its digits are taken off from the right as they are written, into room
+/// enough for the most digits a whole number has and the decimals a mask keeps.
+bool AppendWholeUnits(std::string& out, const Section& section, double units) {
+    constexpr std::size_t kMostWholeDigits = 20;
+    const auto whole = standin::WholeNumber(units);
+    if (!whole || section.fewestWholeDigits > kMostWholeDigits) return false;
+    std::array<char, 2 * kMostWholeDigits + kSignificantDigits + 1> room;
+    char* at = room.data() + room.size();
+    auto rest = static_cast<std::uint64_t>(*whole);
+    const auto takeDigit = [&] {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    };
+    std::size_t place = 0;
+    while (place < section.decimals - section.fewestDecimals && rest % 10 == 0) {
+        rest /= 10;
+        ++place;
+    }
+    const bool comma = place < section.decimals;
+    while (place++ < section.decimals) takeDigit();
+    if (comma) *--at = ',';
+    for (std::size_t written = 0, group = 0; rest != 0 || written < section.fewestWholeDigits; ++written) {
+        if (section.grouped && group == kDigitsPerGroup) {
+            *--at = '.';
+            group = 0;
+        }
+        takeDigit();
+        ++group;
+    }
+    out.append(at, room.data() + room.size());
+    return true;
+}
+
 void AppendDigits(std::string& out, const Section& section, double units) {
     DigitBuffer buffer;
     std::string_view digits;
@@ -100,24 +133,23 @@ void AppendDigits(std::string& out, const Section& section, double units) {
     else if (*whole != 0)
         digits = Write(buffer, *whole);
 
-    // Places count from the right, the last decimal being 1. The text is written from the right: the decimals that are kept, the
-    // comma, and the whole digits with a separator before each three. A mask may ask for any number of leading zeros.
+    // Places count from the right, the last decimal being 1. The digits, a separator before each three whole ones and the comma
+    // are written in room made at once.
     const std::size_t places = std::max(digits.size(), section.decimals + section.fewestWholeDigits);
-    std::array<char, 2 * std::tuple_size_v<DigitBuffer>> room;
-    std::string larger;
-    if (places + places / kDigitsPerGroup + 1 > room.size()) larger.resize(places + places / kDigitsPerGroup + 1);
-    char* const end = larger.empty() ? room.data() + room.size() : larger.data() + larger.size();
-    char* at = end;
+    const std::size_t start = out.size();
+    out.resize(start + places + places / kDigitsPerGroup + 1);
+    char* end = out.data() + start;
     const auto digitAt = [&](std::size_t place) { return place <= digits.size() ? digits[digits.size() - place] : '0'; };
+    for (std::size_t place = places; place > section.decimals; --place) {
+        *end++ = digitAt(place);
+        const std::size_t following = place - section.decimals - 1;
+        if (section.grouped && following > 0 && following % kDigitsPerGroup == 0) *end++ = '.';
+    }
     std::size_t dropped = 0;
     while (dropped < section.decimals - section.fewestDecimals && digitAt(dropped + 1) == '0') ++dropped;
-    for (std::size_t place = dropped + 1; place <= section.decimals; ++place) *--at = digitAt(place);
-    if (dropped < section.decimals) *--at = ',';
-    for (std::size_t place = section.decimals + 1, written = 0; place <= places; ++place, ++written) {
-        if (section.grouped && written > 0 && written % kDigitsPerGroup == 0) *--at = '.';
-        *--at = digitAt(place);
-    }
-    out.append(at, end);
+    if (dropped < section.decimals) *end++ = ',';
+    for (std::size_t place = section.decimals; place > dropped; --place) *end++ = digitAt(place);
+    out.resize(end - out.data());
 }
 
 double UnitsOf(const Section& section, double value) {
@@ -177,7 +209,7 @@ std::string Nutil::FormatFloat(std::string_view mascara, double valor) {
         }
     }
     AppendLiteral(out, section->prefix);
-    if (section->hasPlaces) AppendDigits(out, *section, units);
+    if (section->hasPlaces && !AppendWholeUnits(out, *section, units)) AppendDigits(out, *section, units);
     AppendLiteral(out, section->suffix);
     return out;
 }
