@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -139,12 +140,19 @@ private:
                 momentTexts_[i] = text;
             }
         } else if (kind == SQLITE_INTEGER && column.tipo != TFieldType::Real) {
-            held = sqlite3_value_int64(value);
+            Keep(held, static_cast<std::int64_t>(sqlite3_value_int64(value)));
         } else if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) {
-            held = sqlite3_value_double(value);
+            Keep(held, sqlite3_value_double(value));
         } else if (const std::string_view text = Bytes(value); !IsText(held, text)) {
             held = text;
         }
+    }
+
+    /// Codes and flags repeat from row to row as texts do. A real is the same only to the bit, which tells -0 from 0.
+    template <class Number>
+    static void Keep(TValor& held, Number number) {
+        const auto* same = std::get_if<Number>(&held.Conteudo());
+        if (!same || std::bit_cast<std::int64_t>(*same) != std::bit_cast<std::int64_t>(number)) held = number;
     }
 
     static bool IsText(const TValor& value, std::string_view text) {
