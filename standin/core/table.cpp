@@ -25,8 +25,6 @@ void Empty(Buffer& buffer, std::size_t kept) {
 
 }  // namespace
 
-bool Column::Holds(RowId row, std::string_view text) const { return kinds_[row] == Cell::Kind::Text && Get(row).text() == text; }
-
 void Column::Set(RowId row, const Cell& cell) {
     if (!cell.IsText())
         bits_[row] = cell.bits();
