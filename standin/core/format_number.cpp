@@ -121,7 +121,7 @@ bool AppendWholeUnits(std::string& out, const Section& section, double units) {
         takeDigit();
         ++group;
     }
-    out.append(at, room.data() + room.size());
+    out.append(at, static_cast<std::size_t>(room.data() + room.size() - at));
     return true;
 }
 
