@@ -68,6 +68,11 @@ std::string_view TextOf(const TValor& value, std::string& converted) {
     return converted = value.AsString();
 }
 
+void Overwrite(std::string& text, std::string_view with) {
+    text.clear();
+    text.append(with);
+}
+
 /// The entry of a row, with the accounts of its sides, written over one read before: its texts keep their room.
 void ReadEntry(const EntryRow& row, const EntrySelection& selection, std::map<TCodigo, std::string>& narratives, Entry& entry) {
     const auto amountOf = [&](const TValor& stored) { return selection.currency.Convert(ToCents(stored.AsFloat())); };
@@ -80,11 +85,12 @@ void ReadEntry(const EntryRow& row, const EntrySelection& selection, std::map<TC
     entry.wholeAmount = amountOf(row[WholeAmount]);
     // As MontarHist joins them.
     const std::string_view complement = TextOf(row[Complement], converted);
-    entry.history.assign(narrative);
+    entry.history.clear();
+    entry.history.append(narrative);
     if (!narrative.empty() && !complement.empty()) entry.history += ' ';
     entry.history.append(complement);
-    entry.document.assign(TextOf(row[Document], converted));
-    entry.origin.assign(TextOf(row[Origin], converted));
+    Overwrite(entry.document, TextOf(row[Document], converted));
+    Overwrite(entry.origin, TextOf(row[Origin], converted));
     entry.debitAccount = entry.creditAccount = 0;
     for (std::size_t column = FirstSide; column < row.size(); column += 2)
         if (!row[column].IsNull()) (IsDebit(row, column) ? entry.debitAccount : entry.creditAccount) = row[column].AsInteger();

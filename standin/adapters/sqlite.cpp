@@ -157,10 +157,14 @@ private:
     /// A text that changes is written over the one before, in the room that it has. The row is the reader's own: only those who
     /// read it see it as constant.
     static void KeepText(TValor& held, std::string_view text) {
-        if (const auto* same = std::get_if<std::string>(&held.Conteudo()))
-            const_cast<std::string&>(*same).assign(text);
-        else
+        const auto* before = std::get_if<std::string>(&held.Conteudo());
+        if (!before) {
             held = text;
+        } else if (*before != text) {
+            auto& room = const_cast<std::string&>(*before);
+            room.clear();
+            room.append(text);
+        }
     }
 
     TFieldDefs columns_;
