@@ -32,7 +32,8 @@ std::optional<TValor> Literal(std::string_view expression) {
     if (expression == "null") return TValor{};
     std::int64_t whole = 0;
     const char* end = expression.data() + expression.size();
-    if (const auto read = std::from_chars(expression.data(), end, whole); read.ec == std::errc{} && read.ptr == end && !expression.empty())
+    if (const auto read = std::from_chars(expression.data(), end, whole);
+        read.ec == std::errc{} && read.ptr == end && !expression.empty())
         return TValor{whole};
     const std::string_view inner = expression.size() >= 2 ? expression.substr(1, expression.size() - 2) : std::string_view{};
     if (expression.size() >= 2 && expression.front() == '\'' && expression.back() == '\'' && inner.find('\'') == inner.npos)

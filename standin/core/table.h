@@ -55,7 +55,8 @@ private:
     bool Holds(RowId row, std::string_view text) const {
         if (kinds_[row] != Cell::Kind::Text) return false;
         const auto place = std::bit_cast<TextPlace>(bits_[row]);
-        return place.size == text.size() && (text.empty() || std::memcmp(texts_.data() + place.offset, text.data(), text.size()) == 0);
+        return place.size == text.size() &&
+               (text.empty() || std::memcmp(texts_.data() + place.offset, text.data(), text.size()) == 0);
     }
     /// The bits of a new text in the row.
     std::int64_t Place(RowId row, std::string_view text);

@@ -4,8 +4,8 @@
 #include <limits>
 #include <random>
 #include <string>
-#include <vector>
 #include <tuple>
+#include <vector>
 
 #include "host/errors.h"
 #include "host/format.h"
