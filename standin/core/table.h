@@ -35,8 +35,12 @@ public:
     }
 
     void Set(RowId row, const Cell& cell);
-    /// AddRow and Set at once.
-    void Append(const Cell& cell);
+    /// AddRow and Set at once. A table appends rows a cell at a time, so this one is written where it is called.
+    void Append(const Cell& cell) {
+        const auto row = static_cast<RowId>(kinds_.size());
+        bits_.push_back(cell.IsText() ? Place(row, cell.text()) : cell.bits());
+        kinds_.push_back(cell.kind());
+    }
     /// Keeps its buffers for the rows to come, unless they are large: a dataset that held a big result does not hold its memory.
     void Clear();
 
@@ -59,7 +63,12 @@ private:
                (text.empty() || std::memcmp(texts_.data() + place.offset, text.data(), text.size()) == 0);
     }
     /// The bits of a new text in the row.
-    std::int64_t Place(RowId row, std::string_view text);
+    std::int64_t Place(RowId row, std::string_view text) {
+        // Names and classifications repeat down a whole group of rows, which then share one copy.
+        return row > 0 && Holds(row - 1, text) ? bits_[row - 1] : Copy(text);
+    }
+    /// The bits of a copy of the text after the others.
+    std::int64_t Copy(std::string_view text);
 
     std::vector<Cell::Kind> kinds_;
     std::vector<std::int64_t> bits_;
