@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <numeric>
 #include <tuple>
 
 #include "host/sql.h"
@@ -259,7 +260,9 @@ void AccountSheets::Advance(Stream& stream) {
     if (stream.head) ++stream.next;
     if (stream.next == stream.count) ReadDay(stream);
     stream.head.reset();
-    if (stream.next < stream.count) stream.head = Posting{&stream.day[stream.next].entry, stream.day[stream.next].side};
+    if (stream.next == stream.count) return;
+    const Stream::Read& read = stream.day[stream.byKey[stream.next]];
+    stream.head = Posting{&read.entry, read.side};
 }
 
 // The rows are read into the places of the day before, and only the first of the next day moves, to the front, where it waits.
@@ -290,10 +293,11 @@ void AccountSheets::ReadDay(Stream& stream) {
         break;
     }
     stream.count = filled;
-    // A branch, a side and a day: the key tells them apart. The index mostly gives them in that order already.
-    const auto day = std::span{stream.day}.first(filled);
-    const auto byKey = [](const Stream::Read& read) { return read.entry.key; };
-    if (!std::ranges::is_sorted(day, {}, byKey)) std::ranges::sort(day, {}, byKey);
+    // A branch, a side and a day: the key tells them apart. Their places are sorted, so that no entry moves.
+    stream.byKey.resize(filled);
+    std::iota(stream.byKey.begin(), stream.byKey.end(), std::uint32_t{0});
+    const auto keyAt = [&stream](std::uint32_t place) { return stream.day[place].entry.key; };
+    if (!std::ranges::is_sorted(stream.byKey, {}, keyAt)) std::ranges::sort(stream.byKey, {}, keyAt);
 }
 
 std::int64_t AccountSheets::CountLines() const {

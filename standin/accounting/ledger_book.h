@@ -133,9 +133,11 @@ private:
         const EntryColumns* columns = nullptr;
         /// Of the row's account on the stream's side.
         std::size_t sideColumn = 0;
-        /// The index gives a day's rows in no order of their own: those from `next` to `count` are the rest of the day's, by
-        /// key, and the one at `count` is the first of the next day when `ahead`. The places are reused from day to day.
+        /// The index gives a day's rows in no order of their own: the first `count` are the day's, and the one at `count` is
+        /// the first of the next day when `ahead`. The places are reused from day to day.
         std::vector<Read> day;
+        /// The places of the day's rows by key, of which those from `next` on are still to come.
+        std::vector<std::uint32_t> byKey;
         std::size_t next = 0;
         std::size_t count = 0;
         bool ahead = false;
