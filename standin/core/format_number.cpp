@@ -215,7 +215,7 @@ std::string Nutil::FormatFloat(std::string_view mascara, double valor) {
 }
 
 std::string Nutil::FloatToStr(double valor) {
-    if (const auto whole = standin::WholeNumber(valor)) return std::to_string(*whole);
+    if (const auto whole = standin::WholeNumber(valor)) return standin::WholeText(*whole);
     DigitBuffer buffer;
     const std::string_view rounded = Write(buffer, valor, std::chars_format::scientific, kSignificantDigits - 1);
     std::from_chars(rounded.data(), rounded.data() + rounded.size(), valor);

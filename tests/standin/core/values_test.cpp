@@ -102,6 +102,9 @@ TEST(Numbers, MasksWriteEveryAmountDigitForDigit) {
 
 TEST(Values, ConvertOnReading) {
     EXPECT_EQ(TValor{5000000000.0}.AsString(), "5000000000");
+    for (const std::int64_t whole :
+         {std::int64_t{0}, std::int64_t{-7}, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()})
+        EXPECT_EQ(TValor{whole}.AsString(), std::to_string(whole));
     EXPECT_EQ(TValor{0.1 + 0.2}.AsString(), "0,3");
     EXPECT_EQ(TValor{" 1,5 "}.AsFloat(), 1.5);
     EXPECT_EQ(TValor{""}.AsInteger(), 0);
