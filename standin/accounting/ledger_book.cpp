@@ -1,6 +1,8 @@
 #include "standin/accounting/ledger_book.h"
 
 #include <algorithm>
+#include <charconv>
+#include <numeric>
 #include <tuple>
 
 #include "host/sql.h"
@@ -22,11 +24,36 @@ std::string Condition(const EntrySelection& selection, const EntryTable& table, 
 }
 
 std::string SelectRows(const EntrySelection& selection, const EntryTable& table, const std::string& accounts) {
-    TnStringArray columns{table.date,        table.branch,    table.key,        table.centre,   table.amount,
-                          table.wholeAmount, table.narrative, table.complement, table.document, table.origin};
-    for (const auto& side : table.sides) columns.insert(columns.end(), {side.account, side.nature});
-    return "select " + Juntar(columns, ", ") + " from " + table.from + " where " + Condition(selection, table, accounts);
+    return "select " + Juntar(EntryColumns{table}.selected(), ", ") + " from " + table.from + " where " +
+           Condition(selection, table, accounts);
 }
+
+/// The value of an expression that is a literal: null, a whole number, or a text in quotes without quotes inside.
+std::optional<TValor> Literal(std::string_view expression) {
+    if (expression == "null") return TValor{};
+    std::int64_t whole = 0;
+    const char* end = expression.data() + expression.size();
+    if (const auto read = std::from_chars(expression.data(), end, whole);
+        read.ec == std::errc{} && read.ptr == end && !expression.empty())
+        return TValor{whole};
+    const std::string_view inner = expression.size() >= 2 ? expression.substr(1, expression.size() - 2) : std::string_view{};
+    if (expression.size() >= 2 && expression.front() == '\'' && expression.back() == '\'' && inner.find('\'') == inner.npos)
+        return TValor{inner};
+    return {};
+}
+
+/// A row that a book's statement read, seen with all of an entry's columns.
+class EntryRow {
+public:
+    EntryRow(const EntryColumns& columns, std::span<const TValor> values) : columns_{columns}, values_{values} {}
+
+    const TValor& operator[](std::size_t column) const { return columns_.Of(values_, column); }
+    std::size_t size() const { return columns_.size(); }
+
+private:
+    const EntryColumns& columns_;
+    std::span<const TValor> values_;
+};
 
 std::string SelectionCondition(const EntrySelection& selection, const EntryTable& table) {
     if (!selection.accounts) return {};
@@ -35,7 +62,7 @@ std::string SelectionCondition(const EntrySelection& selection, const EntryTable
     return Juntar(accounts, " or ");
 }
 
-bool IsDebit(std::span<const TValor> row, std::size_t sideColumn) { return row[sideColumn + 1].AsInteger() == ntDevedora; }
+bool IsDebit(const EntryRow& row, std::size_t sideColumn) { return row[sideColumn + 1].AsInteger() == ntDevedora; }
 
 /// The value's text, viewed where it lies when it is one.
 std::string_view TextOf(const TValor& value, std::string& converted) {
@@ -43,22 +70,32 @@ std::string_view TextOf(const TValor& value, std::string& converted) {
     return converted = value.AsString();
 }
 
-/// The entry of a row, with the accounts of its sides.
-Entry MakeEntry(std::span<const TValor> row, const EntrySelection& selection, std::map<TCodigo, std::string>& narratives) {
+void Overwrite(std::string& text, std::string_view with) {
+    text.clear();
+    text.append(with);
+}
+
+/// The entry of a row, with the accounts of its sides, written over one read before: its texts keep their room.
+void ReadEntry(const EntryRow& row, const EntrySelection& selection, std::map<TCodigo, std::string>& narratives, Entry& entry) {
     const auto amountOf = [&](const TValor& stored) { return selection.currency.Convert(ToCents(stored.AsFloat())); };
     const auto narrative = row[Narrative].IsNull() ? std::string_view{} : narratives[row[Narrative].AsInteger()];
-    std::string complement;
-    Entry entry{.date = row[Date].AsDate(),
-                .branch = row[Branch].AsInteger(),
-                .key = row[Key].AsInteger(),
-                .amount = amountOf(row[Amount]),
-                .wholeAmount = amountOf(row[WholeAmount]),
-                .history = MontarHist(narrative, TextOf(row[Complement], complement)),
-                .document = row[Document].AsString(),
-                .origin = row[Origin].AsString()};
+    std::string converted;
+    entry.date = row[Date].AsDate();
+    entry.branch = row[Branch].AsInteger();
+    entry.key = row[Key].AsInteger();
+    entry.amount = amountOf(row[Amount]);
+    entry.wholeAmount = amountOf(row[WholeAmount]);
+    // As MontarHist joins them.
+    const std::string_view complement = TextOf(row[Complement], converted);
+    entry.history.clear();
+    entry.history.append(narrative);
+    if (!narrative.empty() && !complement.empty()) entry.history += ' ';
+    entry.history.append(complement);
+    Overwrite(entry.document, TextOf(row[Document], converted));
+    Overwrite(entry.origin, TextOf(row[Origin], converted));
+    entry.debitAccount = entry.creditAccount = 0;
     for (std::size_t column = FirstSide; column < row.size(); column += 2)
         if (!row[column].IsNull()) (IsDebit(row, column) ? entry.debitAccount : entry.creditAccount) = row[column].AsInteger();
-    return entry;
 }
 
 std::map<TCodigo, std::string> ReadNarratives() {
@@ -88,6 +125,18 @@ std::string PlaceAmong(const std::string& column, std::span<const ShareStream::P
 
 }  // namespace
 
+EntryColumns::EntryColumns(const EntryTable& table) {
+    std::vector<const std::string*> all{&table.date,        &table.branch,    &table.key,        &table.centre,   &table.amount,
+                                        &table.wholeAmount, &table.narrative, &table.complement, &table.document, &table.origin};
+    for (const auto& side : table.sides) all.insert(all.end(), {&side.account, &side.nature});
+    for (const std::string* expression : all) {
+        const auto literal = Literal(*expression);
+        places_.push_back(literal ? -1 : static_cast<int>(selected_.size()));
+        literals_.push_back(literal.value_or(TValor{}));
+        if (!literal) selected_.push_back(*expression);
+    }
+}
+
 std::unordered_map<SheetKey, Cents, SheetHash> SumSheetOpenings(EntrySelection selection) {
     selection.loadsOpen = true;
     std::unordered_map<SheetKey, Cents, SheetHash> openings;
@@ -103,14 +152,17 @@ AccountSheets::AccountSheets(EntrySelection selection)
     for (auto& table : TablesOf(selection_)) {
         if (table.initialLoads) continue;
         Source& source = sources_.emplace_back(Source{.table = std::move(table)});
+        source.columns = EntryColumns{source.table};
         if (source.table.indexedBySide) {
             ReadParts(source);
             continue;
         }
         ForEachRow(
             SelectRows(selection_, source.table, SelectionCondition(selection_, source.table)), {},
-            [&](std::span<const TValor> row) {
-                const Entry& entry = kept_.emplace_back(MakeEntry(row, selection_, narratives_));
+            [&](std::span<const TValor> values) {
+                const EntryRow row{source.columns, values};
+                const Entry& entry = kept_.emplace_back();
+                ReadEntry(row, selection_, narratives_, kept_.back());
                 for (std::size_t column = FirstSide; column < row.size(); column += 2)
                     if (!row[column].IsNull())
                         source.postings[row[column].AsInteger()].push_back({&entry, IsDebit(row, column) ? ntDevedora : ntCredora});
@@ -194,6 +246,7 @@ Cents AccountSheets::Open(TCodigo account) {
             Stream& stream = streams_.emplace_back();
             statement.Bind({account});
             stream.rows = database_.Open(statement.sql(), statement.values());
+            stream.columns = &source.columns;
             stream.sideColumn = FirstSide + 2 * side;
             Advance(stream);
         }
@@ -222,36 +275,47 @@ void AccountSheets::Advance(Stream& stream) {
         stream.held = stream.held.subspan(1);
         return;
     }
-    if (stream.head) stream.day.pop_back();
-    if (stream.day.empty()) ReadDay(stream);
+    if (stream.head) ++stream.next;
+    if (stream.next == stream.count) ReadDay(stream);
     stream.head.reset();
-    if (!stream.day.empty()) stream.head = Posting{&stream.day.back().entry, stream.day.back().side};
+    if (stream.next == stream.count) return;
+    const Stream::Read& read = stream.day[stream.byKey[stream.next]];
+    stream.head = Posting{&read.entry, read.side};
 }
 
-// The rows are made in their place in the day, and only the first of the next day moves, to wait there.
+// The rows are read into the places of the day before, and only the first of the next day moves, to the front, where it waits.
 void AccountSheets::ReadDay(Stream& stream) {
-    const auto read = [&] {
-        const TValores* row = stream.rows->Next();
-        if (row)
-            stream.day.emplace_back(MakeEntry(*row, selection_, narratives_),
-                                    IsDebit(*row, stream.sideColumn) ? ntDevedora : ntCredora);
-        return row != nullptr;
-    };
+    std::size_t filled = 0;
     if (stream.ahead) {
-        stream.day.push_back(std::move(*stream.ahead));
-        stream.ahead.reset();
-    } else if (!read()) {
-        return;
+        std::swap(stream.day.front(), stream.day[stream.count]);
+        stream.ahead = false;
+        filled = 1;
     }
+    stream.next = stream.count = 0;
+    const auto read = [&] {
+        const TValores* values = stream.rows->Next();
+        if (!values) return false;
+        if (filled == stream.day.size()) stream.day.emplace_back();
+        Stream::Read& read = stream.day[filled++];
+        const EntryRow row{*stream.columns, *values};
+        ReadEntry(row, selection_, narratives_, read.entry);
+        read.side = IsDebit(row, stream.sideColumn) ? ntDevedora : ntCredora;
+        return true;
+    };
+    if (filled == 0 && !read()) return;
     const TData date = stream.day.front().entry.date;
     while (read()) {
-        if (stream.day.back().entry.date == date) continue;
-        stream.ahead.emplace(std::move(stream.day.back()));
-        stream.day.pop_back();
+        if (stream.day[filled - 1].entry.date == date) continue;
+        stream.ahead = true;
+        --filled;
         break;
     }
-    // A branch, a side and a day: the key tells them apart.
-    std::ranges::sort(stream.day, std::ranges::greater{}, [](const Stream::Read& read) { return read.entry.key; });
+    stream.count = filled;
+    // A branch, a side and a day: the key tells them apart. Their places are sorted, so that no entry moves.
+    stream.byKey.resize(filled);
+    std::iota(stream.byKey.begin(), stream.byKey.end(), std::uint32_t{0});
+    const auto keyAt = [&stream](std::uint32_t place) { return stream.day[place].entry.key; };
+    if (!std::ranges::is_sorted(stream.byKey, {}, keyAt)) std::ranges::sort(stream.byKey, {}, keyAt);
 }
 
 std::int64_t AccountSheets::CountLines() const {
@@ -269,6 +333,7 @@ ShareStream::ShareStream(EntrySelection selection, std::span<const Term> order, 
     for (auto& table : TablesOf(selection_))
         if (!table.initialLoads) table_ = std::move(table);
     if (table_.sides.size() != 1) throw Defect{"Só o livro gerencial se lê por rateio."};
+    columns_ = EntryColumns{table_};
     narratives_ = ReadNarratives();
 
     for (auto* places : {&accounts, &centres}) std::ranges::sort(*places, {}, &Place::code);
@@ -299,12 +364,13 @@ ShareStream::ShareStream(EntrySelection selection, std::span<const Term> order, 
 ShareStream::~ShareStream() = default;
 
 const ShareStream::Share* ShareStream::Next() {
-    const TValores* row = rows_->Next();
-    if (!row) return nullptr;
-    share_.entry = MakeEntry(*row, selection_, narratives_);
-    share_.side = IsDebit(*row, FirstSide) ? ntDevedora : ntCredora;
-    share_.account = (*row)[FirstSide].AsInteger();
-    share_.centre = (*row)[Centre].AsInteger();
+    const TValores* values = rows_->Next();
+    if (!values) return nullptr;
+    const EntryRow row{columns_, *values};
+    ReadEntry(row, selection_, narratives_, share_.entry);
+    share_.side = IsDebit(row, FirstSide) ? ntDevedora : ntCredora;
+    share_.account = row[FirstSide].AsInteger();
+    share_.centre = row[Centre].AsInteger();
     return &share_;
 }
 

@@ -68,6 +68,30 @@ struct SheetHash {
 /// Each sheet's opening balance, as Sheet has it. Accounts outside the selection may be missing or incomplete.
 std::unordered_map<SheetKey, Cents, SheetHash> SumSheetOpenings(EntrySelection selection);
 
+/// The columns of an entry's rows as the books select them. Those that the table writes as a literal, such as the centre of a book
+/// without centres, are the same in every row: they are not selected, and so not read again for each row.
+class EntryColumns {
+public:
+    EntryColumns() = default;
+    explicit EntryColumns(const EntryTable& table);
+
+    const std::vector<std::string>& selected() const { return selected_; }
+    /// Date, branch, key, centre, amount, whole amount, narrative, complement, document, origin, then each side's account and
+    /// nature.
+    std::size_t size() const { return places_.size(); }
+    /// Of a row read with the selected columns.
+    const TValor& Of(std::span<const TValor> row, std::size_t column) const {
+        const int place = places_[column];
+        return place < 0 ? literals_[column] : row[place];
+    }
+
+private:
+    std::vector<std::string> selected_;
+    /// In the row read, or -1 for a literal.
+    std::vector<int> places_;
+    TValores literals_;
+};
+
 /// The accounting book read one account at a time, for a ledger that lists its accounts in turn, and each account's postings as
 /// they are read: only those at hand are held, however many an account has. They come in the order of a Sheet's postings.
 class AccountSheets {
@@ -89,6 +113,7 @@ public:
 private:
     struct Source {
         EntryTable table;
+        EntryColumns columns;
         /// Of a table without an index by side, read whole once: few rows.
         std::unordered_map<TCodigo, std::vector<Posting>> postings;
         /// Of one with it: for each side and branch, a statement that reads an account's rows there, bound as :pConta, by date.
@@ -105,12 +130,17 @@ private:
             int side;
         };
         std::unique_ptr<RowStream> rows;
+        const EntryColumns* columns = nullptr;
         /// Of the row's account on the stream's side.
         std::size_t sideColumn = 0;
-        /// The index gives a day's rows in no order of their own: the rest of the day's, by key from the last, and the first row
-        /// of the next day.
+        /// The index gives a day's rows in no order of their own: the first `count` are the day's, and the one at `count` is
+        /// the first of the next day when `ahead`. The places are reused from day to day.
         std::vector<Read> day;
-        std::optional<Read> ahead;
+        /// The places of the day's rows by key, of which those from `next` on are still to come.
+        std::vector<std::uint32_t> byKey;
+        std::size_t next = 0;
+        std::size_t count = 0;
+        bool ahead = false;
         std::span<const Posting> held;
         std::optional<Posting> head;
     };
@@ -177,6 +207,7 @@ public:
 private:
     EntrySelection selection_;
     EntryTable table_;
+    EntryColumns columns_;
     std::map<TCodigo, std::string> narratives_;
     std::unique_ptr<RowStream> rows_;
     Share share_;

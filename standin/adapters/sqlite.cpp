@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -121,35 +122,49 @@ public:
 
     /// Of the row at which the statement stands.
     const TValores& Read(sqlite3_stmt* statement) {
-        for (std::size_t i = 0; i < row_.size(); ++i) Read(sqlite3_column_value(statement, static_cast<int>(i)), i);
+        for (std::size_t i = 0; i < row_.size(); ++i) {
+            sqlite3_value* value = sqlite3_column_value(statement, static_cast<int>(i));
+            const TFieldDef& column = columns_[i];
+            TValor& held = row_[i];
+            const int kind = sqlite3_value_type(value);
+            if (kind == SQLITE_NULL) {
+                if (!held.IsNull()) held = {};
+            } else if (column.tipo == TFieldType::Data || column.tipo == TFieldType::DataHora) {
+                const std::string_view text = Bytes(value);
+                if (held.IsNull() || text != momentTexts_[i]) {
+                    held = ReadMoment(text, column.tipo, column.nome);
+                    momentTexts_[i] = text;
+                }
+            } else if (kind == SQLITE_INTEGER && column.tipo != TFieldType::Real) {
+                Keep(held, static_cast<std::int64_t>(sqlite3_value_int64(value)));
+            } else if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) {
+                Keep(held, sqlite3_value_double(value));
+            } else {
+                KeepText(held, Bytes(value));
+            }
+        }
         return row_;
     }
 
 private:
-    void Read(sqlite3_value* value, std::size_t i) {
-        const TFieldDef& column = columns_[i];
-        TValor& held = row_[i];
-        const int kind = sqlite3_value_type(value);
-        if (kind == SQLITE_NULL) {
-            held = {};
-        } else if (column.tipo == TFieldType::Data || column.tipo == TFieldType::DataHora) {
-            const std::string_view text = Bytes(value);
-            if (held.IsNull() || text != momentTexts_[i]) {
-                held = ReadMoment(text, column.tipo, column.nome);
-                momentTexts_[i] = text;
-            }
-        } else if (kind == SQLITE_INTEGER && column.tipo != TFieldType::Real) {
-            held = sqlite3_value_int64(value);
-        } else if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) {
-            held = sqlite3_value_double(value);
-        } else if (const std::string_view text = Bytes(value); !IsText(held, text)) {
-            held = text;
-        }
+    /// Codes and flags repeat from row to row as texts do. A real is the same only to the bit, which tells -0 from 0.
+    template <class Number>
+    static void Keep(TValor& held, Number number) {
+        const auto* same = std::get_if<Number>(&held.Conteudo());
+        if (!same || std::bit_cast<std::int64_t>(*same) != std::bit_cast<std::int64_t>(number)) held = number;
     }
 
-    static bool IsText(const TValor& value, std::string_view text) {
-        const auto* held = std::get_if<std::string>(&value.Conteudo());
-        return held && *held == text;
+    /// A text that changes is written over the one before, in the room that it has. The row is the reader's own: only those who
+    /// read it see it as constant.
+    static void KeepText(TValor& held, std::string_view text) {
+        const auto* before = std::get_if<std::string>(&held.Conteudo());
+        if (!before) {
+            held = text;
+        } else if (*before != text) {
+            auto& room = const_cast<std::string&>(*before);
+            room.clear();
+            room.append(text);
+        }
     }
 
     TFieldDefs columns_;

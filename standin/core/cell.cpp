@@ -66,7 +66,7 @@ TValor Cell::Value() const {
 std::string Cell::AsString() const {
     switch (kind_) {
         case Kind::Null: break;
-        case Kind::Integer: return std::to_string(bits_);
+        case Kind::Integer: return WholeText(bits_);
         case Kind::Real: return FloatToStr(AsFloat());
         case Kind::Date: return DateToStr(AsMoment().data);
         case Kind::Moment: return FormatDateTime(AsMoment().segundos ? "dd/mm/yyyy hh:nn:ss" : "dd/mm/yyyy", AsMoment());

@@ -1,8 +1,10 @@
 #include "standin/core/conversions.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "host/format.h"
@@ -127,6 +129,12 @@ std::optional<TDataHora> ParseMoment(std::string_view text) {
 std::string IsoText(TData date) { return FormatDateTime("yyyy-mm-dd", date); }
 
 std::string IsoText(TDataHora moment) { return FormatDateTime("yyyy-mm-dd hh:nn:ss", moment); }
+
+std::string WholeText(std::int64_t value) {
+    // Written where they are counted, since filling a text first costs as much as the digits.
+    std::array<char, std::numeric_limits<std::int64_t>::digits10 + 2> digits;
+    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr};
+}
 
 std::optional<std::int64_t> WholeNumber(double value) {
     constexpr double kLimit = 0x1p63;

@@ -50,5 +50,7 @@ std::string IsoText(TDataHora moment);
 
 /// Nothing when the real has a fraction or does not fit.
 std::optional<std::int64_t> WholeNumber(double value);
+/// The digits of a whole number and its sign, as std::to_string writes them.
+std::string WholeText(std::int64_t value);
 
 }  // namespace standin

@@ -14,15 +14,10 @@ using standin::Cell;
 
 /// Whether a field of that type holds the value as it is, as with nearly all that is stored.
 bool NeedsNoConversion(const Cell& value, TFieldType type) {
-    switch (value.kind()) {
-        case Cell::Kind::Null: return true;
-        case Cell::Kind::Integer: return type == TFieldType::Inteiro;
-        case Cell::Kind::Real: return type == TFieldType::Real;
-        case Cell::Kind::Date: return type == TFieldType::Data;
-        case Cell::Kind::Moment: return type == TFieldType::DataHora;
-        case Cell::Kind::Text: return type == TFieldType::Texto;
-    }
-    return false;
+    using enum TFieldType;
+    // By kind: null goes in any field.
+    constexpr TFieldType kHeldIn[] = {Variante, Inteiro, Real, Data, DataHora, Texto};
+    return value.IsNull() || kHeldIn[static_cast<std::size_t>(value.kind())] == type;
 }
 
 /// The value as a field of that type holds it. A new text is kept in `text`.

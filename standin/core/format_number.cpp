@@ -92,6 +92,39 @@ void AppendLiteral(std::string& out, std::string_view literal) {
         if (!IsQuote(c)) out += c;
 }
 
+/// The whole units of an amount, as nearly every one is: its digits are taken off from the right as they are written, into room
+/// enough for the most digits a whole number has and the decimals a mask keeps.
+bool AppendWholeUnits(std::string& out, const Section& section, double units) {
+    constexpr std::size_t kMostWholeDigits = 20;
+    const auto whole = standin::WholeNumber(units);
+    if (!whole || section.fewestWholeDigits > kMostWholeDigits) return false;
+    std::array<char, 2 * kMostWholeDigits + kSignificantDigits + 1> room;
+    char* at = room.data() + room.size();
+    auto rest = static_cast<std::uint64_t>(*whole);
+    const auto takeDigit = [&] {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    };
+    std::size_t place = 0;
+    while (place < section.decimals - section.fewestDecimals && rest % 10 == 0) {
+        rest /= 10;
+        ++place;
+    }
+    const bool comma = place < section.decimals;
+    while (place++ < section.decimals) takeDigit();
+    if (comma) *--at = ',';
+    for (std::size_t written = 0, group = 0; rest != 0 || written < section.fewestWholeDigits; ++written) {
+        if (section.grouped && group == kDigitsPerGroup) {
+            *--at = '.';
+            group = 0;
+        }
+        takeDigit();
+        ++group;
+    }
+    out.append(at, static_cast<std::size_t>(room.data() + room.size() - at));
+    return true;
+}
+
 void AppendDigits(std::string& out, const Section& section, double units) {
     DigitBuffer buffer;
     std::string_view digits;
@@ -176,13 +209,13 @@ std::string Nutil::FormatFloat(std::string_view mascara, double valor) {
         }
     }
     AppendLiteral(out, section->prefix);
-    if (section->hasPlaces) AppendDigits(out, *section, units);
+    if (section->hasPlaces && !AppendWholeUnits(out, *section, units)) AppendDigits(out, *section, units);
     AppendLiteral(out, section->suffix);
     return out;
 }
 
 std::string Nutil::FloatToStr(double valor) {
-    if (const auto whole = standin::WholeNumber(valor)) return std::to_string(*whole);
+    if (const auto whole = standin::WholeNumber(valor)) return standin::WholeText(*whole);
     DigitBuffer buffer;
     const std::string_view rounded = Write(buffer, valor, std::chars_format::scientific, kSignificantDigits - 1);
     std::from_chars(rounded.data(), rounded.data() + rounded.size(), valor);

@@ -25,8 +25,6 @@ void Empty(Buffer& buffer, std::size_t kept) {
 
 }  // namespace
 
-bool Column::Holds(RowId row, std::string_view text) const { return kinds_[row] == Cell::Kind::Text && Get(row).text() == text; }
-
 void Column::Set(RowId row, const Cell& cell) {
     if (!cell.IsText())
         bits_[row] = cell.bits();
@@ -37,15 +35,7 @@ void Column::Set(RowId row, const Cell& cell) {
     kinds_[row] = cell.kind();
 }
 
-void Column::Append(const Cell& cell) {
-    const auto row = static_cast<RowId>(kinds_.size());
-    bits_.push_back(cell.IsText() ? Place(row, cell.text()) : cell.bits());
-    kinds_.push_back(cell.kind());
-}
-
-std::int64_t Column::Place(RowId row, std::string_view text) {
-    // Names and classifications repeat down a whole group of rows, which then share one copy.
-    if (row > 0 && Holds(row - 1, text)) return bits_[row - 1];
+std::int64_t Column::Copy(std::string_view text) {
     if (!std::in_range<std::uint32_t>(texts_.size() + text.size())) throw EErro{"Os dados do relatório não cabem na memória."};
     const TextPlace place{static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(text.size())};
     texts_ += text;

@@ -1,6 +1,7 @@
 // The columns and cells of a dataset, without order or cursor.
 #pragma once
 
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,8 +35,12 @@ public:
     }
 
     void Set(RowId row, const Cell& cell);
-    /// AddRow and Set at once.
-    void Append(const Cell& cell);
+    /// AddRow and Set at once. A table appends rows a cell at a time, so this one is written where it is called.
+    void Append(const Cell& cell) {
+        const auto row = static_cast<RowId>(kinds_.size());
+        bits_.push_back(cell.IsText() ? Place(row, cell.text()) : cell.bits());
+        kinds_.push_back(cell.kind());
+    }
     /// Keeps its buffers for the rows to come, unless they are large: a dataset that held a big result does not hold its memory.
     void Clear();
 
@@ -51,9 +56,19 @@ private:
         std::uint32_t size;
     };
 
-    bool Holds(RowId row, std::string_view text) const;
+    bool Holds(RowId row, std::string_view text) const {
+        if (kinds_[row] != Cell::Kind::Text) return false;
+        const auto place = std::bit_cast<TextPlace>(bits_[row]);
+        return place.size == text.size() &&
+               (text.empty() || std::memcmp(texts_.data() + place.offset, text.data(), text.size()) == 0);
+    }
     /// The bits of a new text in the row.
-    std::int64_t Place(RowId row, std::string_view text);
+    std::int64_t Place(RowId row, std::string_view text) {
+        // Names and classifications repeat down a whole group of rows, which then share one copy.
+        return row > 0 && Holds(row - 1, text) ? bits_[row - 1] : Copy(text);
+    }
+    /// The bits of a copy of the text after the others.
+    std::int64_t Copy(std::string_view text);
 
     std::vector<Cell::Kind> kinds_;
     std::vector<std::int64_t> bits_;

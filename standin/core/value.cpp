@@ -3,11 +3,14 @@
 #include "host/value.h"
 
 #include "standin/core/cell.h"
+#include "standin/core/conversions.h"
 
 using standin::Cell;
 
 std::string TValor::AsString() const {
     if (const auto* text = std::get_if<std::string>(&FConteudo)) return *text;
+    // Codes are written as a cell writes them, without making one.
+    if (const auto* whole = std::get_if<std::int64_t>(&FConteudo)) return standin::WholeText(*whole);
     return Cell{*this}.AsString();
 }
 

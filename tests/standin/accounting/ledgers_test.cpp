@@ -100,6 +100,25 @@ TEST_F(Ledger, ReadForwardHandsALargeAccountOnInPiecesInTheOrderOfDateBranchAndK
     EXPECT_LT(mostHeld, entries / 2);
 }
 
+// A day's rows are read into the places of the day before, and the index gives a day's rows in no order of their own: nothing of
+// one entry stays in the line of another.
+TEST_F(Ledger, EachLineHoldsItsOwnEntryAlone) {
+    Change(R"(insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CODIGOESTAB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB,
+                                   CODIGOORIGLCTOCTB, CODIGOHISTCTB, COMPLHIST, NUMERODCTO) values
+              (1, 102, '2024-01-05', 1, 11,   31, 20, 'ZZ',    1, 'curto',                            'NF-7'),
+              (1, 101, '2024-01-05', 1, 11,   31, 10, 'LN', null, 'um complemento bem mais comprido', null),
+              (1, 104, '2024-01-06', 1, 11, null,  5, 'LN', null, null,                               null),
+              (1, 103, '2024-01-06', 1, 41,   11,  7, 'AI', null, 'x',                                'D-1'),
+              (1, 105, '2024-01-06', 1, 11, null,  3, 'LN', null, null,                               null))");
+    for (const char* forward : {"0", "1"})
+        EXPECT_THAT(
+            Lines({{"pContaCtb", "11"}, {"pDataInicial", "05/01/2024"}, {"pDataFinal", "06/01/2024"}, {"pLerAoAvancar", forward}},
+                  "CHAVELCTOCTB;VALORLCTODEB;VALORLCTOCRED;HISTORICO;CONTRAPARTIDA;NUMERODCTO;ORIGEMLCTO"),
+            ElementsAre("|0|0||||", "101|10|0|um complemento bem mais comprido|31||LN", "102|20|0|Venda curto|31|NF-7|ZZ",
+                        "103|0|7|x|41|D-1|AI", "104|5|0||||LN", "105|3|0||||LN"))
+            << forward;
+}
+
 // Each side's accounts and branches are found by going from one to the next in its index: those whose rows the selection leaves
 // out, or that have none on a side, neither end the walk nor show, and the lines counted ahead are those listed, not those of
 // another company.

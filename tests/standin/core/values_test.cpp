@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "host/errors.h"
 #include "host/format.h"
@@ -57,8 +60,51 @@ TEST(Numbers, MasksRoundTheDecimalValueHalfAwayFromZero) {
     EXPECT_THROW(FormatFloat("0.00", std::numeric_limits<double>::infinity()), EConversao);
 }
 
+/// Whole units of the last decimal as a mask with that many decimals and a separator every three digits writes them.
+std::string Grouped(std::int64_t units, int decimals) {
+    std::string digits = std::to_string(units < 0 ? -units : units);
+    if (digits.size() <= static_cast<std::size_t>(decimals)) digits.insert(0, decimals + 1 - digits.size(), '0');
+    std::string whole = digits.substr(0, digits.size() - decimals);
+    for (auto at = static_cast<std::ptrdiff_t>(whole.size()) - 3; at > 0; at -= 3) whole.insert(at, ".");
+    return (units < 0 ? "-" : "") + whole + (decimals > 0 ? "," + digits.substr(digits.size() - decimals) : "");
+}
+
+TEST(Numbers, MasksWriteEveryAmountDigitForDigit) {
+    // Amounts of every length, signs and zeros among the digits, up to the largest whole cents that a double holds exactly.
+    std::mt19937_64 random{20};
+    std::vector<std::int64_t> amounts{0, 1, -1, 5, 10, 99, 100, 101, 999, 1000, 100000, 99999999, 100000000};
+    for (std::int64_t limit = 10; limit < (std::int64_t{1} << 53); limit *= 10)
+        for (int draw = 0; draw < 200; ++draw) {
+            const auto amount = static_cast<std::int64_t>(random() % limit);
+            amounts.insert(amounts.end(), {amount, -amount, amount / 1000 * 1000});
+        }
+    for (const std::int64_t cents : amounts) {
+        const double value = static_cast<double>(cents) / 100;
+        const std::string text = Grouped(cents, 2);
+        const std::string magnitude = cents < 0 ? text.substr(1) : text;
+        ASSERT_EQ(FormatFloat("#,##0.00", value), text) << cents;
+        ASSERT_EQ(FormatFloat("#,##0.00D;#,##0.00C", value), magnitude + (cents < 0 ? "C" : "D")) << cents;
+        ASSERT_EQ(FormatFloat("#,##0.00;(#,##0.00)", value), cents < 0 ? "(" + magnitude + ")" : text) << cents;
+        std::string plain = text;
+        std::erase(plain, '.');
+        ASSERT_EQ(FormatFloat("0.00", value), plain) << cents;
+        ASSERT_EQ(FormatFloat("#,##0", static_cast<double>(cents)), Grouped(cents, 0)) << cents;
+        ASSERT_EQ(FormatFloat("#,##0.0000", static_cast<double>(cents) / 10000), Grouped(cents, 4)) << cents;
+        // Decimals that may be left out go when they are zeros, from the right.
+        std::string optional = text;
+        if (optional.ends_with("0")) optional.pop_back();
+        if (optional.ends_with(",0")) optional.resize(optional.size() - 2);
+        ASSERT_EQ(FormatFloat("#,##0.##", value), optional) << cents;
+    }
+    // Leading zeros beyond any double's digits.
+    EXPECT_EQ(FormatFloat(std::string(1000, '0'), 7), std::string(999, '0') + "7");
+}
+
 TEST(Values, ConvertOnReading) {
     EXPECT_EQ(TValor{5000000000.0}.AsString(), "5000000000");
+    for (const std::int64_t whole :
+         {std::int64_t{0}, std::int64_t{-7}, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()})
+        EXPECT_EQ(TValor{whole}.AsString(), std::to_string(whole));
     EXPECT_EQ(TValor{0.1 + 0.2}.AsString(), "0,3");
     EXPECT_EQ(TValor{" 1,5 "}.AsFloat(), 1.5);
     EXPECT_EQ(TValor{""}.AsInteger(), 0);
