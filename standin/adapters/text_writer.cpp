@@ -211,7 +211,7 @@ private:
     }
 
     void AddCell(const PageText& text, int row) {
-        const auto length = LengthIfPrintable(text.text);
+        const auto length = text.plain ? static_cast<int>(text.text.size()) : LengthIfPrintable(text.text);
         const std::string& shown = length ? text.text : mended_.emplace_front(Printable(text.text));
         CellsAt(StopOf(text)).push_back(CellOf(text, shown, length ? *length : Length(shown), row));
     }

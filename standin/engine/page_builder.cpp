@@ -130,8 +130,11 @@ void PageBuilder::DropText() {
     page_.texts.pop_back();
 }
 
-void PageBuilder::FinishText(const TnpqText& object, TRect box, bool hang, std::optional<float> width) {
+void PageBuilder::FinishText(const TnpqText& object, TRect box, bool hang, std::optional<Extent> extent) {
     PageText& line = page_.texts.back();
+    line.alignment = object.alignment;
+    line.font = object.font;
+    if (!extent) extent = Tidy(line);
     if (IsBlank(line.text)) return DropText();
     // Counted without itself, and taken back from a page that is given up, since a report may catch that and carry on.
     if (page_.texts.size() - 1 + page_.lines.size() > kMaxItemsOnPage) {
@@ -140,12 +143,7 @@ void PageBuilder::FinishText(const TnpqText& object, TRect box, bool hang, std::
     }
     line.band = static_cast<int>(page_.bands.size()) - 1;
     line.box = box;
-    line.alignment = object.alignment;
-    line.font = object.font;
-    if (width)
-        Place(line, hang, *width);
-    else
-        Place(line, hang);
+    Place(line, hang, *extent);
 }
 
 void PageBuilder::AddText(const TnpqText& object, std::string_view text, TRect box, bool hang) {
@@ -162,11 +160,11 @@ void PageBuilder::DrawLabel(Element& element, int top) {
         element.caption.Show(label.caption, sources_, shown);
         return DrawTallLabel(element, shown, top);
     }
-    // Shown straight into the text of the page. A caption that cannot be shown leaves nothing there for a report that carries on.
+    // Shown straight into the text of the page, which FinishText makes one line. A caption that cannot be shown leaves nothing
+    // there for a report that carries on.
     std::string& shown = StartText().text;
     try {
         element.caption.Show(label.caption, sources_, shown);
-        Flatten(shown);
     } catch (...) {
         DropText();
         throw;
@@ -197,7 +195,7 @@ void PageBuilder::DrawTallLabel(const Element& element, const std::string& shown
 void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further) {
     const auto& memo = static_cast<const TnpqText&>(*element.object);
     std::string& shown = StartText().text;
-    std::optional<float> width;
+    std::optional<Extent> extent;
     TnStringArray lines;
     try {
         // In prose, "[R1]" is its author's own reference and must not turn into a line printed earlier.
@@ -208,10 +206,10 @@ void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vec
         // Most hold one plain line that fits, often one that the report has already cut to fit.
         if (!IsRichText(shown) && !SameText(memo.name, kNoteMemo))
             if (const auto line = FittingLine(shown, memo.font, memo.width)) {
-                width = line->width;
+                extent = line->extent;
                 shown.resize(line->text.size());
             }
-        if (!width) {
+        if (!extent) {
             lines = MemoLines(element, shown);
             shown = std::move(lines.front());
         }
@@ -221,8 +219,8 @@ void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vec
     }
     TRect box = OnPage(memo, top);
     box.height = std::min(memo.height, AlturaLinha);
-    FinishText(memo, box, element.hang, width);
-    if (width) return;
+    FinishText(memo, box, element.hang, extent);
+    if (extent) return;
 
     box.height = AlturaLinha;
     further.resize(std::max(further.size(), lines.size() - 1));

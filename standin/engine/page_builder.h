@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "standin/engine/font_metrics.h"
 #include "standin/engine/layout.h"
 #include "standin/engine/page.h"
 
@@ -43,9 +44,9 @@ private:
     /// A text at the page's end, in a string that an earlier page held, to be filled in and then finished.
     PageText& StartText();
     void DropText();
-    /// Drops the last text when it is blank, and otherwise places it. `width` is that of the text, trimmed as Place trims it,
-    /// where it has been measured already.
-    void FinishText(const TnpqText& object, TRect box, bool hang, std::optional<float> width = std::nullopt);
+    /// Drops the last text when it is blank, and otherwise places it. `extent` is that of the text where it is tidy and has been
+    /// measured already.
+    void FinishText(const TnpqText& object, TRect box, bool hang, std::optional<Extent> extent = std::nullopt);
     void AddText(const TnpqText& object, std::string_view text, TRect box, bool hang);
 
     CaptionSources sources_;

@@ -61,7 +61,9 @@ void TrimLeftAligned(PageText& line) {
     if (line.alignment == TAlignment::Esquerda) line.text.resize(TrimRight(line.text).size());
 }
 
-void PlaceTrimmed(PageText& line, bool hang, float whole) {
+void PlaceTrimmed(PageText& line, bool hang, Extent extent) {
+    const float whole = extent.width;
+    line.plain = extent.plain;
     const bool hangs = hang && line.alignment == TAlignment::Direita;
     const float inside = hangs ? whole - TextWidth(HangingEnd(line.text), line.font) : whole;
     const auto room = static_cast<float>(line.box.width);
@@ -100,12 +102,11 @@ TnStringArray Wrap(std::string_view text, const TFont& font, int width) {
 }
 
 std::optional<FittingText> FittingLine(std::string_view text, const TFont& font, int width) {
-    if (HasControl(text)) return std::nullopt;
+    // A plain line holds no control characters, so only one that is not needs another look.
     const std::string_view line = TrimRight(text);
-    if (width <= 0) return FittingText{line, TextWidth(line, font)};
-    const auto fitting = FittingWidth(line, font, static_cast<float>(width));
-    if (!fitting) return std::nullopt;
-    return FittingText{line, *fitting};
+    const std::optional<Extent> extent = width <= 0 ? Measure(line, font) : FittingExtent(line, font, static_cast<float>(width));
+    if (!extent || (!extent->plain && HasControl(line))) return std::nullopt;
+    return FittingText{line, *extent};
 }
 
 void Flatten(std::string& text) {
@@ -116,14 +117,17 @@ void Flatten(std::string& text) {
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == npos; }
 
-void Place(PageText& line, bool hang) {
+Extent Tidy(PageText& line) {
     TrimLeftAligned(line);
-    PlaceTrimmed(line, hang, TextWidth(line.text, line.font));
+    const Extent extent = Measure(line.text, line.font);
+    if (extent.plain || !HasControl(line.text)) return extent;
+    Flatten(line.text);
+    TrimLeftAligned(line);
+    return Measure(line.text, line.font);
 }
 
-void Place(PageText& line, bool hang, float whole) {
-    TrimLeftAligned(line);
-    PlaceTrimmed(line, hang, whole);
-}
+void Place(PageText& line, bool hang) { PlaceTrimmed(line, hang, Tidy(line)); }
+
+void Place(PageText& line, bool hang, Extent whole) { PlaceTrimmed(line, hang, whole); }
 
 }  // namespace standin

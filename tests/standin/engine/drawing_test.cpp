@@ -59,6 +59,7 @@ TEST(Typesetting, AControlCharacterAnywhereBreaksTheLine) {
                 std::string text(length, 'a');
                 text[at] = control;
                 EXPECT_FALSE(FittingLine(text, kNine, 0)) << length << " " << at << " " << int{control};
+                EXPECT_FALSE(Measure(text, kNine).plain) << length << " " << at << " " << int{control};
                 Flatten(text);
                 EXPECT_EQ(text, std::string(at, 'a') + ' ' + std::string(length - at - 1, 'a')) << length << " " << at;
             }
@@ -69,6 +70,8 @@ TEST(Typesetting, AControlCharacterAnywhereBreaksTheLine) {
                 Flatten(text);
                 EXPECT_EQ(text, before) << length << " " << at << " " << int{plain};
                 EXPECT_TRUE(FittingLine(text, kNine, 0)) << length << " " << at << " " << int{plain};
+                // Only ASCII is plain, so the outputs look again at the others.
+                EXPECT_EQ(Measure(text, kNine).plain, plain == ' ' || plain == '~') << length << " " << at << " " << int{plain};
             }
         }
 }
@@ -93,7 +96,8 @@ TEST(Typesetting, WrapsAtBlanksAndInsideAWordOnlyWhenItMust) {
         EXPECT_EQ(line.has_value(), oneLine) << text;
         if (line) {
             EXPECT_EQ(line->text, lines.front()) << text;
-            EXPECT_EQ(line->width, TextWidth(lines.front(), kNine)) << text;
+            EXPECT_EQ(line->extent.width, TextWidth(lines.front(), kNine)) << text;
+            EXPECT_EQ(line->extent.plain, lines.front().find_first_of("é") == std::string::npos) << text;
         }
     }
     EXPECT_THAT(Wrap("éé", kNine, 1), ElementsAre("é", "é"));
@@ -101,7 +105,7 @@ TEST(Typesetting, WrapsAtBlanksAndInsideAWordOnlyWhenItMust) {
     const auto unlimited = FittingLine("11 22 33 ", kNine, 0);
     ASSERT_TRUE(unlimited);
     EXPECT_EQ(unlimited->text, "11 22 33");
-    EXPECT_EQ(unlimited->width, TextWidth("11 22 33", kNine));
+    EXPECT_EQ(unlimited->extent.width, TextWidth("11 22 33", kNine));
 }
 
 TEST(Typesetting, NarrowsAmountsMostAndCutsOnlyLeftAlignedText) {
