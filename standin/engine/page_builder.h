@@ -21,9 +21,13 @@ class PageBuilder {
 public:
     explicit PageBuilder(CaptionSources sources) : sources_{sources} {}
 
-    const Page& page() const { return page_; }
+    int Number() const { return page_.number; }
+    int Height() const { return page_.height; }
+    std::size_t Bands() const { return page_.bands.size(); }
     /// Empties the page, keeping its buffers.
     void Reset(int number, int width, int height);
+    /// The page as drawn so far, for a sink to take.
+    const Page& Finish();
 
     /// Draws the band with the first line of each memo, and answers the further lines.
     [[nodiscard]] std::vector<MemoRow> Draw(Band& band, int top);
@@ -41,18 +45,20 @@ private:
     void DrawShape(const TnpqShape& shape, int top);
     void DrawImage(const TnpqImage& image, int top);
     void DrawChart(const TnpqGrafico& chart, int top);
-    /// A text at the page's end, in a string that an earlier page held, to be filled in and then finished.
+    /// A text at the page's end, in one that an earlier page held where it can, to be filled in and then finished.
     PageText& StartText();
     void DropText();
+    PageText& LastText() { return page_.texts[texts_ - 1]; }
     /// Drops the last text when it is blank, and otherwise places it. `extent` is that of the text where it is tidy and has been
     /// measured already.
     void FinishText(const TnpqText& object, TRect box, bool hang, std::optional<Extent> extent = std::nullopt);
     void AddText(const TnpqText& object, std::string_view text, TRect box, bool hang);
 
     CaptionSources sources_;
+    /// Its texts are those drawn so far, the first `texts_` of them, and those that earlier pages left after these, whose strings'
+    /// memory the next texts take over: each is overwritten where it lies, which costs far less than moving it.
     Page page_;
-    /// The texts of the last page, whose strings' memory the next texts take over.
-    std::vector<PageText> spare_;
+    std::size_t texts_ = 0;
 };
 
 }  // namespace standin
