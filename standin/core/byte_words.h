@@ -54,4 +54,9 @@ bool AnyIn(std::string_view text, Found found) {
     return found(word);
 }
 
+/// Whether the text holds only blanks, letters, figures and signs of ASCII: nearly every text of a page does.
+inline bool IsPlain(std::string_view text) {
+    return !AnyIn(text, [](auto word) { return AnyBelow(word, ' ') || AnyAbove(word, '~'); });
+}
+
 }  // namespace standin::byte_words
