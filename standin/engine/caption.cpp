@@ -1,6 +1,7 @@
 #include "standin/engine/caption.h"
 
 #include "host/format.h"
+#include "standin/core/byte_words.h"
 #include "standin/engine/param_names.h"
 
 namespace standin {
@@ -43,7 +44,7 @@ std::vector<std::string> Caption::ParamsOf(std::string_view caption) {
 }
 
 void Caption::Show(const std::string& caption, const CaptionSources& sources, std::string& text) {
-    if (caption != parsed_) {
+    if (!byte_words::Same(caption, parsed_)) {
         pieces_ = Parse(caption);
         parsed_ = caption;
     }
