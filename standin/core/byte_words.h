@@ -72,9 +72,4 @@ inline bool Same(std::string_view one, std::string_view other) {
     return true;
 }
 
-/// Whether the text holds only blanks, letters, figures and signs of ASCII: nearly every text of a page does.
-inline bool IsPlain(std::string_view text) {
-    return !AnyIn(text, [](auto word) { return AnyBelow(word, ' ') || AnyAbove(word, '~'); });
-}
-
 }  // namespace standin::byte_words

@@ -139,17 +139,11 @@ Extent Measure(std::string_view utf8, const TFont& font) {
     const char* next = utf8.data();
     const char* const end = next + utf8.size();
     std::int64_t advance = 0;
-    // Told at once for the whole text, where every byte is one look-up.
-    if (byte_words::IsPlain(utf8)) {
-        for (; static_cast<std::size_t>(end - next) >= kWordBytes; next += kWordBytes) advance += WordAdvance(next, latin);
-        for (; next != end; ++next) advance += latin[static_cast<unsigned char>(*next)];
-        return {InUnits(advance, font), true};
-    }
     for (; static_cast<std::size_t>(end - next) >= kWordBytes && IsPlainWord(next); next += kWordBytes)
         advance += WordAdvance(next, latin);
     bool plain = true;
     while (next != end) advance += TakeAdvance(next, end, latin, font.style.negrito, plain);
-    return {InUnits(advance, font), false};
+    return {InUnits(advance, font), plain};
 }
 
 float TextWidth(std::string_view utf8, const TFont& font) { return Measure(utf8, font).width; }
