@@ -58,7 +58,9 @@ void CutWithEllipsis(PageText& line) {
 }
 
 void TrimLeftAligned(PageText& line) {
-    if (line.alignment == TAlignment::Esquerda) line.text.resize(TrimRight(line.text).size());
+    if (line.alignment != TAlignment::Esquerda) return;
+    // Nearly every text is trimmed already, and a resize is a call.
+    if (const std::size_t end = TrimRight(line.text).size(); end != line.text.size()) line.text.resize(end);
 }
 
 void PlaceTrimmed(PageText& line, bool hang, Extent extent) {
