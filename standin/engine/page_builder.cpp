@@ -118,16 +118,9 @@ void PageBuilder::NeverEnds(int band) {
     throw Defect{"The report keeps printing band " + std::to_string(band) + " on one page and would never end."};
 }
 
-PageText& PageBuilder::StartText() {
-    if (texts_ == page_.texts.size()) {
-        ++texts_;
-        return page_.texts.emplace_back(kBlankText);
-    }
-    PageText& line = page_.texts[texts_++];
-    // The rest is set when it is finished.
-    line.text.clear();
-    line.shown = std::string::npos;
-    return line;
+PageText& PageBuilder::AddBlankText() {
+    ++texts_;
+    return page_.texts.emplace_back(kBlankText);
 }
 
 void PageBuilder::DropText() { --texts_; }

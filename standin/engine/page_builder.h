@@ -45,8 +45,18 @@ private:
     void DrawShape(const TnpqShape& shape, int top);
     void DrawImage(const TnpqImage& image, int top);
     void DrawChart(const TnpqGrafico& chart, int top);
-    /// A text at the page's end, in one that an earlier page held where it can, to be filled in and then finished.
-    PageText& StartText();
+    /// A text at the page's end, in one that an earlier page held where it can, to be filled in and then finished. The rest is
+    /// set when it is finished.
+    PageText& StartText() {
+        if (texts_ == page_.texts.size()) [[unlikely]]
+            return AddBlankText();
+        PageText& line = page_.texts[texts_++];
+        line.text.clear();
+        line.shown = std::string::npos;
+        return line;
+    }
+    /// One more text than earlier pages left.
+    PageText& AddBlankText();
     void DropText();
     PageText& LastText() { return page_.texts[texts_ - 1]; }
     /// Drops the last text when it is blank, and otherwise places it. `extent` is that of the text where it is tidy and has been

@@ -63,26 +63,6 @@ void TrimLeftAligned(PageText& line) {
     if (const std::size_t end = TrimRight(line.text).size(); end != line.text.size()) line.text.resize(end);
 }
 
-void PlaceTrimmed(PageText& line, bool hang, Extent extent) {
-    const float whole = extent.width;
-    line.plain = extent.plain;
-    const bool hangs = hang && line.alignment == TAlignment::Direita;
-    const float inside = hangs ? whole - TextWidth(HangingEnd(line.text), line.font) : whole;
-    const auto room = static_cast<float>(line.box.width);
-    const float needed = room > 0 && inside > room ? room / inside : 1;
-
-    line.squeeze = std::max(needed, line.alignment == TAlignment::Direita ? kNarrowestRightAligned : kNarrowest);
-    line.width = whole * line.squeeze;
-    line.left = static_cast<float>(line.box.left);
-    const float spare = room - inside * line.squeeze;
-    if (line.alignment == TAlignment::Direita)
-        line.left += spare;
-    else if (line.alignment == TAlignment::Centro)
-        line.left += spare / 2;
-    else if (needed < kNarrowest)
-        CutWithEllipsis(line);
-}
-
 }  // namespace
 
 TnStringArray Wrap(std::string_view text, const TFont& font, int width) {
@@ -117,8 +97,6 @@ void Flatten(std::string& text) {
     std::ranges::replace_if(text, IsControl, ' ');
 }
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == npos; }
-
 Extent Tidy(PageText& line) {
     TrimLeftAligned(line);
     const Extent extent = Measure(line.text, line.font);
@@ -128,8 +106,26 @@ Extent Tidy(PageText& line) {
     return Measure(line.text, line.font);
 }
 
-void Place(PageText& line, bool hang) { PlaceTrimmed(line, hang, Tidy(line)); }
+void Place(PageText& line, bool hang) { Place(line, hang, Tidy(line)); }
 
-void Place(PageText& line, bool hang, Extent whole) { PlaceTrimmed(line, hang, whole); }
+void Place(PageText& line, bool hang, Extent extent) {
+    const float whole = extent.width;
+    line.plain = extent.plain;
+    const bool hangs = hang && line.alignment == TAlignment::Direita;
+    const float inside = hangs ? whole - TextWidth(HangingEnd(line.text), line.font) : whole;
+    const auto room = static_cast<float>(line.box.width);
+    const float needed = room > 0 && inside > room ? room / inside : 1;
+
+    line.squeeze = std::max(needed, line.alignment == TAlignment::Direita ? kNarrowestRightAligned : kNarrowest);
+    line.width = whole * line.squeeze;
+    line.left = static_cast<float>(line.box.left);
+    const float spare = room - inside * line.squeeze;
+    if (line.alignment == TAlignment::Direita)
+        line.left += spare;
+    else if (line.alignment == TAlignment::Centro)
+        line.left += spare / 2;
+    else if (needed < kNarrowest)
+        CutWithEllipsis(line);
+}
 
 }  // namespace standin

@@ -25,7 +25,10 @@ std::optional<FittingText> FittingLine(std::string_view text, const TFont& font,
 /// Turns line breaks and other control characters into blanks.
 void Flatten(std::string& text);
 
-bool IsBlank(std::string_view text);
+/// Nearly every text starts with what is no blank, which is told without a call.
+inline bool IsBlank(std::string_view text) {
+    return text.empty() || (text.front() == ' ' && text.find_first_not_of(' ') == std::string_view::npos);
+}
 
 /// Turns the line's breaks and other control characters into blanks, trims the blanks at the end of a left-aligned one, and
 /// answers the extent of what is left. It looks at the bytes once where they are plain.
@@ -34,6 +37,6 @@ Extent Tidy(PageText& line);
 /// Works out `left`, `width`, `squeeze`, `shown` and `plain` from the line's text, box, alignment and font.
 void Place(PageText& line, bool hang);
 /// The same for a line that is tidy already, and whose extent is known.
-void Place(PageText& line, bool hang, Extent whole);
+void Place(PageText& line, bool hang, Extent extent);
 
 }  // namespace standin
