@@ -43,16 +43,33 @@ struct Cell {
     int row = 0;
 };
 
+/// Its bytes past `bytes` are blanks, so that a text further right is copied to its place without padding before it.
 struct Row {
     std::string text;
+    std::size_t bytes = 0;
     int length = 0;
     Stop last;  ///< of its last cell
 
+    /// `characters` is the length of `more`.
     void Put(int column, std::string_view more, int characters) {
-        if (text.empty()) text.reserve(kUsualRowBytes);
-        text.append(std::max(0, column - length), ' ').append(more);
+        const std::size_t at = bytes + static_cast<std::size_t>(std::max(0, column - length));
+        Reach(at + more.size());
+        more.copy(text.data() + at, more.size());
         length = std::max(length, column) + characters;
     }
+    /// Makes the row at least this many bytes long.
+    void Reach(std::size_t end) {
+        if (end > text.size()) text.resize(std::max({end, 2 * text.size(), kUsualRowBytes}), ' ');
+        bytes = std::max(bytes, end);
+    }
+    /// Blank again, keeping its memory.
+    void Clear() {
+        std::fill_n(text.begin(), bytes, ' ');
+        bytes = 0;
+        length = 0;
+        last = {};
+    }
+    std::string_view Text() const { return {text.data(), bytes}; }
 };
 
 /// How many characters of a right-aligned amount, its ")" or " D", the engine has set outside the box.
@@ -110,9 +127,9 @@ public:
         PutRules();
     }
 
-    friend std::ostream& operator<<(std::ostream& out, const Sheet& sheet) {
-        for (const Row& row : sheet.rows_) out << row.text << '\n';
-        return out;
+    /// Appends the rows, each ending in a line break.
+    void AppendTo(std::string& text) const {
+        for (const Row& row : std::span{rows_}.first(rowCount_)) text.append(row.Text()).push_back('\n');
     }
 
 private:
@@ -172,8 +189,8 @@ private:
 
     /// Keeps the buffers: the texts of the rows, and the cells of each stop that the last page used.
     void Clear() {
-        for (Row& row : rows_) spareTexts_.push_back(std::move(row.text));
-        rows_.clear();
+        for (Row& row : std::span{rows_}.first(rowCount_)) row.Clear();
+        rowCount_ = 0;
         std::erase_if(columns_, [](const auto& column) { return column.second.empty(); });
         remembered_.fill({});
         for (auto& [stop, cells] : columns_) cells.clear();
@@ -182,15 +199,11 @@ private:
         pushes_.clear();
     }
 
+    /// Rows that an earlier page used are blank again, and are taken first.
     void AddRows(int count) {
-        while (count-- > 0) {
-            Row& row = rows_.emplace_back();
-            if (spareTexts_.empty()) continue;
-            row.text = std::move(spareTexts_.back());
-            row.text.clear();
-            spareTexts_.pop_back();
-        }
+        for (rowCount_ += count; rows_.size() < rowCount_;) rows_.emplace_back();
     }
+    Row& LastRow() { return rows_[rowCount_ - 1]; }
 
     void AssignRows(const Page& page) {
         Item firstOfRow{.y = kPageMargin - AlturaLinha / 2};
@@ -200,7 +213,7 @@ private:
                 AddRows(RowsApart(firstOfRow.y, item.y));
                 firstOfRow = item;
             }
-            const int row = static_cast<int>(rows_.size()) - 1;
+            const int row = static_cast<int>(rowCount_) - 1;
             if (item.text) AddCell(*item.text, row);
             if (item.rule) rules_.emplace_back(row, item.rule->box);
             if (item.chart) {
@@ -211,7 +224,7 @@ private:
     }
 
     void AddCell(const PageText& text, int row) {
-        const auto length = LengthIfPrintable(text.text);
+        const auto length = text.plain ? static_cast<int>(text.text.size()) : LengthIfPrintable(text.text);
         const std::string& shown = length ? text.text : mended_.emplace_front(Printable(text.text));
         CellsAt(StopOf(text)).push_back(CellOf(text, shown, length ? *length : Length(shown), row));
     }
@@ -226,7 +239,7 @@ private:
 
     void PutChart(const PageChart& chart) {
         for (const std::string& line : ListPoints(chart)) {
-            rows_.back().Put(ColumnAt(chart.box.left), line, Length(line));
+            LastRow().Put(ColumnAt(chart.box.left), line, Length(line));
             AddRows(1);
         }
     }
@@ -264,17 +277,18 @@ private:
 
     void PutRules() {
         for (const auto& [row, box] : rules_) {
-            std::string& text = rows_[row].text;
             const std::size_t from = RuleColumn(box.left), to = RuleColumn(box.left + box.width);
             if (to <= from) continue;
-            text.resize(std::max(text.size(), to), ' ');
-            text.replace(from, to - from, to - from, '-');
+            rows_[row].Reach(to);
+            std::fill(rows_[row].text.begin() + static_cast<std::ptrdiff_t>(from),
+                      rows_[row].text.begin() + static_cast<std::ptrdiff_t>(to), '-');
         }
     }
 
     std::vector<Item> items_;
+    /// Those of the page are the first `rowCount_`; the others, blank, are left from a longer page.
     std::vector<Row> rows_;
-    std::vector<std::string> spareTexts_;
+    std::size_t rowCount_ = 0;
     /// Cells point into the page's texts, or into these where a text was not printable.
     std::forward_list<std::string> mended_;
     std::map<Stop, std::vector<Cell>> columns_;
@@ -294,10 +308,13 @@ TextWriter::TextWriter(std::ostream& out) : out_{out}, sheet_{std::make_unique<S
 TextWriter::~TextWriter() = default;
 
 void TextWriter::Write(const Page& page) {
-    if (started_) out_ << '\f';
-    started_ = true;
     sheet_->Lay(page);
-    if (!(out_ << *sheet_)) throw EErro{"The text could not be written."};
+    // Handed over whole, since a book has a hundred thousand pages of some fifty rows.
+    text_.clear();
+    if (started_) text_ += '\f';
+    started_ = true;
+    sheet_->AppendTo(text_);
+    if (!out_.write(text_.data(), static_cast<std::streamsize>(text_.size()))) throw EErro{"The text could not be written."};
 }
 
 }  // namespace standin

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "standin/engine/page.h"
 
@@ -23,6 +24,8 @@ private:
     std::ostream& out_;
     /// Lays out one page after the other in the same buffers.
     std::unique_ptr<Sheet> sheet_;
+    /// The page as it is written.
+    std::string text_;
     bool started_ = false;
 };
 

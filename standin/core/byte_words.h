@@ -54,4 +54,22 @@ bool AnyIn(std::string_view text, Found found) {
     return found(word);
 }
 
+/// Whether two texts are the same. Short ones, as nearly every caption is, take two looks of a word each, the second overlapping
+/// the first.
+inline bool Same(std::string_view one, std::string_view other) {
+    const std::size_t size = one.size();
+    if (size != other.size()) return false;
+    const char* const a = one.data();
+    const char* const b = other.data();
+    const auto same = [&]<class Word>(Word) {
+        return Read<Word>(a) == Read<Word>(b) && Read<Word>(a + size - sizeof(Word)) == Read<Word>(b + size - sizeof(Word));
+    };
+    if (size > 2 * sizeof(std::uint64_t)) return one == other;
+    if (size >= sizeof(std::uint64_t)) return same(std::uint64_t{});
+    if (size >= sizeof(std::uint32_t)) return same(std::uint32_t{});
+    for (std::size_t at = 0; at < size; ++at)
+        if (a[at] != b[at]) return false;
+    return true;
+}
+
 }  // namespace standin::byte_words

@@ -1,12 +1,21 @@
 #include "standin/engine/caption.h"
 
 #include "host/format.h"
+#include "standin/core/byte_words.h"
 #include "standin/engine/param_names.h"
 
 namespace standin {
 namespace {
 
 constexpr std::string_view kMainDataSet = "Step_1.";
+
+/// Most captions show one parameter and nothing else, which a copy does at less cost than an append.
+void Add(std::string& text, const std::string& more) {
+    if (text.empty())
+        text = more;
+    else
+        text += more;
+}
 
 }  // namespace
 
@@ -43,14 +52,14 @@ std::vector<std::string> Caption::ParamsOf(std::string_view caption) {
 }
 
 void Caption::Show(const std::string& caption, const CaptionSources& sources, std::string& text) {
-    if (caption != parsed_) {
+    if (!byte_words::Same(caption, parsed_)) {
         pieces_ = Parse(caption);
         parsed_ = caption;
     }
     text.clear();
     for (Piece& piece : pieces_) {
         switch (piece.kind) {
-            case Piece::Kind::Plain: text += piece.written; break;
+            case Piece::Kind::Plain: Add(text, piece.written); break;
             case Piece::Kind::Param: AppendParam(piece, sources.params, text); break;
             case Piece::Kind::Column: AppendColumn(piece, sources.rows, text); break;
         }
@@ -59,7 +68,7 @@ void Caption::Show(const std::string& caption, const CaptionSources& sources, st
 
 void Caption::AppendParam(Piece& piece, const TnpqPowerParam& params, std::string& text) {
     if (!piece.param) piece.param = params.ParamUnCheck(piece.name);
-    text += piece.param ? piece.param->GetAsString() : piece.written;
+    Add(text, piece.param ? piece.param->GetAsString() : piece.written);
 }
 
 void Caption::AppendColumn(Piece& piece, const TnClientDataSet& rows, std::string& text) {

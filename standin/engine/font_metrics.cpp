@@ -65,13 +65,16 @@ int Advance(char32_t code, bool bold) {
     return bold ? sign->bold : sign->regular;
 }
 
-/// Of the character at `next`, which it moves past. Plain ASCII, nearly all of a page, is one look-up.
-inline int TakeAdvance(const char*& next, const char* end, const Advances& latin, bool bold) {
+/// Of the character at `next`, which it moves past, and whether that character is plain. Plain ASCII, nearly all of a page, is
+/// one look-up.
+inline int TakeAdvance(const char*& next, const char* end, const Advances& latin, bool bold, bool& plain) {
     const auto byte = static_cast<unsigned char>(*next);
     if (byte < 0x80) {
         ++next;
+        plain = plain && byte >= ' ' && byte <= '~';
         return latin[byte];
     }
+    plain = false;
     std::string_view rest{next, static_cast<std::size_t>(end - next)};
     const int advance = Advance(TakeCodePoint(rest), bold);
     next = rest.data();
@@ -82,7 +85,11 @@ const Advances& LatinOf(const TFont& font) { return font.style.negrito ? kBold :
 
 constexpr std::size_t kWordBytes = 8;
 
-bool IsAsciiWord(const char* bytes) { return !byte_words::AnyAbove(byte_words::Read<std::uint64_t>(bytes), 0x7F); }
+/// Eight plain bytes.
+bool IsPlainWord(const char* bytes) {
+    const auto word = byte_words::Read<std::uint64_t>(bytes);
+    return !byte_words::AnyBelow(word, ' ') && !byte_words::AnyAbove(word, '~');
+}
 
 int WordAdvance(const char* bytes, const Advances& latin) {
     const auto at = [&](std::size_t i) { return latin[static_cast<unsigned char>(bytes[i])]; };
@@ -90,19 +97,22 @@ int WordAdvance(const char* bytes, const Advances& latin) {
 }
 
 /// Adds the advances of the characters from `next` on to `advance` while it stays at most `limit`, and answers where it stopped.
-/// A start of plain ASCII is added eight bytes at a time.
-const char* AddAdvances(const char* next, const char* end, const TFont& font, std::int64_t limit, std::int64_t& advance) {
+/// A start of plain ASCII is added eight bytes at a time. `plain` is cleared by any character added that is not plain.
+const char* AddAdvances(const char* next, const char* end, const TFont& font, std::int64_t limit, std::int64_t& advance,
+                        bool& plain) {
     const Advances& latin = LatinOf(font);
-    for (; static_cast<std::size_t>(end - next) >= kWordBytes && IsAsciiWord(next); next += kWordBytes) {
+    for (; static_cast<std::size_t>(end - next) >= kWordBytes && IsPlainWord(next); next += kWordBytes) {
         const std::int64_t after = advance + WordAdvance(next, latin);
         if (after > limit) break;
         advance = after;
     }
     while (next != end) {
         const char* following = next;
-        const std::int64_t after = advance + TakeAdvance(following, end, latin, font.style.negrito);
+        bool plainToo = plain;
+        const std::int64_t after = advance + TakeAdvance(following, end, latin, font.style.negrito, plainToo);
         if (after > limit) break;
         advance = after;
+        plain = plainToo;
         next = following;
     }
     return next;
@@ -124,43 +134,60 @@ std::optional<std::int64_t> WidestAdvance(const TFont& font, float width) {
 
 }  // namespace
 
-float TextWidth(std::string_view utf8, const TFont& font) {
+Extent Measure(std::string_view utf8, const TFont& font) {
     const Advances& latin = LatinOf(font);
     const char* next = utf8.data();
     const char* const end = next + utf8.size();
     std::int64_t advance = 0;
-    for (; static_cast<std::size_t>(end - next) >= kWordBytes && IsAsciiWord(next); next += kWordBytes)
+    for (; static_cast<std::size_t>(end - next) >= kWordBytes && IsPlainWord(next); next += kWordBytes)
         advance += WordAdvance(next, latin);
-    while (next != end) advance += TakeAdvance(next, end, latin, font.style.negrito);
-    return InUnits(advance, font);
+    bool plain = true;
+    while (next != end) advance += TakeAdvance(next, end, latin, font.style.negrito, plain);
+    return {InUnits(advance, font), plain};
 }
+
+float TextWidth(std::string_view utf8, const TFont& font) { return Measure(utf8, font).width; }
 
 namespace {
 
-/// The bytes that fit, and the advance of those.
-std::pair<std::size_t, std::int64_t> Fitting(std::string_view utf8, const TFont& font, float width) {
-    const char* const end = utf8.data() + utf8.size();
+/// How many bytes fit, their advance, and whether they are plain.
+struct Fit {
+    std::size_t bytes = 0;
     std::int64_t advance = 0;
-    if (const std::optional<std::int64_t> widest = WidestAdvance(font, width))
-        return {AddAdvances(utf8.data(), end, font, *widest, advance) - utf8.data(), advance};
+    bool plain = true;
+};
+
+Fit Fitting(std::string_view utf8, const TFont& font, float width) {
+    const char* const end = utf8.data() + utf8.size();
+    Fit fit;
+    if (const std::optional<std::int64_t> widest = WidestAdvance(font, width)) {
+        fit.bytes = AddAdvances(utf8.data(), end, font, *widest, fit.advance, fit.plain) - utf8.data();
+        return fit;
+    }
     const Advances& latin = LatinOf(font);
     for (const char* next = utf8.data(); next != end;) {
         const char* const start = next;
-        const std::int64_t after = advance + TakeAdvance(next, end, latin, font.style.negrito);
-        if (InUnits(after, font) > width) return {start - utf8.data(), advance};
-        advance = after;
+        bool plain = fit.plain;
+        const std::int64_t after = fit.advance + TakeAdvance(next, end, latin, font.style.negrito, plain);
+        if (InUnits(after, font) > width) {
+            fit.bytes = start - utf8.data();
+            return fit;
+        }
+        fit.advance = after;
+        fit.plain = plain;
     }
-    return {utf8.size(), advance};
+    fit.bytes = utf8.size();
+    return fit;
 }
 
 }  // namespace
 
-std::size_t FittingBytes(std::string_view utf8, const TFont& font, float width) { return Fitting(utf8, font, width).first; }
+std::size_t FittingBytes(std::string_view utf8, const TFont& font, float width) { return Fitting(utf8, font, width).bytes; }
 
-std::optional<float> FittingWidth(std::string_view utf8, const TFont& font, float width) {
-    const auto [bytes, advance] = Fitting(utf8, font, width);
-    if (bytes != utf8.size()) return std::nullopt;
-    return InUnits(advance, font);
+std::optional<Extent> FittingExtent(std::string_view utf8, const TFont& font, float width) {
+    const Fit fit = Fitting(utf8, font, width);
+    if (fit.bytes != utf8.size()) return std::nullopt;
+    return Extent{InUnits(fit.advance, font), fit.plain};
 }
 
 std::size_t FirstCharacterBytes(std::string_view utf8) {

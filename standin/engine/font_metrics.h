@@ -19,10 +19,18 @@ inline float FontHeight(const TFont& font) { return static_cast<float>(font.size
 /// In layout units.
 float TextWidth(std::string_view utf8, const TFont& font);
 
+/// A text's width, and whether it is plain: only blanks, letters, figures and signs of ASCII, which every output shows as they
+/// stand. Nearly every text of a page is, and whoever learns so here need not look at its bytes again.
+struct Extent {
+    float width = 0;
+    bool plain = false;
+};
+Extent Measure(std::string_view utf8, const TFont& font);
+
 /// The length of the longest run of whole characters at the text's start that is no wider than `width`.
 std::size_t FittingBytes(std::string_view utf8, const TFont& font, float width);
-/// TextWidth of a text that FittingBytes would leave whole; none for one that it would cut.
-std::optional<float> FittingWidth(std::string_view utf8, const TFont& font, float width);
+/// The Extent of a text that FittingBytes would leave whole; none for one that it would cut.
+std::optional<Extent> FittingExtent(std::string_view utf8, const TFont& font, float width);
 
 std::size_t FirstCharacterBytes(std::string_view utf8);
 

@@ -31,6 +31,9 @@ struct PageText {
     float width = 0;
     float squeeze = 1;
     std::size_t shown = std::string::npos;
+    /// The text holds only blanks, letters, figures and signs of ASCII, as the engine found when it measured it; false where it
+    /// was not measured.
+    bool plain = false;
 };
 
 struct PageLine {

@@ -18,8 +18,8 @@ constexpr std::size_t kMaxBandsOnPage = 10'000;
 /// a page that never fills, which is then given up while it holds a few megabytes.
 constexpr std::size_t kMaxItemsOnPage = 20'000;
 
-/// What every text of a page starts as. Copied and then filled in, a text costs far less than made empty, which clears it byte by
-/// byte, or made aside and moved, which reads it back whole.
+/// What every text that no earlier page left starts as. Copied and then filled in, a text costs far less than made empty, which
+/// clears it byte by byte, or made aside and moved, which reads it back whole.
 const PageText kBlankText;
 
 TRect OnPage(const TRect& box, int bandTop) { return {box.left, bandTop + box.top, box.width, box.height}; }
@@ -56,13 +56,11 @@ TnStringArray MemoLines(Element& element, const std::string& shown) {
 }  // namespace
 
 void PageBuilder::Reset(int number, int width, int height) {
-    // The texts of the page just written are the next page's spare ones; those that it left over go.
-    std::swap(page_.texts, spare_);
     page_.number = number;
     page_.width = width;
     page_.height = height;
     page_.bands.clear();
-    page_.texts.clear();
+    texts_ = 0;
     page_.lines.clear();
     page_.images.clear();
     page_.charts.clear();
@@ -86,10 +84,15 @@ std::vector<MemoRow> PageBuilder::Draw(Band& band, int top) {
     return further;
 }
 
+const Page& PageBuilder::Finish() {
+    page_.texts.erase(page_.texts.begin() + static_cast<std::ptrdiff_t>(texts_), page_.texts.end());
+    return page_;
+}
+
 void PageBuilder::Draw(const Band& band, const MemoRow& row, int top) {
     AddBand(band, top, row.height);
     for (const PageText& text : row.texts) {
-        PageText& line = page_.texts.emplace_back(text);
+        PageText& line = StartText() = text;
         line.band = static_cast<int>(page_.bands.size()) - 1;
         line.box.top = top;
     }
@@ -108,44 +111,34 @@ void PageBuilder::AddBand(const Band& band, int top, int height) {
 }
 
 void PageBuilder::CheckRoom() const {
-    if (page_.texts.size() + page_.lines.size() > kMaxItemsOnPage) NeverEnds(page_.bands.empty() ? 0 : page_.bands.back().number);
+    if (texts_ + page_.lines.size() > kMaxItemsOnPage) NeverEnds(page_.bands.empty() ? 0 : page_.bands.back().number);
 }
 
 void PageBuilder::NeverEnds(int band) {
     throw Defect{"The report keeps printing band " + std::to_string(band) + " on one page and would never end."};
 }
 
-PageText& PageBuilder::StartText() {
-    if (spare_.empty()) return page_.texts.emplace_back(kBlankText);
-    PageText& line = page_.texts.emplace_back(std::move(spare_.back()));
-    spare_.pop_back();
-    // The rest is set when it is finished.
-    line.text.clear();
-    line.shown = std::string::npos;
-    return line;
+PageText& PageBuilder::AddBlankText() {
+    ++texts_;
+    return page_.texts.emplace_back(kBlankText);
 }
 
-void PageBuilder::DropText() {
-    spare_.push_back(std::move(page_.texts.back()));
-    page_.texts.pop_back();
-}
+void PageBuilder::DropText() { --texts_; }
 
-void PageBuilder::FinishText(const TnpqText& object, TRect box, bool hang, std::optional<float> width) {
-    PageText& line = page_.texts.back();
+void PageBuilder::FinishText(const TnpqText& object, TRect box, bool hang, std::optional<Extent> extent) {
+    PageText& line = LastText();
+    line.alignment = object.alignment;
+    line.font = object.font;
+    if (!extent) extent = Tidy(line);
     if (IsBlank(line.text)) return DropText();
     // Counted without itself, and taken back from a page that is given up, since a report may catch that and carry on.
-    if (page_.texts.size() - 1 + page_.lines.size() > kMaxItemsOnPage) {
+    if (texts_ - 1 + page_.lines.size() > kMaxItemsOnPage) {
         DropText();
         CheckRoom();
     }
     line.band = static_cast<int>(page_.bands.size()) - 1;
     line.box = box;
-    line.alignment = object.alignment;
-    line.font = object.font;
-    if (width)
-        Place(line, hang, *width);
-    else
-        Place(line, hang);
+    Place(line, hang, *extent);
 }
 
 void PageBuilder::AddText(const TnpqText& object, std::string_view text, TRect box, bool hang) {
@@ -162,11 +155,11 @@ void PageBuilder::DrawLabel(Element& element, int top) {
         element.caption.Show(label.caption, sources_, shown);
         return DrawTallLabel(element, shown, top);
     }
-    // Shown straight into the text of the page. A caption that cannot be shown leaves nothing there for a report that carries on.
+    // Shown straight into the text of the page, which FinishText makes one line. A caption that cannot be shown leaves nothing
+    // there for a report that carries on.
     std::string& shown = StartText().text;
     try {
         element.caption.Show(label.caption, sources_, shown);
-        Flatten(shown);
     } catch (...) {
         DropText();
         throw;
@@ -197,7 +190,7 @@ void PageBuilder::DrawTallLabel(const Element& element, const std::string& shown
 void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further) {
     const auto& memo = static_cast<const TnpqText&>(*element.object);
     std::string& shown = StartText().text;
-    std::optional<float> width;
+    std::optional<Extent> extent;
     TnStringArray lines;
     try {
         // In prose, "[R1]" is its author's own reference and must not turn into a line printed earlier.
@@ -208,10 +201,10 @@ void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vec
         // Most hold one plain line that fits, often one that the report has already cut to fit.
         if (!IsRichText(shown) && !SameText(memo.name, kNoteMemo))
             if (const auto line = FittingLine(shown, memo.font, memo.width)) {
-                width = line->width;
+                extent = line->extent;
                 shown.resize(line->text.size());
             }
-        if (!width) {
+        if (!extent) {
             lines = MemoLines(element, shown);
             shown = std::move(lines.front());
         }
@@ -221,8 +214,8 @@ void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vec
     }
     TRect box = OnPage(memo, top);
     box.height = std::min(memo.height, AlturaLinha);
-    FinishText(memo, box, element.hang, width);
-    if (width) return;
+    FinishText(memo, box, element.hang, extent);
+    if (extent) return;
 
     box.height = AlturaLinha;
     further.resize(std::max(further.size(), lines.size() - 1));

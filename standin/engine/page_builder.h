@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "standin/engine/font_metrics.h"
 #include "standin/engine/layout.h"
 #include "standin/engine/page.h"
 
@@ -20,9 +21,13 @@ class PageBuilder {
 public:
     explicit PageBuilder(CaptionSources sources) : sources_{sources} {}
 
-    const Page& page() const { return page_; }
+    int Number() const { return page_.number; }
+    int Height() const { return page_.height; }
+    std::size_t Bands() const { return page_.bands.size(); }
     /// Empties the page, keeping its buffers.
     void Reset(int number, int width, int height);
+    /// The page as drawn so far, for a sink to take.
+    const Page& Finish();
 
     /// Draws the band with the first line of each memo, and answers the further lines.
     [[nodiscard]] std::vector<MemoRow> Draw(Band& band, int top);
@@ -40,18 +45,30 @@ private:
     void DrawShape(const TnpqShape& shape, int top);
     void DrawImage(const TnpqImage& image, int top);
     void DrawChart(const TnpqGrafico& chart, int top);
-    /// A text at the page's end, in a string that an earlier page held, to be filled in and then finished.
-    PageText& StartText();
+    /// A text at the page's end, in one that an earlier page held where it can, to be filled in and then finished. The rest is
+    /// set when it is finished.
+    PageText& StartText() {
+        if (texts_ == page_.texts.size()) [[unlikely]]
+            return AddBlankText();
+        PageText& line = page_.texts[texts_++];
+        line.text.clear();
+        line.shown = std::string::npos;
+        return line;
+    }
+    /// One more text than earlier pages left.
+    PageText& AddBlankText();
     void DropText();
-    /// Drops the last text when it is blank, and otherwise places it. `width` is that of the text, trimmed as Place trims it,
-    /// where it has been measured already.
-    void FinishText(const TnpqText& object, TRect box, bool hang, std::optional<float> width = std::nullopt);
+    PageText& LastText() { return page_.texts[texts_ - 1]; }
+    /// Drops the last text when it is blank, and otherwise places it. `extent` is that of the text where it is tidy and has been
+    /// measured already.
+    void FinishText(const TnpqText& object, TRect box, bool hang, std::optional<Extent> extent = std::nullopt);
     void AddText(const TnpqText& object, std::string_view text, TRect box, bool hang);
 
     CaptionSources sources_;
+    /// Its texts are those drawn so far, the first `texts_` of them, and those that earlier pages left after these, whose strings'
+    /// memory the next texts take over: each is overwritten where it lies, which costs far less than moving it.
     Page page_;
-    /// The texts of the last page, whose strings' memory the next texts take over.
-    std::vector<PageText> spare_;
+    std::size_t texts_ = 0;
 };
 
 }  // namespace standin

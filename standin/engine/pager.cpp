@@ -59,11 +59,11 @@ bool Pager::HasRoom(std::int64_t height) const {
 }
 
 int Pager::FooterTop() const {
-    return (open_ ? builder_.page().height : AsItLies(setup_).height) - kPageMargin - layout_.Height(SectionRodapePagina);
+    return (open_ ? builder_.Height() : AsItLies(setup_).height) - kPageMargin - layout_.Height(SectionRodapePagina);
 }
 
 bool Pager::MakeRoom(int height) {
-    const bool holdsOnlyHeader = builder_.page().bands.size() == headerBands_;
+    const bool holdsOnlyHeader = builder_.Bands() == headerBands_;
     if (open_ && !HasRoom(height) && !holdsOnlyHeader) ClosePage();
     if (open_) return false;
     StartPage();
@@ -91,7 +91,7 @@ void Pager::StartPage() {
     Raise(report_.OnBeforeSection, SectionCabecalhoPagina);
     DrawWhole(layout_[SectionCabecalhoPagina]);
     Raise(report_.OnAfterSection, SectionCabecalhoPagina);
-    headerBands_ = builder_.page().bands.size();
+    headerBands_ = builder_.Bands();
 }
 
 void Pager::ClosePage() {
@@ -105,7 +105,7 @@ void Pager::ClosePage() {
     }
     Raise(report_.OnAfterPage);
     open_ = false;
-    job_.pages.Write(builder_.page());
+    job_.pages.Write(builder_.Finish());
     ++job_.outcome.pages;
 }
 

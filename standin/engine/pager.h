@@ -24,8 +24,8 @@ public:
     void ClosePage();
     bool IsOpen() const { return open_; }
     /// Nothing is drawn yet of the page that the next band goes on.
-    bool IsAtTop() const { return !open_ || builder_.page().bands.empty(); }
-    int PageNumber() const { return open_ ? builder_.page().number : job_.pageCounter + 1; }
+    bool IsAtTop() const { return !open_ || builder_.Bands() == 0; }
+    int PageNumber() const { return open_ ? builder_.Number() : job_.pageCounter + 1; }
 
     TPageSetup& setup() { return setup_; }
     /// Those of the latest header block; null without one.

@@ -58,25 +58,9 @@ void CutWithEllipsis(PageText& line) {
 }
 
 void TrimLeftAligned(PageText& line) {
-    if (line.alignment == TAlignment::Esquerda) line.text.resize(TrimRight(line.text).size());
-}
-
-void PlaceTrimmed(PageText& line, bool hang, float whole) {
-    const bool hangs = hang && line.alignment == TAlignment::Direita;
-    const float inside = hangs ? whole - TextWidth(HangingEnd(line.text), line.font) : whole;
-    const auto room = static_cast<float>(line.box.width);
-    const float needed = room > 0 && inside > room ? room / inside : 1;
-
-    line.squeeze = std::max(needed, line.alignment == TAlignment::Direita ? kNarrowestRightAligned : kNarrowest);
-    line.width = whole * line.squeeze;
-    line.left = static_cast<float>(line.box.left);
-    const float spare = room - inside * line.squeeze;
-    if (line.alignment == TAlignment::Direita)
-        line.left += spare;
-    else if (line.alignment == TAlignment::Centro)
-        line.left += spare / 2;
-    else if (needed < kNarrowest)
-        CutWithEllipsis(line);
+    if (line.alignment != TAlignment::Esquerda) return;
+    // Nearly every text is trimmed already, and a resize is a call.
+    if (const std::size_t end = TrimRight(line.text).size(); end != line.text.size()) line.text.resize(end);
 }
 
 }  // namespace
@@ -100,12 +84,11 @@ TnStringArray Wrap(std::string_view text, const TFont& font, int width) {
 }
 
 std::optional<FittingText> FittingLine(std::string_view text, const TFont& font, int width) {
-    if (HasControl(text)) return std::nullopt;
+    // A plain line holds no control characters, so only one that is not needs another look.
     const std::string_view line = TrimRight(text);
-    if (width <= 0) return FittingText{line, TextWidth(line, font)};
-    const auto fitting = FittingWidth(line, font, static_cast<float>(width));
-    if (!fitting) return std::nullopt;
-    return FittingText{line, *fitting};
+    const std::optional<Extent> extent = width <= 0 ? Measure(line, font) : FittingExtent(line, font, static_cast<float>(width));
+    if (!extent || (!extent->plain && HasControl(line))) return std::nullopt;
+    return FittingText{line, *extent};
 }
 
 void Flatten(std::string& text) {
@@ -114,16 +97,35 @@ void Flatten(std::string& text) {
     std::ranges::replace_if(text, IsControl, ' ');
 }
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == npos; }
-
-void Place(PageText& line, bool hang) {
+Extent Tidy(PageText& line) {
     TrimLeftAligned(line);
-    PlaceTrimmed(line, hang, TextWidth(line.text, line.font));
+    const Extent extent = Measure(line.text, line.font);
+    if (extent.plain || !HasControl(line.text)) return extent;
+    Flatten(line.text);
+    TrimLeftAligned(line);
+    return Measure(line.text, line.font);
 }
 
-void Place(PageText& line, bool hang, float whole) {
-    TrimLeftAligned(line);
-    PlaceTrimmed(line, hang, whole);
+void Place(PageText& line, bool hang) { Place(line, hang, Tidy(line)); }
+
+void Place(PageText& line, bool hang, Extent extent) {
+    const float whole = extent.width;
+    line.plain = extent.plain;
+    const bool hangs = hang && line.alignment == TAlignment::Direita;
+    const float inside = hangs ? whole - TextWidth(HangingEnd(line.text), line.font) : whole;
+    const auto room = static_cast<float>(line.box.width);
+    const float needed = room > 0 && inside > room ? room / inside : 1;
+
+    line.squeeze = std::max(needed, line.alignment == TAlignment::Direita ? kNarrowestRightAligned : kNarrowest);
+    line.width = whole * line.squeeze;
+    line.left = static_cast<float>(line.box.left);
+    const float spare = room - inside * line.squeeze;
+    if (line.alignment == TAlignment::Direita)
+        line.left += spare;
+    else if (line.alignment == TAlignment::Centro)
+        line.left += spare / 2;
+    else if (needed < kNarrowest)
+        CutWithEllipsis(line);
 }
 
 }  // namespace standin

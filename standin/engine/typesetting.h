@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/text.h"
+#include "standin/engine/font_metrics.h"
 #include "standin/engine/page.h"
 
 namespace standin {
@@ -13,22 +14,29 @@ namespace standin {
 /// Cuts at line breaks and blanks, and inside a word only when it must. Nothing but the blanks at a cut is lost, and there is at
 /// least one line. A width of 0 sets no limit.
 TnStringArray Wrap(std::string_view text, const TFont& font, int width);
-/// The one line that Wrap makes of a text without line breaks that fits, which is a start of it, and its width; none for any
+/// The one line that Wrap makes of a text without line breaks that fits, which is a start of it, and its extent; none for any
 /// other text.
 struct FittingText {
     std::string_view text;
-    float width = 0;
+    Extent extent;
 };
 std::optional<FittingText> FittingLine(std::string_view text, const TFont& font, int width);
 
 /// Turns line breaks and other control characters into blanks.
 void Flatten(std::string& text);
 
-bool IsBlank(std::string_view text);
+/// Nearly every text starts with what is no blank, which is told without a call.
+inline bool IsBlank(std::string_view text) {
+    return text.empty() || (text.front() == ' ' && text.find_first_not_of(' ') == std::string_view::npos);
+}
 
-/// Works out `left`, `width`, `squeeze` and `shown` from the line's text, box, alignment and font.
+/// Turns the line's breaks and other control characters into blanks, trims the blanks at the end of a left-aligned one, and
+/// answers the extent of what is left. It looks at the bytes once where they are plain.
+Extent Tidy(PageText& line);
+
+/// Works out `left`, `width`, `squeeze`, `shown` and `plain` from the line's text, box, alignment and font.
 void Place(PageText& line, bool hang);
-/// The same for a line whose text, as Place would trim it, is known to be so wide.
-void Place(PageText& line, bool hang, float whole);
+/// The same for a line that is tidy already, and whose extent is known.
+void Place(PageText& line, bool hang, Extent extent);
 
 }  // namespace standin

@@ -11,6 +11,7 @@
 #include "host/format.h"
 #include "host/params.h"
 #include "host/text.h"
+#include "standin/core/byte_words.h"
 #include "standin/core/module_registry.h"
 
 namespace {
@@ -131,6 +132,22 @@ TEST(Texts, CountCharactersRatherThanBytes) {
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
     EXPECT_EQ(Length("Ação"), 4);
+}
+
+// Short texts are compared a word at a time, the last word overlapping the one before, so a difference is tried at every place of
+// every length up to beyond two words.
+TEST(Texts, DifferWhereverOneByteDiffers) {
+    for (std::size_t length = 0; length <= 20; ++length) {
+        const std::string text(length, 'a');
+        EXPECT_TRUE(standin::byte_words::Same(text, std::string(length, 'a'))) << length;
+        EXPECT_FALSE(standin::byte_words::Same(text, text + 'a')) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string other = text;
+            other[at] = 'b';
+            EXPECT_FALSE(standin::byte_words::Same(text, other)) << length << " " << at;
+            EXPECT_FALSE(standin::byte_words::Same(other, text)) << length << " " << at;
+        }
+    }
 }
 
 TEST(Parameters, IgnoreCaseAndNeverMove) {

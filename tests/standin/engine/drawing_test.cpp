@@ -59,6 +59,7 @@ TEST(Typesetting, AControlCharacterAnywhereBreaksTheLine) {
                 std::string text(length, 'a');
                 text[at] = control;
                 EXPECT_FALSE(FittingLine(text, kNine, 0)) << length << " " << at << " " << int{control};
+                EXPECT_FALSE(Measure(text, kNine).plain) << length << " " << at << " " << int{control};
                 Flatten(text);
                 EXPECT_EQ(text, std::string(at, 'a') + ' ' + std::string(length - at - 1, 'a')) << length << " " << at;
             }
@@ -69,6 +70,8 @@ TEST(Typesetting, AControlCharacterAnywhereBreaksTheLine) {
                 Flatten(text);
                 EXPECT_EQ(text, before) << length << " " << at << " " << int{plain};
                 EXPECT_TRUE(FittingLine(text, kNine, 0)) << length << " " << at << " " << int{plain};
+                // Only ASCII is plain, so the outputs look again at the others.
+                EXPECT_EQ(Measure(text, kNine).plain, plain == ' ' || plain == '~') << length << " " << at << " " << int{plain};
             }
         }
 }
@@ -93,7 +96,8 @@ TEST(Typesetting, WrapsAtBlanksAndInsideAWordOnlyWhenItMust) {
         EXPECT_EQ(line.has_value(), oneLine) << text;
         if (line) {
             EXPECT_EQ(line->text, lines.front()) << text;
-            EXPECT_EQ(line->width, TextWidth(lines.front(), kNine)) << text;
+            EXPECT_EQ(line->extent.width, TextWidth(lines.front(), kNine)) << text;
+            EXPECT_EQ(line->extent.plain, lines.front().find_first_of("é") == std::string::npos) << text;
         }
     }
     EXPECT_THAT(Wrap("éé", kNine, 1), ElementsAre("é", "é"));
@@ -101,7 +105,7 @@ TEST(Typesetting, WrapsAtBlanksAndInsideAWordOnlyWhenItMust) {
     const auto unlimited = FittingLine("11 22 33 ", kNine, 0);
     ASSERT_TRUE(unlimited);
     EXPECT_EQ(unlimited->text, "11 22 33");
-    EXPECT_EQ(unlimited->width, TextWidth("11 22 33", kNine));
+    EXPECT_EQ(unlimited->extent.width, TextWidth("11 22 33", kNine));
 }
 
 TEST(Typesetting, NarrowsAmountsMostAndCutsOnlyLeftAlignedText) {
@@ -191,6 +195,30 @@ TEST_F(Drawing, APageGivenUpMidwayKeepsOnlyWholeTexts) {
     ASSERT_EQ(pages.size(), 1U);
     ASSERT_GT(pages[0].texts.size(), 10'000U);
     for (const PageText& text : pages[0].texts) ASSERT_EQ(text.box.width, 5) << text.text;
+}
+
+// A page's texts are made over those of the page before, which may have held more or fewer, and have been cut.
+TEST_F(Drawing, EachPageHoldsJustItsOwnTexts) {
+    definition.bands[8] = {16, {Label("a text far too long to fit", {30, 0, 40, 16}), Label("b", {100, 0, 20, 16})}};
+    definition.bands[9] = Line("short");
+    Print([](TnrwReport& report) {
+        for (const int band : {8, 9, 8}) {
+            report.RepPrintSection(band);
+            report.SetCSLIsPageEnd();
+        }
+    });
+    ASSERT_THAT(Pages(), ElementsAre("8:a text far too long to fit|b", "9:short", "8:a text far too long to fit|b"));
+    const PageText& cut = pages[0].texts[0];
+    ASSERT_NE(cut.shown, std::string::npos);
+    EXPECT_EQ(pages[1].texts[0].shown, std::string::npos);
+    EXPECT_EQ(pages[1].texts[0].width, TextWidth("short", {}));
+    for (std::size_t i = 0; i < pages[0].texts.size(); ++i) {
+        const PageText &first = pages[0].texts[i], &again = pages[2].texts[i];
+        EXPECT_EQ(std::tie(again.text, again.shown, again.box.left, again.band),
+                  std::tie(first.text, first.shown, first.box.left, first.band));
+        EXPECT_EQ(std::tie(again.left, again.width, again.squeeze, again.plain),
+                  std::tie(first.left, first.width, first.squeeze, first.plain));
+    }
 }
 
 TEST_F(Drawing, ObjectsComeAndGo) {
