@@ -190,11 +190,21 @@ void AccountSheets::ReadParts(Source& source) {
     if (atOnce) {
         const std::string rows = table.where + " and " + period;
         source.count = static_cast<std::int64_t>(table.sides.size()) * PegarValorCampo(table.from, "count(*)", rows).AsInteger();
-        // The rows without an account on the side are few and lie together in its index: all of them are read there, and those
-        // of the period counted. Given the period to seek, a planner without figures of the book goes through the period instead.
-        const std::string ofPeriod = "count(case when " + period + " then 1 end)";
-        for (const auto& side : table.sides)
-            source.count -= PegarValorCampo(table.from, ofPeriod, table.where + " and " + side.account + " is null").AsInteger();
+        // The rows without an account on the side lie together in its index, by branch and date: it goes from each branch to the
+        // next there and counts the branch's rows of the period, so that those of other years are not read. Each branch is
+        // taken as the first row in the index's order, not as a least value, which PostgreSQL seeks only after equal columns.
+        for (const auto& side : table.sides) {
+            const std::string without = " from " + table.from + " where " + table.where + " and " + side.account + " is null";
+            const auto first = [&](const std::string& after) {
+                return "(select " + table.branch + without + after + " order by " + side.account + ", " + table.branch +
+                       " limit 1)";
+            };
+            ForEachRow("with recursive BRANCHES (CODIGOESTAB) as (select " + first("") + " union all select " +
+                           first(" and " + table.branch + " > BRANCHES.CODIGOESTAB") +
+                           " from BRANCHES where CODIGOESTAB is not null) select (select count(*)" + without + " and " +
+                           table.branch + " = BRANCHES.CODIGOESTAB and " + period + ") from BRANCHES where CODIGOESTAB is not null",
+                       {}, [&](std::span<const TValor> row) { source.count -= row[0].AsInteger(); });
+        }
     }
     source.bySide.resize(table.sides.size());
     for (std::size_t side = 0; side < table.sides.size(); ++side) {

@@ -153,6 +153,55 @@ TEST_F(Ledger, ReadForwardFindsTheAccountsAndBranchesThatTheSelectionKeepsAndCou
     }
 }
 
+// The lines counted ahead are those that the ledger lists, whatever the selection leaves out: rows without an account on a side, of
+// the period or not, in either branch; both sides to one account; other companies; origins left out; the closing entries of the
+// functional currency.
+TEST_F(Ledger, ReadForwardCountsAheadTheLinesThatItLists) {
+    Change(R"(
+        insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB,
+                             CODIGOORIGLCTOCTB)
+            values (1, 21, 1, '2024-02-05', 11, null, 7, 'LN'), (1, 22, 2, '2024-02-06', null, 31, 8, 'LN'),
+                   (1, 23, 1, '2024-02-07', 12, 12, 9, 'LN'), (1, 24, 2, '2023-06-01', 17, null, 10, 'LN'),
+                   (1, 25, 2, '2024-06-01', null, 42, 10, 'LN'), (1, 26, 1, '2024-02-08', 11, 31, 11, 'ZZ'),
+                   (1, 27, 2, '2024-02-09', 41, 11, 12, 'AI'), (1, 28, 1, '2024-02-10', null, null, 1, 'LN'),
+                   (2, 1, 1, '2024-02-01', 12, 11, 70, 'LN');
+        insert into OPCAOMOEDAFUNCIONAL (CODIGOEMPRESA, CODIGOESTAB, DATAINICIAL, CODIGOMOEDA)
+            values (1, 1, '2020-01-01', 1), (1, 2, '2020-01-01', 1);
+        insert into ZERAMENTOCTBMOEDA (CODIGOEMPRESA, CHAVEZERAMENTO, CODIGOESTAB, DATAZERAMENTO, CONTACTBDEB, CONTACTBCRED,
+                                       VALORZERAMENTO, CODIGOHISTCTB)
+            values (1, 1, 1, '2024-03-31', 31, 24, 7, 3), (1, 2, 2, '2024-03-31', null, 24, 9, 3);
+        insert into GRUPESSOA (CODIGOGRUPESSOA, INTCONTACLIINI, INTCONTACLIFIM) values (1, 14, 15);
+        update CFGPLANOESPEC set CODIGOGRUPESSOA = 1)");
+    // The count ahead has room for a heading for each account selected: the chart's 21, or 18 without those of customers.
+    const struct {
+        Inputs inputs;
+        int selected;
+    } cases[] = {
+        {{}, 21},
+        {{{"pFiltroOrigemLcto", "ZZ;AI"}, {"pDataInicial", "01/02/2024"}}, 21},
+        {{{"pTipoSaldoCtb", "1"}}, 21},
+        {{{"pCodigoMoeda", "1"}}, 21},
+        {{{"pCodigoEstab", "1;2"}}, 21},
+        {{{"pDataInicial", "05/02/2024"}, {"pDataFinal", "07/02/2024"}}, 21},
+        {{{"pOcultarClienteFornecedor", "1"}}, 18},
+    };
+    const standin::Settings entryFilters[] = {{}, {.entryFilter = TFiltroLctoCtb{{TData{2024, 2, 1}, TData{2024, 2, 29}}, "LN"}}};
+    for (const auto& settings : entryFilters) {
+        Change("", settings);
+        for (const auto& [inputs, selected] : cases) {
+            Inputs forward = inputs;
+            forward.emplace_back("pLerAoAvancar", "1");
+            ForgetInputs();
+            auto& ledger = Process("TnCtbDPConsultaContaCtb", forward);
+            const Texts lines = Rows(ledger.FindComponent("nClientDataSet"), "CHAVELCTOCTB");
+            const auto postings = std::ranges::count_if(lines, [](const std::string& key) { return !key.empty(); });
+            EXPECT_EQ(ledger.GetPropertyValue("QtdLinhas").AsInteger(), postings + selected)
+                << inputs.size() << " inputs from " << (inputs.empty() ? "" : inputs.front().first)
+                << (settings.entryFilter ? ", with the entry filter" : "");
+        }
+    }
+}
+
 TEST_F(Ledger, LinesAddUpToTheAccountBalances) {
     const Inputs variants[] = {{}, {{"pCodigoEstab", "2"}}, {{"pTipoSaldoCtb", "1"}}, {{"pCodigoMoeda", "1"}}};
     for (Inputs inputs : variants) {
