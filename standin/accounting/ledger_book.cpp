@@ -7,6 +7,7 @@
 
 #include "host/sql.h"
 #include "standin/accounting/entry_tables.h"
+#include "standin/core/conversions.h"
 #include "standin/core/database.h"
 #include "standin/core/defect.h"
 #include "standin/core/session.h"
@@ -85,12 +86,7 @@ void ReadEntry(const EntryRow& row, const EntrySelection& selection, std::map<TC
     entry.key = row[Key].AsInteger();
     entry.amount = amountOf(row[Amount]);
     entry.wholeAmount = amountOf(row[WholeAmount]);
-    // As MontarHist joins them.
-    const std::string_view complement = TextOf(row[Complement], converted);
-    entry.history.clear();
-    entry.history.append(narrative);
-    if (!narrative.empty() && !complement.empty()) entry.history += ' ';
-    entry.history.append(complement);
+    WriteHistory(entry.history, narrative, TextOf(row[Complement], converted));
     Overwrite(entry.document, TextOf(row[Document], converted));
     Overwrite(entry.origin, TextOf(row[Origin], converted));
     entry.debitAccount = entry.creditAccount = 0;

@@ -23,6 +23,8 @@ constexpr bool IsNameCharacter(char c) { return IsDigit(c) || c == '_' || (c >= 
 std::string_view Trimmed(std::string_view text);
 /// Whether RTFToTXT reads the text as rich text rather than leaving it as it is.
 bool IsRichText(std::string_view text);
+/// A narrative and its complement as an entry's history joins them, written over the text in the room that it has.
+void WriteHistory(std::string& history, std::string_view narrative, std::string_view complement);
 
 struct CivilDate {
     int year;

@@ -145,13 +145,18 @@ std::string Nutil::Juntar(std::span<const std::string> itens, std::string_view s
     return out;
 }
 
+void standin::WriteHistory(std::string& history, std::string_view narrative, std::string_view complement) {
+    const bool between = !narrative.empty() && !complement.empty();
+    history.clear();
+    history.reserve(narrative.size() + between + complement.size());
+    history += narrative;
+    if (between) history += ' ';
+    history += complement;
+}
+
 std::string Nutil::MontarHist(std::string_view historico, std::string_view complemento) {
-    const bool between = !historico.empty() && !complemento.empty();
     std::string out;
-    out.reserve(historico.size() + between + complemento.size());
-    out += historico;
-    if (between) out += ' ';
-    out += complemento;
+    standin::WriteHistory(out, historico, complemento);
     return out;
 }
 

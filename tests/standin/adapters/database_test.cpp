@@ -217,11 +217,14 @@ TEST_P(Engine, EachRowReadsAsItsOwnWhereTextsAndDaysRepeat) {
     EXPECT_EQ(streamed, expected);
 }
 
-// SQLite gives each value a kind of its own, even down one column: equal texts of another kind are not the value kept.
+// SQLite gives each value a kind of its own, even down one column: equal texts or numbers of another kind are not the value kept.
 TEST_F(InFolder, ReadsEachValueAsTheKindThatItHasInTheFile) {
     const auto books = CreateDatabase(location, support::Scripts(), Contents::Schema);
-    const std::string sql = "select column1 from (values ('5'), (5), (5.0), (x'35'), (null), ('5'), (5), ('5.0'), (5.0))";
-    const std::vector<TValor::TConteudo> expected{"5", std::int64_t{5}, 5.0, "5", {}, "5", std::int64_t{5}, "5.0", 5.0};
+    const std::string sql =
+        "select column1 from (values ('5'), (5), (5.0), (5), (x'35'), (null), ('5'), (5), ('5.0'), (5.0), (''), (null), (''), "
+        "('5'))";
+    const std::vector<TValor::TConteudo> expected{
+        "5", std::int64_t{5}, 5.0, std::int64_t{5}, "5", {}, "5", std::int64_t{5}, "5.0", 5.0, "", {}, "", "5"};
     std::vector<TValor::TConteudo> queried, streamed;
     for (const TValores& row : Select(*books, sql).rows) queried.push_back(row.at(0).Conteudo());
     const auto rows = books->Open(sql, {});
