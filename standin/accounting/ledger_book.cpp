@@ -119,6 +119,28 @@ std::string PlaceAmong(const std::string& column, std::span<const ShareStream::P
            " else " + PlaceAmong(column, places.subspan(half)) + " end";
 }
 
+/// The postings of the period to any account in any branch: the period's rows, counted once through the index by date and taken
+/// once for each side, less those without an account on a side. Those lie together in the side's index, by branch and date: the
+/// count goes from each branch to the next there and counts the branch's rows of the period, so that those of other years are not
+/// read. Each branch is taken as the first row in the index's order, not as a least value, which PostgreSQL seeks only after equal
+/// columns.
+std::int64_t CountPostingsOfEveryAccount(const EntryTable& table, const std::string& period) {
+    std::int64_t count = static_cast<std::int64_t>(table.sides.size()) *
+                         PegarValorCampo(table.from, "count(*)", table.where + " and " + period).AsInteger();
+    for (const auto& side : table.sides) {
+        const std::string without = " from " + table.from + " where " + table.where + " and " + side.account + " is null";
+        const auto first = [&](const std::string& after) {
+            return "(select " + table.branch + without + after + " order by " + side.account + ", " + table.branch + " limit 1)";
+        };
+        ForEachRow("with recursive BRANCHES (CODIGOESTAB) as (select " + first("") + " union all select " +
+                       first(" and " + table.branch + " > BRANCHES.CODIGOESTAB") +
+                       " from BRANCHES where CODIGOESTAB is not null) select (select count(*)" + without + " and " + table.branch +
+                       " = BRANCHES.CODIGOESTAB and " + period + ") from BRANCHES where CODIGOESTAB is not null",
+                   {}, [&](std::span<const TValor> row) { count -= row[0].AsInteger(); });
+    }
+    return count;
+}
+
 }  // namespace
 
 EntryColumns::EntryColumns(const EntryTable& table) {
@@ -183,25 +205,7 @@ void AccountSheets::ReadParts(Source& source) {
     const EntryTable& table = source.table;
     const std::string period = table.Within(selection_.period);
     const bool atOnce = KeepsEveryAccount(selection_) && selection_.branches.empty();
-    if (atOnce) {
-        const std::string rows = table.where + " and " + period;
-        source.count = static_cast<std::int64_t>(table.sides.size()) * PegarValorCampo(table.from, "count(*)", rows).AsInteger();
-        // The rows without an account on the side lie together in its index, by branch and date: it goes from each branch to the
-        // next there and counts the branch's rows of the period, so that those of other years are not read. Each branch is
-        // taken as the first row in the index's order, not as a least value, which PostgreSQL seeks only after equal columns.
-        for (const auto& side : table.sides) {
-            const std::string without = " from " + table.from + " where " + table.where + " and " + side.account + " is null";
-            const auto first = [&](const std::string& after) {
-                return "(select " + table.branch + without + after + " order by " + side.account + ", " + table.branch +
-                       " limit 1)";
-            };
-            ForEachRow("with recursive BRANCHES (CODIGOESTAB) as (select " + first("") + " union all select " +
-                           first(" and " + table.branch + " > BRANCHES.CODIGOESTAB") +
-                           " from BRANCHES where CODIGOESTAB is not null) select (select count(*)" + without + " and " +
-                           table.branch + " = BRANCHES.CODIGOESTAB and " + period + ") from BRANCHES where CODIGOESTAB is not null",
-                       {}, [&](std::span<const TValor> row) { source.count -= row[0].AsInteger(); });
-        }
-    }
+    if (atOnce) source.count = CountPostingsOfEveryAccount(table, period);
     source.bySide.resize(table.sides.size());
     for (std::size_t side = 0; side < table.sides.size(); ++side) {
         const std::string& account = table.sides[side].account;
