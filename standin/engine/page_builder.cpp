@@ -119,8 +119,10 @@ void PageBuilder::NeverEnds(int band) {
 }
 
 PageText& PageBuilder::AddBlankText() {
+    // Counted once it is there, since a report that catches a failure to allocate carries on with this page.
+    PageText& line = page_.texts.emplace_back(kBlankText);
     ++texts_;
-    return page_.texts.emplace_back(kBlankText);
+    return line;
 }
 
 void PageBuilder::DropText() { --texts_; }

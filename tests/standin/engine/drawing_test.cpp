@@ -197,21 +197,24 @@ TEST_F(Drawing, APageGivenUpMidwayKeepsOnlyWholeTexts) {
     for (const PageText& text : pages[0].texts) ASSERT_EQ(text.box.width, 5) << text.text;
 }
 
-// A page's texts are made over those of the page before, which may have held more or fewer, and have been cut.
+// A page's texts are made over those of the page before, which may have held more or fewer, and have been cut, or been plain
+// where they are not now, which would give the text output the bytes of "ação" for its length.
 TEST_F(Drawing, EachPageHoldsJustItsOwnTexts) {
     definition.bands[8] = {16, {Label("a text far too long to fit", {30, 0, 40, 16}), Label("b", {100, 0, 20, 16})}};
-    definition.bands[9] = Line("short");
+    definition.bands[9] = Line("ação");
     Print([](TnrwReport& report) {
         for (const int band : {8, 9, 8}) {
             report.RepPrintSection(band);
             report.SetCSLIsPageEnd();
         }
     });
-    ASSERT_THAT(Pages(), ElementsAre("8:a text far too long to fit|b", "9:short", "8:a text far too long to fit|b"));
+    ASSERT_THAT(Pages(), ElementsAre("8:a text far too long to fit|b", "9:ação", "8:a text far too long to fit|b"));
     const PageText& cut = pages[0].texts[0];
     ASSERT_NE(cut.shown, std::string::npos);
+    EXPECT_TRUE(cut.plain);
     EXPECT_EQ(pages[1].texts[0].shown, std::string::npos);
-    EXPECT_EQ(pages[1].texts[0].width, TextWidth("short", {}));
+    EXPECT_EQ(pages[1].texts[0].width, TextWidth("ação", {}));
+    EXPECT_FALSE(pages[1].texts[0].plain);
     for (std::size_t i = 0; i < pages[0].texts.size(); ++i) {
         const PageText &first = pages[0].texts[i], &again = pages[2].texts[i];
         EXPECT_EQ(std::tie(again.text, again.shown, again.box.left, again.band),
