@@ -18,8 +18,10 @@
 namespace standin {
 namespace {
 
-/// With SQLite's own 2 MB, a join of entries to their shares reads the same pages from the file again and again.
-constexpr int kPageCacheKilobytes = 32 * 1024;
+/// With SQLite's own 2 MB, a join of entries to their shares reads the same pages from the file again and again. The size also
+/// bounds what each sort of a statement keeps in memory before it spills into a temporary file, and a book's statement may sort
+/// twice.
+constexpr int kPageCacheKilobytes = 16 * 1024;
 /// Statements with a selection written into them seldom repeat, so the cache starts afresh at this size.
 constexpr std::size_t kCachedStatements = 200;
 
