@@ -5,7 +5,7 @@ set -euo pipefail
 
 tools="make cmake ninja-build ccache"
 declare -A groups=(
-    [build]="$tools g++ pkg-config libsqlite3-dev libpq-dev libcairo2-dev libfontconfig-dev fonts-liberation libstb-dev
+    [build]="$tools g++ pkg-config libsqlite3-dev libpq-dev libcairo2-dev libfontconfig-dev libicu-dev fonts-liberation libstb-dev
              libtomlplusplus-dev libcli11-dev libgtest-dev libgmock-dev"
     [test]="poppler-utils"
     [format]="clang-format"

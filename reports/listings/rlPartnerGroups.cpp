@@ -31,17 +31,17 @@ constexpr char SQLPessoas[] = R"(
     from PESSOA P
     join GRUPESSOACONTACTB GPC on GPC.CODIGOPESSOA = P.CODIGOPESSOA
     join GRUPESSOA GP on GP.CODIGOGRUPESSOA = GPC.CODIGOGRUPESSOA
-    where GP.CODIGOGRUPESSOA = :pCodigoGruPessoa
-    order by )";
+    where GP.CODIGOGRUPESSOA = :pCodigoGruPessoa)";
 
-/// An unknown choice orders by code.
-std::string OrdemDasPessoas(int escolha) {
+/// The index of the persons, nulls first. The dataset orders names as a reader does, whatever the engine. An unknown choice
+/// orders by code.
+std::string_view OrdemDasPessoas(int escolha) {
     switch (escolha) {
-        case orNome: return "P.NOMEPESSOA nulls first, P.CODIGOPESSOA";
-        case orInscricao: return "P.INSCRFEDERAL nulls first, P.CODIGOPESSOA";
-        case orContaCliente: return "GPC.CONTACTBCLI nulls first, P.CODIGOPESSOA";
-        case orContaFornecedor: return "GPC.CONTACTBFOR nulls first, P.CODIGOPESSOA";
-        default: return "P.CODIGOPESSOA";
+        case orNome: return "NOMEPESSOA;CODIGOPESSOA";
+        case orInscricao: return "INSCRFEDERAL;CODIGOPESSOA";
+        case orContaCliente: return "CONTACTBCLI;CODIGOPESSOA";
+        case orContaFornecedor: return "CONTACTBFOR;CODIGOPESSOA";
+        default: return "CODIGOPESSOA";
     }
 }
 
@@ -78,7 +78,9 @@ private:
 
     void ImprimirPessoas(TCodigo grupo) {
         ImprimirTitulosDoGrupo();
-        auto pessoas = ExecutarSQL(SQLPessoas + OrdemDasPessoas(Params().Inteiro("pOrdenarLista")), {grupo});
+        auto pessoas = ExecutarSQL(SQLPessoas, {grupo});
+        pessoas.SetIndexFieldNames(OrdemDasPessoas(Params().Inteiro("pOrdenarLista")));
+        pessoas.First();
         for (const TMapPessoa pessoa{pessoas}; !pessoas.Eof(); pessoas.Next()) {
             ManterJuntas(Report(), {{scTituloGrupo, 2}});
             if (Report().CSLIsPageEnd()) ImprimirTitulosDoGrupo();

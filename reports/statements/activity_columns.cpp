@@ -14,8 +14,7 @@ constexpr int MaximoAtividades = 11;
 constexpr char SQLAtividades[] = R"(
     select A.CODIGOATIVDIF, A.DESCRATIVDIF, A.DATAFINAL
     from ATIVDIFERENC A
-    where A.CODIGOEMPRESA = :pCodigoEmpresa and A.DATAFINAL >= :pDataInicial and A.DATAINICIAL <= :pDataFinal
-    order by A.DESCRATIVDIF, A.CODIGOATIVDIF)";
+    where A.CODIGOEMPRESA = :pCodigoEmpresa and A.DATAFINAL >= :pDataInicial and A.DATAINICIAL <= :pDataFinal)";
 
 void AvisarExcedentes(TnrwReport& report, const TEmpresa& empresa, const TnStringArray& excedentes) {
     report.MsgMensagem(TTipoMensagem::Aviso,
@@ -30,6 +29,8 @@ TColunasAtividades::TColunasAtividades(TnrwReport& report, const TEmpresa& empre
     TVariaveisLinha{params, {{"pTitAtiv", MaximoAtividades}, {"pAtiv", MaximoAtividades}}}.Limpar();
 
     auto atividades = ExecutarSQL(SQLAtividades, {empresa.codigo, periodo.inicial, periodo.final});
+    atividades.SetIndexFieldNames("DESCRATIVDIF;CODIGOATIVDIF");  // by name, as a reader looks them up
+    atividades.First();
     const auto CODIGOATIVDIF = atividades["CODIGOATIVDIF"], DESCRATIVDIF = atividades["DESCRATIVDIF"],
                DATAFINAL = atividades["DATAFINAL"];
     TnStringArray notas, excedentes;

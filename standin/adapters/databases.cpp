@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/text.h"
+#include "standin/adapters/name_order.h"
 #include "standin/adapters/postgres.h"
 #include "standin/adapters/sqlite.h"
 #include "standin/core/conversions.h"
@@ -21,7 +22,9 @@ constexpr const char* kEssentialTables[] = {"EMPRESA", "ESTAB", "CFGPLANOESPEC",
 
 bool IsServer(const std::string& location) { return location.starts_with("postgresql://") || location.starts_with("postgres://"); }
 
+/// Whatever the engine, the datasets filled from it order names as the reader does.
 std::unique_ptr<Connection> Connect(const std::string& location, Access access) {
+    UsePortugueseOrder();
     return IsServer(location) ? ConnectPostgres(location, access) : ConnectSqlite(location, access);
 }
 

@@ -5,6 +5,7 @@
 #include "host/errors.h"
 #include "host/format.h"
 #include "standin/core/conversions.h"
+#include "standin/core/text_order.h"
 
 namespace standin {
 namespace {
@@ -102,6 +103,10 @@ std::weak_ordering Compare(const Cell& a, const Cell& b) {
         return std::weak_order(a.AsFloat(), b.AsFloat());
     if (a.kind() != b.kind() && !(a.IsDate() && b.IsDate())) return a.kind() <=> b.kind();
     return a.IsText() ? a.text() <=> b.text() : a.bits() <=> b.bits();
+}
+
+std::weak_ordering CompareInIndex(const Cell& a, const Cell& b) {
+    return a.IsText() && b.IsText() ? CompareTexts(a.text(), b.text()) : Compare(a, b);
 }
 
 Cell Probe::InKindOf(const Cell& other) const {

@@ -55,8 +55,10 @@ private:
     std::string_view text_;
 };
 
-/// The order of an index: null, then numbers, then dates, then texts by their bytes.
+/// Null, then numbers, then dates, then texts by their bytes: equality, and the ranges of a filter.
 std::weak_ordering Compare(const Cell& a, const Cell& b);
+/// The order of an index: the same, but texts in the order that the host installed (`CompareTexts`).
+std::weak_ordering CompareInIndex(const Cell& a, const Cell& b);
 
 /// Whether the value is null in a field of that type: empty text is no number and no date.
 inline bool ReadsAsNull(const Cell& value, TFieldType type) {

@@ -47,7 +47,7 @@ public:
     std::weak_ordering CompareRows(RowId a, RowId b) const {
         const Cell::Kind kind = kinds_[a];
         if (kind == kinds_[b] && kind != Cell::Kind::Text && kind != Cell::Kind::Real) return bits_[a] <=> bits_[b];
-        return Compare(Get(a), Get(b));
+        return CompareInIndex(Get(a), Get(b));
     }
 
 private:

@@ -84,7 +84,7 @@ View::Terms View::MakeTerms(std::span<const int> columns, const TValores& values
 std::weak_ordering View::CompareRow(RowId row, const Terms& terms) const {
     for (const auto& [column, value] : terms) {
         const Cell cell = table_[column].Get(row);
-        if (const auto order = Compare(cell, value.InKindOf(cell)); order != 0) return order;
+        if (const auto order = CompareInIndex(cell, value.InKindOf(cell)); order != 0) return order;
     }
     return std::weak_ordering::equivalent;
 }

@@ -12,6 +12,7 @@
 #include "standin/core/selection.h"
 #include "standin/core/statement.h"
 #include "tests/support/books.h"
+#include "tests/support/printout.h"
 #include "tests/support/server.h"
 
 namespace standin {
@@ -153,6 +154,24 @@ TEST_P(Engine, OrdersTextByBytes) {
     const auto books = Filled("insert into ABREVIACAOCTB (ABREVIACAO) values ('a'), ('B'), ('11'), ('1.2')");
     EXPECT_EQ(Select(*books, "select ABREVIACAO from ABREVIACAOCTB order by 1").rows,
               (std::vector<TValores>{{"1.2"}, {"11"}, {"B"}, {"a"}}));
+}
+
+TEST_P(Engine, AReportOrdersNamesAsADictionaryDoes) {
+    // Accents and case count only between names that are otherwise alike, and the lower case comes first.
+    const std::vector<std::string> names{"Zeta",     "Tubos",   "depósito", "Ágil", "Depreciação",
+                                         "Depósito", "abacate", "Têxtil",   "Agil", "agil"};
+    std::string script = "insert into GRUPESSOA (CODIGOGRUPESSOA) values (1);";
+    for (std::size_t code = 0; code < names.size(); ++code) {
+        const auto person = std::to_string(code + 1);
+        script += "insert into PESSOA (CODIGOPESSOA, NOMEPESSOA) values (" + person + ", '" + names[code] + "');" +
+                  "insert into GRUPESSOACONTACTB (CODIGOGRUPESSOA, CODIGOPESSOA) values (1, " + person + ");";
+    }
+    constexpr int kPerson = 12;
+    std::vector<std::string> listed;
+    for (const auto& line : support::Print(*Filled(script), "rlPartnerGroups", {{"pOrdenarLista", "2"}}).Lines({kPerson}))
+        listed.push_back(line.cells.at(1));
+    EXPECT_THAT(listed,
+                ElementsAre("abacate", "agil", "Agil", "Ágil", "depósito", "Depósito", "Depreciação", "Têxtil", "Tubos", "Zeta"));
 }
 
 TEST_P(Engine, MovementsHoldEachSideAndTheInitialLoadInOwnCurrency) {

@@ -8,6 +8,7 @@
 
 #include "host/errors.h"
 #include "host/text.h"
+#include "standin/adapters/name_order.h"
 #include "standin/core/dataset_impl.h"
 
 namespace {
@@ -93,6 +94,29 @@ TEST(Dataset, CellsAppendAsTheirValuesWould) {
     EXPECT_EQ(byCells["NOTE"].AsString(), "from the event");
     byCells.Locate("ID", {"c"});
     EXPECT_EQ(byCells["NOTE"].AsString(), note);
+}
+
+TEST(Dataset, AnIndexOrdersNamesAsADictionaryAndCodesByTheirBytes) {
+    standin::UsePortugueseOrder();
+    // Each list is in its order; the dataset gets it reversed. Names that differ only in accents or case stay apart.
+    const std::vector<std::string> lists[] = {
+        {"abacate", "agil", "Agil", "Ágil", "depósito", "Depósito", "Depreciação", "Têxtil", "Tubos", "Zeta"},
+        {"Ação", "Acaso", "Açúcar", "Azul", "Éter", "etéreo", "Óleo", "Oliva"},
+        {"1", "1.1", "1.1.01", "1.1.02", "1.10", "1.2", "10", "2"},
+    };
+    for (const auto& list : lists) {
+        TnClientDataSet cds{{{"TEXT"}}};
+        for (auto text = list.rbegin(); text != list.rend(); ++text) cds.AppendRecord({*text});
+        cds.SetIndexFieldNames("TEXT");
+        std::vector<std::string> walked;
+        for (cds.First(); !cds.Eof(); cds.Next()) walked.push_back(cds["TEXT"].AsString());
+        EXPECT_EQ(walked, list);
+        for (const auto& text : list) {
+            EXPECT_TRUE(cds.FindKey({text})) << text;
+            EXPECT_EQ(cds["TEXT"].AsString(), text);
+        }
+        EXPECT_FALSE(cds.FindKey({"agíl"}));
+    }
 }
 
 TEST(Dataset, SearchesConvertTheKeyAndDoNotMoveOnFailure) {
