@@ -13,6 +13,11 @@ TMontantes& TMontantes::operator+=(const TMontantes& outros) {
 
 bool TMontantes::TemDebitoOuCredito() const { return EhPositivo(debito) || EhPositivo(credito); }
 
+std::optional<TData> DataUltimoMovimento(const TSaldo& saldo, const TConsultaUltimoMov& consulta) {
+    const auto filiais = saldo.DaEmpresa() ? consulta.filiais : std::to_string(saldo.estab);
+    return ImprimeDataUltimoMov(consulta.empresa, saldo.conta, consulta.periodo, filiais, consulta.tipoSaldoCtb, consulta.moeda);
+}
+
 bool TMontantes::Zerados() const { return EhZero(saldoAnterior) && EhZero(debito) && EhZero(credito); }
 
 TMontantes TMapSaldo::Montantes() const {
