@@ -132,6 +132,8 @@ void PublishTogether(const std::vector<OutputFile*>& files) {
 ExitStatus Print(Catalog& catalog, const PrintJob& job) {
     const Definition& definition = catalog.Find(job.request.report);
     RefuseOverwritingOwnFiles(job);
+    // Refused before any work: a file that held only the company list would pass for the report's figures.
+    if (!job.exportFile.empty() && !definition.exports) throw UsageError{definition.name + " leaves no dataset for --export."};
     CatchInterrupts();
 
     // Opened first, so that a wrong folder shows before a long run and not after it.
