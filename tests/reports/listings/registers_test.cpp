@@ -131,6 +131,21 @@ TEST(Shortcodes, EachCompanyGetsTheListWithItsTermAndSignatures) {
     EXPECT_THAT(Print("rlAccountShortcodes", {{"pAbreviacao", "NF;XX"}}, kShortcodes).Texts({kLine}), ElementsAre("NF|Nota"));
 }
 
+TEST(Shortcodes, ACompanyWithoutTheBranchOfTheHeaderIsLeftOut) {
+    // Beta has only branch 1.
+    const std::pair<const char*, const char*> cases[] = {{"2", "Filial: 2 - Comercial Aurora Ltda - Filial"},
+                                                         {"2..5", "Filiais: 2..5"}};
+    for (const auto& [branches, header] : cases) {
+        const auto printout = Print("rlAccountShortcodes", {kBothCompanies, {"pCodigoEstab", branches}}, kShortcodes);
+        EXPECT_EQ(OnPage(printout, 1, {kLine}), "DP|Duplicata\nNF|Nota\n");
+        EXPECT_THAT(printout.pages, SizeIs(1)) << branches;
+        EXPECT_TRUE(printout.Has(header)) << branches;
+        EXPECT_THAT(printout.Messages(), ElementsAre("Empresa: 0002 Beta - Não possui " +
+                                                     std::string{branches[1] ? "nenhuma das filiais " : "a filial "} + branches +
+                                                     " e fica fora do relatório."));
+    }
+}
+
 TEST(Shortcodes, WithoutAnyItStillChecksTheEntries) {
     const auto printout =
         Print("rlAccountShortcodes", {{"pImpReconhecimento", "Confere."}}, "delete from LCTOCTB where CHAVELCTOCTB = 9");
