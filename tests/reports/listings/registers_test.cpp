@@ -206,10 +206,16 @@ TEST(PartnerAccounts, ByNameEveryChangeOfGroupEndsThePage) {
     EXPECT_THAT(printout.Texts({kHeader}), ElementsAre(HasSubstr("Sul"), HasSubstr("Norte"), HasSubstr("Sul")));
 }
 
-TEST(PartnerAccounts, WhoBuysInOneCompanyAndSellsInAnotherIsListedTwice) {
-    const auto printout = Print("rlPartnerAccountChart", {kBothCompanies, {"pCodigoPessoa", "2..4"}},
-                                kPersons + "update CFGPLANOESPEC set CODIGOGRUPESSOA = 1");
-    EXPECT_THAT(Column(printout, kPerson, 1), ElementsAre("Abel", "Abel"));
+TEST(PartnerAccounts, APersonIsListedOnceUnderTheCompaniesOfTheGroup) {
+    // Abel sells to company 1 and buys from company 2, which here share group Sul.
+    const auto shared = Print("rlPartnerAccountChart", {kBothCompanies, {"pCodigoPessoa", "2..4"}},
+                              kPersons + "update CFGPLANOESPEC set CODIGOGRUPESSOA = 1");
+    EXPECT_THAT(Column(shared, kPerson, 1), ElementsAre("Abel"));
+    EXPECT_THAT(shared.Texts({kHeader}), ElementsAre(testing::StartsWith("0001 Comercial Aurora Ltda; 0002 Beta|")));
+
+    const auto apart = Print("rlPartnerAccountChart", {kBothCompanies}, kPersons);
+    EXPECT_THAT(apart.Texts({kHeader}),
+                ElementsAre(testing::StartsWith("0001 Comercial Aurora Ltda|"), testing::StartsWith("0002 Beta|")));
 }
 
 TEST(PartnerGroups, ListsTheGroupsOrEachOnesPersons) {
