@@ -13,11 +13,6 @@ TMontantes& TMontantes::operator+=(const TMontantes& outros) {
 
 bool TMontantes::TemDebitoOuCredito() const { return EhPositivo(debito) || EhPositivo(credito); }
 
-std::optional<TData> DataUltimoMovimento(const TSaldo& saldo, const TConsultaUltimoMov& consulta) {
-    const auto filiais = saldo.DaEmpresa() ? consulta.filiais : std::to_string(saldo.estab);
-    return ImprimeDataUltimoMov(consulta.empresa, saldo.conta, consulta.periodo, filiais, consulta.tipoSaldoCtb, consulta.moeda);
-}
-
 bool TMontantes::Zerados() const { return EhZero(saldoAnterior) && EhZero(debito) && EhZero(credito); }
 
 TMontantes TMapSaldo::Montantes() const {
@@ -50,4 +45,9 @@ std::vector<TSaldo> LerLinhas(TnClientDataSet& saldos) {
 bool TemSaldoOuMovimento(const TSaldo& saldo, TnClientDataSet& referencia) {
     const double valores[] = {saldo.saldoAnterior, saldo.debito, saldo.credito};
     return AvaliarContaSaldoZero(saldo.tipoConta, saldo.classif, valores, {"SALDOANTERIOR", "DEBITO", "CREDITO"}, &referencia);
+}
+
+std::optional<TData> DataUltimoMovimento(const TSaldo& saldo, const TConsultaUltimoMov& consulta) {
+    const auto filiais = saldo.DaEmpresa() ? consulta.filiais : std::to_string(saldo.estab);
+    return ImprimeDataUltimoMov(consulta.empresa, saldo.conta, consulta.periodo, filiais, consulta.tipoSaldoCtb, consulta.moeda);
 }
