@@ -105,7 +105,8 @@ void TLinhasRazaoGer::ImprimirSectionNegrito(int section) {
     if (FGrafico) AplicarEstiloSection(FReport, section, fsNormal);
 }
 
-// The balance is the group's, with the side that the page prints for it; the line's own balance may stand on the other side.
+// The balance is the group's, written as the group's balance lines print it and export it: the amount, and the letter of its
+// side. The line's own balance, which the page prints beside the entry, may stand on the other side.
 void TLinhasRazaoGer::IncluirLancamentoDataSet(const TMapRazaoGer& linha, const TBloco& grupo) {
     if (!FExportacao.Lida()) return;
     const double valor = linha.ValorLctoGer.AsFloat();
@@ -120,7 +121,7 @@ void TLinhasRazaoGer::IncluirLancamentoDataSet(const TMapRazaoGer& linha, const 
     FCampos.HISTORICO.Set(linha.Historico.Value());
     FCampos.DEBITO.Set(TextoDecimal(linha.Lado() == ntDevedora ? valor : 0));
     FCampos.CREDITO.Set(TextoDecimal(linha.Lado() == ntCredora ? valor : 0));
-    FCampos.SALDO.Set(TextoDecimal(grupo.saldo));
+    FCampos.SALDO.Set(TextoDecimal(std::abs(grupo.saldo)));
     FCampos.TIPO.Set(Tipo(grupo.SaldoImpresso()));
     FExportacao.Dados().Post();
 }
