@@ -46,3 +46,8 @@ bool TemSaldoOuMovimento(const TSaldo& saldo, TnClientDataSet& referencia) {
     const double valores[] = {saldo.saldoAnterior, saldo.debito, saldo.credito};
     return AvaliarContaSaldoZero(saldo.tipoConta, saldo.classif, valores, {"SALDOANTERIOR", "DEBITO", "CREDITO"}, &referencia);
 }
+
+std::optional<TData> DataUltimoMovimento(const TSaldo& saldo, const TConsultaUltimoMov& consulta) {
+    const auto filiais = saldo.DaEmpresa() ? consulta.filiais : std::to_string(saldo.estab);
+    return ImprimeDataUltimoMov(consulta.empresa, saldo.conta, consulta.periodo, filiais, consulta.tipoSaldoCtb, consulta.moeda);
+}

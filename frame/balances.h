@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "host/accounting.h"
 #include "host/classification.h"
 #include "host/dataset.h"
 
@@ -64,6 +65,21 @@ struct TMapSaldo {
 
 /// Every row, in the dataset's order.
 std::vector<TSaldo> LerLinhas(TnClientDataSet& saldos);
+
+/// Where the date of a row's last movement is sought.
+struct TConsultaUltimoMov {
+    TCodigo empresa = 0;
+    TPeriodo periodo;
+    /// The user's branch selection; empty: all.
+    std::string filiais;
+    int tipoSaldoCtb = tsSocietario;
+    TCodigo moeda = 0;
+};
+
+/// The date of the account's last entry in the period among the branches whose amounts the row shows: its own for a branch row,
+/// else those of the selection. Every report that prints a last movement asks here, so that it never stands beside the figures
+/// of other branches.
+std::optional<TData> DataUltimoMovimento(const TSaldo& saldo, const TConsultaUltimoMov& consulta);
 
 /// Whether the row, or one of `referencia` beneath it, has an opening balance, a debit or a credit.
 bool TemSaldoOuMovimento(const TSaldo& saldo, TnClientDataSet& referencia);

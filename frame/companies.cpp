@@ -1,5 +1,7 @@
 #include "frame/companies.h"
 
+#include <set>
+
 #include "frame/form.h"
 #include "host/accounting.h"
 #include "host/currency.h"
@@ -62,6 +64,22 @@ TEmpresas ListarEmpresas(TnrwReport& report, const TOpcoesEmpresas& opcoes) {
     auto linhas = opcoes.porFilial && opcoes.livroFolha ? opcoes.livroFolha->Linhas() : std::nullopt;
     if (!linhas) linhas = ExecutarSQL(MontarSQLEmpresa(params, opcoes));
     return LerEmpresas(*linhas, params, opcoes);
+}
+
+TEmpresas ListarEmpresasDasFiliais(TnrwReport& report) {
+    auto empresas = ListarEmpresas(report);
+    const auto filiais = report.GetParams().Texto("pCodigoEstab");
+    if (filiais.empty()) return empresas;
+    std::set<TCodigo> comAlguma;
+    for (const auto& filial : ListarEmpresas(report, {.porFilial = true})) comAlguma.insert(filial.codigo);
+    const bool uma = filiais.find_first_of(";.") == std::string::npos;
+    std::erase_if(empresas, [&](const TEmpresa& empresa) {
+        if (comAlguma.contains(empresa.codigo)) return false;
+        AvisarEmpresa(report, empresa,
+                      (uma ? "Não possui a filial " : "Não possui nenhuma das filiais ") + filiais + " e fica fora do relatório.");
+        return true;
+    });
+    return empresas;
 }
 
 TEmpresas EmpresasOuFiliais(TnrwReport& report, const TConfiguracaoLivroFolha& livroFolha) {

@@ -59,6 +59,10 @@ struct TOpcoesEmpresas {
 /// The companies of pCodigoEmpresa, or their branches of pCodigoEstab, in order of code.
 TEmpresas ListarEmpresas(TnrwReport& report, const TOpcoesEmpresas& opcoes = {});
 
+/// The companies of pCodigoEmpresa for a report that prints each once, under the branches of pCodigoEstab: one that has none of
+/// those is left out, and the message list says so, since its page would name a branch that it does not have.
+TEmpresas ListarEmpresasDasFiliais(TnrwReport& report);
+
 /// The companies or, with pImpRelCadaFilial, their branches as the book and sheet dialog left them.
 TEmpresas EmpresasOuFiliais(TnrwReport& report, const TConfiguracaoLivroFolha& livroFolha);
 

@@ -59,9 +59,10 @@ double PercentualRealizado(double orcado, double realizado);
 
 inline namespace Nrwutilapp {
 
-/// The date of the account's last entry in the period; none without one, and none for a title. The entry filter holds.
-std::optional<TData> ImprimeDataUltimoMov(TCodigo empresa, TCodigo conta, TPeriodo periodo, int tipoSaldoCtb = tsSocietario,
-                                          TCodigo moeda = 0);
+/// The date of the account's last entry in the period within the branches (a selection; empty: all), so that it is that of the
+/// amounts beside it; none without one, and none for a title. The entry filter holds.
+std::optional<TData> ImprimeDataUltimoMov(TCodigo empresa, TCodigo conta, TPeriodo periodo, std::string_view filiais,
+                                          int tipoSaldoCtb = tsSocietario, TCodigo moeda = 0);
 
 /// The short names of one company's branches.
 class TnApelidoEstab {

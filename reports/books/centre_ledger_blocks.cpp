@@ -12,8 +12,7 @@ enum TOrdemLinha : int { olGrupo = 1, olSubgrupo = 2, olVazia = 4, olSemLancamen
 bool Aberto(const TBloco& bloco) { return !bloco.codigo.IsNull(); }
 
 TLinhaSaldo SaldoAtual(const TBloco& bloco, TData data) {
-    TLinhaSaldo saldo{
-        data, "Saldo Atual...", bloco.saldo, {}, FormatFloat(MascaraNatureza(bloco.natureza), RoundValor(bloco.saldo))};
+    TLinhaSaldo saldo{data, "Saldo Atual...", bloco.saldo, {}, bloco.SaldoImpresso()};
     if (bloco.natureza == ntDevedora || bloco.natureza == ntCredora)
         saldo.lado = EhNegativo(bloco.saldo) ? -bloco.natureza : bloco.natureza;
     return saldo;

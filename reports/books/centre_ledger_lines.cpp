@@ -36,6 +36,8 @@ const char* Tipo(std::string_view saldo) { return saldo.find('D') != saldo.npos 
 
 }  // namespace
 
+std::string TBloco::SaldoImpresso() const { return FormatFloat(MascaraNatureza(natureza), RoundValor(saldo)); }
+
 TLinhasRazaoGer::TLinhasRazaoGer(TnrwReport& report)
     : FReport{report},
       FLinha{report,
@@ -103,7 +105,8 @@ void TLinhasRazaoGer::ImprimirSectionNegrito(int section) {
     if (FGrafico) AplicarEstiloSection(FReport, section, fsNormal);
 }
 
-// The balance is always the group's, while its side is that of the balance which the line shows.
+// The balance is the group's, written as the group's balance lines print it and export it: the amount, and the letter of its
+// side. The line's own balance, which the page prints beside the entry, may stand on the other side.
 void TLinhasRazaoGer::IncluirLancamentoDataSet(const TMapRazaoGer& linha, const TBloco& grupo) {
     if (!FExportacao.Lida()) return;
     const double valor = linha.ValorLctoGer.AsFloat();
@@ -118,8 +121,8 @@ void TLinhasRazaoGer::IncluirLancamentoDataSet(const TMapRazaoGer& linha, const 
     FCampos.HISTORICO.Set(linha.Historico.Value());
     FCampos.DEBITO.Set(TextoDecimal(linha.Lado() == ntDevedora ? valor : 0));
     FCampos.CREDITO.Set(TextoDecimal(linha.Lado() == ntCredora ? valor : 0));
-    FCampos.SALDO.Set(TextoDecimal(grupo.saldo));
-    FCampos.TIPO.Set(Tipo(R7A.GetAsString()));
+    FCampos.SALDO.Set(TextoDecimal(std::abs(grupo.saldo)));
+    FCampos.TIPO.Set(Tipo(grupo.SaldoImpresso()));
     FExportacao.Dados().Post();
 }
 

@@ -39,6 +39,8 @@ struct TBloco {
     double saldo = 0;
 
     void Lancar(int lado, double valor) { saldo += lado == natureza ? valor : -valor; }
+    /// As the page prints it: the amount with the letter of its side.
+    std::string SaldoImpresso() const;
 };
 
 struct TLinhaSaldo {

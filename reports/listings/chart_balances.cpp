@@ -100,10 +100,10 @@ private:
         FReport.RepPrintSection(scConta);
     }
 
-    /// In any branch, whichever are selected.
     std::string UltimoMovimento(TCodigo empresa, const TSaldo& saldo) const {
         if (!FUltMovim || !saldo.TemDebitoOuCredito()) return {};
-        const auto data = ImprimeDataUltimoMov(empresa, saldo.conta, FPeriodo);
+        const auto data =
+            DataUltimoMovimento(saldo, {.empresa = empresa, .periodo = FPeriodo, .filiais = FParams.Texto("pCodigoEstab")});
         return data ? DateToStr(*data) : "";
     }
 

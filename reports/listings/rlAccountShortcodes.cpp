@@ -92,7 +92,7 @@ public:
     }
 
     void ImprimirInterno() override {
-        const auto empresas = ListarEmpresas(Report());
+        const auto empresas = ListarEmpresasDasFiliais(Report());
         TAbreviacoes abreviacoes{Report()};
         TProgresso progresso{Report(), empresas.size()};
         for (const auto& empresa : empresas) {

@@ -1,5 +1,8 @@
 // The customers and suppliers that have fiscal entries in a period, with their accounts. Every change of group starts a page.
+#include <map>
+
 #include "frame/captions.h"
+#include "frame/companies.h"
 #include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/errors.h"
@@ -23,15 +26,21 @@ constexpr TVariaveisPessoa Variaveis{.codigo = "CodigoPessoa",
 constexpr const char* ColunasDoGrupo[] = {"CODIGOGRUPESSOA", "DESCRGRUPESSOA", "INTCONTACLIINI",
                                           "INTCONTACLIFIM",  "INTCONTAFORINI", "INTCONTAFORFIM"};
 
-// LEP and LSP take part in the "distinct": who only buys in one company and only sells in another is listed twice.
+/// A person once for each group, whichever of the group's companies they buy from or sell to.
 constexpr char SQLPessoas[] = R"(
     select distinct P.CODIGOPESSOA, P.NOMEPESSOA, P.INSCRFEDERAL, G.CONTACTBCLI, G.CONTACTBFOR, GP.CODIGOGRUPESSOA,
-           GP.DESCRGRUPESSOA, GP.INTCONTACLIINI, GP.INTCONTACLIFIM, GP.INTCONTAFORINI, GP.INTCONTAFORFIM,
-           LE.CODIGOPESSOA LEP, LS.CODIGOPESSOA LSP
+           GP.DESCRGRUPESSOA, GP.INTCONTACLIINI, GP.INTCONTACLIFIM, GP.INTCONTAFORINI, GP.INTCONTAFORFIM)";
+
+/// The companies whose entries each group's lines come from, which its page names.
+constexpr char SQLEmpresas[] = R"(
+    select distinct GP.CODIGOGRUPESSOA, CF.CODIGOEMPRESA, E.NOMEEMPRESA)";
+
+constexpr char SQLMovimento[] = R"(
     from PESSOA P
     join GRUPESSOACONTACTB G on G.CODIGOPESSOA = P.CODIGOPESSOA
     join CFGPLANOESPEC CF on CF.CODIGOGRUPESSOA = G.CODIGOGRUPESSOA
     join GRUPESSOA GP on GP.CODIGOGRUPESSOA = CF.CODIGOGRUPESSOA
+    join EMPRESA E on E.CODIGOEMPRESA = CF.CODIGOEMPRESA
     left join (select distinct CODIGOEMPRESA, CODIGOPESSOA from LCTOFISENT
                where DATALCTOFIS between :pDataInicial and :pDataFinal) LE
            on LE.CODIGOEMPRESA = CF.CODIGOEMPRESA and LE.CODIGOPESSOA = P.CODIGOPESSOA
@@ -47,12 +56,16 @@ public:
     std::string Versao() const override { return "[versao: 1.0.0.0]"; }
 
     void ImprimirInterno() override {
-        auto pessoas = AbrirPessoas();
+        const auto periodo = LerPeriodo(Params());
+        if (periodo.inicial > periodo.final) throw EErro{"A Data Inicial deve ser menor que a Data Final!"};
+        auto pessoas = AbrirPessoas(periodo);
+        const auto empresas = EmpresasDosGrupos(periodo);
         const TMapPessoa pessoa{pessoas};
         const auto CODIGOGRUPESSOA = pessoas["CODIGOGRUPESSOA"];
         TMudanca grupo;
         for (pessoas.First(); !pessoas.Eof(); pessoas.Next()) {
             if (grupo.Mudou(CODIGOGRUPESSOA.Value())) Report().SetCSLIsPageEnd();
+            Params().SetValues("EmpresasDoGrupo", empresas.at(CODIGOGRUPESSOA.AsInteger()));
             for (const auto* coluna : ColunasDoGrupo) Params().SetValues(coluna, pessoas[coluna].AsString());
             pessoa.Escrever(Params(), Variaveis);
             Report().RepPrintSection(scPessoa);
@@ -61,16 +74,29 @@ public:
     }
 
 private:
-    TnClientDataSet AbrirPessoas() const {
-        const auto periodo = LerPeriodo(Params());
-        if (periodo.inicial > periodo.final) throw EErro{"A Data Inicial deve ser menor que a Data Final!"};
-        const auto sql = SQLPessoas + FilterInterval("CF.CODIGOEMPRESA", Params().Texto("pCodigoEmpresa")) +
-                         FilterInterval("P.CODIGOPESSOA", Params().Texto("pCodigoPessoa")) +
-                         " order by GP.CODIGOGRUPESSOA, P.CODIGOPESSOA";
-        auto pessoas = ExecutarSQL(sql, {periodo.inicial, periodo.final});
+    std::string Movimento() const {
+        return SQLMovimento + FilterInterval("CF.CODIGOEMPRESA", Params().Texto("pCodigoEmpresa")) +
+               FilterInterval("P.CODIGOPESSOA", Params().Texto("pCodigoPessoa"));
+    }
+
+    TnClientDataSet AbrirPessoas(TPeriodo periodo) const {
+        auto pessoas = ExecutarSQL(SQLPessoas + Movimento() + " order by GP.CODIGOGRUPESSOA, P.CODIGOPESSOA",
+                                   {periodo.inicial, periodo.final});
         if (const int ordem = Params().Inteiro("pOrdenar"); ordem != orGrupo)
             pessoas.SetIndexFieldNames(ordem == orCodigo ? "CODIGOPESSOA" : "NOMEPESSOA");
         return pessoas;
+    }
+
+    /// "0001 Alfa; 0003 Gama" for each group.
+    std::map<TCodigo, std::string> EmpresasDosGrupos(TPeriodo periodo) const {
+        auto linhas = ExecutarSQL(SQLEmpresas + Movimento() + " order by GP.CODIGOGRUPESSOA, CF.CODIGOEMPRESA",
+                                  {periodo.inicial, periodo.final});
+        std::map<TCodigo, std::string> nomes;
+        for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+            auto& nome = nomes[linhas["CODIGOGRUPESSOA"].AsInteger()];
+            nome += (nome.empty() ? "" : "; ") + EmpresaDaLinha(linhas).CodigoNome();
+        }
+        return nomes;
     }
 };
 

@@ -1,5 +1,7 @@
 // Each company's explanatory notes: the general ones and those dated within the period, or else those that its indexes list, each
 // index on a page before its notes.
+#include <optional>
+
 #include "frame/breaks.h"
 #include "frame/captions.h"
 #include "frame/registration.h"
@@ -42,7 +44,6 @@ struct TNotasEmpresa {
 
 struct TnCabIndiceNota {
     std::string tituloNota;
-    /// None for a note that is inactive or outside the period.
     TnStringArray corpo;
 };
 using TIndice = std::vector<TnCabIndiceNota>;
@@ -54,7 +55,8 @@ struct TnMapIndiceNotaExplica {
     TField DATANOTAEXPLICA = cds["DATANOTAEXPLICA"], CODIGONOTAEXPLPERIODO = cds["CODIGONOTAEXPLPERIODO"];
     TField DESCRNOTAEXPLICAPER = cds["DESCRNOTAEXPLICAPER"];
 
-    TnCabIndiceNota Ler(TNotasEmpresa& notas) const {
+    /// None for a note that is inactive or outside the period, which does not print.
+    std::optional<TnCabIndiceNota> Ler(TNotasEmpresa& notas) const {
         constexpr int LarguraNumero = 10;
         const auto numero = SEQINDICE.AsString();
         const bool geral = !CODIGONOTAEXPLGERAL.IsNull();
@@ -65,20 +67,23 @@ struct TnMapIndiceNotaExplica {
         const bool achou =
             geral ? origem.Locate("CODIGONOTAEXPLICA", {CODIGONOTAEXPLGERAL.Value()})
                   : origem.Locate("DATANOTAEXPLICA;SEQNOTAEXPLICA", {DATANOTAEXPLICA.Value(), CODIGONOTAEXPLPERIODO.Value()});
-        if (achou) entrada.corpo = {origem["DETALHNOTAEXPLICA"].AsString()};
+        if (!achou) return std::nullopt;
+        entrada.corpo = {origem["DETALHNOTAEXPLICA"].AsString()};
         return entrada;
     }
 };
 
+/// An index lists only the notes that print, and an index without any is left out.
 std::vector<TIndice> CarregarIndiceNotas(TNotasEmpresa& notas, std::string_view selecao) {
     auto linhas =
         ExecutarSQL(SQLIndices + FilterInterval("NI.SEQUENCIA", selecao) + " order by NI.SEQUENCIA, NI.SEQINDICE", {notas.empresa});
     const TnMapIndiceNotaExplica linha{linhas};
     std::vector<TIndice> indices;
     while (!linhas.Eof()) {
-        auto& indice = indices.emplace_back();
+        TIndice indice;
         for (const TQuebra sequencia{linhas, {linha.SEQUENCIA}}; sequencia.Continua(); linhas.Next())
-            indice.push_back(linha.Ler(notas));
+            if (auto entrada = linha.Ler(notas)) indice.push_back(std::move(*entrada));
+        if (!indice.empty()) indices.push_back(std::move(indice));
     }
     return indices;
 }
@@ -118,6 +123,7 @@ private:
             return true;
         }
         const auto indices = CarregarIndiceNotas(notas, selecao);
+        if (indices.empty()) return false;
         for (const auto& indice : indices) {
             if (&indice != &indices.front()) relatorio.QuebrarPagina();
             ImprimirIndice(indice);

@@ -103,7 +103,10 @@ private:
 
     std::optional<TData> UltimoMovimento(const TSaldo& saldo) override {
         if (!saldo.TemDebitoOuCredito()) return std::nullopt;
-        return ImprimeDataUltimoMov(FEmpresa, saldo.conta, FPeriodo, tsSocietario, FParams.Codigo("pCodigoMoeda"));
+        return DataUltimoMovimento(saldo, {.empresa = FEmpresa,
+                                           .periodo = FPeriodo,
+                                           .filiais = FParams.Texto("pCodigoEstab"),
+                                           .moeda = FParams.Codigo("pCodigoMoeda")});
     }
 
     TFieldDefs CamposExportacao() const {

@@ -55,7 +55,9 @@ private:
     }
 
     std::optional<TData> UltimoMovimento(const TSaldo& saldo) override {
-        return saldo.semSaldoMov ? std::nullopt : ImprimeDataUltimoMov(FConsulta.empresa, saldo.conta, FConsulta.periodo);
+        if (saldo.semSaldoMov) return std::nullopt;
+        return DataUltimoMovimento(saldo,
+                                   {.empresa = FConsulta.empresa, .periodo = FConsulta.periodo, .filiais = FConsulta.filiais});
     }
 
     TnrwReport& FReport;

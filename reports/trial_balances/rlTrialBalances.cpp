@@ -97,7 +97,11 @@ private:
 
     std::optional<TData> UltimoMovimento(const TSaldo& saldo) override {
         if (!saldo.TemDebitoOuCredito()) return std::nullopt;
-        return ImprimeDataUltimoMov(FEmpresa, saldo.conta, FPeriodo, FTipoSaldoEmpresa, FParams.Codigo("pCodigoMoeda"));
+        return DataUltimoMovimento(saldo, {.empresa = FEmpresa,
+                                           .periodo = FPeriodo,
+                                           .filiais = FParams.Texto("pCodigoEstab"),
+                                           .tipoSaldoCtb = FTipoSaldoEmpresa,
+                                           .moeda = FParams.Codigo("pCodigoMoeda")});
     }
 
     TFieldDefs CamposExportacao() const {

@@ -10,6 +10,7 @@
 #include "host/format.h"
 #include "host/report.h"
 #include "host/sql.h"
+#include "host/text.h"
 #include "standin/accounting/chart.h"
 #include "standin/accounting/entry_tables.h"
 #include "standin/accounting/remember.h"
@@ -22,8 +23,8 @@ using LastDates = std::map<TCodigo, TData>;
 
 struct Answers {
     std::map<TCodigo, TnStringArray> warnings;
-    /// By company, first and last day, balance type and currency.
-    std::map<std::tuple<TCodigo, TData, TData, int, TCodigo>, LastDates> lastDates;
+    /// By company, first and last day, branches, balance type and currency.
+    std::map<std::tuple<TCodigo, TData, TData, std::string, int, TCodigo>, LastDates> lastDates;
 };
 
 /// Debits - credits. An entry with both sides balances by itself, so only the one-sided ones are read.
@@ -87,9 +88,10 @@ TnStringArray ReadWarnings(TCodigo company) {
     return warnings;
 }
 
-LastDates ReadLastDates(TCodigo company, TPeriodo period, int balanceType, TCodigo currency) {
+LastDates ReadLastDates(TCodigo company, TPeriodo period, const std::string& branches, int balanceType, TCodigo currency) {
     // The date stands beside filtered amounts, so it must not be that of an entry which they leave out.
-    EntrySelection selection{.company = company, .period = period, .entryFilter = CarregarFiltroLctoCtbAtivo()};
+    EntrySelection selection{
+        .company = company, .branches = branches, .period = period, .entryFilter = CarregarFiltroLctoCtbAtivo()};
     if (balanceType != tsSocietario) selection.omittedOrigins = {kIfrsAdjustmentOrigin};
     if (PegarQtdRegistro("OPCAOMOEDAFUNCIONAL", "CODIGOESTAB", "CODIGOEMPRESA = :pCodigoEmpresa and CODIGOMOEDA = :pCodigoMoeda",
                          {company, currency}) > 0)
@@ -124,11 +126,12 @@ void Vxsfuncoes_u::VerificarDiferencasLcto(TCodigo empresa, TnrwReport& report) 
     for (const auto& warning : warnings) report.MsgMensagem(TTipoMensagem::Aviso, prefix + warning + ".");
 }
 
-std::optional<TData> Nrwutilapp::ImprimeDataUltimoMov(TCodigo empresa, TCodigo conta, TPeriodo periodo, int tipoSaldoCtb,
-                                                      TCodigo moeda) {
-    const auto& dates =
-        Remember(Session::Current().Cache<Answers>().lastDates, {empresa, periodo.inicial, periodo.final, tipoSaldoCtb, moeda},
-                 [&] { return ReadLastDates(empresa, periodo, tipoSaldoCtb, moeda); });
+std::optional<TData> Nrwutilapp::ImprimeDataUltimoMov(TCodigo empresa, TCodigo conta, TPeriodo periodo, std::string_view filiais,
+                                                      int tipoSaldoCtb, TCodigo moeda) {
+    const std::string branches = Trim(filiais);
+    const auto& dates = Remember(Session::Current().Cache<Answers>().lastDates,
+                                 {empresa, periodo.inicial, periodo.final, branches, tipoSaldoCtb, moeda},
+                                 [&] { return ReadLastDates(empresa, periodo, branches, tipoSaldoCtb, moeda); });
     const auto found = dates.find(conta);
     if (found == dates.end() || !Chart::Accounts(empresa).FindAnalytic(conta)) return std::nullopt;
     return found->second;

@@ -50,6 +50,8 @@ Definition ReadDefinition(const std::filesystem::path& folder, const std::filesy
     if (const TomlNode* value = source.Find("book_dialog")) definition.bookDialog = value->Boolean();
     if (const TomlNode* value = source.Find("query")) definition.query = source.Expand(*value);
     if (const TomlNode* value = source.Find("forward_only")) definition.forwardOnly = value->Boolean();
+    definition.exports = !definition.query.empty();
+    if (const TomlNode* value = source.Find("export")) definition.exports = value->Boolean();
     if (const TomlNode* value = source.Find("rows")) definition.rows = ReadRows(*value);
 
     constexpr TPageSetup kPortrait;

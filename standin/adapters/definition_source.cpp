@@ -6,8 +6,8 @@ namespace standin {
 namespace {
 
 constexpr std::string_view kTopLevelKeys[] = {
-    "library", "title", "include", "landscape", "query",  "identification", "page_per_executar", "book_dialog", "forward_only",
-    "rows",    "vars",  "catalog", "use",       "params", "templates",      "columns",           "bands"};
+    "library", "title", "include", "landscape", "query", "identification", "page_per_executar", "book_dialog", "forward_only",
+    "export",  "rows",  "vars",    "catalog",   "use",   "params",         "templates",         "columns",     "bands"};
 
 }  // namespace
 

@@ -112,9 +112,12 @@ void StopIfCancelled() {
     if (CancelRequested()) throw EErro{"The run was cancelled."};
 }
 
+/// Whether its definition says so beforehand or the run shows it after.
+UsageError NothingToExport(const std::string& report) { return UsageError{report + " leaves no dataset for --export."}; }
+
 /// After the rows that it took during the run.
 void Export(TnClientDataSet& data, const std::string& report, CsvWriter& file) {
-    if (data.FieldCount() == 0) throw UsageError{report + " leaves no dataset for --export."};
+    if (data.FieldCount() == 0) throw NothingToExport(report);
     file.Append(data);
     file.Finish();
 }
@@ -132,6 +135,8 @@ void PublishTogether(const std::vector<OutputFile*>& files) {
 ExitStatus Print(Catalog& catalog, const PrintJob& job) {
     const Definition& definition = catalog.Find(job.request.report);
     RefuseOverwritingOwnFiles(job);
+    // Refused before any work: a file that held only the company list would pass for the report's figures.
+    if (!job.exportFile.empty() && !definition.exports) throw NothingToExport(definition.name);
     CatchInterrupts();
 
     // Opened first, so that a wrong folder shows before a long run and not after it.

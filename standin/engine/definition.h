@@ -84,6 +84,8 @@ struct Definition {
     std::string query;
     /// The report walks the main query once, forward, so that its rows are read as it advances (see ForwardMainQuery).
     bool forwardOnly = false;
+    /// The report leaves a dataset worth exporting: by default its main query's rows, if it has one.
+    bool exports = false;
     std::vector<ParamDefinition> params;
     std::map<int, BandDefinition> bands;
     std::optional<CallerRows> rows;

@@ -75,6 +75,17 @@ TEST_P(Every, PrintsCleanPagesFromTheSample) {
     });
 }
 
+TEST_P(Every, ExportsWhatItsDefinitionPromises) {
+    // The company list that a report walks is no export: as a file it would pass for the report's figures.
+    const std::vector<std::string> companyList{"CODIGOEMPRESA", "NOMEEMPRESA"};
+    for (const auto& trial : PlainTrials()) {
+        const Result result = Try(trial, support::Sample());
+        ASSERT_TRUE(result.Errors().empty()) << trial.Command() << ": " << result.Errors().front();
+        const bool exports = !result.exported.empty() && result.exported != companyList;
+        EXPECT_EQ(Definition().exports, exports) << trial.Command() << " leaves " << Juntar(result.exported, ",");
+    }
+}
+
 TEST_P(Every, BearsEveryPairOfOptionsOnTheSample) { ExpectToBear(Trials(Pairwise(Definition())), support::Sample()); }
 
 TEST_P(Every, BearsEveryPairOfOptionsOnAnEmptySchema) { ExpectToBear(Trials(Pairwise(Definition())), *support::Books()); }

@@ -66,6 +66,12 @@ std::string ForShell(const std::string& word) {
     return word.find_first_of(" ;'\"$()\\") == word.npos ? word : "'" + StringReplace(word, "'", R"('\'')") + "'";
 }
 
+std::vector<std::string> ColumnsOf(const TnClientDataSet& data) {
+    std::vector<std::string> columns;
+    for (const auto& field : data.FieldDefs()) columns.push_back(field.nome);
+    return columns;
+}
+
 }  // namespace
 
 std::string Trial::Command() const {
@@ -107,7 +113,7 @@ Result Try(const Trial& trial, standin::Database& books) {
                       .rows = rows ? &*rows : nullptr,
                       .progress = trial.progress,
                       // As for the command, a book hands its export over as it makes it.
-                      .exportRows = [](TnClientDataSet&) {}},
+                      .exportRows = [&result](TnClientDataSet& rows) { result.exported = ColumnsOf(rows); }},
                      watch, outcome);
     } catch (const standin::Defect& defect) {
         result.faults.push_back(std::string{"it misuses the host: "} + defect.what());
@@ -118,6 +124,7 @@ Result Try(const Trial& trial, standin::Database& books) {
         result.faults.push_back(std::string{"it fails with an exception that is no EErro: "} + error.what());
     }
     if (outcome.handlersLeft) result.faults.push_back("it leaves a handler installed");
+    if (result.exported.empty()) result.exported = ColumnsOf(outcome.mainDataSet);
     result.messages = std::move(outcome.messages);
     return result;
 }

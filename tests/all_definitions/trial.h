@@ -30,6 +30,8 @@ struct Result {
     std::vector<standin::Message> messages;
     /// The sentence with which the form or the report declined to go on.
     std::string refusal;
+    /// The columns of what --export would write: the rows that a book hands over, or else the main dataset as the run left it.
+    std::vector<std::string> exported;
     /// What no input excuses: a statement that failed, even if the report went on; an exception that is no refusal; printing
     /// without end; a handler left installed.
     std::vector<std::string> faults;

@@ -114,6 +114,16 @@ TEST(CostCentreLedger, AGroupsRowsExportNoSubGroup) {
                       "3||Saldo Atual...|3300,5|3300,5|C"}));
 }
 
+TEST(CostCentreLedger, AnEntryExportsTheGroupsBalanceAsItsBalanceLinesDo) {
+    // Comercial, a debit centre, has 3.000,00 and 500,50 of sales on credit and then pays 200,00 of rent: it stands at 3.000,00C,
+    // 3.500,50C and 3.300,50C, each the amount with its own side, while the rent's line shows the rent's own 200,00D.
+    auto printout = PrintQuarter("rlCostCenterLedger", {{"pCodigoCentroCusto", "3"}});
+    EXPECT_THAT(
+        printout.Exported({"CONTACTB", "SALDO", "TIPO"}),
+        ElementsAre("|0|D", "31|0|C", "31|3000|C", "31|3500,5|C", "31|3500,5|C", "41|0|D", "41|3300,5|C", "41|200|D", "|3300,5|C"));
+    EXPECT_EQ(printout.Texts({kBalance}).back(), "31/03/2024|Saldo Atual...|3.300,50|3.300,50C");
+}
+
 TEST(CostCentreLedger, TotalsEveryDayOfASubGroupOnce) {
     const auto printout = PrintQuarter("rlCostCenterLedger", {{"pTotalDebCred", "2"}, {"pContaCtb", "31;42"}});
     EXPECT_THAT(printout.Texts({kTotal}),

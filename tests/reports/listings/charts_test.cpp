@@ -57,11 +57,16 @@ TEST(ChartBalances, SetsGroupsAndTitlesApart) {
     EXPECT_THAT(Column(printout, kLine, 0), ElementsAre("3", "31", "4", "41", "42"));
 }
 
-TEST(ChartBalances, TheLastMovementIgnoresTheBranches) {
-    // In branch 1 Aluguéis last moved on 31/01.
-    const auto printout =
-        Print("rlChartBalances", FirstQuarter({{"pClassifConta", "4.1"}, {"pCodigoEstab", "1"}, {"pUltMovim", "1"}}));
-    EXPECT_THAT(printout.Texts({kLine}), ElementsAre("41|4.1   Aluguéis|10/03/2024|800,00"));
+TEST(ChartBalances, TheLastMovementIsThatOfTheSelectedBranches) {
+    // Aluguéis last moved on 31/01 in branch 1, with 800, and on 10/03 in branch 2, with 200.
+    const std::pair<const char*, const char*> cases[] = {{"1", "41|4.1   Aluguéis|31/01/2024|800,00"},
+                                                         {"2", "41|4.1   Aluguéis|10/03/2024|200,00"},
+                                                         {"", "41|4.1   Aluguéis|10/03/2024|1.000,00"}};
+    for (const auto& [branches, line] : cases) {
+        const auto params = FirstQuarter({{"pClassifConta", "4.1"}, {"pCodigoEstab", branches}, {"pUltMovim", "1"}});
+        EXPECT_THAT(Print("rlChartBalances", params).Texts({kLine}), ElementsAre(line)) << branches;
+        EXPECT_EQ(Column(Print("rlChartBalancesMovements", params), kLine, 2), Column(Print("rlChartBalances", params), kLine, 2));
+    }
 }
 
 TEST(ChartBalances, WarnsOfATightOrEmptySpacing) {

@@ -131,6 +131,21 @@ TEST(Shortcodes, EachCompanyGetsTheListWithItsTermAndSignatures) {
     EXPECT_THAT(Print("rlAccountShortcodes", {{"pAbreviacao", "NF;XX"}}, kShortcodes).Texts({kLine}), ElementsAre("NF|Nota"));
 }
 
+TEST(Shortcodes, ACompanyWithoutTheBranchOfTheHeaderIsLeftOut) {
+    // Beta has only branch 1.
+    const std::pair<const char*, const char*> cases[] = {{"2", "Filial: 2 - Comercial Aurora Ltda - Filial"},
+                                                         {"2..5", "Filiais: 2..5"}};
+    for (const auto& [branches, header] : cases) {
+        const auto printout = Print("rlAccountShortcodes", {kBothCompanies, {"pCodigoEstab", branches}}, kShortcodes);
+        EXPECT_EQ(OnPage(printout, 1, {kLine}), "DP|Duplicata\nNF|Nota\n");
+        EXPECT_THAT(printout.pages, SizeIs(1)) << branches;
+        EXPECT_TRUE(printout.Has(header)) << branches;
+        EXPECT_THAT(printout.Messages(), ElementsAre("Empresa: 0002 Beta - Não possui " +
+                                                     std::string{branches[1] ? "nenhuma das filiais " : "a filial "} + branches +
+                                                     " e fica fora do relatório."));
+    }
+}
+
 TEST(Shortcodes, WithoutAnyItStillChecksTheEntries) {
     const auto printout =
         Print("rlAccountShortcodes", {{"pImpReconhecimento", "Confere."}}, "delete from LCTOCTB where CHAVELCTOCTB = 9");
@@ -191,10 +206,16 @@ TEST(PartnerAccounts, ByNameEveryChangeOfGroupEndsThePage) {
     EXPECT_THAT(printout.Texts({kHeader}), ElementsAre(HasSubstr("Sul"), HasSubstr("Norte"), HasSubstr("Sul")));
 }
 
-TEST(PartnerAccounts, WhoBuysInOneCompanyAndSellsInAnotherIsListedTwice) {
-    const auto printout = Print("rlPartnerAccountChart", {kBothCompanies, {"pCodigoPessoa", "2..4"}},
-                                kPersons + "update CFGPLANOESPEC set CODIGOGRUPESSOA = 1");
-    EXPECT_THAT(Column(printout, kPerson, 1), ElementsAre("Abel", "Abel"));
+TEST(PartnerAccounts, APersonIsListedOnceUnderTheCompaniesOfTheGroup) {
+    // Abel sells to company 1 and buys from company 2, which here share group Sul.
+    const auto shared = Print("rlPartnerAccountChart", {kBothCompanies, {"pCodigoPessoa", "2..4"}},
+                              kPersons + "update CFGPLANOESPEC set CODIGOGRUPESSOA = 1");
+    EXPECT_THAT(Column(shared, kPerson, 1), ElementsAre("Abel"));
+    EXPECT_THAT(shared.Texts({kHeader}), ElementsAre(testing::StartsWith("0001 Comercial Aurora Ltda; 0002 Beta|")));
+
+    const auto apart = Print("rlPartnerAccountChart", {kBothCompanies}, kPersons);
+    EXPECT_THAT(apart.Texts({kHeader}),
+                ElementsAre(testing::StartsWith("0001 Comercial Aurora Ltda|"), testing::StartsWith("0002 Beta|")));
 }
 
 TEST(PartnerGroups, ListsTheGroupsOrEachOnesPersons) {

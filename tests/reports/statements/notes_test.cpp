@@ -32,16 +32,24 @@ TEST(Notes, PrintsTheActiveNotesAndThenThoseOfThePeriod) {
 }
 
 TEST(Notes, EachIndexHasAPageBeforeItsOwnNotes) {
-    const auto printout = Print(kNotes, {{"pIndiceNotaExplica", "1;2"}}, kRegisters);
-    const std::string first = "1.         Fecho", twelfth = "12.        Contexto", inactive = "1.         Velha";
-    EXPECT_THAT(printout.Texts({kIndexTitle, kText}),
-                ElementsAre("ÍNDICE", first, twelfth, first, "Março", twelfth, "Geral", "ÍNDICE", inactive, inactive));
-    EXPECT_THAT(CountPerPage(printout, kText), ElementsAre(2, 4, 1, 1));
+    const auto printout = Print(kNotes, {{"pIndiceNotaExplica", "1"}}, kRegisters);
+    const std::string first = "1.         Fecho", twelfth = "12.        Contexto";
+    EXPECT_THAT(printout.Texts({kIndexTitle, kText}), ElementsAre("ÍNDICE", first, twelfth, first, "Março", twelfth, "Geral"));
+    EXPECT_THAT(CountPerPage(printout, kText), ElementsAre(2, 4));
 
-    const auto signedSheets =
-        Print(kNotes, {{"pIndiceNotaExplica", "1;2"}, {"pImpReconhecimento", "Termo"}, {"pImpReconhecimentoTodasFolhas", "1"}},
-              kRegisters);
-    EXPECT_THAT(CountPerPage(signedSheets, kTerm), ElementsAre(1, 1, 1, 1));
+    const auto signedSheets = Print(
+        kNotes, {{"pIndiceNotaExplica", "1"}, {"pImpReconhecimento", "Termo"}, {"pImpReconhecimentoTodasFolhas", "1"}}, kRegisters);
+    EXPECT_THAT(CountPerPage(signedSheets, kTerm), ElementsAre(1, 1));
+}
+
+TEST(Notes, AnIndexListsOnlyTheNotesThatPrint) {
+    // Index 1 also names April's note, outside the period; index 2 names only the inactive note, so it has none to print.
+    const auto printout = Print(kNotes, {{"pIndiceNotaExplica", "1;2"}}, kRegisters + R"(
+        insert into NOTAEXPLICAINDICEDET (CODIGOEMPRESA, SEQUENCIA, SEQINDICE, CODIGONOTAEXPLGERAL, DATANOTAEXPLICA,
+                                          CODIGONOTAEXPLPERIODO, ATIVO) values (1, 1, 3, null, '2024-04-01', 1, '1');)");
+    EXPECT_THAT(printout.Texts({kIndexTitle, kText}), ElementsAre("ÍNDICE", "1.         Fecho", "12.        Contexto",
+                                                                  "1.         Fecho", "Março", "12.        Contexto", "Geral"));
+    EXPECT_THAT(Print(kNotes, {{"pIndiceNotaExplica", "2"}}, kRegisters).pages, IsEmpty());
 }
 
 TEST(Notes, ALongNoteLosesNoWordAndLeavesRoomOnEverySheet) {

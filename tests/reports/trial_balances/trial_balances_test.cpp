@@ -168,6 +168,15 @@ TEST(TrialBalances, ShowsTheLastMovementOnlyWhereThereIsOne) {
     EXPECT_EQ(printout.Find("Estoque").Text(), "5|1.2   Estoque|9,00");
 }
 
+TEST(TrialBalances, TheLastMovementIsThatOfTheBranchesBesideIt) {
+    // Caixa last moved on 01/01 in branch 1 and on 10/03 in branch 2.
+    EXPECT_EQ(Print("-closing", {{"pUltMovim", "1"}, {"pCodigoEstab", "1"}}).Find("Caixa").Text(),
+              "3|1.1.01   Caixa|01/01/25|1.300,00");
+    const auto apart = Print("-closing", {{"pUltMovim", "1"}, {"pRelacionarFiliais", "1"}});
+    EXPECT_EQ(apart.Find("Caixa Matriz").Text(), "3|1.1.01   Caixa Matriz|01/01/25|1.300,00");
+    EXPECT_EQ(apart.Find("Caixa Loja").Text(), "3|1.1.01   Caixa Loja|10/03/25|200,00");
+}
+
 TEST(TrialBalances, OnlyACompanyUnderIfrsHasAFiscalBalanceApart) {
     const std::string adjustment = "update LCTOCTB set CODIGOORIGLCTOCTB = 'AI' where CHAVELCTOCTB = 3;";
     const std::string option = "insert into CFGEMPRESACTB (CODIGOEMPRESA, DATAOPCAOIFRS) values (1, '2024-01-01');";

@@ -1,4 +1,6 @@
 // The accounting services that reports call directly.
+#include <tuple>
+
 #include "host/accounting.h"
 #include "host/classification.h"
 #include "host/currency.h"
@@ -90,14 +92,24 @@ TEST_F(Services, TotalTitlesAgainWithoutCountingBranchesTwice) {
 
 TEST_F(Services, FindAnAccountsLastEntryInThePeriod) {
     const TPeriodo quarter{TData{2024, 1, 1}, TData{2024, 3, 31}};
-    EXPECT_EQ(ImprimeDataUltimoMov(1, 11, quarter), TData(2024, 3, 10));
-    EXPECT_EQ(ImprimeDataUltimoMov(1, 12, quarter), TData(2024, 3, 5));
-    EXPECT_EQ(ImprimeDataUltimoMov(1, 11, {quarter.inicial, TData{2024, 2, 29}}), TData(2024, 1, 20));
-    EXPECT_EQ(ImprimeDataUltimoMov(1, 24, quarter), std::nullopt);
-    EXPECT_EQ(ImprimeDataUltimoMov(1, 18, quarter, tsFiscal), std::nullopt);
+    EXPECT_EQ(ImprimeDataUltimoMov(1, 11, quarter, ""), TData(2024, 3, 10));
+    EXPECT_EQ(ImprimeDataUltimoMov(1, 12, quarter, ""), TData(2024, 3, 5));
+    EXPECT_EQ(ImprimeDataUltimoMov(1, 11, {quarter.inicial, TData{2024, 2, 29}}, ""), TData(2024, 1, 20));
+    EXPECT_EQ(ImprimeDataUltimoMov(1, 24, quarter, ""), std::nullopt);
+    EXPECT_EQ(ImprimeDataUltimoMov(1, 18, quarter, "", tsFiscal), std::nullopt);
 
     Change("", {.entryFilter = TFiltroLctoCtb{{TData{2024, 3, 1}, TData{2024, 3, 31}}, "LN"}});
-    EXPECT_EQ(ImprimeDataUltimoMov(1, 11, quarter), TData(2024, 1, 20));
+    EXPECT_EQ(ImprimeDataUltimoMov(1, 11, quarter, ""), TData(2024, 1, 20));
+}
+
+TEST_F(Services, FindAnAccountsLastEntryAmongTheBranches) {
+    // Aluguéis moved on 31/01 in branch 1 and on 10/03 in branch 2; Caixa only in branch 2.
+    const TPeriodo quarter{TData{2024, 1, 1}, TData{2024, 3, 31}};
+    const std::tuple<TCodigo, const char*, std::optional<TData>> cases[] = {
+        {41, "1", TData{2024, 1, 31}},   {41, "2", TData{2024, 3, 10}}, {41, "1;2", TData{2024, 3, 10}},
+        {41, " 1 ", TData{2024, 1, 31}}, {11, "1", std::nullopt},       {11, "2..9", TData{2024, 3, 10}}};
+    for (const auto& [account, branches, last] : cases)
+        EXPECT_EQ(ImprimeDataUltimoMov(1, account, quarter, branches), last) << account << " in " << branches;
 }
 
 TEST_F(Services, QuoteMonthlyCurrenciesUnderTheFirstDay) {

@@ -154,6 +154,9 @@ TEST_F(Command, BadInputGivesOneSentenceAndHarmsNoFile) {
         {print + "-p pTamanhoBanda=2000", 1, "2000"},
         {"relatorio", 2, "list, params, init and print"},
         {"relatorio print rlTrialBalances", 2, "--db"},
+        // Without an export of its own, refused before the database is even opened.
+        {"relatorio print rlChartBalancesMovements" + files + "--db missing.db", 2, "--export"},
+        {"relatorio print rlPartnerAccountChart" + files + "--db missing.db", 2, "--export"},
         {"relatorio print rlNone --db books.db" + files, 2, "rlNone"},
         {print + "-p pNone=1", 2, "pNone"},
         {print + "-p pAssinSocio=9", 2, "pAssinSocio"},
