@@ -108,12 +108,18 @@ private:
         const double soma = Soma(conta), media = soma / FIntervalo;
         if (bloco.Primeiro()) FMedia.SetValue(FormatValorCtb(media));
         for (int coluna = 1; coluna <= bloco.colunas; ++coluna) {
-            const double valor = conta.valores[bloco.Periodo(coluna)];
-            // A month at nothing against an average has fallen by the whole of it; only an average of nothing has no variation.
-            const double variacao = EhZero(soma) ? 0 : RoundValor((valor - media) / media * 100);
             const auto nome = Numerado("PercD", coluna);
+            auto* etiqueta = FReport.TextByName(nome);
+            // Against an average of nothing a month has no variation to show: 0,00 would read as a month on its average.
+            if (EhZero(soma)) {
+                FParams.SetValues(nome, "");
+                if (etiqueta) etiqueta->font.color = clPreto;
+                continue;
+            }
+            // A month at nothing has fallen by the whole of the average.
+            const double variacao = RoundValor((conta.valores[bloco.Periodo(coluna)] - media) / media * 100);
             FParams.SetValues(nome, FormatValorCtb(variacao));
-            if (auto* etiqueta = FReport.TextByName(nome)) etiqueta->font.color = CorVariacao(variacao);
+            if (etiqueta) etiqueta->font.color = CorVariacao(variacao);
         }
     }
 

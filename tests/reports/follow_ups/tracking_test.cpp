@@ -115,10 +115,11 @@ TEST(MonthlyTracking, ColoursTheVariationsBeyondTheThreshold) {
 
     EXPECT_EQ(printout.pages[0].width, 1056);
     EXPECT_EQ(TextOf(printout, "(40,00)").box.left, 456 + 2 * 114 + 78);
-    // Caixa takes in 500,50 in January and pays it out in March: against an average of nothing no month varies.
+    // Caixa takes in 500,50 in January and pays it out in March, so it averages nothing: no month has a variation, not even one
+    // of 0,00, which would read as a month on its average.
     const auto evened = Monthly({{"pListar", "4"}, {"pContaCtb", "11"}, {"pGerarPercentualVariacao", "1"}},
                                 "update LCTOCTB set VALORLCTOCTB = 500.5 where CHAVELCTOCTB = 9;");
-    EXPECT_EQ(evened.Find("Caixa").Text(), "11|1.1.01   Caixa|500,50|0,00|0,00|0,00|(500,50)|0,00|0,00");
+    EXPECT_EQ(evened.Find("Caixa").Text(), "11|1.1.01   Caixa|500,50|0,00|(500,50)|0,00");
 }
 
 TEST(MonthlyTracking, FewerMonthsStartFurtherRight) {
