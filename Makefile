@@ -25,6 +25,7 @@ all:
 	$(call build,release,relatorio plugins)
 
 demo: all
+	@scripts/install-packages.sh demo
 	@scripts/demo.sh build/release out
 
 test:

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "host/errors.h"
+#include "standin/core/words.h"
 
 namespace standin {
 
@@ -55,7 +56,7 @@ struct TomlConverter {
 
 TomlNode TomlNode::Read(const std::filesystem::path& file, const std::string& shownName) {
     std::ifstream input{file, std::ios::binary};
-    if (!input) throw EErro{"Cannot read " + shownName + "."};
+    if (!input) throw EErro{Say("Cannot read {1}.", {shownName})};
     const TomlConverter converter{shownName};
     try {
         return converter.Convert(toml::parse(input), {});

@@ -242,7 +242,7 @@ TEST_P(Every, RefusesAPeriodThatEndsBeforeItStartsBeforeAnyWork) {
         standin::ParamValues reversed{{start->name, "31/12/2025"}, {end->name, "01/01/2024"}};
         Result result = Try({GetParam(), reversed}, support::Sample());
         // A period that an option switches on, such as the comparison's, is typed with that option's other choices.
-        static const std::regex unused{R"(não se aplica com (\w+) = )"};
+        static const std::regex unused{R"(does not apply with (\w+) = )"};
         std::smatch option;
         // The name is copied, since the result that it was found in is replaced.
         const std::string switching = std::regex_search(result.refusal, option, unused) ? option[1].str() : "";
@@ -252,7 +252,7 @@ TEST_P(Every, RefusesAPeriodThatEndsBeforeItStartsBeforeAnyWork) {
                     auto withOption = reversed;
                     withOption.emplace_back(param.name, choice.value);
                     if (const Result tried = Try({GetParam(), withOption}, support::Sample());
-                        tried.refusal.find("não se aplica") == std::string::npos) {
+                        tried.refusal.find("does not apply") == std::string::npos) {
                         result = tried;
                         break;
                     }

@@ -215,7 +215,9 @@ TEST(EquityChanges, RowsOfOneToFiveLinesKeepTheGridOverSeveralPages) {
 TEST(EquityChanges, TheTermPrintsOnlyWithSignaturesAndNeitherAfterACancel) {
     const ParamValues signedOff{{"pImpReconhecimento", "Reconhecemos."}, {"pAssinCont", "1"}, {"pCodigoEmpresa", "1;2"}};
     EXPECT_FALSE(Print({{"pImpReconhecimento", "Reconhecemos."}}).Has("Reconhecemos"));
-    EXPECT_THAT(Print(signedOff).Messages(), ElementsAre(StartsWith("Empresa: 0001 Comercial Aurora Ltda - Contador")));
+    // The fixture has company 1 alone.
+    const ParamValues signedOffAlone{{"pImpReconhecimento", "Reconhecemos."}, {"pAssinCont", "1"}, {"pCodigoEmpresa", "1"}};
+    EXPECT_THAT(Print(signedOffAlone).Messages(), ElementsAre(StartsWith("Empresa: 0001 Comercial Aurora Ltda - Contador")));
     EXPECT_EQ(support::Print(support::Sample(), kLandscape, signedOff).Lines({kTerm, kSignatures}).size(), 4u);
 
     const auto cancelled =

@@ -236,7 +236,7 @@ TEST(PartnerGroups, TheOrderIsRequiredOnlyForPersons) {
     };
     EXPECT_THAT(refusal("0"), testing::ThrowsMessage<standin::UsageError>(testing::HasSubstr("needs a value")));
     EXPECT_THAT(refusal("1"), testing::ThrowsMessage<standin::UsageError>(
-                                  testing::HasSubstr("pOrdenarLista não se aplica com pListaClienteFornec = 1.")));
+                                  testing::HasSubstr("pOrdenarLista does not apply with pListaClienteFornec = 1.")));
 }
 
 }  // namespace persons
