@@ -12,7 +12,7 @@ namespace {
 
 using Kind = ParamDefinition::Kind;
 
-constexpr std::string_view kParamKeys[] = {"caption", "default", "kind", "choices", "required", "hidden", "min", "max"};
+constexpr std::string_view kParamKeys[] = {"caption", "default", "kind", "choices", "required", "hidden", "min", "max", "reversed"};
 constexpr std::pair<std::string_view, Kind> kKinds[] = {{"text", Kind::Text},           {"integer", Kind::Integer},
                                                         {"decimal", Kind::Decimal},     {"date", Kind::Date},
                                                         {"selection", Kind::Selection}, {"flag", Kind::Choice}};
@@ -65,6 +65,7 @@ void Apply(const TomlNode& entry, ParamDefinition& param) {
     }
     if (const TomlNode* caption = entry.Find("caption")) param.caption = caption->Text();
     if (const TomlNode* value = entry.Find("default")) param.defaultValue = value->TextOrDigits();
+    if (const TomlNode* reversed = entry.Find("reversed")) param.reversed = reversed->Text();
     param.required = entry.BooleanOr("required", param.required);
     param.hidden = entry.BooleanOr("hidden", param.hidden);
     param.minimum = BoundOr(entry, "min", param.minimum);

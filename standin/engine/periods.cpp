@@ -71,9 +71,11 @@ std::optional<Dates> DatesOf(Report& report, const PeriodParams& period) {
 void RefuseReversedPeriods(Report& report) {
     for (const PeriodParams& period : PeriodsOf(report.definition())) {
         const auto dates = DatesOf(report, period);
-        if (dates && dates->start && dates->end && InUnits(*dates->end, period.unit) < InUnits(*dates->start, period.unit))
-            throw UsageError{Say("The period ends before it starts: {1} is {2} and {3} is {4}.",
-                                 {period.start->name, DateToStr(*dates->start), period.end->name, DateToStr(*dates->end)})};
+        if (!dates || !dates->start || !dates->end || InUnits(*dates->end, period.unit) >= InUnits(*dates->start, period.unit))
+            continue;
+        if (!period.start->reversed.empty()) throw UsageError{period.start->reversed};
+        throw UsageError{Say("The period ends before it starts: {1} is {2} and {3} is {4}.",
+                             {period.start->name, DateToStr(*dates->start), period.end->name, DateToStr(*dates->end)})};
     }
 }
 

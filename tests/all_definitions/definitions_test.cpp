@@ -257,10 +257,30 @@ TEST_P(Every, RefusesAPeriodThatEndsBeforeItStartsBeforeAnyWork) {
                         break;
                     }
                 }
-        EXPECT_EQ(result.refusal,
-                  "The period ends before it starts: " + start->name + " is 31/12/2025 and " + end->name + " is 01/01/2024.");
+        // A report that words the refusal itself is heard in its own words.
+        EXPECT_EQ(result.refusal, !start->reversed.empty() ? start->reversed
+                                                           : "The period ends before it starts: " + start->name +
+                                                                 " is 31/12/2025 and " + end->name + " is 01/01/2024.");
         EXPECT_TRUE(result.pages.empty() && result.messages.empty() && result.faults.empty()) << start->name;
     }
+}
+
+// Where a report has words of its own for a reversed period, the host's refusal before any work says them.
+TEST(Periods, AReportsOwnRefusalOfAReversedPeriodIsSaid) {
+    const struct {
+        Trial trial;
+        std::string refusal;
+    } cases[] = {
+        {{"rlPartnerAccountChart", {{"pDataInicial", "01/02/2025"}, {"pDataFinal", "01/01/2025"}}},
+         "A Data Inicial deve ser menor que a Data Final!"},
+        {{"rlEquityChangesPortrait", {{"pDataInicial", "01/02/2025"}, {"pDataFinal", "01/01/2025"}}},
+         "A data inicial deve ser menor que a data final!"},
+        {{"rlEquityChanges", {{"pInclPeriodoAnt", "1"}, {"pDataInicialPerAnt", "01/02/2023"}, {"pDataFinalPerAnt", "01/01/2023"}}},
+         "A data Inicial Período Anterior deve ser menor que a Data Final Período Anterior!"},
+        {{"rlRetainedEarnings", {{"pDataInicial", "01/02/2025"}, {"pDataFinal", "01/01/2025"}}},
+         "The period ends before it starts: pDataInicial is 01/02/2025 and pDataFinal is 01/01/2025."},
+    };
+    for (const auto& [trial, refusal] : cases) EXPECT_EQ(Try(trial, support::Sample()).refusal, refusal) << trial.Command();
 }
 
 TEST(Periods, OfAnyDayCompareTheirMonthsOrYears) {
