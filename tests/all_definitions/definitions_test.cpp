@@ -4,6 +4,7 @@
 //     build/release/tests/all_definitions_tests --gtest_filter='*rlLedger'
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -112,11 +113,18 @@ bool Shows(const Result& result, std::string_view text) {
     });
 }
 
-TEST_P(Every, NeverPrintsOrAddsAnAmountThatNoQuotationConverts) {
-    const auto takes = [&](std::string_view name) {
-        return std::ranges::any_of(Definition().params, [&](const auto& param) { return param.name == name && !param.hidden; });
-    };
-    if (!takes("pCodigoMoeda")) GTEST_SKIP() << "It takes no currency.";
+bool Takes(const standin::Definition& definition, std::string_view name, std::optional<standin::ParamDefinition::Kind> kind = {}) {
+    return std::ranges::any_of(definition.params, [&](const auto& param) {
+        return param.name == name && !param.hidden && (!kind || param.kind == *kind);
+    });
+}
+
+bool TakesCurrency(const standin::Definition& definition) { return Takes(definition, "pCodigoMoeda"); }
+
+EVERY_DEFINITION_WHERE(EveryInACurrency, TakesCurrency);
+
+TEST_P(EveryInACurrency, NeverPrintsOrAddsAnAmountThatNoQuotationConverts) {
+    const auto takes = [&](std::string_view name) { return Takes(Definition(), name); };
     const auto trial = [&](const std::string& code, const std::string& companies = {}) {
         Trial trial{GetParam(), {{"pCodigoMoeda", code}}};
         if (takes("pConverteMoeda")) trial.params.push_back({"pConverteMoeda", "1"});
@@ -163,14 +171,14 @@ TEST_P(Every, NeverPrintsOrAddsAnAmountThatNoQuotationConverts) {
     for (const auto& error : partly.Errors()) EXPECT_TRUE(error.starts_with("Empresa: ")) << error;
 }
 
-TEST_P(Every, LeavesOutACompanyOnlySomeOfWhoseBranchesKeepTheirBooksInTheCurrency) {
-    const auto takes = [&](std::string_view name, std::optional<standin::ParamDefinition::Kind> kind = {}) {
-        return std::ranges::any_of(Definition().params, [&](const auto& param) {
-            return param.name == name && !param.hidden && (!kind || param.kind == *kind);
-        });
-    };
-    if (!takes("pCodigoMoeda") || !takes("pCodigoEmpresa", standin::ParamDefinition::Kind::Selection))
-        GTEST_SKIP() << "It takes no currency for several companies.";
+bool TakesCurrencyForSeveralCompanies(const standin::Definition& definition) {
+    return TakesCurrency(definition) && Takes(definition, "pCodigoEmpresa", standin::ParamDefinition::Kind::Selection);
+}
+
+EVERY_DEFINITION_WHERE(EveryInACurrencyForSeveralCompanies, TakesCurrencyForSeveralCompanies);
+
+TEST_P(EveryInACurrencyForSeveralCompanies, LeavesOutACompanyOnlySomeOfWhoseBranchesKeepTheirBooksInTheCurrency) {
+    const auto takes = [&](std::string_view name) { return Takes(Definition(), name); };
     const auto trial = [&](const std::string& code) {
         Trial trial{GetParam(), {{"pCodigoMoeda", code}, {"pCodigoEmpresa", "1;2"}}};
         if (takes("pConverteMoeda")) trial.params.push_back({"pConverteMoeda", "1"});
@@ -197,9 +205,11 @@ bool PageShows(const standin::Page& page, std::initializer_list<std::string_view
     });
 }
 
-TEST_P(Every, NamesTheCurrencyInWhichEachCompanysFiguresPrint) {
-    const auto inReais = [](const auto& param) { return param.name == "pGerarMoedaFuncionalEmReais" && !param.hidden; };
-    if (std::ranges::none_of(Definition().params, inReais)) GTEST_SKIP() << "It takes no functional currency.";
+bool TakesTheFunctionalCurrency(const standin::Definition& definition) { return Takes(definition, "pGerarMoedaFuncionalEmReais"); }
+
+EVERY_DEFINITION_WHERE(EveryInTheFunctionalCurrency, TakesTheFunctionalCurrency);
+
+TEST_P(EveryInTheFunctionalCurrency, NamesTheCurrencyInWhichEachCompanysFiguresPrint) {
     // Company 3 keeps its books in dollars, and is asked for them in reais; company 1 is converted into dollars.
     const Result result = Try(
         {GetParam(), {{"pCodigoEmpresa", "1;3"}, {"pCodigoMoeda", "1"}, {"pGerarMoedaFuncionalEmReais", "1"}}}, support::Sample());
@@ -219,7 +229,7 @@ TEST_P(Every, NamesTheCurrencyInWhichEachCompanysFiguresPrint) {
     EXPECT_EQ(companies, (std::set<std::string>{"1", "3"}));
 }
 
-TEST_P(Every, RefusesAPeriodThatEndsBeforeItStartsBeforeAnyWork) {
+TEST_P(Every, EachDateThatStartsSomethingStartsAPeriod) {
     const auto periods = standin::PeriodsOf(Definition());
     // A date that starts something, in a report that has a date that ends something, starts a period.
     std::vector<const standin::ParamDefinition*> dates;
@@ -236,7 +246,14 @@ TEST_P(Every, RefusesAPeriodThatEndsBeforeItStartsBeforeAnyWork) {
                 EXPECT_EQ(std::ranges::count(periods, param, &standin::PeriodParams::start), 1)
                     << param->name << " starts no period";
             }
-    if (periods.empty()) GTEST_SKIP() << "It takes no period.";
+}
+
+bool TakesAPeriod(const standin::Definition& definition) { return !standin::PeriodsOf(definition).empty(); }
+
+EVERY_DEFINITION_WHERE(EveryOfAPeriod, TakesAPeriod);
+
+TEST_P(EveryOfAPeriod, RefusesAPeriodThatEndsBeforeItStartsBeforeAnyWork) {
+    const auto periods = standin::PeriodsOf(Definition());
     // A year before, so that also months and years compare reversed.
     for (const auto& [start, end, unit] : periods) {
         standin::ParamValues reversed{{start->name, "31/12/2025"}, {end->name, "01/01/2024"}};

@@ -109,14 +109,20 @@ std::set<Rule> RulesOfTheForm(const standin::Definition& definition) {
     return rules;
 }
 
-TEST_P(Every, DeclaresTheBookDialogOnlyIfItsFormOffersIt) {
-    if (!Definition().bookDialog) GTEST_SKIP() << "It does not read the book and sheet dialog.";
+bool ReadsTheBookDialog(const standin::Definition& definition) { return static_cast<bool>(definition.bookDialog); }
+
+EVERY_DEFINITION_WHERE(EveryWithABookDialog, ReadsTheBookDialog);
+
+TEST_P(EveryWithABookDialog, DeclaresTheBookDialogOnlyIfItsFormOffersIt) {
     EXPECT_TRUE(PlayedForm(Definition(), {}).OffersTheBookDialog());
 }
 
-TEST_P(Every, RefusesAValueThatItsFormWouldIgnore) {
+bool TakesControlsOutOfUse(const standin::Definition& definition) { return !RulesOfTheForm(definition).empty(); }
+
+EVERY_DEFINITION_WHERE(EveryWhoseFormTakesControlsOutOfUse, TakesControlsOutOfUse);
+
+TEST_P(EveryWhoseFormTakesControlsOutOfUse, RefusesAValueThatItsFormWouldIgnore) {
     const auto rules = RulesOfTheForm(Definition());
-    if (rules.empty()) GTEST_SKIP() << "Its form takes no control out of use.";
     for (const Rule& rule : rules) {
         const ParamDefinition& control = *standin::FindParam(Definition(), rule.control);
         if (rule.cause.empty()) {

@@ -182,7 +182,7 @@ TEST(PartnerAccounts, ListsWhoHasFiscalEntriesInThePeriod) {
         [] {
             Print("rlPartnerAccountChart", {{"pDataInicial", "01/01/2026"}});
         },
-        testing::ThrowsMessage<standin::UsageError>(testing::StartsWith("The period ends before it starts")));
+        testing::ThrowsMessage<standin::UsageError>(testing::StartsWith("A Data Inicial deve ser menor que a Data Final!")));
 }
 
 TEST(PartnerAccounts, ByNameEveryChangeOfGroupEndsThePage) {
