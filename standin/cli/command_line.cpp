@@ -2,6 +2,9 @@
 #include "standin/cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <memory>
+#include <sstream>
 
 #include "host/text.h"
 
@@ -19,8 +22,20 @@ std::string ReportHelp() { return Say("A report, as \"relatorio list\" names it"
 /// The executable is bin/relatorio under the root.
 std::filesystem::path InstallationRoot() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path(); }
 
+/// The parser pads the column of names by bytes; this pads a name with accents by letters, so that the help stays in line.
+class HelpFormatter : public CLI::Formatter {
+    std::string make_option(const CLI::Option* option, bool positional) const override {
+        const std::string name = make_option_name(option, positional) + make_option_opts(option);
+        const auto letters = std::ranges::count_if(name, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        std::stringstream out;
+        CLI::detail::format_help(out, name, make_option_desc(option), get_column_width() + name.size() - letters);
+        return out.str();
+    }
+};
+
 /// The words of the parser's help that are not ours.
 void TranslateHelp(CLI::App& app) {
+    app.formatter(std::make_shared<HelpFormatter>());
     const auto& format = app.get_formatter();
     for (const auto& [label, text] : {std::pair{"Usage", Say("Usage")},
                                       {"OPTIONS", Say("OPTIONS")},
