@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "host/text.h"
-
 #include "standin/cli/language.h"
 #include "standin/cli/option_values.h"
 #include "standin/cli/output.h"
@@ -85,13 +84,13 @@ void AddPrintOptions(CLI::App& print, PrintArguments& arguments) {
 
 ExitStatus Dispatch(int argc, const char* const* argv) {
     CLI::App app{Say("Prints accounting reports from a database, as PDF or as text."), "relatorio"};
+    // Before the commands are added, since each takes its help flag and formatter from the main one when it is made.
     TranslateHelp(app);
     app.footer(
         Say("Exit status: 0 printed, or nothing to print; 1 the run failed or was cancelled; 2 wrong usage;\n"
             "3 printed, but the report's messages hold an error."));
     app.require_subcommand(0, 1);
 
-    // A command's own help flag and formatter come from the main one when it is made.
     const auto* list = app.add_subcommand("list", Say("Lists the reports: name, library and title"));
 
     std::string report;

@@ -56,11 +56,16 @@ void Speak(Language language, const std::filesystem::path& locales) {
     catalogue.encoding = "UTF-8";
     catalogue.domains.emplace_back(kDomain);
     catalogue.paths.push_back(locales.string());
-    // The locale owns the facet.
-    const std::locale holder{std::locale::classic(), gettext::create_messages_facet<char>(catalogue)};
-    SetTranslation([holder](const char* english) {
-        return std::use_facet<boost::locale::message_format<char>>(holder).get(0, nullptr, english);
-    });
+    try {
+        // The locale owns the facet.
+        const std::locale holder{std::locale::classic(), gettext::create_messages_facet<char>(catalogue)};
+        SetTranslation([holder](const char* english) {
+            return std::use_facet<boost::locale::message_format<char>>(holder).get(0, nullptr, english);
+        });
+    } catch (const std::exception&) {
+        // A damaged catalogue must not keep the command from telling what went wrong.
+        SetTranslation({});
+    }
 }
 
 }  // namespace standin

@@ -125,8 +125,7 @@ void Export(TnClientDataSet& data, const std::string& report, CsvWriter& file) {
 
 /// Says what was asked, so that a period or company that holds nothing shows as the reason.
 std::string NothingToPrint(const Asked& asked) {
-    const std::string all;
-    const std::string& companies = asked.companies.value_or(all);
+    const std::string companies = asked.companies.value_or("");
     const bool single = !companies.empty() && companies.find_first_not_of("0123456789") == companies.npos;
     if (const auto& period = asked.period) {
         const auto& [start, end] = *period;
