@@ -62,7 +62,7 @@ fs::path Installation::DefinitionsFolder() const { return root_ / kDataFolder / 
 
 std::multimap<std::string, fs::path> Installation::DefinitionFiles() const {
     const fs::path folder = DefinitionsFolder();
-    if (!is_directory(folder)) throw EErro{"The report definitions are missing from " + folder.string() + "."};
+    if (!is_directory(folder)) throw EErro{Say("The report definitions are missing from {1}.", {folder.string()})};
 
     std::multimap<std::string, fs::path> files;
     for (const auto& family : fs::directory_iterator{folder}) {
