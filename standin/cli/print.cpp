@@ -117,15 +117,11 @@ void StopIfCancelled() {
 }
 
 /// Whether its definition says so beforehand or the run shows it after.
-UsageError NothingToExport(const std::string& report) { return UsageError{report + " leaves no dataset for --export."}; }
+UsageError NothingToExport(const std::string& report) { return UsageError{Say("{1} leaves no dataset for --export.", {report})}; }
 
 /// After the rows that it took during the run.
 void Export(TnClientDataSet& data, const std::string& report, CsvWriter& file) {
-<<<<<<< HEAD
     if (data.FieldCount() == 0) throw NothingToExport(report);
-=======
-    if (data.FieldCount() == 0) throw UsageError{Say("{1} leaves no dataset for --export.", {report})};
->>>>>>> p31-portuguese
     file.Append(data);
     file.Finish();
 }
