@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "host/report_base.h"
 
@@ -42,14 +43,16 @@ public:
     void SomarValorColuna(int coluna, double valor);
     void SomarValorColuna(TData data, double valor);
     /// Works out every row's percentages: of its own column 1 (horizontal), or of the topmost row it lies under (vertical). An
-    /// index is negative once the value has the other sign than the base's; a share has the sign of its value.
+    /// index is negative once the value has the other sign than the base's; a share has the sign of its value. Where there is no
+    /// base, or the base is 0, there is no percentage.
     void TotalizarAnalise();
     /// The same, the vertical base being the row whose field holds the code, a layout line before an account row.
     void TotalizarAnalise(TCodigo codigo, std::string_view campo);
 
     // Of the current row.
     double PegarValorColuna(int coluna) const;
-    double PegarPercentualColuna(int coluna) const;
+    /// None without a base: a report prints nothing there, since 0,00 would read as a fall to nothing.
+    std::optional<double> PegarPercentualColuna(int coluna) const;
     double PegarValorTotal() const;
 
 private:

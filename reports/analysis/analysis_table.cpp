@@ -61,7 +61,10 @@ void TColunasAnalise::Escrever(const TFiguras& figuras, const TApresentacao& apr
     for (std::size_t i = 0; i < figuras.size(); ++i) {
         const auto& [valor, percentual] = figuras[i];
         FValores[i].Escrever(mostrar(valor));
-        FPercentuais[i].Escrever(parteDoValor ? mostrar(percentual) : percentual);
+        if (!percentual)
+            FPercentuais[i].Limpar();
+        else
+            FPercentuais[i].Escrever(parteDoValor ? mostrar(*percentual) : *percentual);
     }
 }
 

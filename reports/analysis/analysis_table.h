@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,7 +16,8 @@ constexpr std::array<int, TnrwBaseAnaliseDll::QtdColunas> ColunasAnalise{1, 2, 3
 
 struct TFigura {
     double valor = 0;
-    double percentual = 0;
+    /// None without a base.
+    std::optional<double> percentual;
 };
 using TFiguras = std::array<TFigura, ColunasAnalise.size()>;
 
@@ -75,7 +77,8 @@ public:
     /// How a report shows a value: as it is, or with the sign that the line's nature gives it.
     using TApresentacao = std::function<double(double)>;
 
-    /// A vertical share is shown like its value, since it is a part of the base; a horizontal index is a figure of its own.
+    /// A vertical share is shown like its value, since it is a part of the base; a horizontal index is a figure of its own. A
+    /// percentage without a base is left blank.
     void Escrever(const TFiguras& figuras, const TApresentacao& apresentar = {}) const;
     void Limpar() const;
 

@@ -16,4 +16,5 @@ enum TSectionAuditoria : int {
     scTitulosDiario = 19,
     scEspaco = 20,
     scRegraSemGrupo = 21,
+    scRegraGrupoNaoCadastrado = 22,
 };

@@ -142,6 +142,7 @@ private:
     /// A row that repeats the rule before it gets no heading and no summary line.
     void ImprimirRegrasDoGrupo() {
         std::optional<TCodigo> anterior;
+        const bool grupoCadastrado = GrupoCadastrado();
         for (const TQuebra grupo{FRegras, {FRegra.CODIGOEMPRESA, FRegra.CODIGOGRUAUDITORIA}}; grupo.Continua(); FRegras.Next()) {
             const TCodigo regra = FRegra.CODIGOREGRAAUDCTB.AsInteger();
             const bool nova = regra != anterior;
@@ -149,18 +150,28 @@ private:
                 if (anterior) FReport.RepPrintSection(scEspaco);
                 FReport.RepPrintSection(scRegra);
             }
-            ImprimirRegra(nova);
+            ImprimirRegra(nova, grupoCadastrado);
             InformarProgresso(FReport, FRegras);
             anterior = regra;
         }
     }
 
-    void ImprimirRegra(bool nova) {
+    /// The lines of a rule are read through its group, so a rule whose group is not registered cannot be reckoned.
+    bool GrupoCadastrado() const {
+        return FRegra.CODIGOGRUAUDITORIA.AsString().empty() ||
+               PegarQtdRegistro("GRUAUDITORIA", "CODIGOGRUAUDITORIA", "CODIGOGRUAUDITORIA = :pCodigoGruAuditoria",
+                                {FRegra.CODIGOGRUAUDITORIA.AsInteger()}) > 0;
+    }
+
+    /// A rule that could not be reckoned says so and why, in place of totals of nothing that would read as sides that agree.
+    void ImprimirRegra(bool nova, bool grupoCadastrado) {
         const TLadoRegra origem{Origem, FRegra, FSaldos}, confronto{Confronto, FRegra, FSaldos};
         if (FTipo == trDetalhado) ImprimirLinhas(origem, confronto);
 
         if (FRegra.CODIGOGRUAUDITORIA.AsString().empty()) {
             FReport.RepPrintSection(scRegraSemGrupo);
+        } else if (!grupoCadastrado) {
+            FReport.RepPrintSection(scRegraGrupoNaoCadastrado);
         } else if (FTipo == trDetalhado) {
             FParams.SetValues("pTotalRegraOrigem", origem.Total());
             FParams.SetValues("pTotalRegraConfronto", confronto.Total());

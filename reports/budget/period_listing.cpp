@@ -22,15 +22,16 @@ void AbaterRealizado(TLinhaOrcamento& linha, double valor) {
     linha.percentual = PercentualRealizado(linha.orcado, linha.realizado);
 }
 
-/// Takes the positive actual of each account without a budget out of the account and of the titles over it, in the same budget
-/// type and branch.
+/// Takes the actual of each account without a budget out of the account and of the titles over it, in the same budget type and
+/// branch, so that each title is the sum of the lines under it. A credit to an expense account (a refund, a contra-account) is
+/// taken out as well as a debit.
 void RemoverRealizadoSemOrcamento(TLinhasOrcamento& linhas) {
     std::map<std::tuple<TCodigo, TCodigo, std::string>, std::vector<TLinhaOrcamento*>> titulos;
     for (auto& linha : linhas)
         if (linha.Sintetica()) titulos[{linha.tipoOrcamento, linha.estab, linha.classif}].push_back(&linha);
 
     for (auto& linha : linhas) {
-        if (linha.Sintetica() || !EhZero(linha.orcado) || !EhPositivo(linha.realizado)) continue;
+        if (linha.Sintetica() || !EhZero(linha.orcado) || EhZero(linha.realizado)) continue;
         const double valor = linha.realizado;
         AbaterRealizado(linha, valor);
         // The climb starts at the account's own classification, which its title may share.
@@ -60,7 +61,7 @@ void TListagemPeriodo::ImprimirEmpresa(TCodigo empresa, TLinhasOrcamento linhas)
 }
 
 bool TListagemPeriodo::Imprime(const TLinhaOrcamento& linha) const {
-    if (!FOpcoes.listaOrcZero && EhZero(linha.orcado) && !(FListaReal && EhPositivo(linha.realizado))) return false;
+    if (!FOpcoes.listaOrcZero && EhZero(linha.orcado) && !(FListaReal && !EhZero(linha.realizado))) return false;
     if (linha.Sintetica()) return FContas != TContas::Analiticas && (linha.DaEmpresa() || !FOpcoes.PorFilial());
     if (FContas == TContas::Sinteticas) return false;
     if (!linha.DaEmpresa()) return true;

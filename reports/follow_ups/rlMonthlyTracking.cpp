@@ -13,6 +13,7 @@
 #include "frame/options.h"
 #include "frame/period_totals.h"
 #include "frame/registration.h"
+#include "host/classification.h"
 #include "host/format.h"
 #include "monthly_export.h"
 
@@ -80,13 +81,16 @@ private:
         return RoundValor(std::accumulate(conta.valores.begin(), conta.valores.end(), 0.0));
     }
 
-    /// Of the group's first-level title. Where that is not listed, each row is its own base.
+    /// Of the topmost listed title over the row: the first-level title of its group, or, where the account filter leaves that
+    /// out, the highest title of the group that is listed. A row with no listed title over it is its own base.
     void CalcularPercentuais(std::span<const TLinhaPivo> linhas) {
         FPercentuais.clear();
-        const TLinhaPivo* base = nullptr;
+        // The rows come in the chart's order, so those under a title follow it.
+        const TLinhaPivo* topo = nullptr;
         for (const auto& linha : linhas) {
-            if (!base || PegarGrupoClassif(linha.classif) != base->classif) base = &linha;
-            FPercentuais[linha.conta] = EhZero(Total(*base)) ? 0 : Total(linha) / Total(*base) * 100;
+            if (!topo || !EstaSob(linha.classif, topo->classif)) topo = linha.Sintetica() ? &linha : nullptr;
+            const auto& base = topo ? *topo : linha;
+            FPercentuais[linha.conta] = EhZero(Total(base)) ? 0 : Total(linha) / Total(base) * 100;
         }
     }
 
@@ -104,11 +108,18 @@ private:
         const double soma = Soma(conta), media = soma / FIntervalo;
         if (bloco.Primeiro()) FMedia.SetValue(FormatValorCtb(media));
         for (int coluna = 1; coluna <= bloco.colunas; ++coluna) {
-            const double valor = conta.valores[bloco.Periodo(coluna)];
-            const double variacao = EhZero(valor) || EhZero(soma) ? 0 : RoundValor((valor - media) / media * 100);
             const auto nome = Numerado("PercD", coluna);
+            auto* etiqueta = FReport.TextByName(nome);
+            // Against an average of nothing a month has no variation to show: 0,00 would read as a month on its average.
+            if (EhZero(soma)) {
+                FParams.SetValues(nome, "");
+                if (etiqueta) etiqueta->font.color = clPreto;
+                continue;
+            }
+            // A month at nothing has fallen by the whole of the average.
+            const double variacao = RoundValor((conta.valores[bloco.Periodo(coluna)] - media) / media * 100);
             FParams.SetValues(nome, FormatValorCtb(variacao));
-            if (auto* etiqueta = FReport.TextByName(nome)) etiqueta->font.color = CorVariacao(variacao);
+            if (etiqueta) etiqueta->font.color = CorVariacao(variacao);
         }
     }
 

@@ -133,7 +133,11 @@ void TnrwBaseAnaliseDll::TotalizarAnalise(TCodigo codigo, std::string_view campo
 
 double TnrwBaseAnaliseDll::PegarValorColuna(int coluna) const { return FValores[IndexOf(coluna)].AsFloat(); }
 
-double TnrwBaseAnaliseDll::PegarPercentualColuna(int coluna) const { return FPercentuais[IndexOf(coluna)].AsFloat(); }
+std::optional<double> TnrwBaseAnaliseDll::PegarPercentualColuna(int coluna) const {
+    const TField& percentage = FPercentuais[IndexOf(coluna)];
+    if (percentage.IsNull()) return std::nullopt;
+    return percentage.AsFloat();
+}
 
 double TnrwBaseAnaliseDll::PegarValorTotal() const {
     const TValoresColunas values = ValoresDaLinha();
@@ -157,7 +161,7 @@ void TnrwBaseAnaliseDll::CalcularPercentuais(const std::function<TValoresColunas
         const TValoresColunas values = ValoresDaLinha(), bases = base();
         FDadosAnalise.Edit();
         for (std::size_t i = 0; i < values.size(); ++i)
-            FPercentuais[i].Set(bases[i] == 0 ? 0.0 : RoundValor(values[i] * 100 / divisor(bases[i])));
+            FPercentuais[i].Set(bases[i] == 0 ? TValor{} : TValor{RoundValor(values[i] * 100 / divisor(bases[i]))});
         FDadosAnalise.Post();
     });
 }

@@ -1,22 +1,46 @@
 // What holds for all the analyses: their columns are the reports that they analyse, and their pages end.
+#include <functional>
+#include <regex>
+
 #include "host/format.h"
 #include "tests/reports/analysis/analysis_books.h"
 
 namespace analysis {
 namespace {
 
-/// "first cell: amount" for the band's lines whose amount, counted from the last cell, is not zero, whether a report spaces its
-/// titles or gives their totals below them. The balance sheets word their groups' totals differently, so those are left out.
-Texts Amounts(const Printout& printout, int band, std::size_t fromLast) {
+/// Which cell of a line holds the amount wanted; none for a line without it.
+using Picker = std::function<const std::string*(const support::Line&)>;
+
+/// "first cell: amount" for the band's lines whose amount is not zero, whether a report spaces its titles or gives their totals
+/// below them. The balance sheets word their groups' totals differently, so those are left out.
+Texts Amounts(const Printout& printout, int band, const Picker& pick) {
     Texts texts;
     for (const auto& line : printout.Lines({band})) {
         if (line.cells.size() < 2) continue;
+        const auto* amount = pick(line);
         const auto name = StringReplace(StringReplace(line.cells.front(), "*** Total", ""), " ", "");
-        const auto& amount = line.cells.at(line.cells.size() - 1 - fromLast);
-        if (amount != "0,00" && !name.starts_with("TOTALDO")) texts.push_back(name + ": " + amount);
+        if (amount && *amount != "0,00" && !name.starts_with("TOTALDO")) texts.push_back(name + ": " + *amount);
     }
     std::ranges::sort(texts);
     return texts;
+}
+
+/// The amount that many cells before the last.
+Texts Amounts(const Printout& printout, int band, std::size_t fromLast) {
+    return Amounts(printout, band, [&](const support::Line& line) { return &line.cells.at(line.cells.size() - 1 - fromLast); });
+}
+
+bool IsFigure(const std::string& cell) { return std::regex_match(cell, std::regex{R"(\(?[\d.]+,\d\d\)?)"}); }
+
+/// The value of an analysis's column, from 0. A line ends with a value and an index for each column, or with the values alone
+/// where the first column, the base of the indexes, is nothing.
+Texts ColumnAmounts(const Printout& printout, int band, std::size_t column) {
+    return Amounts(printout, band, [&](const support::Line& line) -> const std::string* {
+        const auto figures = std::find_if_not(line.cells.rbegin(), line.cells.rend(), IsFigure) - line.cells.rbegin();
+        if (figures < 3) return nullptr;
+        const bool indexed = figures >= 6;
+        return &line.cells.at(line.cells.size() - (indexed ? 6 : 3) + column * (indexed ? 2 : 1));
+    });
 }
 
 Printout Sample(const std::string& report, const ParamValues& params) { return support::Print(support::Sample(), report, params); }
@@ -33,19 +57,17 @@ TEST(Analyses, EachColumnIsTheReportOfItsPeriod) {
             const auto end = DateToStr(start.IncMonth(months) - 1);
             SCOPED_TRACE(DateToStr(start) + " to " + end);
             const ParamValues period{{"pDataInicial", DateToStr(start)}, {"pDataFinal", end}};
-            const std::size_t cell = 5 - 2 * column;
-
             const auto trial = Sample("rlTrialBalances-summary", period);
-            EXPECT_EQ(Amounts(balances, 10, cell), Amounts(trial, 10, 0));
-            EXPECT_EQ(Amounts(monthly, 8, cell), Amounts(trial, 10, 0));
-            EXPECT_EQ(Amounts(movement, 10, cell), Amounts(trial, 10, 1));
-            EXPECT_EQ(Amounts(income, 8, cell), Amounts(Sample("rlIncomeFiscalYear", period), 11, 0));
+            EXPECT_EQ(ColumnAmounts(balances, 10, column), Amounts(trial, 10, 0));
+            EXPECT_EQ(ColumnAmounts(monthly, 8, column), Amounts(trial, 10, 0));
+            EXPECT_EQ(ColumnAmounts(movement, 10, column), Amounts(trial, 10, 1));
+            EXPECT_EQ(ColumnAmounts(income, 8, column), Amounts(Sample("rlIncomeFiscalYear", period), 11, 0));
 
             // An account that is zero in the last column does not print.
             const auto sheet = Amounts(Sample("rlFinancialPosition", {{"pDataFinal", end}}), 8, 0);
-            EXPECT_THAT(Amounts(position, 8, cell), testing::IsSubsetOf(sheet));
+            EXPECT_THAT(ColumnAmounts(position, 8, column), testing::IsSubsetOf(sheet));
             if (column == 2) {
-                EXPECT_EQ(Amounts(position, 8, cell), sheet);
+                EXPECT_EQ(ColumnAmounts(position, 8, column), sheet);
             }
         }
     }
@@ -61,9 +83,8 @@ TEST(Analyses, InAnotherCurrencyEachMonthIsTheTrialBalanceOfItsMonth) {
         SCOPED_TRACE(DateToStr(start));
         const auto trial = Sample("rlTrialBalances-summary",
                                   Over(dollars, {{"pDataInicial", DateToStr(start)}, {"pDataFinal", DateToStr(start.FimDoMes())}}));
-        const std::size_t cell = 5 - 2 * column;
-        EXPECT_EQ(Amounts(monthly, 8, cell), Amounts(trial, 10, 0));
-        EXPECT_EQ(Amounts(balances, 10, cell), Amounts(trial, 10, 0));
+        EXPECT_EQ(ColumnAmounts(monthly, 8, column), Amounts(trial, 10, 0));
+        EXPECT_EQ(ColumnAmounts(balances, 10, column), Amounts(trial, 10, 0));
     }
 }
 

@@ -8,14 +8,14 @@ constexpr char kReport[] = "rlIncomeTrendReview", kVertical[] = "rlIncomeTrendRe
 constexpr int kLine = 8, kBlank = 9, kTerm = 13;
 
 // The indexes are of the growth, whatever the nature: expenses that shrink are at 37,50 of their first month, a profit that turns
-// into a loss below zero.
+// into a loss below zero. Desgaste had nothing in January, so it has no index at all.
 TEST(IncomeTrendReview, NetDebitsPrintInParenthesesAndTheirIndexesDoNot) {
     EXPECT_THAT(
         Print(kReport).Texts({kLine}),
         ElementsAre("RECEITAS|3.500,50|100,00|0,00|0,00|0,00|0,00", "Vendas|3.500,50|100,00|0,00|0,00|0,00|0,00",
                     "DESPESAS|(800,00)|100,00|0,00|0,00|(300,00)|37,50", "Ocupação|(800,00)|100,00|0,00|0,00|(200,00)|25,00",
-                    "Aluguéis|(800,00)|100,00|0,00|0,00|(200,00)|25,00", "Desgaste|0,00|0,00|0,00|0,00|(100,00)|0,00",
-                    "Depreciação|0,00|0,00|0,00|0,00|(100,00)|0,00", "LUCRO|2.700,50|100,00|0,00|0,00|(300,00)|(11,11)"));
+                    "Aluguéis|(800,00)|100,00|0,00|0,00|(200,00)|25,00", "Desgaste|0,00|0,00|(100,00)",
+                    "Depreciação|0,00|0,00|(100,00)", "LUCRO|2.700,50|100,00|0,00|0,00|(300,00)|(11,11)"));
 }
 
 TEST(IncomeTrendReview, ALineAndAnAccountWithOneCodeStayApart) {
@@ -23,8 +23,9 @@ TEST(IncomeTrendReview, ALineAndAnAccountWithOneCodeStayApart) {
     const auto printout = Print(kVertical, {{"pContaDRE", "41"}}, R"(
         update DRE set CONTADRE = 41 where CONTADRE = 21;
         update CONTADREPLESP set CONTADRE = 41 where CONTADRE in (21, 22);)");
-    EXPECT_TRUE(printout.Has("Ocupação|(800,00)|(100,00)|0,00|0,00|(300,00)|(100,00)"));
-    EXPECT_TRUE(printout.Has("Aluguéis|(800,00)|(100,00)|0,00|0,00|(200,00)|(66,67)"));
+    // Nothing moved in February, so that column has no base and no shares.
+    EXPECT_TRUE(printout.Has("Ocupação|(800,00)|(100,00)|0,00|(300,00)|(100,00)"));
+    EXPECT_TRUE(printout.Has("Aluguéis|(800,00)|(100,00)|0,00|(200,00)|(66,67)"));
     EXPECT_TRUE(printout.Has("RECEITAS|3.500,50|437,56|"));
 }
 

@@ -12,9 +12,10 @@ TEST(MonthlyTrendReview, MonthsAddUpButForClosingBalances) {
     const std::string titles = "Conta|S|Classificação|10/2023 a 12/2023|%|01/2024 a 03/2024|%|04/2024 a 06/2024|%";
     const std::pair<const char*, Texts> cases[] = {
         {"1", {titles, "11|1.1.01 Caixa|3.000,00|100,00|3.300,50|110,02|3.300,50|110,02"}},
-        {"2", {titles + "|Total", "11|1.1.01 Caixa|0,00|0,00|500,50|0,00|0,00|0,00|500,50"}},
-        {"3", {titles + "|Total", "11|1.1.01 Caixa|0,00|0,00|200,00|0,00|0,00|0,00|200,00"}},
-        {"4", {titles + "|Total", "11|1.1.01 Caixa|0,00|0,00|300,50|0,00|0,00|0,00|300,50"}},
+        // Nothing moved in the first quarter, so there is no base for an index.
+        {"2", {titles + "|Total", "11|1.1.01 Caixa|0,00|500,50|0,00|500,50"}},
+        {"3", {titles + "|Total", "11|1.1.01 Caixa|0,00|200,00|0,00|200,00"}},
+        {"4", {titles + "|Total", "11|1.1.01 Caixa|0,00|300,50|0,00|300,50"}},
     };
     for (const auto& [value, lines] : cases) {
         const auto printout =
@@ -23,11 +24,12 @@ TEST(MonthlyTrendReview, MonthsAddUpButForClosingBalances) {
     }
 }
 
+// No expense was paid in February, so that month has no shares.
 TEST(MonthlyTrendReview, VerticalAnalysisIsOfTheGroups) {
     EXPECT_THAT(Print(kReport, {{"pTipoAnalise", "1"}, {"pListar", "2"}, {"pClassifContaInc", "4"}}).Texts({kLine}),
-                ElementsAre("4|S|4 DESPESAS|800,00|100,00|0,00|0,00|300,00|100,00|1.100,00",
-                            "41|4.1 Aluguéis|800,00|100,00|0,00|0,00|200,00|66,67|1.000,00",
-                            "42|4.2 Depreciação|0,00|0,00|0,00|0,00|100,00|33,33|100,00"));
+                ElementsAre("4|S|4 DESPESAS|800,00|100,00|0,00|300,00|100,00|1.100,00",
+                            "41|4.1 Aluguéis|800,00|100,00|0,00|200,00|66,67|1.000,00",
+                            "42|4.2 Depreciação|0,00|0,00|0,00|100,00|33,33|100,00"));
 }
 
 TEST(MonthlyTrendReview, OptionsChooseTheAccounts) {
@@ -50,7 +52,8 @@ TEST(MonthlyTrendReview, ALineIsLeftOutOnlyWhenEveryColumnIsZero) {
     };
     EXPECT_THAT(months("Veículos"), ElementsAre("6.000,00", "0,00", "(6.000,00)", "0,00"));
     EXPECT_THAT(months("Imobilizado"), ElementsAre("6.000,00", "0,00", "(6.100,00)", "(100,00)"));
-    EXPECT_THAT(months("Depreciação Acumulada"), ElementsAre("0,00", "0,00", "(100,00)", "(100,00)"));
+    // With nothing in January it has no base, and so no indexes.
+    EXPECT_TRUE(printout.Find("Depreciação Acumulada").Text().ends_with("Acumulada|0,00|0,00|(100,00)|(100,00)"));
     EXPECT_THAT(months("Fornecedores"), ElementsAre("6.000,00", "0,00", "(6.000,00)", "0,00"));
     EXPECT_THAT(months("PASSIVO"), ElementsAre("6.000,00", "0,00", "(6.000,00)", "0,00"));
     EXPECT_FALSE(printout.Has("Patrimônio") || printout.Has("Capital Social") || printout.Has("Cliente Beta"));

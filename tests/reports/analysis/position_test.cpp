@@ -11,18 +11,18 @@ TEST(PositionReview, ComparesEachClosingBalanceWithTheFirst) {
     const auto printout = Print(kReport, {{"pImpReconhecimento", "Reconhecemos."}, {"pClassifContaExc", "2.2"}});
     EXPECT_THAT(
         printout.Texts({kGroup, kTitles, kLine, kTerm}),
-        ElementsAre(
-            "ATIVO", "Descrição|01/2024|%|02/2024|%|03/2024|%",
-            "Ativo Circulante|14.700,50|100,00|14.700,50|100,00|14.500,50|98,64",
-            "Caixa|3.500,50|100,00|3.500,50|100,00|3.300,50|94,29", "Bancos|8.200,00|100,00|8.200,00|100,00|9.400,00|114,63",
-            "Clientes|3.000,00|100,00|3.000,00|100,00|1.800,00|60,00",
-            "Cliente Alfa|3.000,00|100,00|3.000,00|100,00|1.800,00|60,00",
-            "Imobilizado|6.000,00|100,00|6.000,00|100,00|5.900,00|98,33",
-            "Veículos|6.000,00|100,00|6.000,00|100,00|6.000,00|100,00", "Depreciação Acumulada|0,00|0,00|0,00|0,00|(100,00)|0,00",
-            "T O T A L  D O  A T I V O|20.700,50|100,00|20.700,50|100,00|20.400,50|98,55", "PASSIVO",
-            "Descrição|01/2024|%|02/2024|%|03/2024|%", "Passivo Circulante|6.000,00|100,00|6.000,00|100,00|6.000,00|100,00",
-            "Fornecedores|6.000,00|100,00|6.000,00|100,00|6.000,00|100,00",
-            "T O T A L  D O  P A S S I V O|18.000,00|100,00|18.000,00|100,00|18.000,00|100,00", "Reconhecemos."));
+        ElementsAre("ATIVO", "Descrição|01/2024|%|02/2024|%|03/2024|%",
+                    "Ativo Circulante|14.700,50|100,00|14.700,50|100,00|14.500,50|98,64",
+                    "Caixa|3.500,50|100,00|3.500,50|100,00|3.300,50|94,29",
+                    "Bancos|8.200,00|100,00|8.200,00|100,00|9.400,00|114,63",
+                    "Clientes|3.000,00|100,00|3.000,00|100,00|1.800,00|60,00",
+                    "Cliente Alfa|3.000,00|100,00|3.000,00|100,00|1.800,00|60,00",
+                    "Imobilizado|6.000,00|100,00|6.000,00|100,00|5.900,00|98,33",
+                    "Veículos|6.000,00|100,00|6.000,00|100,00|6.000,00|100,00", "Depreciação Acumulada|0,00|0,00|(100,00)",
+                    "T O T A L  D O  A T I V O|20.700,50|100,00|20.700,50|100,00|20.400,50|98,55", "PASSIVO",
+                    "Descrição|01/2024|%|02/2024|%|03/2024|%", "Passivo Circulante|6.000,00|100,00|6.000,00|100,00|6.000,00|100,00",
+                    "Fornecedores|6.000,00|100,00|6.000,00|100,00|6.000,00|100,00",
+                    "T O T A L  D O  P A S S I V O|18.000,00|100,00|18.000,00|100,00|18.000,00|100,00", "Reconhecemos."));
     EXPECT_EQ(printout.Find("Reconhecemos.").page, 2);
     EXPECT_TRUE(printout.Has("31 de março de 2024"));
     EXPECT_TRUE(printout.Has("Demonstração Mensal Horizontal – de 01/01/2024 a 31/03/2024"));

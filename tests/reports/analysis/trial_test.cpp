@@ -7,15 +7,16 @@ namespace {
 constexpr char kReport[] = "rlTrialTrendReview";
 constexpr int kLine = 10, kBlank = 11, kRule = 16;
 
+// Nothing moves in February, so that month has no shares.
 TEST(TrialTrendReview, VerticalMovementIsOfTheGroups) {
     const auto printout = Print("rlTrialTrendReview-vertical", {{"pTipoBalancete", "2"}, {"pClassifContaExc", "1.1;2;3"}});
-    EXPECT_THAT(printout.Texts({kLine}), ElementsAre("1|S|1   ATIVO|8.700,50|100,00|0,00|0,00|(300,00)|(100,00)",
-                                                     "16|S|1.2   Imobilizado|6.000,00|68,96|0,00|0,00|(100,00)|(33,33)",
-                                                     "17|1.2.01   Veículos|6.000,00|68,96|0,00|0,00|0,00|0,00",
-                                                     "18|1.2.02   Depreciação Acumulada|0,00|0,00|0,00|0,00|(100,00)|(33,33)",
-                                                     "4|S|4   DESPESAS|800,00|100,00|0,00|0,00|300,00|100,00",
-                                                     "41|4.1   Aluguéis|800,00|100,00|0,00|0,00|200,00|66,67",
-                                                     "42|4.2   Depreciação|0,00|0,00|0,00|0,00|100,00|33,33"));
+    EXPECT_THAT(printout.Texts({kLine}), ElementsAre("1|S|1   ATIVO|8.700,50|100,00|0,00|(300,00)|(100,00)",
+                                                     "16|S|1.2   Imobilizado|6.000,00|68,96|0,00|(100,00)|(33,33)",
+                                                     "17|1.2.01   Veículos|6.000,00|68,96|0,00|0,00|0,00",
+                                                     "18|1.2.02   Depreciação Acumulada|0,00|0,00|0,00|(100,00)|(33,33)",
+                                                     "4|S|4   DESPESAS|800,00|100,00|0,00|300,00|100,00",
+                                                     "41|4.1   Aluguéis|800,00|100,00|0,00|200,00|66,67",
+                                                     "42|4.2   Depreciação|0,00|0,00|0,00|100,00|33,33"));
     EXPECT_TRUE(printout.Has("Movimento Mensal"));
 }
 
@@ -25,14 +26,14 @@ TEST(TrialTrendReview, TheHeaderNamesTheVerticalBaseOfASelection) {
     EXPECT_TRUE(printout.Has("% da conta listada de nível mais alto"));
 }
 
-// Aluguéis has values in both branches only from March on, and Depreciação only ever in one.
+// Aluguéis has values in both branches only from March on, and Depreciação only ever in one. A line without a January has no
+// indexes.
 TEST(TrialTrendReview, BranchLinesAddUpToTheCompanyLineInEveryColumn) {
     const std::string group = "4|S|4   DESPESAS|800,00|100,00|800,00|100,00|1.100,00|137,50",
                       rent = "41|S|4.1   ALUGUÉIS|800,00|100,00|800,00|100,00|1.000,00|125,00",
                       rent1 = "41|4.1   Aluguéis Matriz|800,00|100,00|800,00|100,00|800,00|100,00",
-                      rent2 = "41|4.1   Aluguéis Filial|0,00|0,00|0,00|0,00|200,00|0,00",
-                      wear = "42|S|4.2   DEPRECIAÇÃO|0,00|0,00|0,00|0,00|100,00|0,00",
-                      wear1 = "42|4.2   Depreciação Matriz|0,00|0,00|0,00|0,00|100,00|0,00", blank;
+                      rent2 = "41|4.1   Aluguéis Filial|0,00|0,00|200,00", wear = "42|S|4.2   DEPRECIAÇÃO|0,00|0,00|100,00",
+                      wear1 = "42|4.2   Depreciação Matriz|0,00|0,00|100,00", blank;
     const struct {
         const char *mode, *zeros;
         Texts lines;

@@ -30,6 +30,24 @@ TEST(BookkeepingInspection, PrintsBothSidesOfEachRuleWithTheirTotals) {
     EXPECT_THROW(Print(kReport, {{"pDataFinal", "ontem"}}, kRules), EConversao);
 }
 
+// Its lines are read through its group, so a rule whose group is not registered has nothing to add up: it says so, rather than
+// print totals of 0,00 that read as sides that agree.
+TEST(BookkeepingInspection, ARuleWhoseGroupIsNotRegisteredSaysItWasNotReckoned) {
+    constexpr int kNotReckoned = 22;
+    const std::string unregistered = kRules + R"(
+        insert into PLESPREGRAAUDCTB (CODIGOEMPRESA, CODIGOREGRAAUDCTB, DESCRREGRAAUDCTB, CODIGOGRUAUDITORIA) values (1, 4, 'Órfã', 9);
+        insert into PLESPREGRAAUDCTBSEQ (CODIGOEMPRESA, CODIGOREGRAAUDCTB, TIPOREGRAAUDCTB, SEQ, CONTACTB, TIPOSALDO, OPERACAO)
+        values (1, 4, 1, 1, 11, 5, 1), (1, 4, 2, 1, 12, 5, 1);
+    )";
+    const std::string sentence = "A regra 4 - Órfã não foi calculada: o grupo de auditoria 9 não está cadastrado.";
+    for (const char* model : {"1", "2"}) {
+        const auto printout = Print(kReport, {{"pTipoRelatorio", model}, {"pCodigoRegraAudCtb", "1;4"}}, unregistered);
+        EXPECT_THAT(printout.Texts({kNotReckoned}), ElementsAre(sentence)) << model;
+        // Rule 1 is still reckoned.
+        EXPECT_EQ(printout.Lines({kTotals, kSummary}).size(), 1u) << model;
+    }
+}
+
 TEST(BookkeepingInspection, ValuesALineByItsTypeAndOperation) {
     const struct {
         std::string accountTypeOperation;

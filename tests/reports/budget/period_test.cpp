@@ -47,8 +47,16 @@ TEST(Period, ActualsWithoutABudgetLeaveEveryTitleOverThem) {
     const auto listed = Print(kPeriod, {kOnlyBudgeted, {"pListaCtaReal", "1"}});
     EXPECT_TRUE(listed.Has("Prêmios|0,00|30,00") && listed.Has("Pessoal|500,00|430,00"));
 
+    // Turned into a refund, the 30 of Prêmios comes out of Pessoal just the same, and prints with it when it is asked for.
     const std::string refund = "update LCTOCTB set CONTACTBDEB = 11, CONTACTBCRED = 44 where CHAVELCTOCTB = 6;";
-    EXPECT_TRUE(Print(kPeriod, {kOnlyBudgeted}, refund).Has("Pessoal|500,00|370,00"));
+    for (const char* mode : {"0", "2"}) {
+        const auto printout = Print(kPeriod, {kOnlyBudgeted, {"pRelacionarFiliais", mode}}, refund);
+        EXPECT_FALSE(printout.Has("Prêmios"));
+        EXPECT_EQ(printout.Find("Pessoal").Text(), "S|Pessoal|500,00|400,00|(100,00)|80,00");
+        EXPECT_EQ(printout.Find("Despesas").Text(), "S|Despesas|540,00|450,00|(90,00)|83,33");
+    }
+    const auto refundListed = Print(kPeriod, {kOnlyBudgeted, {"pListaCtaReal", "1"}}, refund);
+    EXPECT_TRUE(refundListed.Has("Prêmios|0,00|(30,00)") && refundListed.Has("Pessoal|500,00|370,00"));
 }
 
 TEST(Period, EachListingKeepsItsTotalsAndHeadingsWithTheirType) {

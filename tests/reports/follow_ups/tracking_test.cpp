@@ -82,6 +82,19 @@ TEST(MonthlyTracking, APercentageIsOfTheGroupsTitle) {
     EXPECT_EQ(percent({{"pContaCtb", "41;42"}}, "4.2"), "100,00%");
     EXPECT_EQ(percent({}, "Fornecedores"), "0,00%");                        // the group did not move in March
     EXPECT_EQ(percent({{"pIncluirTotais", "1"}}, "Acumulada"), "(1,19)%");  // -100 of 8.400,50
+
+    // Without ATIVO, each account is a share of the highest title over it that is listed: 1.1 moved 2.500,50 and 1.2 5.900.
+    const std::pair<const char*, const char*> underTheirTitles[] = {
+        {"Ativo Circulante", "100,00%"}, {"Caixa", "12,02%"},     {"Bancos", "16,00%"},     {"Cliente Alfa", "71,99%"},
+        {"Imobilizado", "100,00%"},      {"Veículos", "101,69%"}, {"Acumulada", "(1,69)%"},
+    };
+    const ParamValues withoutAtivo{
+        {"pListar", "4"}, {"pIncluirTotais", "1"}, {"pIncluirPercent", "1"}, {"pClassifContaInc", "1.1;1.2"}};
+    for (const char* report : {"rlMonthlyTracking", "rlMonthlyTracking-landscape"}) {
+        const auto printout = PrintQuarter(report, withoutAtivo);
+        for (const auto& [account, share] : underTheirTitles)
+            EXPECT_EQ(printout.Find(account).cells.back(), share) << report << " " << account;
+    }
 }
 
 TEST(MonthlyTracking, ColoursTheVariationsBeyondTheThreshold) {
@@ -91,13 +104,22 @@ TEST(MonthlyTracking, ColoursTheVariationsBeyondTheThreshold) {
             {{"pListar", "2"}, {"pContaCtb", "4;41"}, {"pGerarPercentualVariacao", "1"}, {"pPercentualVariacao", threshold}});
     };
     const auto printout = rents("39,99");
+    // February, at nothing, has fallen by the whole average.
     EXPECT_THAT(printout.Texts({kLine}), ElementsAre("4|S|4   DESPESAS|800,00|0,00|300,00",
-                                                     "41|4.1   Aluguéis|800,00|140,00|0,00|0,00|200,00|(40,00)|333,33"));
+                                                     "41|4.1   Aluguéis|800,00|140,00|0,00|(100,00)|200,00|(40,00)|333,33"));
     EXPECT_EQ(TextOf(printout, "140,00").font.color, 0xFF0000u);
     EXPECT_EQ(TextOf(printout, "(40,00)").font.color, 0x0000FFu);
+    EXPECT_EQ(TextOf(printout, "(100,00)").font.color, 0x0000FFu);
     EXPECT_EQ(TextOf(rents("40"), "(40,00)").font.color, clPreto);
+    EXPECT_EQ(TextOf(rents("100"), "(100,00)").font.color, clPreto);
+
     EXPECT_EQ(printout.pages[0].width, 1056);
     EXPECT_EQ(TextOf(printout, "(40,00)").box.left, 456 + 2 * 114 + 78);
+    // Caixa takes in 500,50 in January and pays it out in March, so it averages nothing: no month has a variation, not even one
+    // of 0,00, which would read as a month on its average.
+    const auto evened = Monthly({{"pListar", "4"}, {"pContaCtb", "11"}, {"pGerarPercentualVariacao", "1"}},
+                                "update LCTOCTB set VALORLCTOCTB = 500.5 where CHAVELCTOCTB = 9;");
+    EXPECT_EQ(evened.Find("Caixa").Text(), "11|1.1.01   Caixa|500,50|0,00|(500,50)|0,00");
 }
 
 TEST(MonthlyTracking, FewerMonthsStartFurtherRight) {
@@ -126,7 +148,7 @@ TEST(MonthlyTracking, NothingPrintsOverAMonthsAmount) {
         {"rlMonthlyTracking", january, "(800,00)|(800,00)|100,00%"},
         {"rlMonthlyTracking-landscape", january, "(800,00)|(800,00)|100,00%"},
         {"rlMonthlyTracking", Over(january, variation), "(800,00)|0,00|(800,00)|(800,00)|100,00%"},
-        {"rlMonthlyTracking", variation, "(800,00)|(800.100,00)|0,00|0,00|800,30|800.200,00|0,10"},
+        {"rlMonthlyTracking", variation, "(800,00)|(800.100,00)|0,00|(100,00)|800,30|800.200,00|0,10"},
     };
     for (const auto& [report, params, amounts] : cases) {
         const auto printout = PrintQuarter(report, Over(params, {{"pListar", "4"}, {"pContaCtb", "12"}}),

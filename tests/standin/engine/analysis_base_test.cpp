@@ -37,11 +37,14 @@ protected:
         rows.Post();
     }
 
+    /// A percentage without a base is empty.
     Texts Percentages() {
+        const auto percentage = [&](int column) {
+            const auto figure = analysis.PegarPercentualColuna(column);
+            return figure ? FloatToStr(*figure) : "";
+        };
         Texts lines;
-        for (rows.First(); !rows.Eof(); rows.Next())
-            lines.push_back(FloatToStr(analysis.PegarPercentualColuna(1)) + "|" + FloatToStr(analysis.PegarPercentualColuna(2)) +
-                            "|" + FloatToStr(analysis.PegarPercentualColuna(3)));
+        for (rows.First(); !rows.Eof(); rows.Next()) lines.push_back(percentage(1) + "|" + percentage(2) + "|" + percentage(3));
         return lines;
     }
 
@@ -97,7 +100,8 @@ TEST_F(AnalysisBase, IndexesKeepTheSignOfGrowthAndSharesThatOfTheirValue) {
     Add(3, "10.1", 2, {0, 5, -5});
 
     analysis.TotalizarAnalise();
-    EXPECT_EQ(Percentages(), (Texts{"100|-60|150", "100|-45|0", "100|60|20", "0|0|0"}));
+    // A fall to nothing is an index of 0; a row that had nothing in the first period has no index at all.
+    EXPECT_EQ(Percentages(), (Texts{"100|-60|150", "100|-45|0", "100|60|20", "||"}));
 
     // Shares keep the sign of their value. Neither a base nor any other row is missed for being hidden.
     analysis.SetAnalise(1);
@@ -105,12 +109,12 @@ TEST_F(AnalysisBase, IndexesKeepTheSignOfGrowthAndSharesThatOfTheirValue) {
     analysis.TotalizarAnalise();
     EXPECT_EQ(rows.RecordCount(), 2);
     rows.SetFilter("");
-    EXPECT_EQ(Percentages(), (Texts{"-25|33,33|0", "100|-100|0", "50|66,67|0", "0|100|-100"}));
+    EXPECT_EQ(Percentages(), (Texts{"-25|33,33|", "100|-100|", "50|66,67|", "|100|-100"}));
 
     analysis.TotalizarAnalise(1, "Codigo");
     EXPECT_EQ(Percentages(), (Texts{"-50|50|-375", "200|-150|0", "100|100|100", "0|8,33|-25"}));
     analysis.TotalizarAnalise(9, "Codigo");
-    EXPECT_THAT(Percentages(), testing::Each("0|0|0"));
+    EXPECT_THAT(Percentages(), testing::Each("||"));
 }
 
 }  // namespace
