@@ -25,9 +25,14 @@ std::filesystem::path InstallationRoot() { return std::filesystem::read_symlink(
 class HelpFormatter : public CLI::Formatter {
     std::string make_option(const CLI::Option* option, bool positional) const override {
         const std::string name = make_option_name(option, positional) + make_option_opts(option);
-        const auto letters = std::ranges::count_if(name, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        const auto letters = static_cast<std::size_t>(
+            std::ranges::count_if(name, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        // The parser indents the name by two; a name too long for the column has its text on the next line, padded alike.
+        constexpr std::size_t kIndent = 2;
+        const std::size_t column = get_column_width();
+        const std::size_t padded = kIndent + letters < column ? column + name.size() - letters : column;
         std::stringstream out;
-        CLI::detail::format_help(out, name, make_option_desc(option), get_column_width() + name.size() - letters);
+        CLI::detail::format_help(out, name, make_option_desc(option), padded);
         return out.str();
     }
 };
