@@ -102,6 +102,10 @@ TEST_F(Command, SpeaksPortugueseUnlessTheEnvironmentAsksForEnglish) {
     };
     for (const auto& [environment, said] : cases) EXPECT_EQ(Shell(environment + print).err, said) << environment;
     EXPECT_THAT(Shell("unset LANGUAGE; relatorio print --help").out, HasSubstr("Imprime um relatório"));
+    // Also the mistakes that the parser finds.
+    EXPECT_EQ(Shell("unset LANGUAGE; relatorio print rlTrialBalances --db").err,
+              "relatorio: --db precisa de um valor (veja --help).\n");
+    EXPECT_EQ(Shell("unset LANGUAGE; relatorio print").err, "relatorio: NOME é obrigatório (veja --help).\n");
 }
 
 TEST_F(Command, AnErrorAmongTheMessagesShowsInTheExitStatus) {
@@ -202,6 +206,9 @@ TEST_F(Command, BadInputGivesOneSentenceAndHarmsNoFile) {
         {print + "-p pTamanhoBanda=2000", 1, "2000"},
         {"relatorio", 2, "list, params, init and print"},
         {"relatorio print rlTrialBalances", 2, "--db"},
+        {"relatorio print rlTrialBalances" + files + "--db", 2, "--db needs a value"},
+        {"relatorio print rlTrialBalances" + files + "--db \"$UNSET\"", 2, "--db is given an empty value"},
+        {print + "--db books.db", 2, "--db is given more than once"},
         // Without an export of its own, refused before the database is even opened.
         {"relatorio print rlChartBalancesMovements" + files + "--db missing.db", 2, "--export"},
         {"relatorio print rlPartnerAccountChart" + files + "--db missing.db", 2, "--export"},
