@@ -24,8 +24,8 @@ std::optional<std::string> TheOneCaseAskedFor(const std::string& fixture) {
 }  // namespace
 
 std::vector<std::string> NamesWhere(const std::string& fixture, const std::function<bool(const standin::Definition&)>& holds) {
-    // Trying a rule on every definition may play each one's form. Each test runs in a process of its own, which needs to try
-    // its own definition alone; the whole list is needed only to list or run many.
+    // Trying a rule on every definition may play each one's form, which takes seconds; a process that runs one test needs only
+    // its own definition tried, and the whole list is made only to list the tests or run many.
     const auto asked = TheOneCaseAskedFor(fixture);
     std::vector<std::string> names;
     for (const auto& candidate : support::Catalog().Names()) {
