@@ -27,6 +27,22 @@ void ExibirMoeda(TnpqPowerParam& params, TCodigo moeda) {
     params.SetValues("pValoresExpressos", TnUtilMoeda{moeda}.GetTextoValoresExpressosEmMoeda());
 }
 
+void ExibirMoeda(TnpqPowerParam& params, TCodigo empresa, std::string_view filiais, TPeriodo periodo) {
+    TCodigo moeda = params.Codigo("pCodigoMoeda");
+    bool convertida = false;
+    try {
+        moeda = MoedaDosValores(params, empresa, filiais, periodo);
+        convertida = moeda != 0 && !TemFilialComOpcaoValida(empresa, moeda, filiais, periodo);
+    } catch (const EMoedaIndisponivel&) {
+        // Only some of the branches keep their books in it: the company is left out, and the message list says why.
+    }
+    const auto cotacao = convertida ? LegendaCotacao(moeda, periodo.final) : std::nullopt;
+    if (cotacao)
+        params.SetValues("pValoresExpressos", *cotacao);
+    else
+        ExibirMoeda(params, moeda);
+}
+
 std::optional<std::string> LegendaCotacao(TCodigo moeda, TData data) {
     if (moeda == 0) return std::nullopt;
     const TnUtilMoeda cadastro{moeda};

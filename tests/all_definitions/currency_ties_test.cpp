@@ -157,5 +157,45 @@ TEST(Currencies, AReportTiesInAnotherCurrencyAsInReais) {
     }
 }
 
+// The sample's euro is quoted by month: 5.8888 from December 2024 and 6.3432 from December 2025. Company 3 keeps its books in
+// dollars, and nothing of it is converted.
+TEST(Currencies, AReportConvertedAtOneQuotationShowsItOnEveryPage) {
+    const std::pair<const char*, const char*> reports[] = {
+        {"rlTrialBalances", "01/12/2025 - Valor: 6,3432"},
+        {"rlTrialBalances-currency", "01/12/2025 - Valor: 6,3432"},
+        {"rrTrialMovements", "01/12/2025 - Valor: 6,3432"},
+        {"rlPreClosingTrialPeriod", "01/12/2025 - Valor: 6,3432"},
+        {"rlTrialBalanceCashFlow", "01/12/2025 - Valor: 6,3432"},
+        {"rlTrialCostCenterChartMgmt", "01/12/2025 - Valor: 6,3432"},
+        {"rlLedger", "01/12/2025 - Valor: 6,3432"},
+        {"rlJournal", "01/12/2025 - Valor: 6,3432"},
+        {"rlEquityChanges", "01/12/2024 - Valor: 5,8888"},
+        {"rlEquityChangesPortrait", "01/12/2024 - Valor: 5,8888"},
+    };
+    const auto captions = [](const char* report, const ParamValues& params) {
+        std::vector<std::set<std::string>> pages;
+        for (const auto& page : support::Print(support::Sample(), report, params).pages) {
+            auto& shown = pages.emplace_back();
+            for (const auto& text : page.texts) {
+                if (!text.text.starts_with("Cotação em ") && !text.text.starts_with("Valores expressos em ")) continue;
+                shown.insert(text.text);
+                EXPECT_GE(text.shown, text.text.size()) << "cut: " << text.text;
+            }
+        }
+        return pages;
+    };
+    for (const auto& [report, quotation] : reports) {
+        SCOPED_TRACE(report);
+        const auto converted = captions(report, {{"pCodigoEmpresa", "1"}, {"pCodigoMoeda", "2"}});
+        EXPECT_FALSE(converted.empty());
+        for (const auto& page : converted)
+            EXPECT_EQ(page, std::set<std::string>{std::string{"Cotação em Euro - Data: "} + quotation});
+        if (std::string_view{report} == "rlJournal") continue;  // it leaves out company 3, whose entries do not balance
+        const auto functional = captions(report, {{"pCodigoEmpresa", "3"}, {"pCodigoMoeda", "1"}});
+        EXPECT_FALSE(functional.empty());
+        for (const auto& page : functional) EXPECT_EQ(page, std::set<std::string>{"Valores expressos em Dólar Americano"});
+    }
+}
+
 }  // namespace
 }  // namespace all_definitions
