@@ -106,28 +106,35 @@ Reader EquityChanges(const char* report) {
     };
 }
 
-/// A layout of the trial balance opens and closes each account where the trial balance does.
+/// A layout of the trial balance opens and closes each account where the trial balance does, and its movement, where it prints
+/// one, takes the one to the other.
 Reader TrialLayout(const char* report) {
     return [report](const ParamValues& company) {
+        struct Balances {
+            double opening, movement, closing;
+        };
         const ParamValues year{{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/12/2025"}};
         const auto balances = [&](const char* name) {
             auto rows = support::Print(support::Sample(), name, With(company, year)).outcome.mainDataSet;
-            std::map<std::string, std::pair<double, double>> byAccount;
-            for (rows.First(); !rows.Eof(); rows.Next())
-                byAccount[rows["CLASSIFCONTA"].AsString()] = {rows["SALDOANTERIOR"].AsFloat(), rows["SALDOATUAL"].AsFloat()};
+            const auto movement = rows.FindField("MOVIMENTO");
+            std::map<std::string, Balances> byAccount;
+            for (rows.First(); !rows.Eof(); rows.Next()) {
+                const double opening = rows["SALDOANTERIOR"].AsFloat(), closing = rows["SALDOATUAL"].AsFloat();
+                byAccount[rows["CLASSIFCONTA"].AsString()] = {opening, movement.Existe() ? movement.AsFloat() : closing - opening,
+                                                              closing};
+            }
             return byAccount;
         };
         const auto trial = balances("rlTrialBalances");
         std::vector<Column> columns;
         for (const auto& [account, amounts] : balances(report)) {
             if (!trial.contains(account)) continue;  // a layout may list fewer accounts, never other balances
-            const auto& [opening, closing] = trial.at(account);
-            EXPECT_NEAR(amounts.first, opening, 0.005) << account;
+            EXPECT_NEAR(amounts.opening, trial.at(account).opening, 0.005) << account;
             columns.push_back({.name = account,
-                               .opening = amounts.first,
-                               .movements = amounts.second - amounts.first,
-                               .closing = amounts.second,
-                               .trial = closing});
+                               .opening = amounts.opening,
+                               .movements = amounts.movement,
+                               .closing = amounts.closing,
+                               .trial = trial.at(account).closing});
         }
         EXPECT_FALSE(columns.empty());
         return columns;
@@ -139,8 +146,11 @@ TEST(Currencies, AReportTiesInAnotherCurrencyAsInReais) {
         {"rlRetainedEarnings", RetainedEarnings},
         {"rlEquityChanges", EquityChanges("rlEquityChanges")},
         {"rlEquityChangesPortrait", EquityChanges("rlEquityChangesPortrait")},
+        {"rlTrialBalances-currency", TrialLayout("rlTrialBalances-currency")},
+        {"rlTrialBalances-movement", TrialLayout("rlTrialBalances-movement")},
         {"rlTrialBalances-percent", TrialLayout("rlTrialBalances-percent")},
         {"rlTrialBalances-summary", TrialLayout("rlTrialBalances-summary")},
+        {"rrTrialMovements", TrialLayout("rrTrialMovements")},
     };
     // Company 1 converted into euros and into dollars, and company 3 in the dollars in which it keeps its books.
     const ParamValues companies[] = {{{"pCodigoEmpresa", "1"}, {"pCodigoMoeda", "2"}},
