@@ -5,6 +5,7 @@
 
 #include "host/format.h"
 #include "host/sql.h"
+#include "standin/accounting/amounts.h"
 #include "standin/accounting/provider.h"
 
 namespace standin {
@@ -91,9 +92,6 @@ struct PeriodSums {
     /// Only where amounts are converted: each sum is converted apart, and those by narrative may round otherwise.
     std::optional<std::vector<EntrySum>> balances;
 };
-
-// Matches the line that reports in another currency print for the same difference.
-constexpr char kConversionAdjustment[] = "Ajuste de conversão";
 
 /// Adds the period's opening balance, the movements that are not 0 and its closing balance. A period that follows straight on
 /// from the one before opens at that one's closing: converted, each closes at its own quotation, and the difference to this one's

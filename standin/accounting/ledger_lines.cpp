@@ -4,15 +4,13 @@
 #include <optional>
 #include <unordered_map>
 
+#include "standin/accounting/amounts.h"
 #include "standin/accounting/ledger_book.h"
 #include "standin/accounting/provider.h"
 #include "standin/core/dataset_impl.h"
 
 namespace standin {
 namespace {
-
-// Matches the line that reports in another currency print for the same difference.
-constexpr char kConversionAdjustment[] = "Ajuste de conversão";
 
 class LedgerLines : public Provider {
     /// With pLerAoAvancar "1" the lines are made as they are read, so that the book is never held whole: at the last line of those
