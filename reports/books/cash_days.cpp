@@ -12,9 +12,6 @@
 
 namespace {
 
-/// A partner's share of an amount has fractions of a cent, which the balance keeps.
-constexpr int DecimaisDoSaldo = 4;
-
 std::string DescricaoImovel(const TLancamentoCaixa& lancamento) {
     return lancamento.imovel ? std::to_string(*lancamento.imovel) + " " + lancamento.nomeImovel : "Lançamento sem Imóvel informado";
 }
@@ -35,11 +32,21 @@ bool TDiasCaixa::IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrecho
               .filiais = empresa.filiais,
               .contas = PegarContasAnaliticas(empresa.codigo, FParams.Texto("pContaCtb")),
               .natureza = BuscarNaturezaGrupoCtb(empresa.codigo, FParams.Codigo("pContaCtb"))};
+    FCotacao = {};
+    FAbertura.reset();
+    FSaldo.reset();
+    FMovimento = {};
     if (FUsaContraPartida) FPlano.emplace(empresa.codigo, FParams.Codigo("pCodigoIdioma"));
     if (FCaixa.contas.empty()) return false;
-    if (FCodigoMoeda == 0) return true;
+    if (FCodigoMoeda == 0 || trechos.empty()) return true;
 
-    // The later ones convert at later dates, which have a quotation when the first has.
+    const TPeriodo livro{trechos.front().periodo.inicial, trechos.back().periodo.final};
+    const auto funcional = VerificarMoedaFuncional(FReport, empresa, FCodigoMoeda, livro);
+    if (!funcional) return false;
+    if (*funcional) {
+        FCaixa.moedaFuncional = FCodigoMoeda;
+        return true;
+    }
     // Read to the end, so that a statement that fails on its way stops the run as it would while printing.
     const auto imprime = [&](const TTrechoCaixa& trecho) {
         auto lancamentos = LerLancamentos(trecho.periodo);
@@ -47,22 +54,29 @@ bool TDiasCaixa::IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrecho
         while (!lancamentos.Eof()) lancamentos.Next();
         return algum;
     };
-    const auto primeiro = std::ranges::find_if(trechos, imprime);
-    return primeiro == trechos.end() ||
-           ExigirCotacao(FReport, empresa, FCodigoMoeda, std::min(primeiro->cotacaoDoSaldo, primeiro->periodo.final));
+    if (std::ranges::none_of(trechos, imprime)) return true;
+    if (!ExigirCotacao(FReport, empresa, FCodigoMoeda, livro.final)) return false;
+    FCotacao = CotacaoDoDia(FCodigoMoeda, livro.final);
+    return true;
 }
 
 // The entries are read as they print, and counted apart for the progress shown.
 bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
     auto lancamentos = LerLancamentos(trecho.periodo);
-    if (lancamentos.Eof()) return false;
+    if (lancamentos.Eof()) {
+        if (FAbertura) FMovimento += lancamentos.Movimento();
+        return false;
+    }
 
-    const auto cotacao = CotacaoDoDia(FCodigoMoeda, trecho.periodo.final);
+    const TConversaoCaixa conversao{.cotacao = FCotacao, .percentual = trecho.percentual};
     const auto convertido = [&](TLancamentoCaixa lancamento) {
-        lancamento.valor = cotacao.ConverterValorEmMoeda(lancamento.valor * trecho.percentual / 100);
+        lancamento.valor = conversao.Converter(lancamento.valor);
         return lancamento;
     };
-    double saldo = SaldoAnterior(trecho);
+    // Figures rounded one by one would not open the next run where the last one closed if it opened with its own stored balance.
+    const bool encadeado = conversao.Converte() || trecho.percentual != 100;
+    double saldo = encadeado && FSaldo ? *FSaldo : SaldoAnterior(trecho, conversao);
+    if (!FAbertura) FAbertura = saldo;
     FContraPartida.reset();
     const int total = lancamentos.Total();
     while (!lancamentos.Eof()) {
@@ -75,13 +89,23 @@ bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
             const auto lancamento = convertido(lancamentos.Atual());
             ImprimirSubtitulos(lancamento, anterior ? &*anterior : nullptr);
             ImprimirLancamento(lancamento);
-            totais.Somar(lancamento.lado, RoundValor(lancamento.valor, DecimaisDoSaldo));
+            totais.Somar(lancamento.lado, lancamento.valor);
             if (FReport.CSLShowProgress(lancamentos.Lidos(), total)) return false;
             anterior = lancamento;
+        }
+        if (lancamentos.Eof()) {
+            FMovimento += lancamentos.Movimento();
+            if (conversao.Converte()) {
+                const double ajuste = RoundValor(SaldoConvertido(FMovimento, conversao) - (saldo + totais.debito - totais.credito));
+                const int lado = ajuste > 0 ? ntDevedora : ntCredora;
+                if (!EhZero(ajuste)) ImprimirValor("Ajuste de conversão", lado, std::abs(ajuste));
+                totais.Somar(lado, std::abs(ajuste));
+            }
         }
         saldo = ImprimirBlocoDoDia(dia, totais, saldo);
         if (FQuebraDiaria) FReport.SetCSLIsPageEnd();
     }
+    FSaldo = saldo;
     return true;
 }
 
@@ -90,11 +114,12 @@ TLancamentosCaixa TDiasCaixa::LerLancamentos(TPeriodo periodo) {
 }
 
 // Debits less credits whatever the nature, since that is how the entries move it.
-double TDiasCaixa::SaldoAnterior(const TTrechoCaixa& trecho) {
-    const auto somas = LerSomasAnteriores(FCaixa, trecho.periodo);
-    const auto cotacao = CotacaoDoDia(FCodigoMoeda, trecho.cotacaoDoSaldo);
-    const double saldo = cotacao.ConverterValorEmMoeda(somas.debito) - cotacao.ConverterValorEmMoeda(somas.credito);
-    return RoundValor(saldo * trecho.percentual / 100, DecimaisDoSaldo);
+double TDiasCaixa::SaldoAnterior(const TTrechoCaixa& trecho, const TConversaoCaixa& conversao) {
+    return LerSomasAnteriores(FCaixa, trecho.periodo).Saldo(conversao);
+}
+
+double TDiasCaixa::SaldoConvertido(const TSomasCaixa& movimento, const TConversaoCaixa& conversao) const {
+    return RoundValor(FAbertura.value_or(0) + movimento.Movimento(conversao));
 }
 
 // `anterior` is null for a day's first line.
@@ -118,7 +143,7 @@ void TDiasCaixa::ImprimirLancamento(const TLancamentoCaixa& lancamento) {
 
 // The balance after the day stands on the side opposite to its sign, so that the two columns add up to the same.
 double TDiasCaixa::ImprimirBlocoDoDia(TData dia, TDebitoCredito totais, double saldoAnterior) {
-    const double saldoAtual = RoundValor(saldoAnterior + totais.debito - totais.credito, DecimaisDoSaldo);
+    const double saldoAtual = RoundValor(saldoAnterior + totais.debito - totais.credito);
     auto somas = totais;
     const auto imprimirSaldo = [&](std::string_view texto, bool aDebito, double saldo) {
         const int lado = aDebito ? ntDevedora : ntCredora;
@@ -130,7 +155,7 @@ double TDiasCaixa::ImprimirBlocoDoDia(TData dia, TDebitoCredito totais, double s
     ImprimirSomas("Totais do dia " + DateToStr(dia), totais);
     imprimirSaldo("Saldo anterior", EhPositivo(saldoAnterior), saldoAnterior);
     imprimirSaldo("Saldo atual", EhNegativo(saldoAtual), saldoAtual);
-    ImprimirSomas("Somas", {RoundValor(somas.debito, DecimaisDoSaldo), RoundValor(somas.credito, DecimaisDoSaldo)});
+    ImprimirSomas("Somas", {RoundValor(somas.debito), RoundValor(somas.credito)});
     FReport.RepPrintSection(scFimDoBloco);
     return saldoAtual;
 }

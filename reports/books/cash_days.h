@@ -30,11 +30,9 @@ struct TFormaCaixa {
     bool descreveSinteticas = false;
 };
 
-/// A run of days that starts from the stored balance.
+/// A run of days, which the book's runs follow one after the other.
 struct TTrechoCaixa {
     TPeriodo periodo;
-    /// The balance converts at this date's quotation, and the entries at that of the period's end.
-    TData cotacaoDoSaldo;
     /// The share of every amount that counts.
     double percentual = 100;
 };
@@ -44,16 +42,21 @@ public:
     /// Warns of an entry filter that is active at `dataFiltro`.
     TDiasCaixa(TnrwReport& report, TFormaCaixa forma, TData dataFiltro);
 
-    /// False when pContaCtb stands for none of the company's analytic accounts, or when pCodigoMoeda has no quotation for the first
-    /// of the book's `trechos`, in order of date, that prints: one that has entries.
+    /// False when pContaCtb stands for none of the company's analytic accounts, or when the book's amounts cannot be had in
+    /// pCodigoMoeda: only some of the branches keep their books in it or, when some of the book's `trechos` (in order of date) has
+    /// entries, it has no quotation at the end of the last. Every figure of the book converts at that quotation, as the ledger's
+    /// do.
     bool IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrechoCaixa> trechos);
     /// True when it printed a line and was not cancelled.
     bool Imprimir(const TTrechoCaixa& trecho);
 
 private:
-    /// In the company's own currency.
+    /// In the company's own or functional currency.
     TLancamentosCaixa LerLancamentos(TPeriodo periodo);
-    double SaldoAnterior(const TTrechoCaixa& trecho);
+    double SaldoAnterior(const TTrechoCaixa& trecho, const TConversaoCaixa& conversao);
+    /// Where the run's last day closes: the balance that the trial balance has at its end, in the same currency, from the book's
+    /// opening on. Entries converted one by one come to some cents more or less, which a line of its own makes up.
+    double SaldoConvertido(const TSomasCaixa& movimento, const TConversaoCaixa& conversao) const;
     void ImprimirSubtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior);
     void ImprimirLancamento(const TLancamentoCaixa& lancamento);
     /// Answers the balance after the day.
@@ -72,6 +75,13 @@ private:
     TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R3 = FParams["R3"], &R4 = FParams["R4"];
 
     TContasCaixa FCaixa;
+    /// None when the book keeps its amounts as they are stored.
+    TnUtilCotacao FCotacao;
+    /// Where a book rounds its figures one by one, its runs carry the balance from one to the next, from the book's first
+    /// opening on, and what the runs since then moved.
+    std::optional<double> FAbertura;
+    std::optional<double> FSaldo;
+    TSomasCaixa FMovimento;
     /// Only for describing counterparts.
     std::optional<TPlanoContas> FPlano;
     /// The last one shown.
