@@ -46,6 +46,7 @@ class CentreLedger : public Provider {
         entries.accounts = accounts_->AnalyticCodes(selectedAccounts_);
         entries.centres = centres_->AnalyticCodes(selectedCentres_);
         period_ = entries.period;
+        currency_ = entries.currency;
         accountsFirst_ = AccountsFirst();
         subGroupBalance_ = Number("pListarSaldo") & (accountsFirst_ ? OfCentre : OfAccount);
         const auto order = OrderAskedFor();
@@ -137,11 +138,12 @@ class CentreLedger : public Provider {
             const Posting posting = share_->AsPosting();
             group_->balance += posting.Net();
             subGroup_->balance += posting.Net();
-            const Block& account = accountsFirst_ ? *group_ : *subGroup_;
-            const Block& centre = accountsFirst_ ? *subGroup_ : *group_;
-            AppendEntry(*account.node, *centre.node, (subGroupBalance_ ? *subGroup_ : *group_).Balance());
+            turnover_.Add(posting);
+            lastDate_ = share_->entry.date;
+            AppendEntry(*Account().node, *Centre().node, (subGroupBalance_ ? *subGroup_ : *group_).Balance());
             withEntries_ = true;
         }
+        if (withEntries_) AppendAdjustment();
         // The report takes the date of its closing lines from the last row.
         if (!withEntries_) rows_.AppendRecord({int{NoEntries}, period_.final});
         subGroup_.reset();
@@ -178,6 +180,8 @@ class CentreLedger : public Provider {
         Cents opening = 0;
         if (nextOpening_ != openings_.end() && nextOpening_->first == at) opening = (nextOpening_++)->second;
         subGroup_ = Block{&inner[at.second], !accountsFirst_, opening};
+        subGroupOpening_ = opening;
+        turnover_.Clear();
         AppendOpening(*subGroup_, SubGroupHeading);
         sheetAt_ = at;
         withEntries_ = false;
@@ -196,6 +200,26 @@ class CentreLedger : public Provider {
         rows_.AppendRecord({int{OpeningBalance}, period_.inicial - 1, none, block.isAccount ? "Saldo  Anterior" : "Saldo Anterior",
                             balance, balance, none, node.code, node.classification, none, node.code, node.classification, none,
                             node.nature, block.Balance()});
+    }
+
+    const Block& Account() const { return accountsFirst_ ? *group_ : *subGroup_; }
+    const Block& Centre() const { return accountsFirst_ ? *subGroup_ : *group_; }
+
+    /// After the sheet's last entry: converted one by one its shares come to some cents more or less than the trial balance's
+    /// movement, and a line makes that up.
+    void AppendAdjustment() {
+        if (!currency_.quotation.valor) return;
+        const Cents adjustment = subGroupOpening_ + turnover_.Converted(currency_) - subGroup_->balance;
+        if (adjustment == 0) return;
+        group_->balance += adjustment;
+        subGroup_->balance += adjustment;
+        const Node& account = *Account().node;
+        const Node& centre = *Centre().node;
+        const TValor none;
+        rows_.AppendRecord({none, lastDate_, none, kConversionAdjustment, none, ToAmount(std::abs(adjustment)), none, account.code,
+                            account.classification, account.description, centre.code, centre.classification, centre.description,
+                            adjustment > 0 ? int{ntDevedora} : int{ntCredora}, (subGroupBalance_ ? *subGroup_ : *group_).Balance(),
+                            none});
     }
 
     void AppendEntry(const Node& account, const Node& centre, const std::string& balance) {
@@ -236,6 +260,11 @@ class CentreLedger : public Provider {
     std::optional<Block> subGroup_;
     SheetPlaces sheetAt_;
     bool withEntries_ = false;
+    Currency currency_;
+    /// Of the sheet being listed.
+    Cents subGroupOpening_ = 0;
+    SheetTurnover turnover_;
+    TData lastDate_;
 };
 
 const ModuleRegistration registration{"TnCtbDPConsultaRazaoGer", Make<CentreLedger>};

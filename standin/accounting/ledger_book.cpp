@@ -84,7 +84,8 @@ void ReadEntry(const EntryRow& row, const EntrySelection& selection, std::map<TC
     entry.date = row[Date].AsDate();
     entry.branch = row[Branch].AsInteger();
     entry.key = row[Key].AsInteger();
-    entry.amount = amountOf(row[Amount]);
+    entry.storedAmount = ToCents(row[Amount].AsFloat());
+    entry.amount = selection.currency.Convert(entry.storedAmount);
     entry.wholeAmount = amountOf(row[WholeAmount]);
     WriteHistory(entry.history, narrative, TextOf(row[Complement], converted));
     Overwrite(entry.document, TextOf(row[Document], converted));
@@ -142,6 +143,17 @@ std::int64_t CountPostingsOfEveryAccount(const EntryTable& table, const std::str
 }
 
 }  // namespace
+
+void SheetTurnover::Add(const Posting& posting) {
+    Sides& sides = byBranch_[posting.entry->branch];
+    (posting.side == ntDevedora ? sides.debit : sides.credit) += posting.entry->storedAmount;
+}
+
+Cents SheetTurnover::Converted(const Currency& currency) const {
+    Cents net = 0;
+    for (const auto& [branch, sides] : byBranch_) net += currency.Convert(sides.debit) - currency.Convert(sides.credit);
+    return net;
+}
 
 EntryColumns::EntryColumns(const EntryTable& table) {
     std::vector<const std::string*> all{&table.date,        &table.branch,    &table.key,        &table.centre,   &table.amount,

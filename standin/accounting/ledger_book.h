@@ -28,6 +28,8 @@ struct Entry {
     TCodigo debitAccount = 0;
     TCodigo creditAccount = 0;
     Cents amount = 0;
+    /// The amount as it is stored, before any conversion.
+    Cents storedAmount = 0;
     /// Of a share: the accounting entry's amount.
     Cents wholeAmount = 0;
     std::string history;
@@ -44,6 +46,27 @@ struct Posting {
     Cents Net() const { return side * entry->amount; }
     TCodigo OtherAccount() const { return side == ntDevedora ? entry->creditAccount : entry->debitAccount; }
 };
+
+/// What a sheet's postings come to, converted as the trial balance converts them: the stored debits and the stored credits of each
+/// branch apart, each sum once. Converted one by one, as the books list them, they come to some cents more or less, which the
+/// books make up with a line of their own, so that each closes at the trial balance's figure.
+class SheetTurnover {
+public:
+    void Add(const Posting& posting);
+    /// Debits - credits.
+    Cents Converted(const Currency& currency) const;
+    void Clear() { byBranch_.clear(); }
+
+private:
+    struct Sides {
+        Cents debit = 0;
+        Cents credit = 0;
+    };
+    std::map<TCodigo, Sides> byBranch_;
+};
+
+/// The narrative of the line that makes up that difference.
+inline constexpr char kConversionAdjustment[] = "Ajuste de conversão";
 
 /// Of an account or, in the managerial book, of an account and a centre.
 struct Sheet {

@@ -18,6 +18,7 @@ class LedgerLines : public Provider {
         selected_ = SelectAccounts(*chart_);
         EntrySelection entries = SelectEntries();
         entries.accounts = chart_->AnalyticCodes(selected_);
+        currency_ = entries.currency;
         account_ = nullptr;
         book_.reset();
         book_.emplace(std::move(entries));
@@ -72,7 +73,9 @@ class LedgerLines : public Provider {
         row_[Account] = Cell::Of(account.code);
         row_[Classification] = Cell::Of(account.classification);
         row_[Description] = Cell::Of(account.description);
-        balance_ = opening;
+        balance_ = opening_ = opening;
+        turnover_.Clear();
+        adjusted_ = false;
         row_[Previous] = Cell::Of(ToAmount(account.nature * balance_));
         row_[Debit] = row_[Credit] = Cell::Of(0.0);
         row_[History] = Cell::Of(std::string_view{});
@@ -83,13 +86,34 @@ class LedgerLines : public Provider {
     /// At most kLinesAtOnce more of the account's lines, if it has any left.
     bool AppendPostings(bool replacing) {
         const Posting* posting = book_->Next();
-        if (!posting) return false;
+        if (!posting) return AppendAdjustment(replacing);
         if (replacing) rows_.EmptyDataSet();
-        for (std::size_t lines = 0; posting; posting = ++lines < kLinesAtOnce ? book_->Next() : nullptr) {
+        for (std::size_t lines = 0; posting; posting = book_->Next()) {
             Describe(*posting);
+            turnover_.Add(*posting);
             balance_ += posting->Net();
             AppendRow();
+            if (++lines == kLinesAtOnce) return true;
         }
+        AppendAdjustment(false);
+        return true;
+    }
+
+    /// After the account's last posting, once: converted one by one its postings come to some cents more or less than the trial
+    /// balance's movement, and a line makes that up. True when there was one.
+    bool AppendAdjustment(bool replacing) {
+        if (adjusted_ || !currency_.quotation.valor) return false;
+        adjusted_ = true;
+        const Cents adjustment = opening_ + turnover_.Converted(currency_) - balance_;
+        if (adjustment == 0) return false;
+        if (replacing) rows_.EmptyDataSet();
+        row_[Debit] = Cell::Of(ToAmount(std::max<Cents>(adjustment, 0)));
+        row_[Credit] = Cell::Of(ToAmount(std::max<Cents>(-adjustment, 0)));
+        row_[History] = Cell::Of(std::string_view{kConversionAdjustment});
+        for (const Column blank : {OtherAccount, Key, Document, Branch}) row_[blank] = Cell{};
+        row_[BranchName] = row_[OriginCode] = row_[Origin] = Cell::Of(std::string_view{});
+        balance_ += adjustment;
+        AppendRow();
         return true;
     }
 
@@ -140,6 +164,11 @@ class LedgerLines : public Provider {
     const Node* account_ = nullptr;
     std::array<Cell, ColumnCount> row_;
     Cents balance_ = 0;
+    Cents opening_ = 0;
+    Currency currency_;
+    SheetTurnover turnover_;
+    /// Whether the account's adjustment was considered.
+    bool adjusted_ = false;
     std::string balanceText_;
     /// The name of the branch of the last line, which the next ones mostly share.
     TCodigo branch_ = 0;

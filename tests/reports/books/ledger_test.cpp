@@ -56,6 +56,17 @@ TEST(Ledger, EachAccountEndsWithTheTrialBalancesClosingBalance) {
     }
 }
 
+TEST(Ledger, TheRoundingOfEntriesConvertedOneByOneIsALineOfItsOwn) {
+    // At 3,00 each of three sales of 1,00 in February is 0,33, while the trial balance converts their 3,00 to 1,00. Caixa opens
+    // with 1.000,00, takes 166,83 in January and pays 66,67 in March: it closes at 1.101,16, as the trial balance does.
+    const auto lines =
+        Print({{"pContaCtb", "11"}, {"pCodigoMoeda", "1"}}, Sales(3) + "update COTACAO set VALORCOTACAO = 3").Texts({kLine});
+    EXPECT_THAT(std::vector(lines.end() - 3, lines.end()),
+                ElementsAre("01/02/2024|Venda|Matriz|0,33|1.167,82D", "10/03/2024|Pagamento de aluguel|Filial|66,67|1.101,15D",
+                            "10/03/2024|Ajuste de conversão|0,01|1.101,16D"));
+    EXPECT_THAT(Print({{"pContaCtb", "11"}}, Sales(3)).Texts({kLine}), Not(Contains(HasSubstr("Ajuste"))));
+}
+
 // Caixa opens with 3.000,00 and has, besides 500,50 on 20/01 and -200,00 on 10/03, 10,00 on 20/01 and 5,00 on 25/01.
 const std::string kMoreCash = Entries("(21, '2024-01-20', 2, 11, 31, 10, 'x'), (22, '2024-01-25', 1, 11, 31, 5, 'y')");
 
