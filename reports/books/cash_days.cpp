@@ -98,7 +98,7 @@ bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
             if (conversao.Converte()) {
                 const double ajuste = RoundValor(SaldoConvertido(FMovimento, conversao) - (saldo + totais.debito - totais.credito));
                 const int lado = ajuste > 0 ? ntDevedora : ntCredora;
-                if (!EhZero(ajuste)) ImprimirValor("Ajuste de conversão", lado, std::abs(ajuste));
+                if (!EhZero(ajuste)) ImprimirAjuste(lado, std::abs(ajuste));
                 totais.Somar(lado, std::abs(ajuste));
             }
         }
@@ -158,6 +158,14 @@ double TDiasCaixa::ImprimirBlocoDoDia(TData dia, TDebitoCredito totais, double s
     ImprimirSomas("Somas", {RoundValor(somas.debito), RoundValor(somas.credito)});
     FReport.RepPrintSection(scFimDoBloco);
     return saldoAtual;
+}
+
+// Under a heading of its own where the lines stand under their counterpart or property, which it has none of.
+void TDiasCaixa::ImprimirAjuste(int lado, double valor) {
+    constexpr std::string_view texto = "Ajuste de conversão";
+    if (FUsaContraPartida || FForma.porImovel)
+        ImprimirTexto(scSubtitulo, Espacos(FUsaContraPartida ? FForma.recuoContrapartida : 0) + std::string{texto});
+    ImprimirValor(texto, lado, valor);
 }
 
 void TDiasCaixa::ImprimirValor(std::string_view texto, int lado, double valor) {

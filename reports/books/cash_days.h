@@ -61,6 +61,8 @@ private:
     void ImprimirLancamento(const TLancamentoCaixa& lancamento);
     /// Answers the balance after the day.
     double ImprimirBlocoDoDia(TData dia, TDebitoCredito totais, double saldoAnterior);
+    /// The line that makes the run close where the trial balance does.
+    void ImprimirAjuste(int lado, double valor);
     void ImprimirValor(std::string_view texto, int lado, double valor);
     void ImprimirSomas(std::string_view texto, TDebitoCredito somas);
     void ImprimirTexto(int section, std::string_view texto);

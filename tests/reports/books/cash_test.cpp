@@ -338,6 +338,11 @@ TEST(CashBooks, TheRoundingOfEntriesConvertedOneByOneIsALineOfItsOwn) {
     EXPECT_THAT(std::vector(book.end() - 6, book.end()),
                 ElementsAre("Pagamento de aluguel|9|66,67", "Ajuste de conversão|0,01", "Totais do dia 10/03/2024|0,01|66,67",
                             "Saldo anterior|1.167,82", "Saldo atual|1.101,16", "Somas|1.167,83|1.167,83"));
+    // Where lines stand under their counterpart, it stands under a heading of its own.
+    const auto byCounterpart = PrintCash("rlCashBook", {{"pCodigoMoeda", "1"}, {"pEmiteContraPart", "1"}}, atThree);
+    EXPECT_THAT(byCounterpart.Texts({kSubheading, kLine}),
+                IsSupersetOf({"31 Vendas", "Ajuste de conversão", "Ajuste de conversão|0,01"}));
+    EXPECT_EQ(byCounterpart.Find("Ajuste de conversão").band, kSubheading);
     // The rural book ties each month to the balance from its first day, so February takes the cent and March opens with it.
     EXPECT_THAT(AmountsOf(PrintCash("rlRuralCashBook", {{"pCodigoMoeda", "1"}}, atThree), "Saldo atual"),
                 ElementsAre(1166.83, 1167.83, 1101.16));
