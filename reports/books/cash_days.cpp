@@ -33,8 +33,7 @@ bool TDiasCaixa::IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrecho
               .contas = PegarContasAnaliticas(empresa.codigo, FParams.Texto("pContaCtb")),
               .natureza = BuscarNaturezaGrupoCtb(empresa.codigo, FParams.Codigo("pContaCtb"))};
     FCotacao = {};
-    FAbertura.reset();
-    FSaldo.reset();
+    FColuna.reset();
     FMovimento = {};
     if (FUsaContraPartida) FPlano.emplace(empresa.codigo, FParams.Codigo("pCodigoIdioma"));
     if (FCaixa.contas.empty()) return false;
@@ -64,7 +63,7 @@ bool TDiasCaixa::IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrecho
 bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
     auto lancamentos = LerLancamentos(trecho.periodo);
     if (lancamentos.Eof()) {
-        if (FAbertura) FMovimento += lancamentos.Movimento();
+        if (FColuna) FMovimento += lancamentos.Movimento();
         return false;
     }
 
@@ -75,8 +74,8 @@ bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
     };
     // Figures rounded one by one would not open the next run where the last one closed if it opened with its own stored balance.
     const bool encadeado = conversao.Converte() || trecho.percentual != 100;
-    double saldo = encadeado && FSaldo ? *FSaldo : SaldoAnterior(trecho, conversao);
-    if (!FAbertura) FAbertura = saldo;
+    double saldo = FColuna ? FColuna->SaldoInicial() + FColuna->Movimentos() : SaldoAnterior(trecho, conversao);
+    if (encadeado && !FColuna) FColuna.emplace(saldo);
     FContraPartida.reset();
     const int total = lancamentos.Total();
     while (!lancamentos.Eof()) {
@@ -90,22 +89,23 @@ bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
             ImprimirSubtitulos(lancamento, anterior ? &*anterior : nullptr);
             ImprimirLancamento(lancamento);
             totais.Somar(lancamento.lado, lancamento.valor);
+            if (FColuna) FColuna->Somar(lancamento.lado * lancamento.valor);
             if (FReport.CSLShowProgress(lancamentos.Lidos(), total)) return false;
             anterior = lancamento;
         }
-        if (lancamentos.Eof()) {
+        if (lancamentos.Eof() && FColuna) {
             FMovimento += lancamentos.Movimento();
             if (conversao.Converte()) {
-                const double ajuste = RoundValor(SaldoConvertido(FMovimento, conversao) - (saldo + totais.debito - totais.credito));
+                const double ajuste = FColuna->Ajuste(SaldoConvertido(conversao));
                 const int lado = ajuste > 0 ? ntDevedora : ntCredora;
                 if (!EhZero(ajuste)) ImprimirAjuste(lado, std::abs(ajuste));
                 totais.Somar(lado, std::abs(ajuste));
+                FColuna->Somar(ajuste);
             }
         }
         saldo = ImprimirBlocoDoDia(dia, totais, saldo);
         if (FQuebraDiaria) FReport.SetCSLIsPageEnd();
     }
-    FSaldo = saldo;
     return true;
 }
 
@@ -118,8 +118,8 @@ double TDiasCaixa::SaldoAnterior(const TTrechoCaixa& trecho, const TConversaoCai
     return LerSomasAnteriores(FCaixa, trecho.periodo).Saldo(conversao);
 }
 
-double TDiasCaixa::SaldoConvertido(const TSomasCaixa& movimento, const TConversaoCaixa& conversao) const {
-    return RoundValor(FAbertura.value_or(0) + movimento.Movimento(conversao));
+double TDiasCaixa::SaldoConvertido(const TConversaoCaixa& conversao) const {
+    return RoundValor(FColuna->SaldoInicial() + FMovimento.Movimento(conversao));
 }
 
 // `anterior` is null for a day's first line.
@@ -162,7 +162,7 @@ double TDiasCaixa::ImprimirBlocoDoDia(TData dia, TDebitoCredito totais, double s
 
 // Under a heading of its own where the lines stand under their counterpart or property, which it has none of.
 void TDiasCaixa::ImprimirAjuste(int lado, double valor) {
-    constexpr std::string_view texto = "Ajuste de conversão";
+    constexpr std::string_view texto = LegendaAjusteConversao;
     if (FUsaContraPartida || FForma.porImovel)
         ImprimirTexto(scSubtitulo, Espacos(FUsaContraPartida ? FForma.recuoContrapartida : 0) + std::string{texto});
     ImprimirValor(texto, lado, valor);

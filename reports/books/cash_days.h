@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cash_entries.h"
+#include "frame/conversion.h"
 #include "frame/options.h"
 
 /// The bands of a cash book's layout.
@@ -56,7 +57,7 @@ private:
     double SaldoAnterior(const TTrechoCaixa& trecho, const TConversaoCaixa& conversao);
     /// Where the run's last day closes: the balance that the trial balance has at its end, in the same currency, from the book's
     /// opening on. Entries converted one by one come to some cents more or less, which a line of its own makes up.
-    double SaldoConvertido(const TSomasCaixa& movimento, const TConversaoCaixa& conversao) const;
+    double SaldoConvertido(const TConversaoCaixa& conversao) const;
     void ImprimirSubtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior);
     void ImprimirLancamento(const TLancamentoCaixa& lancamento);
     /// Answers the balance after the day.
@@ -79,10 +80,9 @@ private:
     TContasCaixa FCaixa;
     /// None when the book keeps its amounts as they are stored.
     TnUtilCotacao FCotacao;
-    /// Where a book rounds its figures one by one, its runs carry the balance from one to the next, from the book's first
-    /// opening on, and what the runs since then moved.
-    std::optional<double> FAbertura;
-    std::optional<double> FSaldo;
+    /// Where a book rounds its figures one by one, its runs carry the balance from one to the next: from the book's first
+    /// opening on, what they printed, and what the runs since then moved as they are stored.
+    std::optional<TColunaConvertida> FColuna;
     TSomasCaixa FMovimento;
     /// Only for describing counterparts.
     std::optional<TPlanoContas> FPlano;

@@ -6,6 +6,7 @@
 #include "cash_entries.h"
 #include "frame/amounts.h"
 #include "frame/captions.h"
+#include "frame/conversion.h"
 #include "frame/entries.h"
 #include "frame/events.h"
 #include "frame/form.h"
@@ -129,9 +130,8 @@ private:
 
         FCabecalho.Executar(conta.empresa);
         // Debits less credits, as the balances of the trial balance.
-        double saldo = LerSomasAnteriores(conta, FPeriodo).Saldo(conversao);
-        const double abertura = saldo;
-        FTransporte.IniciarConta(saldo * conta.natureza, conta.natureza);
+        TColunaConvertida coluna{LerSomasAnteriores(conta, FPeriodo).Saldo(conversao)};
+        FTransporte.IniciarConta(coluna.SaldoInicial() * conta.natureza, conta.natureza);
 
         std::optional<TData> anterior;
         for (; !lancamentos.Eof(); lancamentos.Next()) {
@@ -139,13 +139,13 @@ private:
             if (anterior && Quebra(*anterior, lancamento.data)) QuebrarPagina();
             const double valor = conversao.Converter(lancamento.valor);
             ImprimirLancamento(lancamento.data, lancamento.historico, valor, lancamento.lado == conta.natureza);
-            saldo += lancamento.lado * valor;
+            coluna.Somar(lancamento.lado * valor);
             if (FReport.CSLShowProgress(lancamentos.Lidos(), total)) return;
             anterior = lancamento.data;
         }
-        const double ajuste = RoundValor(abertura + lancamentos.Movimento().Movimento(conversao) - saldo);
+        const double ajuste = coluna.Ajuste(coluna.SaldoInicial() + lancamentos.Movimento().Movimento(conversao));
         if (conversao.Converte() && !EhZero(ajuste))
-            ImprimirLancamento(*anterior, "Ajuste de conversão", std::abs(ajuste),
+            ImprimirLancamento(*anterior, LegendaAjusteConversao, std::abs(ajuste),
                                (ajuste > 0 ? ntDevedora : ntCredora) == conta.natureza);
         FecharConta();
     }
