@@ -63,7 +63,7 @@ bool TDiasCaixa::IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrecho
 bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
     auto lancamentos = LerLancamentos(trecho.periodo);
     if (lancamentos.Eof()) {
-        if (FColuna) FMovimento += lancamentos.Movimento();
+        SomarMovimento(lancamentos);
         return false;
     }
 
@@ -72,10 +72,7 @@ bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
         lancamento.valor = conversao.Converter(lancamento.valor);
         return lancamento;
     };
-    // Figures rounded one by one would not open the next run where the last one closed if it opened with its own stored balance.
-    const bool encadeado = conversao.Converte() || trecho.percentual != 100;
-    double saldo = FColuna ? FColuna->SaldoInicial() + FColuna->Movimentos() : SaldoAnterior(trecho, conversao);
-    if (encadeado && !FColuna) FColuna.emplace(saldo);
+    double saldo = AbrirTrecho(trecho, conversao);
     FContraPartida.reset();
     const int total = lancamentos.Total();
     while (!lancamentos.Eof()) {
@@ -89,20 +86,10 @@ bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
             ImprimirSubtitulos(lancamento, anterior ? &*anterior : nullptr);
             ImprimirLancamento(lancamento);
             totais.Somar(lancamento.lado, lancamento.valor);
-            if (FColuna) FColuna->Somar(lancamento.lado * lancamento.valor);
             if (FReport.CSLShowProgress(lancamentos.Lidos(), total)) return false;
             anterior = lancamento;
         }
-        if (lancamentos.Eof() && FColuna) {
-            FMovimento += lancamentos.Movimento();
-            if (conversao.Converte()) {
-                const double ajuste = FColuna->Ajuste(SaldoConvertido(conversao));
-                const int lado = ajuste > 0 ? ntDevedora : ntCredora;
-                if (!EhZero(ajuste)) ImprimirAjuste(lado, std::abs(ajuste));
-                totais.Somar(lado, std::abs(ajuste));
-                FColuna->Somar(ajuste);
-            }
-        }
+        if (lancamentos.Eof()) FecharTrecho(lancamentos, conversao, totais);
         saldo = ImprimirBlocoDoDia(dia, totais, saldo);
         if (FQuebraDiaria) FReport.SetCSLIsPageEnd();
     }
@@ -111,6 +98,28 @@ bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
 
 TLancamentosCaixa TDiasCaixa::LerLancamentos(TPeriodo periodo) {
     return {FCaixa, periodo, FForma.ordem, FFiltro, /*semTransferencias=*/true};
+}
+
+// Figures rounded one by one would not open the next run where the last one closed if it opened with its own stored balance.
+double TDiasCaixa::AbrirTrecho(const TTrechoCaixa& trecho, const TConversaoCaixa& conversao) {
+    if (FColuna) return FColuna->SaldoInicial() + FColuna->Movimentos();
+    const double saldo = SaldoAnterior(trecho, conversao);
+    if (conversao.Converte() || trecho.percentual != 100) FColuna.emplace(saldo);
+    return saldo;
+}
+
+void TDiasCaixa::SomarMovimento(const TLancamentosCaixa& lancamentos) {
+    if (FColuna) FMovimento += lancamentos.Movimento();
+}
+
+void TDiasCaixa::FecharTrecho(const TLancamentosCaixa& lancamentos, const TConversaoCaixa& conversao, TDebitoCredito& totais) {
+    SomarMovimento(lancamentos);
+    if (!FColuna || !conversao.Converte()) return;
+    const double ajuste = RoundValor(FColuna->Ajuste(SaldoConvertido(conversao)) - (totais.debito - totais.credito));
+    if (EhZero(ajuste)) return;
+    const int lado = ajuste > 0 ? ntDevedora : ntCredora;
+    ImprimirAjuste(lado, std::abs(ajuste));
+    totais.Somar(lado, std::abs(ajuste));
 }
 
 // Debits less credits whatever the nature, since that is how the entries move it.
@@ -144,6 +153,7 @@ void TDiasCaixa::ImprimirLancamento(const TLancamentoCaixa& lancamento) {
 // The balance after the day stands on the side opposite to its sign, so that the two columns add up to the same.
 double TDiasCaixa::ImprimirBlocoDoDia(TData dia, TDebitoCredito totais, double saldoAnterior) {
     const double saldoAtual = RoundValor(saldoAnterior + totais.debito - totais.credito);
+    if (FColuna) FColuna->Somar(totais.debito - totais.credito);
     auto somas = totais;
     const auto imprimirSaldo = [&](std::string_view texto, bool aDebito, double saldo) {
         const int lado = aDebito ? ntDevedora : ntCredora;

@@ -54,7 +54,13 @@ public:
 private:
     /// In the company's own or functional currency.
     TLancamentosCaixa LerLancamentos(TPeriodo periodo);
+    /// The balance that the run opens with.
+    double AbrirTrecho(const TTrechoCaixa& trecho, const TConversaoCaixa& conversao);
     double SaldoAnterior(const TTrechoCaixa& trecho, const TConversaoCaixa& conversao);
+    /// What a run moved, whose balances the book ties to.
+    void SomarMovimento(const TLancamentosCaixa& lancamentos);
+    /// At the run's last day, before its totals: the line that makes the run close where the trial balance does.
+    void FecharTrecho(const TLancamentosCaixa& lancamentos, const TConversaoCaixa& conversao, TDebitoCredito& totais);
     /// Where the run's last day closes: the balance that the trial balance has at its end, in the same currency, from the book's
     /// opening on. Entries converted one by one come to some cents more or less, which a line of its own makes up.
     double SaldoConvertido(const TConversaoCaixa& conversao) const;
@@ -62,7 +68,6 @@ private:
     void ImprimirLancamento(const TLancamentoCaixa& lancamento);
     /// Answers the balance after the day.
     double ImprimirBlocoDoDia(TData dia, TDebitoCredito totais, double saldoAnterior);
-    /// The line that makes the run close where the trial balance does.
     void ImprimirAjuste(int lado, double valor);
     void ImprimirValor(std::string_view texto, int lado, double valor);
     void ImprimirSomas(std::string_view texto, TDebitoCredito somas);
