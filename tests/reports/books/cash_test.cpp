@@ -310,6 +310,12 @@ TEST(CashBooks, AFunctionalCurrencyBookReadsItsStoredAmounts) {
         EXPECT_EQ(OpeningAndClosing(report, printout), std::pair(1400.0, 1550.25)) << report;
         EXPECT_TRUE(printout.Has("250,25")) << report;
         EXPECT_THAT(printout.Messages(), IsEmpty()) << report;
+
+        // Where only the first branch does, the company is left out: neither reais nor dollars would be the caption's.
+        const auto mixed =
+            PrintCash(report, {{"pCodigoMoeda", "1"}}, "insert into OPCAOMOEDAFUNCIONAL values (1, 1, '2020-01-01', null, 1);");
+        EXPECT_THAT(mixed.pages, IsEmpty()) << report;
+        EXPECT_THAT(mixed.Messages(), ElementsAre(HasSubstr("apenas parte das filiais"))) << report;
     }
 }
 
