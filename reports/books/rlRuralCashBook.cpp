@@ -48,11 +48,9 @@ public:
     explicit TCaixaRural(TnrwReport& report) : FReport{report} {}
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
-        // Each month converts at its own end.
         std::vector<TTrechoCaixa> meses;
         for (FMeses.First(); !FMeses.Eof(); FMeses.Next())
-            meses.push_back({.periodo = {FMeses["DataInicial"].AsDate(), FMeses["DataFinal"].AsDate()},
-                             .cotacaoDoSaldo = FMeses["DataFinal"].AsDate()});
+            meses.push_back({.periodo = {FMeses["DataInicial"].AsDate(), FMeses["DataFinal"].AsDate()}});
         if (meses.empty() || !FDias.IniciarEmpresa(empresa, meses)) return;
         const auto socio = FBase == BaseSocio ? LerSocio(empresa.codigo, FParams.Codigo("pCodigoSocio")) : std::nullopt;
         if (FBase == BaseSocio && !socio) return;
@@ -63,7 +61,7 @@ public:
         for (FMeses.First(); !FMeses.Eof(); FMeses.Next()) {
             const TPeriodo mes{FMeses["DataInicial"].AsDate(), FMeses["DataFinal"].AsDate()};
             ExibirPeriodo(FParams, mes);
-            const bool impresso = FDias.Imprimir({mes, mes.final, socio ? socio->percentual : 100});
+            const bool impresso = FDias.Imprimir({mes, socio ? socio->percentual : 100});
             if (impresso && FTotalizacaoMes) ImprimirBalanceteMensal(empresa, mes, socio);
         }
         FReport.SetCSLIsPageEnd();

@@ -20,7 +20,7 @@ class LedgerLines : public Provider {
         selected_ = SelectAccounts(*chart_);
         EntrySelection entries = SelectEntries();
         entries.accounts = chart_->AnalyticCodes(selected_);
-        closings_ = ConvertedClosings(entries);
+        closings_ = SumConvertedClosings(entries);
         account_ = nullptr;
         book_.reset();
         book_.emplace(std::move(entries));
@@ -84,16 +84,6 @@ class LedgerLines : public Provider {
         row_[Previous] = Cell::Of(0.0);
     }
 
-    /// In another currency, each account's closing balance as the trial balance converts it: each branch's opening, debits and
-    /// credits apart, where this book converts each entry. None in the stored amounts.
-    static std::optional<std::unordered_map<TCodigo, Cents>> ConvertedClosings(EntrySelection selection) {
-        if (!selection.currency.quotation.valor) return std::nullopt;
-        selection.loadsOpen = false;
-        std::unordered_map<TCodigo, Cents> closings;
-        for (const EntrySum& sum : SumEntries(selection)) closings[sum.account] += sum.turnover.Closing();
-        return closings;
-    }
-
     /// At most kLinesAtOnce more of the account's lines, if it has any left, and after its last entry the line that takes it to
     /// its converted closing balance.
     bool AppendPostings(bool replacing) {
@@ -113,7 +103,7 @@ class LedgerLines : public Provider {
     /// Debits - credits that the rounding of the entries, converted one by one, leaves to the account's closing balance.
     Cents Adjustment() const {
         if (!closings_ || adjusted_) return 0;
-        const auto closing = closings_->find(account_->code);
+        const auto closing = closings_->find({account_->code});
         return (closing == closings_->end() ? 0 : closing->second) - balance_;
     }
 
@@ -185,7 +175,7 @@ class LedgerLines : public Provider {
     Cents balance_ = 0;
     std::string balanceText_;
     /// Converted: each account's closing balance, and whether the account has had its adjustment.
-    std::optional<std::unordered_map<TCodigo, Cents>> closings_;
+    std::optional<std::unordered_map<SheetKey, Cents, SheetHash>> closings_;
     bool adjusted_ = false;
     /// The name of the branch of the last line, which the next ones mostly share.
     TCodigo branch_ = 0;

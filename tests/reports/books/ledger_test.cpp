@@ -78,6 +78,21 @@ TEST(Ledger, InAnotherCurrencyALineTakesTheEntriesToTheClosingBalance) {
                             "01/02/2024|Venda|Matriz|0,99|1.167,82D", "10/03/2024|Pagamento|Filial|66,67|1.101,15D",
                             "31/03/2024|Ajuste de conversão|0,01|1.101,16D", "***********|Totais da conta|167,83|66,67"));
     EXPECT_THAT(Print(params, Sales(3)).Texts({kLine}), Not(Contains(HasSubstr("Ajuste")))) << "at 5 nothing rounds apart";
+    EXPECT_THAT(Print({{"pContaCtb", "11"}}, books).Texts({kLine}), Not(Contains(HasSubstr("Ajuste")))) << "in reais";
+}
+
+// The trial balance converts an initial load dated inside the period with the entries of its branch, where the ledger opens with
+// it: at 3, the head office's load of 1.000,00 and sale of 1,00 are 1.001,00 / 3 = 333,67, but 333,33 + 0,33 one by one. With
+// the branch's 500,50 / 3 = 166,83 and 200,00 / 3 = 66,67, Caixa closes at 433,83.
+TEST(Ledger, InAnotherCurrencyAnInitialLoadInsideThePeriodTiesToo) {
+    const std::string books =
+        "delete from LCTOCTB where DATALCTOCTB < '2024-01-01';"
+        "update IMPLSALDOCTB set DATASALDO = '2024-01-01'; update COTACAO set VALORCOTACAO = 3;" +
+        Sales(1);
+    EXPECT_THAT(Print({{"pContaCtb", "11"}, {"pCodigoMoeda", "1"}}, books).Texts({kLine}),
+                ElementsAre("31/12/2023|Saldo anterior...|333,33|333,33D", "20/01/2024|Venda à vista|Filial|166,83|500,16D",
+                            "01/02/2024|Venda|Matriz|0,33|500,49D", "10/03/2024|Pagamento de aluguel|Filial|66,67|433,82D",
+                            "31/03/2024|Ajuste de conversão|0,01|433,83D"));
 }
 
 // Caixa opens with 3.000,00 and has, besides 500,50 on 20/01 and -200,00 on 10/03, 10,00 on 20/01 and 5,00 on 25/01.
