@@ -76,8 +76,10 @@ class CentreLedger : public Provider {
             }
             return;
         }
-        // The rows of the sheets that open with a balance are counted as two, whatever their headings and entries.
-        SetProperty("QtdLinhas", stream_->Count() + 2 * static_cast<std::int64_t>(openings_.size()));
+        // The rows of the sheets that open with a balance are counted as two, whatever their headings and entries, and in another
+        // currency each sheet with a balance may have an adjustment.
+        SetProperty("QtdLinhas", stream_->Count() + 2 * static_cast<std::int64_t>(openings_.size()) +
+                                     static_cast<std::int64_t>(closings_ ? closings_->size() : 0));
         rows_.Impl().refill = [this] { return AppendBatch(true); };
         AppendBatch();
     }

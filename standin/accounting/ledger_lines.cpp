@@ -33,7 +33,9 @@ class LedgerLines : public Provider {
             }
             return;
         }
-        SetProperty("QtdLinhas", book_->CountLines() + static_cast<std::int64_t>(std::ranges::count(selected_, true)));
+        // An opening for each account and, in another currency, an adjustment for each that has a balance, at most.
+        SetProperty("QtdLinhas", book_->CountLines() + static_cast<std::int64_t>(std::ranges::count(selected_, true)) +
+                                     static_cast<std::int64_t>(closings_ ? closings_->size() : 0));
         rows_.Impl().refill = [this] { return AppendNextAccount(true); };
         AppendNextAccount();
     }

@@ -81,6 +81,21 @@ TEST(Ledger, InAnotherCurrencyALineTakesTheEntriesToTheClosingBalance) {
     EXPECT_THAT(Print({{"pContaCtb", "11"}}, books).Texts({kLine}), Not(Contains(HasSubstr("Ajuste")))) << "in reais";
 }
 
+TEST(Ledger, ItsProgressCountsTheAdjustmentLines) {
+    // Caixa alone: its opening, five entries and, at 3, its adjustment.
+    int most = 0, total = 0;
+    support::Print(*support::SmallBooks("update COTACAO set VALORCOTACAO = 3;" + Sales(3)),
+                   {.report = "rlLedger",
+                    .params = FirstCompanyQuarter({{"pContaCtb", "11"}, {"pCodigoMoeda", "1"}}),
+                    .progress = [&](int read, int of) {
+                        most = std::max(most, read);
+                        total = of;
+                        return false;
+                    }});
+    EXPECT_EQ(most, 7);
+    EXPECT_GE(total, most);
+}
+
 // The trial balance converts an initial load dated inside the period with the entries of its branch, where the ledger opens with
 // it: at 3, the head office's load of 1.000,00 and sale of 1,00 are 1.001,00 / 3 = 333,67, but 333,33 + 0,33 one by one. With
 // the branch's 500,50 / 3 = 166,83 and 200,00 / 3 = 66,67, Caixa closes at 433,83.
