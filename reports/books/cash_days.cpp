@@ -37,9 +37,11 @@ bool TDiasCaixa::IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrecho
     FMovimento = {};
     if (FUsaContraPartida) FPlano.emplace(empresa.codigo, FParams.Codigo("pCodigoIdioma"));
     if (FCaixa.contas.empty()) return false;
-    if (FCodigoMoeda == 0 || trechos.empty()) return true;
+    if (trechos.empty()) return true;
 
     const TPeriodo livro{trechos.front().periodo.inicial, trechos.back().periodo.final};
+    ExibirMoeda(FParams, empresa.codigo, empresa.filiais, livro);
+    if (FCodigoMoeda == 0) return true;
     const auto funcional = VerificarMoedaFuncional(FReport, empresa, FCodigoMoeda, livro);
     if (!funcional) return false;
     if (*funcional) {

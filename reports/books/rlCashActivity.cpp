@@ -92,6 +92,7 @@ public:
         // Every figure converts at the end of the period, as the ledger's do, unless the company keeps its books in the currency.
         const auto funcional = VerificarMoedaFuncional(FReport, empresa, FCodigoMoeda, FPeriodo);
         if (!funcional || (!*funcional && !ExigirCotacao(FReport, empresa, FCodigoMoeda, FPeriodo.final))) return;
+        ExibirMoeda(FParams, empresa.codigo, empresa.filiais, FPeriodo);
         const TCodigo moedaFuncional = *funcional ? FCodigoMoeda : 0;
         const TConversaoCaixa conversao{.cotacao = *funcional ? TnUtilCotacao{} : CotacaoDoDia(FCodigoMoeda, FPeriodo.final)};
         FContasCtb.BuscarDadosContasCtb(empresa.codigo);

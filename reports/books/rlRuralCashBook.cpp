@@ -76,6 +76,7 @@ private:
         ExibirPeriodo(params, mes);
         params.SetValues("pCodigoEmpresa", empresa.codigo);
         params.SetValues("pCodigoEstab", empresa.filiais);
+        params.SetValues("pCodigoMoeda", FParams.Codigo("pCodigoMoeda"));
         params.SetValues("pImpNivel", FParams.Texto("pNivel"));
         params.SetValues("pPercentualCotas", socio ? FloatToStr(socio->percentual) : "");
         params.SetValues("pNumeroLivro", FCabecalho.NumeroLivro());

@@ -100,6 +100,17 @@ TEST(RuralCashBook, NeedsTheQuotationOfTheBooksEnd) {
                 ElementsAre("Empresa: 0001 Comercial Aurora Ltda - A moeda 1 Dólares não tem cotação em ou antes de 29/02/2024."));
 }
 
+TEST(RuralCashBook, ItsMonthlyTrialBalanceIsInTheBooksCurrency) {
+    // March alone, at 5,00: Caixa opens with 3.500,50, 700,10, pays 200,00, 40,00, and closes the month at 660,10 on the book's
+    // page and on the trial balance's.
+    const auto march =
+        PrintRural({{"pContaCtb", "11"}, {"pCodigoMoeda", "1"}, {"pTotalizacaoMensal", "1"}, {"pDataInicial", "01/03/2024"}});
+    EXPECT_THAT(AmountsOf(march, "Saldo atual"), ElementsAre(660.10));
+    EXPECT_FALSE(march.Has("Reais"));
+    EXPECT_TRUE(march.Has("Cotação em Dólares - Data: 31/03/2024 - Valor: 5,00"));
+    EXPECT_TRUE(march.Has("Caixa|700,10|0,00|40,00|(40,00)|660,10")) << "the trial balance's line";
+}
+
 TEST(RuralCashBook, APartnersShareIsRoundedToTheCentBeforeItIsAdded) {
     // 60 % of 1,01 is 0,606.
     const auto printout = PrintRural({{"pBasePerc", "1"},
@@ -309,6 +320,7 @@ TEST(CashBooks, AFunctionalCurrencyBookReadsItsStoredAmounts) {
         const auto printout = PrintCash(report, {{"pCodigoMoeda", "1"}}, inDollars);
         EXPECT_EQ(OpeningAndClosing(report, printout), std::pair(1400.0, 1550.25)) << report;
         EXPECT_TRUE(printout.Has("250,25")) << report;
+        EXPECT_TRUE(printout.Has("Valores expressos em Dólares")) << report << ": nothing is converted";
         EXPECT_THAT(printout.Messages(), IsEmpty()) << report;
 
         // Where only the first branch does, the company is left out: neither reais nor dollars would be the caption's.
@@ -324,7 +336,7 @@ TEST(CashBooks, ConvertEveryFigureAtTheQuotationOfTheBooksEnd) {
     for (const char* report : kCashBooks) {
         const auto printout = PrintCash(report, {{"pCodigoMoeda", "1"}}, "insert into COTACAO values (1, '2023-12-31', 4)");
         EXPECT_EQ(OpeningAndClosing(report, printout), std::pair(600.0, 660.10)) << report;
-        EXPECT_TRUE(printout.Has("Valores expressos em Dólar")) << report;
+        EXPECT_TRUE(printout.Has("Cotação em Dólares - Data: 31/03/2024 - Valor: 5,00")) << report;
         EXPECT_THAT(printout.Messages(), IsEmpty()) << report;
     }
     // In the rural book March opens where January closed.
