@@ -55,7 +55,10 @@ bool TDiasCaixa::IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrecho
         while (!lancamentos.Eof()) lancamentos.Next();
         return algum;
     };
-    if (std::ranges::none_of(trechos, imprime)) return true;
+    const auto primeiro = std::ranges::find_if(trechos, imprime);
+    if (primeiro == trechos.end()) return true;
+    // Of the trial balances, the first run's converts at the earliest date.
+    if (FForma.balancetePorTrecho && !ExigirCotacao(FReport, empresa, FCodigoMoeda, primeiro->periodo.final)) return false;
     if (!ExigirCotacao(FReport, empresa, FCodigoMoeda, livro.final)) return false;
     FCotacao = CotacaoDoDia(FCodigoMoeda, livro.final);
     return true;

@@ -29,6 +29,8 @@ struct TFormaCaixa {
     int recuoContrapartida = 0;
     /// Whether a counterpart that is a title account shows its description too.
     bool descreveSinteticas = false;
+    /// A trial balance follows each run that prints, converted at the quotation of the run's end.
+    bool balancetePorTrecho = false;
 };
 
 /// A run of days, which the book's runs follow one after the other.
@@ -45,8 +47,8 @@ public:
 
     /// False when pContaCtb stands for none of the company's analytic accounts, or when the book's amounts cannot be had in
     /// pCodigoMoeda: only some of the branches keep their books in it or, when some of the book's `trechos` (in order of date) has
-    /// entries, it has no quotation at the end of the last. Every figure of the book converts at that quotation, as the ledger's
-    /// do.
+    /// entries, it has no quotation at the end of the last (with a trial balance after each run, nor at the end of the first that
+    /// has entries). Every figure of the book converts at the quotation of the last's end, as the ledger's do.
     bool IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrechoCaixa> trechos);
     /// True when it printed a line and was not cancelled.
     bool Imprimir(const TTrechoCaixa& trecho);

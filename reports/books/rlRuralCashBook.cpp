@@ -102,7 +102,8 @@ private:
                      {.ordem = TOrdemCaixa::ImovelEConta,
                       .porImovel = FBase == BaseImovel,
                       .recuoContrapartida = FBase == BaseSocio ? 0 : RecuoContrapartida,
-                      .descreveSinteticas = true},
+                      .descreveSinteticas = true,
+                      .balancetePorTrecho = FTotalizacaoMes},
                      FMeses["DataFinal"].AsDate()};
     TnCabecalhoRelatorio FCabecalho{FReport, OpcoesCabecalho()};
     TEventos FEventos{FReport, FCabecalho};
