@@ -141,9 +141,26 @@ Reader TrialLayout(const char* report) {
     };
 }
 
+/// Caixa Geral from the first day's opening, day by day, to the last day's closing; the balances are debit ones.
+std::vector<Column> CashBook(const ParamValues& company) {
+    constexpr int kLine = 8;
+    Column column{.name = "103"};
+    bool opened = false;
+    for (const auto& line : support::Print(support::Sample(), "rlCashBook", company).Lines({kLine})) {
+        const auto amounts = AmountsOf(line);
+        if (line.cells.front() == "Saldo anterior" && !opened) column.opening = amounts.at(0), opened = true;
+        if (line.cells.front().starts_with("Totais do dia ")) column.movements += amounts.at(0) - amounts.at(1);
+        if (line.cells.front() == "Saldo atual") column.closing = amounts.at(0);
+    }
+    EXPECT_TRUE(opened);
+    column.trial = TrialClosing(company, 2025, "CONTACTB = 103");
+    return {column};
+}
+
 TEST(Currencies, AReportTiesInAnotherCurrencyAsInReais) {
     const std::map<std::string, Reader> readers{
         {"rlRetainedEarnings", RetainedEarnings},
+        {"rlCashBook", CashBook},
         {"rlEquityChanges", EquityChanges("rlEquityChanges")},
         {"rlEquityChangesPortrait", EquityChanges("rlEquityChangesPortrait")},
         {"rlTrialBalances-currency", TrialLayout("rlTrialBalances-currency")},
@@ -179,6 +196,14 @@ TEST(Currencies, AReportConvertedAtOneQuotationShowsItOnEveryPage) {
         {"rlTrialCostCenterChartMgmt", "01/12/2025 - Valor: 6,3432"},
         {"rlLedger", "01/12/2025 - Valor: 6,3432"},
         {"rlJournal", "01/12/2025 - Valor: 6,3432"},
+        {"rlCostCenterLedger", "01/12/2025 - Valor: 6,3432"},
+        {"rlCashBook", "01/12/2025 - Valor: 6,3432"},
+        {"rlCashActivity", "01/12/2025 - Valor: 6,3432"},
+        {"rlCostCenterTracking", "01/12/2025 - Valor: 6,3432"},
+        {"rlExpenses", "01/12/2025 - Valor: 6,3432"},
+        {"rlAccountBalances", "01/12/2025 - Valor: 6,3432"},
+        {"rlAccountBalancesMgmt", "01/12/2025 - Valor: 6,3432"},
+        {"rlRevenue", "01/12/2025 - Valor: 6,3432"},
         {"rlEquityChanges", "01/12/2024 - Valor: 5,8888"},
         {"rlEquityChangesPortrait", "01/12/2024 - Valor: 5,8888"},
     };
