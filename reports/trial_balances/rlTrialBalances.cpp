@@ -152,12 +152,12 @@ private:
                                            .moeda = FParams.Codigo("pCodigoMoeda")});
     }
 
-    /// The date and the percentage are exported as they print.
+    /// The date is exported as it prints.
     void GravarLinhaExportacao(const TSaldo& saldo) override {
         TValores linha{FEmpresa, saldo.conta, saldo.classif, Copy(saldo.descricao, 1, TamanhoDescricaoExportada)};
         if (FEscolhas.ultMovim) linha.emplace_back(FParams.GetValues("R4"));
         AcrescentarValores(linha, FEscolhas.exportados, saldo);
-        if (FEscolhas.tipo == tbPercentual) linha.emplace_back(StrToFloat(LimparStrToAlphaNumeric(FPercentual.GetAsString(), "0")));
+        if (FEscolhas.tipo == tbPercentual) linha.emplace_back(Percentual(saldo));
         FExportacao.Dados().AppendRecord(linha);
     }
 
