@@ -164,6 +164,7 @@ private:
     TnrwReport& FReport;
     TnpqPowerParam& FParams;
     const TEscolhas FEscolhas;
+    /// The column after the summary's three amounts, which end at R7 in the layout with percentages.
     TnpqParamItem& FPercentual;
 
     TPaginasBalancete FPaginas;
