@@ -31,6 +31,8 @@ void AddPrintOptions(CLI::App& print, PrintArguments& arguments) {
     add("--export", arguments.exportFile, "FILE.csv", "Writes the main dataset as the run left it");
     add("--rows", arguments.rowsFile, "FILE.csv", "The caller's dataset, for the reports that take one");
     add("--book", arguments.books, kBookShape, "A row of the book and sheet dialog; COMPANY:BRANCH=off switches one off");
+    add("--threads", arguments.threads, "N",
+        "Threads that draw a PDF's pages; by default one for each core, and 1 draws each page as it is made");
 
     constexpr char kHostGroup[] = "What the host knows";
     add("--global", arguments.globals, "NAME=VALUE", "A global value, such as gCodigoEmpresaAtiva")->group(kHostGroup);
