@@ -3,7 +3,12 @@
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <string>
 
 #include "host/errors.h"
 
@@ -33,6 +38,23 @@ const cairo_user_data_key_t kOwnFace{};
 
 [[noreturn]] void Unreadable() { throw EErro{std::string{"The font "} + kFamily + " cannot be read."}; }
 
+/// A font file's bytes, read once for all threads, which would each keep a copy of the file if FreeType read it for them.
+const std::string& FileBytes(const std::string& path) {
+    static std::mutex mutex;
+    static std::map<std::string, std::string> files;
+    const std::lock_guard lock{mutex};
+    const auto [entry, isNew] = files.try_emplace(path);
+    if (isNew) {
+        std::ifstream file{path, std::ios::binary};
+        if (file) entry->second.assign(std::istreambuf_iterator<char>{file}, {});
+        if (entry->second.empty()) {
+            files.erase(entry);
+            Unreadable();
+        }
+    }
+    return entry->second;
+}
+
 cairo_font_face_t* OpenFace(TFontStyle style) {
     const Owned<FcPattern, FcPatternDestroy> wanted{
         FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, kFamily,                                     //
@@ -50,8 +72,9 @@ cairo_font_face_t* OpenFace(TFontStyle style) {
     FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &index);
 
     auto own = std::make_unique<OwnFace>();
-    if (FT_Init_FreeType(&own->library) != 0 ||
-        FT_New_Face(own->library, reinterpret_cast<const char*>(file), index, &own->face) != 0)
+    const std::string& bytes = FileBytes(reinterpret_cast<const char*>(file));
+    if (FT_Init_FreeType(&own->library) != 0 || FT_New_Memory_Face(own->library, reinterpret_cast<const FT_Byte*>(bytes.data()),
+                                                                   static_cast<FT_Long>(bytes.size()), index, &own->face) != 0)
         Unreadable();
     cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(own->face, 0);
     // Cairo may keep the face after the canvas is gone, and lets go of the file with it.
