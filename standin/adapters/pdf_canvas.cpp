@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 
 #include "standin/adapters/printable.h"
 #include "standin/adapters/typeface.h"
@@ -20,12 +19,6 @@ constexpr double kUnderlineBelowBaseline = 0.12;
 constexpr double kUnderlineThickness = 0.06;
 /// Cairo loads the glyphs anew for every shape of the font, so narrowed letters come in this many widths only.
 constexpr double kSqueezeSteps = 50;
-/// Around a text's middle line, its letters' ink stays within this many times the font's size above and below, and this many
-/// beyond its ends, so that texts whose boxes so grown do not meet can be drawn in any order.
-constexpr double kInkAboveAndBelow = 1;
-constexpr double kInkBeyondEnds = 0.3;
-/// In layout units, the height of a strip of the page.
-constexpr double kStripHeight = 32;
 
 double Size(const TFont& font) { return std::max(FontHeight(font), 1.0F); }
 
@@ -99,59 +92,24 @@ void PdfCanvas::QueueText(std::string_view text, const TFont& font, Point start,
     for (cairo_glyph_t& glyph : glyphs_) glyph.x = start.x + glyph.x * squeeze;
 
     const Look look{&face, size, std::max(1.0, std::round(squeeze * kSqueezeSteps)) / kSqueezeSteps, font.color};
-    const Area ink{start.x - kInkBeyondEnds * size, start.y - kInkAboveAndBelow * size,
-                   start.x + width * squeeze + kInkBeyondEnds * size, start.y + kInkAboveAndBelow * size};
-    std::vector<cairo_glyph_t>& run = RunFor(look, ink).glyphs;
-    run.insert(run.end(), glyphs_.begin(), glyphs_.end());
+    if (look != queuedLook_) FlushText();
+    queuedLook_ = look;
+    queued_.insert(queued_.end(), glyphs_.begin(), glyphs_.end());
     if (font.style.sublinhado) {
         const double top = baseline + kUnderlineBelowBaseline * size;
         Fill({start.x, top, start.x + width * squeeze, top + kUnderlineThickness * size}, font.color);
     }
 }
 
-PdfCanvas::Run& PdfCanvas::RunFor(const Look& look, const Area& ink) {
-    std::optional<std::size_t> joined;
-    for (std::size_t run = runsInUse_; run-- > 0;)
-        if (runs_[run].look == look) {
-            joined = run;
-            break;
-        }
-
-    const auto strip = [](double y) { return static_cast<std::size_t>(std::max(0.0, y / kStripHeight)); };
-    const std::size_t first = strip(ink.top), last = strip(ink.bottom);
-    if (strips_.size() <= last) strips_.resize(last + 1);
-    for (std::size_t each = first; each <= last && joined; ++each)
-        for (const std::uint32_t other : strips_[each]) {
-            const Queued& queued = queued_[other];
-            if (queued.run > *joined && queued.ink.left < ink.right && ink.left < queued.ink.right && queued.ink.top < ink.bottom &&
-                ink.top < queued.ink.bottom) {
-                joined.reset();
-                break;
-            }
-        }
-    if (!joined) {
-        if (runsInUse_ == runs_.size()) runs_.emplace_back();
-        runs_[runsInUse_].look = look;
-        joined = runsInUse_++;
-    }
-    for (std::size_t each = first; each <= last; ++each) strips_[each].push_back(static_cast<std::uint32_t>(queued_.size()));
-    queued_.push_back({ink, *joined});
-    return runs_[*joined];
-}
-
 void PdfCanvas::FlushText() {
-    for (Run& run : std::span{runs_}.first(runsInUse_)) {
-        cairo_matrix_t shape;
-        cairo_matrix_init_scale(&shape, run.look.size * run.look.squeeze, run.look.size);
-        cairo_set_font_face(context_.get(), run.look.face->Face());
-        cairo_set_font_matrix(context_.get(), &shape);
-        UseColor(run.look.color);
-        cairo_show_glyphs(context_.get(), run.glyphs.data(), static_cast<int>(run.glyphs.size()));
-        run.glyphs.clear();
-    }
-    runsInUse_ = 0;
+    if (queued_.empty()) return;
+    cairo_matrix_t shape;
+    cairo_matrix_init_scale(&shape, queuedLook_.size * queuedLook_.squeeze, queuedLook_.size);
+    cairo_set_font_face(context_.get(), queuedLook_.face->Face());
+    cairo_set_font_matrix(context_.get(), &shape);
+    UseColor(queuedLook_.color);
+    cairo_show_glyphs(context_.get(), queued_.data(), static_cast<int>(queued_.size()));
     queued_.clear();
-    for (std::vector<std::uint32_t>& strip : strips_) strip.clear();
 }
 
 void PdfCanvas::SlantedText(std::string_view text, const TFont& font, Point end, double angle) {

@@ -3,7 +3,6 @@
 
 #include <cairo.h>
 
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -56,11 +55,8 @@ public:
     double TextWidth(std::string_view text, const TFont& font);
     /// `start` is the left end of the text's middle line. The text is narrowed as needed to be at most `maxWidth` wide.
     void Text(std::string_view text, const TFont& font, Point start, double maxWidth);
-    /// The same, but drawn only by the next FlushText. Cairo spends much on each call, so texts that look alike go in one, also
-    /// when others come between them: a text joins the last of its look unless it overlaps one queued after that, which must stay
-    /// above.
+    /// The same, but drawn only by the next FlushText. Cairo spends much on each call, so texts that look alike go in one.
     void QueueText(std::string_view text, const TFont& font, Point start, double maxWidth);
-    /// Draws what is queued, and then nothing is.
     void FlushText();
     /// A text that ends at `end` and rises towards it by `angle` radians.
     void SlantedText(std::string_view text, const TFont& font, Point end, double angle);
@@ -88,30 +84,12 @@ private:
         bool operator==(const Look&) const = default;
     };
 
-    /// Texts of one look, to be drawn in one call.
-    struct Run {
-        Look look;
-        std::vector<cairo_glyph_t> glyphs;
-    };
-    /// Where a queued text may leave ink, and in which run it is.
-    struct Queued {
-        Area ink;
-        std::size_t run = 0;
-    };
-
-    /// The run that a text of this look and ink can join, or a new one.
-    Run& RunFor(const Look& look, const Area& ink);
-
     Owned<cairo_t, cairo_destroy> context_;
     Typefaces* faces_;
     /// Of the text being laid out.
     std::vector<cairo_glyph_t> glyphs_;
-    /// Drawn in this order. Their vectors are kept from page to page, cleared.
-    std::vector<Run> runs_;
-    std::size_t runsInUse_ = 0;
-    std::vector<Queued> queued_;
-    /// Of the queued texts, those whose ink reaches into each strip of the page, so that only neighbours are compared.
-    std::vector<std::vector<std::uint32_t>> strips_;
+    std::vector<cairo_glyph_t> queued_;
+    Look queuedLook_;
     /// By their bytes, so that a logo is decoded and embedded once. Null for unreadable ones.
     std::unordered_map<std::string, Surface> pictures_;
 };

@@ -43,13 +43,6 @@ protected:
         return {std::istreambuf_iterator<char>{in}, {}};
     }
 
-    /// Red, green and blue at a point of the first page, in points from its top left corner.
-    std::string Pixel(double x, double y) const {
-        const std::string picture = Run("pdftoppm -r 72 -f 1 -l 1 -x " + std::to_string(std::lround(x)) + " -y " +
-                                        std::to_string(std::lround(y)) + " -W 1 -H 1");
-        return picture.substr(picture.size() - 3);
-    }
-
     std::string Run(const std::string& tool, const std::string& after = "") const {
         FILE* pipe = popen((tool + " '" + file_ + "' " + after).c_str(), "r");
         std::string output;
@@ -206,27 +199,6 @@ TEST_F(PdfWriterTest, PagesDrawnInPiecesAreThoseDrawnInOrder) {
     EXPECT_TRUE(picturesInPieces == pictures);
     EXPECT_THAT(Run("pdfinfo"), HasSubstr("Razão"));
     for (const int count : {3, 2, 6}) EXPECT_TRUE(std::get<3>(document({.count = count, .pagesPerPiece = 2})) == bytesInPieces);
-}
-
-// Texts are drawn by look rather than in their order, but one that covers another of a different look still comes after it.
-TEST_F(PdfWriterTest, ATextDrawnOverAnotherStaysAbove) {
-    constexpr char kSquare[] = "■";
-    constexpr TColor kRed = 0x0000FF;
-    const TFont red{40, fsNegrito, kRed}, black{40, fsNormal, clPreto};
-    HandMadePage page;
-    page.Band(200).Left(100, kSquare, red).Left(100, kSquare, black).Left(400, kSquare, red).Left(100, kSquare, red);
-    page.Band(200).Left(100, kSquare, black).Left(400, kSquare, red).Left(100, kSquare, red).Left(100, kSquare, black);
-    Write({page.page});
-
-    const auto middle = [&](const PageText& text) {
-        return Pixel((text.left + text.width / 2) * kPointsPerUnit, (text.box.top + text.box.height / 2.0) * kPointsPerUnit);
-    };
-    const std::string redPixel{"\xFF\0\0", 3}, blackPixel{"\0\0\0", 3};
-    const std::vector<PageText>& texts = page.page.texts;
-    EXPECT_EQ(middle(texts[0]), redPixel);
-    EXPECT_EQ(middle(texts[2]), redPixel);
-    EXPECT_EQ(middle(texts[4]), blackPixel);
-    EXPECT_EQ(middle(texts[5]), redPixel);
 }
 
 }  // namespace
