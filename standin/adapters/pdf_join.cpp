@@ -131,6 +131,35 @@ struct Table {
     long size = 0;
     long catalog = 0;
     long information = 0;
+
+    /// Those in use, in order.
+    std::vector<long> Numbers() const {
+        std::vector<long> numbers;
+        for (const Entry& entry : objects) numbers.push_back(entry.number);
+        std::ranges::sort(numbers);
+        return numbers;
+    }
+
+    /// From an object's offset to the next one's.
+    std::string_view Extent(std::string_view piece, long number) const {
+        const auto entry = std::ranges::find(objects, number, &Entry::number);
+        if (entry == objects.end()) Unreadable("a reference to nothing");
+        const std::size_t end = std::next(entry) == objects.end() ? this->end : std::next(entry)->offset;
+        return piece.substr(entry->offset, end - entry->offset);
+    }
+};
+
+/// A piece's object numbers to the document's.
+struct Renumbering {
+    explicit Renumbering(long size) : numbers(size, 0) {}
+
+    int operator()(long number) const {
+        if (number <= 0 || number >= static_cast<long>(numbers.size()) || numbers[number] == 0)
+            Unreadable("a reference to nothing");
+        return numbers[number];
+    }
+
+    std::vector<int> numbers;  ///< 0 for none
 };
 
 Table ReadTable(std::string_view piece) {
@@ -165,6 +194,9 @@ Table ReadTable(std::string_view piece) {
     table.size = NumberAfter(trailer, "/Size");
     table.catalog = ReferenceAfter(trailer, "/Root");
     table.information = ReferenceAfter(trailer, "/Info");
+    for (const Table::Entry& entry : table.objects)
+        if (entry.number >= table.size) Unreadable("an object beyond its table");
+    if (table.objects.empty()) Unreadable("no objects");
     std::ranges::sort(table.objects, {}, &Table::Entry::offset);
     return table;
 }
@@ -211,51 +243,35 @@ Object ReadObject(std::string_view extent, const Renumber& renumber) {
 void PdfJoin::Add(std::string_view piece) {
     if (offsets_.size() == 1) Allocate();  // the document's page tree, whose kids are the pieces' trees
     const Table table = ReadTable(piece);
-    if (table.objects.empty()) Unreadable("no objects");
 
-    std::vector<int> numbers(table.size, 0);
-    std::vector<long> inUse;
-    for (const Table::Entry& entry : table.objects) {
-        if (entry.number >= table.size) Unreadable("an object beyond its table");
-        inUse.push_back(entry.number);
-    }
-    std::ranges::sort(inUse);
-    for (const long number : inUse)
-        if (number != table.catalog && number != table.information) numbers[number] = Allocate();
-    const auto renumber = [&](long number) {
-        if (number <= 0 || number >= table.size || numbers[number] == 0) Unreadable("a reference to nothing");
-        return numbers[number];
-    };
-
-    const auto extent = [&](auto entry) {
-        const std::size_t end = std::next(entry) == table.objects.end() ? table.end : std::next(entry)->offset;
-        return piece.substr(entry->offset, end - entry->offset);
-    };
-    const auto catalog = std::ranges::find(table.objects, table.catalog, &Table::Entry::number);
-    if (catalog == table.objects.end()) Unreadable("no catalogue");
-    const long pages = ReferenceAfter(extent(catalog), "/Pages");
+    // The document has one catalogue and one set of information, in place of each piece's.
+    Renumbering renumber{table.size};
+    for (const long number : table.Numbers())
+        if (number != table.catalog && number != table.information) renumber.numbers[number] = Allocate();
+    const long pages = ReferenceAfter(table.Extent(piece, table.catalog), "/Pages");
     branches_.push_back(renumber(pages));
 
     if (written_ == 0) Write(piece.substr(0, table.objects.front().offset));
-    for (auto entry = table.objects.begin(); entry != table.objects.end(); ++entry) {
-        if (entry->number == table.catalog) continue;
-        if (entry->number == table.information) {
-            if (information_.empty()) information_ = ReadObject(extent(entry), renumber).dictionary;
+    for (const Table::Entry& entry : table.objects) {
+        if (entry.number == table.catalog) continue;
+        Object object = ReadObject(table.Extent(piece, entry.number), renumber);
+        if (object.number != entry.number) Unreadable("an object where the table has another");
+        if (entry.number == table.information) {
+            if (information_.empty()) information_ = std::move(object.dictionary);
             continue;
         }
-        Object object = ReadObject(extent(entry), renumber);
-        if (object.number != entry->number) Unreadable("an object where the table has another");
-        if (object.number == pages) {
-            // The piece's tree becomes a branch of the document's.
-            const std::size_t open = object.dictionary.find("<<");
-            if (open == std::string::npos) Unreadable("a page tree that is no dictionary");
-            object.dictionary.insert(open + 2, " /Parent " + std::to_string(kRoot) + " 0 R");
-            pages_ += NumberAfter(object.dictionary, "/Count");
-        }
-        Begin(numbers[object.number]);
+        if (entry.number == pages) MakeBranch(object.dictionary);
+        Begin(renumber(object.number));
         Write(object.dictionary);
         Write(object.rest);
     }
+}
+
+void PdfJoin::MakeBranch(std::string& dictionary) {
+    const std::size_t open = dictionary.find("<<");
+    if (open == std::string::npos) Unreadable("a page tree that is no dictionary");
+    dictionary.insert(open + 2, " /Parent " + std::to_string(kRoot) + " 0 R");
+    pages_ += NumberAfter(dictionary, "/Count");
 }
 
 void PdfJoin::Finish() {

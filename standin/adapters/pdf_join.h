@@ -21,6 +21,8 @@ public:
     void Finish();
 
 private:
+    /// The piece's page tree, which becomes a branch of the document's.
+    void MakeBranch(std::string& dictionary);
     void Write(std::string_view bytes);
     /// Reserves the next object number.
     int Allocate();

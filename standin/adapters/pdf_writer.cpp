@@ -72,6 +72,21 @@ void QueueText(PdfCanvas& canvas, const PageText& text) {
         canvas.QueueText(text.text, text.font, start, text.width);
 }
 
+/// Of a string's own memory, that beyond the object.
+std::size_t Beyond(const std::string& text) { return text.capacity() > std::string{}.capacity() ? text.capacity() + 1 : 0; }
+
+/// About the bytes that a copy of the page takes.
+std::size_t Footprint(const Page& page) {
+    std::size_t bytes = sizeof(Page) + page.bands.size() * sizeof(PageBand) + page.texts.size() * sizeof(PageText) +
+                        page.lines.size() * sizeof(PageLine) + page.images.size() * sizeof(PageImage) +
+                        page.charts.size() * sizeof(PageChart);
+    for (const PageText& text : page.texts) bytes += Beyond(text.text);
+    for (const PageImage& image : page.images) bytes += Beyond(image.picture);
+    for (const PageChart& chart : page.charts)
+        for (const TSerie& series : chart.series) bytes += sizeof(TSerie) + series.pontos.size() * sizeof(TSerie::TPonto);
+    return bytes;
+}
+
 /// Draws pages onto one Cairo surface, which writes them to the stream as each is done.
 class Sheets {
 public:
@@ -211,9 +226,9 @@ public:
     }
 
 private:
-    /// Pages handed over and not yet drawn are at most a piece more than this many. Pieces drawn and not yet joined are at most
-    /// two for each thread.
-    static constexpr std::size_t kMostPagesWaiting = 512;
+    /// Pages handed over and not yet drawn take at most about a piece more than this many bytes, so that memory does not grow with
+    /// the pages; the more each page holds, the fewer wait. Pieces drawn and not yet joined are at most two for each thread.
+    static constexpr std::size_t kMostBytesWaiting = std::size_t{24} << 20;
 
     struct Run {
         std::size_t index = 0;
@@ -228,9 +243,9 @@ private:
     /// Waits while too many pieces are under way.
     void Hand() {
         std::unique_lock lock{mutex_};
-        room_.wait(lock, [this] { return failure_ || (undrawn_ < kMostPagesWaiting && handed_ - joined_ < mostPieces_); });
+        room_.wait(lock, [this] { return failure_ || (undrawnBytes_ < kMostBytesWaiting && handed_ - joined_ < mostPieces_); });
         if (failure_) std::rethrow_exception(failure_);
-        undrawn_ += filling_.size();
+        for (const Page& page : filling_) undrawnBytes_ += Footprint(page);
         waiting_.push_back({handed_++, std::exchange(filling_, std::vector<Page>{})});
         work_.notify_one();
     }
@@ -254,8 +269,8 @@ private:
                     for (Page& page : run.pages) {
                         if (stopping_) return;
                         sheets.Write(page);
+                        Drawn(Footprint(page));
                         page = {};
-                        Drawn();
                     }
                     sheets.Finish();
                 }
@@ -291,9 +306,10 @@ private:
         joining_ = false;
     }
 
-    void Drawn() {
+    void Drawn(std::size_t bytes) {
         const std::lock_guard lock{mutex_};
-        if (--undrawn_ < kMostPagesWaiting) room_.notify_all();
+        undrawnBytes_ -= bytes;
+        if (undrawnBytes_ < kMostBytesWaiting) room_.notify_all();
     }
 
     void Fail(std::exception_ptr failure) {
@@ -330,7 +346,7 @@ private:
     std::map<std::size_t, std::string> done_;
     std::size_t handed_ = 0;
     std::size_t joined_ = 0;
-    std::size_t undrawn_ = 0;
+    std::size_t undrawnBytes_ = 0;
     bool joining_ = false;
     std::atomic<bool> stopping_ = false;
     std::exception_ptr failure_;

@@ -83,7 +83,7 @@ cairo_font_face_t* OpenFace(TFontStyle style) {
         cairo_font_face_destroy(face);
         Unreadable();
     }
-    own.release();
+    static_cast<void>(own.release());  // the face's now
     return face;
 }
 

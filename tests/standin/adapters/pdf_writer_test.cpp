@@ -31,9 +31,9 @@ protected:
 
     ~PdfWriterTest() override { std::filesystem::remove(file_); }
 
-    void Write(const std::vector<Page>& pages, PdfThreads threads = {}) {
+    void Write(const std::vector<Page>& pages, PdfThreads threads = {}, const std::string& title = "Raz\xE3o") {
         std::ofstream out{file_, std::ios::binary};
-        PdfWriter writer{out, "Raz\xE3o", threads};
+        PdfWriter writer{out, title, threads};
         for (const Page& page : pages) writer.Write(page);
         writer.Finish();
     }
@@ -199,6 +199,11 @@ TEST_F(PdfWriterTest, PagesDrawnInPiecesAreThoseDrawnInOrder) {
     EXPECT_TRUE(picturesInPieces == pictures);
     EXPECT_THAT(Run("pdfinfo"), HasSubstr("Razão"));
     for (const int count : {3, 2, 6}) EXPECT_TRUE(std::get<3>(document({.count = count, .pagesPerPiece = 2})) == bytesInPieces);
+
+    // What only looks like a reference to another object stays as it was.
+    const std::string title = "Livro 2 0 R (de 3 0 R) \\";
+    Write(pages, {.count = 2, .pagesPerPiece = 2}, title);
+    EXPECT_THAT(Run("pdfinfo"), HasSubstr("Title:           " + title + "\n"));
 }
 
 }  // namespace
