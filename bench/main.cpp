@@ -165,15 +165,16 @@ void ShowLedgerAsPdf(const fs::path& books, Cost asText, Cost scan) {
 /// As many as the process may run at once, as the command has by default.
 int Cores() {
     cpu_set_t cores;
-    return sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : static_cast<int>(std::thread::hardware_concurrency());
+    return sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores)
+                                                           : static_cast<int>(std::thread::hardware_concurrency());
 }
 
 /// The books as PDF with one thread, as the command drew them before it had more, and with one for each core. The two take turns,
 /// each run as long as the other, so that both meet the same load of a shared machine, and the best clock of each counts.
 void ShowBooksOnThreads(const fs::path& books) {
     const int cores = Cores();
-    ShowHeading({"The books as PDF, " + std::to_string(cores) + " threads", "One, seconds", "Threads, seconds", "Share of one",
-                 "Peak MB"});
+    ShowHeading(
+        {"The books as PDF, " + std::to_string(cores) + " threads", "One, seconds", "Threads, seconds", "Share of one", "Peak MB"});
     for (const Case& book : {kLedger, kJournal}) {
         const Case pdf{.title = book.title.substr(0, book.title.find(',')), .report = book.report, .extension = ".pdf"};
         Cost one{.clock = HUGE_VAL}, many{.clock = HUGE_VAL};
@@ -283,8 +284,8 @@ void ShowFourfold(const fs::path& folder, const std::string& only) {
         for (const auto& [database, books] : databases) {
             const Cost small = MeasureCase(book, books.first, folder, 1), large = MeasureCase(book, books.second, folder, 1);
             // The pages that wait for the threads that draw them are as many at any size.
-            const double allowed = book.extension == ".pdf" ? kBookMegabytes
-                                                            : kFourfoldMemoryGrowth * small.megabytes + kFourfoldMegabytesMore;
+            const double allowed =
+                book.extension == ".pdf" ? kBookMegabytes : kFourfoldMemoryGrowth * small.megabytes + kFourfoldMegabytesMore;
             ShowRow({book.title + ", " + database, Figure(small.seconds, 2), Against(small.megabytes, kBookMegabytes, 0),
                      Figure(large.seconds, 2), Against(large.megabytes, allowed, 0), Figure(large.seconds / small.seconds, 1)});
         }
