@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -30,8 +31,8 @@ private:
 
     std::ostream* out_;
     std::uint64_t written_ = 0;
-    /// By object number; 0 is the free head of the table.
-    std::vector<std::uint64_t> offsets_{0};
+    /// By object number; 0 is the free head of the table. A book has millions, which a vector would copy as it grows.
+    std::deque<std::uint64_t> offsets_{0};
     std::vector<int> branches_;
     long pages_ = 0;
     std::string information_;

@@ -228,7 +228,7 @@ public:
 private:
     /// Pages handed over and not yet drawn take at most about a piece more than this many bytes, so that memory does not grow with
     /// the pages; the more each page holds, the fewer wait. Pieces drawn and not yet joined are at most two for each thread.
-    static constexpr std::size_t kMostBytesWaiting = std::size_t{24} << 20;
+    static constexpr std::size_t kMostBytesWaiting = std::size_t{16} << 20;
 
     struct Run {
         std::size_t index = 0;
