@@ -174,8 +174,8 @@ TEST_F(PdfWriterTest, AFullDiskRaises) {
     }
 }
 
-// Pieces of two pages, drawn by several threads at once, make the document that one thread makes: each page reads and looks
-// the same, and the bytes depend on the pages alone.
+// Pieces of two pages, drawn by several threads at once, make the document that one thread makes: each page, with its picture,
+// its chart or its landscape sheet, reads and looks the same, and the bytes depend on the pages alone.
 TEST_F(PdfWriterTest, PagesDrawnInPiecesAreThoseDrawnInOrder) {
     std::vector<Page> pages;
     for (int number = 1; number <= 7; ++number) {
@@ -183,6 +183,11 @@ TEST_F(PdfWriterTest, PagesDrawnInPiecesAreThoseDrawnInOrder) {
         page.Band().Left(30, "Página " + std::to_string(number)).Right(700, "1.234,56", "", TFont{9, fsNegrito});
         page.Band(16, clCinzaZebra).Left(30, "São José dos Campos", TFont{8, {.italico = true}}).Rule(30, 700, 16);
         if (number % 3 == 0) page.page.images = {{{30, 80, 100, 100}, "P6 2 1 255 abcdef"}};
+        if (number == 5)
+            page.page.charts.push_back({{30, 200, 700, 400},
+                                        TnpqGrafico::TTipo::Linhas,
+                                        "Evolução",
+                                        {{.titulo = "Caixa", .pontos = {{-4200, "Jan"}, {9100, "Fev"}}}}});
         pages.push_back(page.page);
     }
     const auto document = [&](PdfThreads threads) {
