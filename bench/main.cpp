@@ -4,7 +4,10 @@
 //     benchmark FOLDER [TEXT]     keeps its files in FOLDER; runs only the cases whose title or name holds TEXT
 //
 // The books at four times the entries run on PostgreSQL too, on the server whose URI tests/postgres/with-server.sh sets.
+#include <sched.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +16,7 @@
 #include <map>
 #include <ranges>
 #include <sstream>
+#include <thread>
 
 #include "bench/books.h"
 #include "bench/measure.h"
@@ -55,8 +59,11 @@ const Case kCases[] = {
     {"Ledger, as text, in dollars", "rlLedger", ".txt", 8, kBookMegabytes, {{"pCodigoMoeda", "1"}}},
 };
 
-/// The ledger as PDF may take the text run plus this many times what Cairo alone needs.
+/// The ledger as PDF may take the text run plus this many times what Cairo alone needs, on one thread.
 constexpr double kCairoAllowance = 1.25;
+const std::vector<std::string> kOneThread{"--threads", "1"};
+/// With a thread for each core, the books as PDF take at most this share of the time that one thread takes.
+constexpr double kThreadsShare = 0.25;
 
 /// The books at ten times the entries may take this many times as long.
 constexpr double kBookGrowthLimit = 12;
@@ -78,8 +85,8 @@ standin::ParamValues ParamsOf(const Case& measured) {
     return params;
 }
 
-Cost MeasureCase(const Case& measured, const std::string& books, const fs::path& folder, int mostRuns = kMostRuns) {
-    std::vector<std::string> options;
+Cost MeasureCase(const Case& measured, const std::string& books, const fs::path& folder, int mostRuns = kMostRuns,
+                 std::vector<std::string> options = {}) {
     for (const auto& [name, value] : ParamsOf(measured)) options.insert(options.end(), {"-p", name + "=" + value});
     return MeasureReport(measured.report, books, folder, measured.extension, options, mostRuns);
 }
@@ -152,8 +159,34 @@ void ShowLedgerAsPdf(const fs::path& books, Cost asText, Cost scan) {
     ShowCost({.title = "Cairo alone, " + std::to_string(ink.pages) + " pages"}, cairo, scan);
 
     const double allowed = asText.seconds + kCairoAllowance * cairo.seconds;
-    const Case pdf{"Ledger, as PDF", kLedger.report, ".pdf", allowed / scan.seconds, kLedger.megabytes};
-    ShowCost(pdf, MeasureCase(pdf, books), scan);
+    const Case pdf{"Ledger, as PDF, one thread", kLedger.report, ".pdf", allowed / scan.seconds, kLedger.megabytes};
+    ShowCost(pdf, MeasureCase(pdf, books, books.parent_path(), kMostRuns, kOneThread), scan);
+}
+
+/// As many as the process may run at once, as the command has by default.
+int Cores() {
+    cpu_set_t cores;
+    return sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores)
+                                                           : static_cast<int>(std::thread::hardware_concurrency());
+}
+
+/// The books as PDF with one thread, as the command drew them before it had more, and with one for each core. The two take turns,
+/// each run as long as the other, so that both meet the same load of a shared machine, and the best clock of each counts.
+void ShowBooksOnThreads(const fs::path& books) {
+    const int cores = Cores();
+    ShowHeading(
+        {"The books as PDF, " + std::to_string(cores) + " threads", "One, seconds", "Threads, seconds", "Share of one", "Peak MB"});
+    for (const Case& book : {kLedger, kJournal}) {
+        const Case pdf{.title = book.title.substr(0, book.title.find(',')), .report = book.report, .extension = ".pdf"};
+        Cost one{.clock = HUGE_VAL}, many{.clock = HUGE_VAL};
+        for (int run = 0; run < kMostRuns; ++run) {
+            one = std::ranges::min(one, MeasureCase(pdf, books, books.parent_path(), 1, kOneThread), {}, &Cost::clock);
+            const std::vector<std::string> threads{"--threads", std::to_string(cores)};
+            many = std::ranges::min(many, MeasureCase(pdf, books, books.parent_path(), 1, threads), {}, &Cost::clock);
+        }
+        ShowRow({pdf.title, Figure(one.clock, 2), Figure(many.clock, 2), Against(many.clock / one.clock, kThreadsShare, 2),
+                 Against(many.megabytes, kBookMegabytes, 0)});
+    }
 }
 
 void ShowBookGrowth(Case book, Cost whole, const fs::path& books) {
@@ -169,7 +202,7 @@ void ShowMillionEntries(const fs::path& folder, const std::string& only) {
     std::vector<Case> cases;
     for (const Case& each : kCases)
         if (wanted(each.title + " " + each.report) || (withPdf && each.report == kLedger.report)) cases.push_back(each);
-    if (cases.empty()) return;
+    if (cases.empty() && !wanted("Books as PDF on threads")) return;
 
     const fs::path books = MillionEntries(folder);
     const Cost scan = Measure("The scan", [&] { Scan(books); });
@@ -183,6 +216,7 @@ void ShowMillionEntries(const fs::path& folder, const std::string& only) {
         ShowCost(each, cost, scan);
     }
     if (withPdf) ShowLedgerAsPdf(books, costs[kLedger.report], scan);
+    if (wanted("Books as PDF on threads")) ShowBooksOnThreads(books);
 
     if (!costs.contains(kJournal.report) && !costs.contains(kLedger.report)) return;
     ShowHeading({"Ten times the entries", "Tenth, seconds", "All, seconds", "Times as long"});
@@ -238,7 +272,7 @@ void ShowFourfold(const fs::path& folder, const std::string& only) {
     std::vector<Case> cases;
     for (const std::string book : kFlatBooks) {
         cases.push_back({.title = book + ", as text", .report = book, .extension = ".txt", .lastDay = "31/12/2025"});
-        if (book == kLedger.report)
+        if (book == kLedger.report || book == kJournal.report)
             cases.push_back({.title = book + ", as PDF", .report = book, .extension = ".pdf", .lastDay = "31/12/2025"});
     }
     std::erase_if(cases, [&](const Case& each) { return ("Fourfold " + each.title).find(only) == only.npos; });
@@ -255,7 +289,9 @@ void ShowFourfold(const fs::path& folder, const std::string& only) {
     for (const Case& book : cases) {
         for (const auto& [database, books] : databases) {
             const Cost small = MeasureCase(book, books.first, folder, 1), large = MeasureCase(book, books.second, folder, 1);
-            const double allowed = kFourfoldMemoryGrowth * small.megabytes + kFourfoldMegabytesMore;
+            // The pages that wait for the threads that draw them are as many at any size.
+            const double allowed =
+                book.extension == ".pdf" ? kBookMegabytes : kFourfoldMemoryGrowth * small.megabytes + kFourfoldMegabytesMore;
             ShowRow({book.title + ", " + database, Figure(small.seconds, 2), Against(small.megabytes, kBookMegabytes, 0),
                      Figure(large.seconds, 2), Against(large.megabytes, allowed, 0), Figure(large.seconds / small.seconds, 1)});
         }

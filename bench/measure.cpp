@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 
@@ -38,6 +39,7 @@ void BecomeCommand(std::vector<std::string> words, const std::filesystem::path& 
 
 Cost MeasureOnce(const std::string& what, const Job& job) {
     std::fflush(stdout);
+    const auto began = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
         job();
@@ -47,7 +49,9 @@ Cost MeasureOnce(const std::string& what, const Job& job) {
     rusage usage{};
     if (child < 0 || wait4(child, &status, 0, &usage) < 0 || status != 0) throw EErro{what + " failed."};
     constexpr long kilobytesPerMegabyte = 1024;
-    return {Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss / kilobytesPerMegabyte};
+    return {.seconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime),
+            .clock = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
+            .megabytes = usage.ru_maxrss / kilobytesPerMegabyte};
 }
 
 Cost Measure(const std::string& what, const Job& job, int mostRuns) {

@@ -9,8 +9,10 @@
 namespace bench {
 
 struct Cost {
-    /// Processor time, the system's included. No job has a second thread, so on an idle machine this is the time on the clock.
+    /// Processor time, the system's included, of all the job's threads.
     double seconds = 0;
+    /// Time on the clock, which is what threads shorten.
+    double clock = 0;
     long megabytes = 0;
     /// Of a report printed as text.
     long lines = 0;

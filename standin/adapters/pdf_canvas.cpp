@@ -49,9 +49,7 @@ Area Area::Of(const TRect& box) {
     return {left, top, left + box.width, top + box.height};
 }
 
-PdfCanvas::PdfCanvas(cairo_surface_t* surface) : context_{cairo_create(surface)} {
-    for (const bool italic : {false, true})
-        for (const bool bold : {false, true}) faces_.emplace_back(TFontStyle{.negrito = bold, .italico = italic});
+PdfCanvas::PdfCanvas(cairo_surface_t* surface, Typefaces& faces) : context_{cairo_create(surface)}, faces_{&faces} {
     cairo_set_font_options(context_.get(), Typeface::Unhinted().get());
 }
 
@@ -168,7 +166,7 @@ void PdfCanvas::Picture(const std::string& bytes, const Area& area) {
     cairo_restore(context_.get());
 }
 
-Typeface& PdfCanvas::Face(TFontStyle style) { return faces_[2 * style.italico + style.negrito]; }
+Typeface& PdfCanvas::Face(TFontStyle style) { return faces_->Of(style); }
 
 void PdfCanvas::UseColor(TColor color) {
     const auto channel = [color](int shift) { return (color >> shift & 0xFF) / 255.0; };

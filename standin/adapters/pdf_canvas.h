@@ -41,11 +41,11 @@ struct Pen {
 };
 
 class Typeface;
+class Typefaces;
 
 class PdfCanvas {
 public:
-    /// Raises when the fonts are not installed.
-    explicit PdfCanvas(cairo_surface_t* surface);
+    PdfCanvas(cairo_surface_t* surface, Typefaces& faces);
     ~PdfCanvas();
 
     cairo_status_t Status() const;
@@ -85,7 +85,7 @@ private:
     };
 
     Owned<cairo_t, cairo_destroy> context_;
-    std::vector<Typeface> faces_;
+    Typefaces* faces_;
     /// Of the text being laid out.
     std::vector<cairo_glyph_t> glyphs_;
     std::vector<cairo_glyph_t> queued_;

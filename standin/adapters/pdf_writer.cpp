@@ -4,11 +4,24 @@
 #include <cairo-pdf.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <csignal>
+#include <deque>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <utility>
 
 #include "host/errors.h"
 #include "standin/adapters/chart.h"
 #include "standin/adapters/pdf_canvas.h"
+#include "standin/adapters/pdf_join.h"
 #include "standin/adapters/printable.h"
+#include "standin/adapters/typeface.h"
 #include "standin/core/words.h"
 #include "standin/engine/font_metrics.h"
 
@@ -60,15 +73,33 @@ void QueueText(PdfCanvas& canvas, const PageText& text) {
         canvas.QueueText(text.text, text.font, start, text.width);
 }
 
-}  // namespace
+/// Of a string's own memory, that beyond the object.
+std::size_t Beyond(const std::string& text) { return text.capacity() > std::string{}.capacity() ? text.capacity() + 1 : 0; }
 
-class PdfWriter::Document {
+/// About the bytes that a copy of the page takes.
+std::size_t Footprint(const Page& page) {
+    std::size_t bytes = sizeof(Page) + page.bands.size() * sizeof(PageBand) + page.texts.size() * sizeof(PageText) +
+                        page.lines.size() * sizeof(PageLine) + page.images.size() * sizeof(PageImage) +
+                        page.charts.size() * sizeof(PageChart);
+    for (const PageText& text : page.texts) bytes += Beyond(text.text);
+    for (const PageImage& image : page.images) bytes += Beyond(image.picture);
+    for (const PageChart& chart : page.charts)
+        for (const TSerie& series : chart.series) bytes += sizeof(TSerie) + series.pontos.size() * sizeof(TSerie::TPonto);
+    return bytes;
+}
+
+/// Draws pages onto one Cairo surface, which writes them to the stream as each is done.
+class Sheets {
 public:
-    Document(std::ostream& out, const std::string& title) : out_{&out} {
+    Sheets(std::ostream& out, const std::string& title, Typefaces& faces) : out_{&out}, canvas_{surface_.get(), faces} {
         cairo_pdf_surface_set_metadata(surface_.get(), CAIRO_PDF_METADATA_TITLE, Printable(title).c_str());
+        // The same pages make the same bytes: the time of the run is not among them.
+        cairo_pdf_surface_set_metadata(surface_.get(), CAIRO_PDF_METADATA_CREATE_DATE, "");
     }
+    Sheets(const Sheets&) = delete;
+    Sheets& operator=(const Sheets&) = delete;
     // Cairo completes a document when it lets go of it, which would make an abandoned one look whole.
-    ~Document() { out_ = nullptr; }
+    ~Sheets() { out_ = nullptr; }
 
     void Write(const Page& page) {
         const double right = RightmostInk(page);
@@ -90,8 +121,8 @@ public:
     }
 
 private:
-    static cairo_status_t Emit(void* document, const unsigned char* data, unsigned length) noexcept {
-        std::ostream* out = static_cast<Document*>(document)->out_;
+    static cairo_status_t Emit(void* sheets, const unsigned char* data, unsigned length) noexcept {
+        std::ostream* out = static_cast<Sheets*>(sheets)->out_;
         try {
             if (out && out->write(reinterpret_cast<const char*>(data), length)) return CAIRO_STATUS_SUCCESS;
         } catch (const std::exception&) {
@@ -118,11 +149,219 @@ private:
     }
 
     std::ostream* out_;
+    // Each of these three is made from the one before it.
     Surface surface_{cairo_pdf_surface_create_for_stream(&Emit, this, kA4Short, kA4Long)};
-    PdfCanvas canvas_{surface_.get()};
+    PdfCanvas canvas_;
 };
 
-PdfWriter::PdfWriter(std::ostream& out, const std::string& title) : document_{std::make_unique<Document>(out, title)} {}
+}  // namespace
+
+/// Draws the pages one way or another.
+class PdfWriter::Document {
+public:
+    virtual ~Document() = default;
+    virtual void Write(const Page& page) = 0;
+    virtual void Finish() = 0;
+};
+
+namespace {
+
+/// On the caller's thread, one surface for all pages.
+class InOrder : public PdfWriter::Document {
+public:
+    InOrder(std::ostream& out, const std::string& title) : sheets_{out, title, faces_} {}
+
+    void Write(const Page& page) override { sheets_.Write(page); }
+    void Finish() override { sheets_.Finish(); }
+
+private:
+    Typefaces faces_;
+    Sheets sheets_;  ///< made with the faces above
+};
+
+/// The pages go in runs of a fixed length to the threads, each of which draws a run into a document of its own, a piece. The
+/// pieces are joined in order as they are done. How the pages are cut into pieces does not depend on the threads, so neither do
+/// the bytes.
+///
+/// The first failure in any thread stops them all, and the writer raises it at the next page or at Finish. The threads take no
+/// signal: those go to the thread that composes the pages, as they do without threads.
+class InPieces : public PdfWriter::Document {
+public:
+    InPieces(std::ostream& out, std::string title, const PdfThreads& threads)
+        : title_{std::move(title)},
+          pagesPerPiece_{std::max<std::size_t>(threads.pagesPerPiece, 1)},
+          mostPieces_{2 * static_cast<std::size_t>(threads.count)},
+          join_{out} {
+        sigset_t all, previous;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &previous);
+        try {
+            for (int thread = 0; thread < threads.count; ++thread) threads_.emplace_back([this] { Draw(); });
+        } catch (...) {
+            pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+            Stop();
+            throw;
+        }
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    }
+    InPieces(const InPieces&) = delete;
+    InPieces& operator=(const InPieces&) = delete;
+    /// Without Finish the pieces that are not yet joined are dropped, and the document stays incomplete.
+    ~InPieces() override { Stop(); }
+
+    void Write(const Page& page) override {
+        RaiseIfFailed();
+        filling_.push_back(page);
+        if (filling_.size() == pagesPerPiece_) Hand();
+    }
+
+    void Finish() override {
+        if (!filling_.empty()) Hand();
+        {
+            std::unique_lock lock{mutex_};
+            room_.wait(lock, [this] { return failure_ || joined_ == handed_; });
+            if (failure_) std::rethrow_exception(failure_);
+        }
+        Stop();
+        join_.Finish();
+    }
+
+private:
+    /// Pages handed over and not yet drawn take at most about a piece more than this many bytes, so that memory does not grow with
+    /// the pages; the more each page holds, the fewer wait. Pieces drawn and not yet joined are at most two for each thread.
+    static constexpr std::size_t kMostBytesWaiting = std::size_t{16} << 20;
+
+    struct Run {
+        std::size_t index = 0;
+        std::vector<Page> pages;
+    };
+
+    void RaiseIfFailed() {
+        const std::lock_guard lock{mutex_};
+        if (failure_) std::rethrow_exception(failure_);
+    }
+
+    /// Waits while too many pieces are under way.
+    void Hand() {
+        std::unique_lock lock{mutex_};
+        room_.wait(lock, [this] { return failure_ || (undrawnBytes_ < kMostBytesWaiting && handed_ - joined_ < mostPieces_); });
+        if (failure_) std::rethrow_exception(failure_);
+        for (const Page& page : filling_) undrawnBytes_ += Footprint(page);
+        waiting_.push_back({handed_++, std::exchange(filling_, std::vector<Page>{})});
+        work_.notify_one();
+    }
+
+    void Draw() {
+        std::optional<Typefaces> faces;
+        for (;;) {
+            Run run;
+            {
+                std::unique_lock lock{mutex_};
+                work_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+                if (stopping_) return;
+                run = std::move(waiting_.front());
+                waiting_.pop_front();
+            }
+            try {
+                std::ostringstream piece;
+                {
+                    if (!faces) faces.emplace();
+                    Sheets sheets{piece, title_, *faces};
+                    for (Page& page : run.pages) {
+                        if (stopping_) return;
+                        sheets.Write(page);
+                        Drawn(Footprint(page));
+                        page = {};
+                    }
+                    sheets.Finish();
+                }
+                Done(run.index, std::move(piece).str());
+            } catch (...) {
+                Fail(std::current_exception());
+                return;
+            }
+        }
+    }
+
+    /// Whichever thread finds the next piece done joins it, and any done after it.
+    void Done(std::size_t index, std::string piece) {
+        std::unique_lock lock{mutex_};
+        done_.emplace(index, std::move(piece));
+        if (joining_) return;
+        joining_ = true;
+        for (auto next = done_.find(joined_); next != done_.end() && !stopping_; next = done_.find(joined_)) {
+            const std::string joining = std::move(next->second);
+            done_.erase(next);
+            lock.unlock();
+            try {
+                join_.Add(joining);
+            } catch (...) {
+                lock.lock();
+                joining_ = false;
+                throw;
+            }
+            lock.lock();
+            ++joined_;
+            room_.notify_all();
+        }
+        joining_ = false;
+    }
+
+    void Drawn(std::size_t bytes) {
+        const std::lock_guard lock{mutex_};
+        undrawnBytes_ -= bytes;
+        if (undrawnBytes_ < kMostBytesWaiting) room_.notify_all();
+    }
+
+    void Fail(std::exception_ptr failure) {
+        const std::lock_guard lock{mutex_};
+        if (!failure_) failure_ = std::move(failure);
+        stopping_ = true;
+        waiting_.clear();
+        work_.notify_all();
+        room_.notify_all();
+    }
+
+    void Stop() {
+        {
+            const std::lock_guard lock{mutex_};
+            stopping_ = true;
+            waiting_.clear();
+        }
+        work_.notify_all();
+        for (std::thread& thread : threads_)
+            if (thread.joinable()) thread.join();
+        threads_.clear();
+    }
+
+    const std::string title_;
+    const std::size_t pagesPerPiece_;
+    const std::size_t mostPieces_;
+    PdfJoin join_;
+    std::vector<Page> filling_;
+
+    std::mutex mutex_;
+    std::condition_variable work_;
+    std::condition_variable room_;
+    std::deque<Run> waiting_;
+    std::map<std::size_t, std::string> done_;
+    std::size_t handed_ = 0;
+    std::size_t joined_ = 0;
+    std::size_t undrawnBytes_ = 0;
+    bool joining_ = false;
+    std::atomic<bool> stopping_ = false;
+    std::exception_ptr failure_;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace
+
+PdfWriter::PdfWriter(std::ostream& out, const std::string& title, PdfThreads threads) {
+    if (threads.count <= 1)
+        document_ = std::make_unique<InOrder>(out, title);
+    else
+        document_ = std::make_unique<InPieces>(out, title, threads);
+}
 
 PdfWriter::~PdfWriter() = default;
 

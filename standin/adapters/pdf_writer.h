@@ -1,6 +1,7 @@
 // Writes pages as an A4 PDF document with its fonts embedded.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -9,10 +10,18 @@
 
 namespace standin {
 
-/// Each page goes to the stream as it comes. A missing font and a stream that fails raise EErro.
+struct PdfThreads {
+    /// That draw the pages; with one, the caller's thread draws each as it comes.
+    int count = 1;
+    /// Each thread draws so many pages at a time into a document of their own, which carries its own copy of the fonts.
+    std::size_t pagesPerPiece = 128;
+};
+
+/// Each page goes to the stream as it comes, or with more than one thread as soon as the run of pages that it is in has been
+/// drawn. A missing font and a stream that fails raise EErro.
 class PdfWriter : public PageSink {
 public:
-    PdfWriter(std::ostream& out, const std::string& title);
+    PdfWriter(std::ostream& out, const std::string& title, PdfThreads threads = {});
     /// Writes nothing more: without Finish the document stays incomplete.
     ~PdfWriter() override;
 
@@ -20,8 +29,9 @@ public:
     /// Completes the document and flushes the stream.
     void Finish();
 
-private:
     class Document;
+
+private:
     std::unique_ptr<Document> document_;
 };
 

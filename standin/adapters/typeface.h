@@ -3,6 +3,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "standin/adapters/pdf_canvas.h"
 
@@ -32,6 +33,18 @@ private:
     Owned<cairo_scaled_font_t, cairo_scaled_font_destroy> measuring_;
     std::array<Glyph, 256> latin1_;
     std::unordered_map<char32_t, Glyph> others_;
+};
+
+/// The four styles, for the canvases of one thread: no face is shared between threads.
+class Typefaces {
+public:
+    /// Raises when the fonts are not installed.
+    Typefaces();
+
+    Typeface& Of(TFontStyle style) { return faces_[2 * style.italico + style.negrito]; }
+
+private:
+    std::vector<Typeface> faces_;
 };
 
 }  // namespace standin

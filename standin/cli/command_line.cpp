@@ -85,6 +85,8 @@ void AddPrintOptions(CLI::App& print, PrintArguments& arguments) {
     add("--export", arguments.exportFile, Say("FILE.csv"), Say("Writes the main dataset as the run left it"));
     add("--rows", arguments.rowsFile, Say("FILE.csv"), Say("The caller's dataset, for the reports that take one"));
     add("--book", arguments.books, BookShape(), Say("A row of the book and sheet dialog; COMPANY:BRANCH=off switches one off"));
+    add("--threads", arguments.threads, "N",
+        Say("Threads that draw a PDF's pages; by default one for each core, and 1 draws each page as it is made"));
 
     const std::string hostGroup = Say("What the host knows");
     add("--global", arguments.globals, Say("NAME=VALUE"), Say("A global value, such as gCodigoEmpresaAtiva"))->group(hostGroup);

@@ -23,6 +23,8 @@ struct PrintJob {
     std::filesystem::path output;
     std::filesystem::path exportFile;
     std::filesystem::path rowsFile;
+    /// That draw the pages of a PDF; 1 draws each as it is made.
+    int threads = 1;
 };
 
 /// Tells of each broken definition and fails, but still lists the others.

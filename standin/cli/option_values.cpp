@@ -1,7 +1,11 @@
 #include "standin/cli/option_values.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <charconv>
 #include <set>
+#include <thread>
 
 #include "host/format.h"
 #include "host/text.h"
@@ -117,6 +121,17 @@ Settings ParseSettings(const PrintArguments& arguments) {
     return settings;
 }
 
+/// More would only take memory: the pages waiting to be drawn are the same few whatever the count.
+constexpr int kMostThreads = 256;
+
+int ParseThreads(const std::string& text) {
+    if (text.empty()) return CoresAvailable();
+    const OptionValue value{"--threads", Say("a number of threads from 1 to {1}", {std::to_string(kMostThreads)}), text};
+    const int threads = value.Number<int>(text);
+    if (threads < 1 || threads > kMostThreads) value.Refuse();
+    return threads;
+}
+
 OutputFormat FormatOf(const std::string& output) {
     const std::string extension = std::filesystem::path{output}.extension().string();
     if (SameText(extension, ".pdf")) return OutputFormat::Pdf;
@@ -129,6 +144,12 @@ OutputFormat FormatOf(const std::string& output) {
 std::string BookShape() { return Say("COMPANY:BRANCH=BOOK,SHEET"); }
 std::string EntryFilterShape() { return Say("FROM-TO:ORIGINS"); }
 
+int CoresAvailable() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(CPU_COUNT(&cores), 1);
+    return std::max<int>(std::thread::hardware_concurrency(), 1);
+}
+
 PrintJob ParsePrintJob(const PrintArguments& arguments) {
     // Every part that can refuse is read before the job is built: an aggregate whose later member raises would leave the earlier
     // ones to be destroyed twice by some compilers.
@@ -136,6 +157,7 @@ PrintJob ParsePrintJob(const PrintArguments& arguments) {
     std::vector<BookRow> books = ParseBooks(arguments.books);
     Settings settings = ParseSettings(arguments);
     const OutputFormat format = FormatOf(arguments.output);
+    const int threads = ParseThreads(arguments.threads);
 
     PrintJob job;
     job.request.report = arguments.report;
@@ -147,6 +169,7 @@ PrintJob ParsePrintJob(const PrintArguments& arguments) {
     job.output = arguments.output;
     job.exportFile = arguments.exportFile;
     job.rowsFile = arguments.rowsFile;
+    job.threads = threads;
     return job;
 }
 

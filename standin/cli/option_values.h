@@ -21,11 +21,15 @@ struct PrintArguments {
     std::string rowsFile;
     std::string user;
     std::string entryFilter;
+    std::string threads;
     std::vector<std::string> params;
     std::vector<std::string> books;
     std::vector<std::string> globals;
     std::vector<std::string> rights;
 };
+
+/// As many as the process may run at once.
+int CoresAvailable();
 
 /// Raises UsageError for a value that is not of its option's shape, or is given twice.
 PrintJob ParsePrintJob(const PrintArguments& arguments);

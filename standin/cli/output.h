@@ -1,6 +1,7 @@
 // Writing that never fails unnoticed: to standard output, and to files that appear whole or not at all.
 #pragma once
 
+#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <ostream>
@@ -37,7 +38,8 @@ private:
 
     int descriptor_;
     std::string name_;
-    int error_ = 0;
+    /// A PDF's pages are written by the thread that draws them, while the run asks here after each page.
+    std::atomic<int> error_ = 0;
     bool terminal_;
     std::vector<char> buffer_;
     std::ostream stream_{this};

@@ -23,9 +23,9 @@ namespace fs = std::filesystem;
 /// Writes the pages in the job's format, and stops the run at the first page after a write that failed.
 class Printer : public PageSink {
 public:
-    Printer(Output& output, OutputFormat format, const std::string& title) : output_{output} {
-        if (format == OutputFormat::Pdf)
-            pdf_.emplace(output.Stream(), title);
+    Printer(Output& output, const PrintJob& job, const std::string& title) : output_{output} {
+        if (job.format == OutputFormat::Pdf)
+            pdf_.emplace(output.Stream(), title, PdfThreads{.count = job.threads});
         else
             text_.emplace(output.Stream());
     }
@@ -165,7 +165,7 @@ ExitStatus Print(Catalog& catalog, const PrintJob& job) {
     if (!job.exportFile.empty()) files.push_back(&exportFile.emplace(job.exportFile));
 
     Output standardOutput = StandardOutput();
-    Printer printer{pagesFile ? pagesFile->Contents() : standardOutput, job.format, definition.title};
+    Printer printer{pagesFile ? pagesFile->Contents() : standardOutput, job, definition.title};
     std::optional<CsvWriter> exportRows;
     if (exportFile) exportRows.emplace(exportFile->Contents().Stream());
     Outcome outcome = RunReport(catalog, job, printer, exportRows ? &*exportRows : nullptr);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "host/errors.h"
 #include "tests/standin/adapters/pages.h"
@@ -30,11 +31,16 @@ protected:
 
     ~PdfWriterTest() override { std::filesystem::remove(file_); }
 
-    void Write(const std::vector<Page>& pages) {
+    void Write(const std::vector<Page>& pages, PdfThreads threads = {}, const std::string& title = "Raz\xE3o") {
         std::ofstream out{file_, std::ios::binary};
-        PdfWriter writer{out, "Raz\xE3o"};
+        PdfWriter writer{out, title, threads};
         for (const Page& page : pages) writer.Write(page);
         writer.Finish();
+    }
+
+    std::string Bytes() const {
+        std::ifstream in{file_, std::ios::binary};
+        return {std::istreambuf_iterator<char>{in}, {}};
     }
 
     std::string Run(const std::string& tool, const std::string& after = "") const {
@@ -154,9 +160,55 @@ TEST_F(PdfWriterTest, ChartsKeepTheirLabelsApartAndInsideTheirBox) {
 }
 
 TEST_F(PdfWriterTest, AFullDiskRaises) {
-    std::ofstream full{"/dev/full"};
-    PdfWriter writer{full, ""};
-    EXPECT_THROW((writer.Write(HandMadePage{}.Band().Left(30, "a").page), writer.Finish()), EErro);
+    for (const PdfThreads threads : {PdfThreads{}, PdfThreads{.count = 3, .pagesPerPiece = 1}}) {
+        std::ofstream full{"/dev/full"};
+        PdfWriter writer{full, "", threads};
+        const Page page = HandMadePage{}.Band().Left(30, "a").page;
+        EXPECT_THROW(
+            {
+                for (int count = 0; count < 5; ++count) writer.Write(page);
+                writer.Finish();
+            },
+            EErro)
+            << threads.count;
+    }
+}
+
+// Pieces of two pages, drawn by several threads at once, make the document that one thread makes: each page, with its picture,
+// its chart or its landscape sheet, reads and looks the same, and the bytes depend on the pages alone.
+TEST_F(PdfWriterTest, PagesDrawnInPiecesAreThoseDrawnInOrder) {
+    std::vector<Page> pages;
+    for (int number = 1; number <= 7; ++number) {
+        HandMadePage page{.page = {.number = number, .width = number == 4 ? 1154 : 816, .height = number == 4 ? 816 : 1154}};
+        page.Band().Left(30, "Página " + std::to_string(number)).Right(700, "1.234,56", "", TFont{9, fsNegrito});
+        page.Band(16, clCinzaZebra).Left(30, "São José dos Campos", TFont{8, {.italico = true}}).Rule(30, 700, 16);
+        if (number % 3 == 0) page.page.images = {{{30, 80, 100, 100}, "P6 2 1 255 abcdef"}};
+        if (number == 5)
+            page.page.charts.push_back({{30, 200, 700, 400},
+                                        TnpqGrafico::TTipo::Linhas,
+                                        "Evolução",
+                                        {{.titulo = "Caixa", .pontos = {{-4200, "Jan"}, {9100, "Fev"}}}}});
+        pages.push_back(page.page);
+    }
+    const auto document = [&](PdfThreads threads) {
+        Write(pages, threads);
+        return std::tuple{Run("pdftotext -layout", "-"), Run("pdfinfo -l 7", "| grep '^Page.*size'"), Run("pdftoppm -r 60"),
+                          Bytes()};
+    };
+    const auto [text, sizes, pictures, bytes] = document({});
+    ASSERT_THAT(sizes, HasSubstr("Page    7 size"));
+
+    const auto [textInPieces, sizesInPieces, picturesInPieces, bytesInPieces] = document({.count = 3, .pagesPerPiece = 2});
+    EXPECT_EQ(textInPieces, text);
+    EXPECT_EQ(sizesInPieces, sizes);
+    EXPECT_TRUE(picturesInPieces == pictures);
+    EXPECT_THAT(Run("pdfinfo"), HasSubstr("Razão"));
+    for (const int count : {3, 2, 6}) EXPECT_TRUE(std::get<3>(document({.count = count, .pagesPerPiece = 2})) == bytesInPieces);
+
+    // What only looks like a reference to another object stays as it was.
+    const std::string title = "Livro 2 0 R (de 3 0 R) \\";
+    Write(pages, {.count = 2, .pagesPerPiece = 2}, title);
+    EXPECT_THAT(Run("pdfinfo"), HasSubstr("Title:           " + title + "\n"));
 }
 
 }  // namespace

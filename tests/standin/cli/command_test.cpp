@@ -198,6 +198,8 @@ TEST_F(Command, BadInputGivesOneSentenceAndHarmsNoFile) {
         {"ulimit -f 2; " + std::string{kPrint} + "-o new.txt", 1, "new.txt"},
         {"ulimit -f 2; " + std::string{kPrint} + "--export new.csv >/dev/null", 1, "new.csv"},
         {"ulimit -f 2; relatorio print rlJournal --db books.db --export new.csv >/dev/null", 1, "new.csv"},
+        // The file fails while the threads that draw the pages write it.
+        {"ulimit -f 100; relatorio print rlJournal --db books.db -o earlier.pdf --threads 3", 1, "earlier.pdf: File too large"},
         {"ulimit -f 2; relatorio print rlBankEntryStatement --db books.db --export new.csv >/dev/null", 1, "new.csv"},
         {"ulimit -f 2; relatorio print rlCostCenterLedger --db books.db --export new.csv >/dev/null", 1, "new.csv"},
         {std::string{kPrint} + "--export new.csv >/dev/full", 1, "standard output"},
@@ -222,6 +224,9 @@ TEST_F(Command, BadInputGivesOneSentenceAndHarmsNoFile) {
         {print + "--book 1:1=3", 2, "COMPANY:BRANCH=BOOK,SHEET"},
         {print + "--entry-filter 01/01/2024-31/13/2024:CP", 2, "31/13/2024"},
         {print + "--rows rows.csv", 2, "--rows"},
+        {print + "--threads 0", 2, "--threads"},
+        {print + "--threads 257", 2, "--threads"},
+        {print + "--threads two", 2, "--threads"},
         {std::string{kPrint} + "-o new.doc", 2, "new.doc"},
         {std::string{kPrint} + "-o link.txt", 2, "database"},
         {std::string{kPrint} + "--export ./books.db", 2, "database"},
