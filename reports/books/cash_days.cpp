@@ -7,6 +7,7 @@
 #include "frame/captions.h"
 #include "frame/entries.h"
 #include "frame/layout.h"
+#include "frame/paging.h"
 #include "host/classification.h"
 #include "host/format.h"
 
@@ -64,16 +65,17 @@ bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
     };
     double saldo = SaldoAnterior(trecho);
     FContraPartida.reset();
+    FDiaAberto.clear();
     const int total = lancamentos.Total();
     while (!lancamentos.Eof()) {
         const TData dia = lancamentos.Atual().data;
-        ImprimirTexto(scDia, FormatDateTime(R"( d "de" mmmm "de" yyyy)", dia));
+        const auto nomeDoDia = FormatDateTime(R"( d "de" mmmm "de" yyyy)", dia);
         TDebitoCredito totais;
         // Of the day.
         std::optional<TLancamentoCaixa> anterior;
         for (; !lancamentos.Eof() && lancamentos.Atual().data == dia; lancamentos.Next()) {
             const auto lancamento = convertido(lancamentos.Atual());
-            ImprimirSubtitulos(lancamento, anterior ? &*anterior : nullptr);
+            ImprimirCabecalhos(nomeDoDia, lancamento, anterior ? &*anterior : nullptr);
             ImprimirLancamento(lancamento);
             totais.Somar(lancamento.lado, RoundValor(lancamento.valor, DecimaisDoSaldo));
             if (FReport.CSLShowProgress(lancamentos.Lidos(), total)) return false;
@@ -83,6 +85,12 @@ bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
         if (FQuebraDiaria) FReport.SetCSLIsPageEnd();
     }
     return true;
+}
+
+void TDiasCaixa::AposCabecalho() {
+    if (FDiaAberto.empty()) return;
+    FParams.SetValues("C1", FDiaAberto);
+    FReport.RepPrintSection(scContinuacaoDia);
 }
 
 TLancamentosCaixa TDiasCaixa::LerLancamentos(TPeriodo periodo) {
@@ -98,16 +106,32 @@ double TDiasCaixa::SaldoAnterior(const TTrechoCaixa& trecho) {
 }
 
 // `anterior` is null for a day's first line.
-void TDiasCaixa::ImprimirSubtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) {
-    if (FForma.porImovel && (!anterior || anterior->imovel != lancamento.imovel))
-        ImprimirTexto(scSubtitulo, DescricaoImovel(lancamento));
-
-    if (!FUsaContraPartida || !lancamento.contrapartida || (anterior && lancamento.contrapartida == FContraPartida)) return;
-    FContraPartida = lancamento.contrapartida;
-    const auto* conta = FPlano->Procurar(*FContraPartida);
+TnStringArray TDiasCaixa::Subtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) const {
+    TnStringArray textos;
+    if (FForma.porImovel && (!anterior || anterior->imovel != lancamento.imovel)) textos.push_back(DescricaoImovel(lancamento));
+    if (!MudaContrapartida(lancamento, anterior)) return textos;
+    const TCodigo contrapartida = *lancamento.contrapartida;
+    const auto* conta = FPlano->Procurar(contrapartida);
     const bool descrita = conta && (!conta->sintetica || FForma.descreveSinteticas);
-    ImprimirTexto(scSubtitulo,
-                  Espacos(FForma.recuoContrapartida) + std::to_string(*FContraPartida) + " " + (descrita ? conta->descricao : ""));
+    textos.push_back(Espacos(FForma.recuoContrapartida) + std::to_string(contrapartida) + " " + (descrita ? conta->descricao : ""));
+    return textos;
+}
+
+bool TDiasCaixa::MudaContrapartida(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) const {
+    return FUsaContraPartida && lancamento.contrapartida && !(anterior && lancamento.contrapartida == FContraPartida);
+}
+
+void TDiasCaixa::ImprimirCabecalhos(std::string_view dia, const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) {
+    const auto subtitulos = Subtitulos(lancamento, anterior);
+    TEspaco juntas{{scSubtitulo, static_cast<int>(subtitulos.size())}, {scLinha}};
+    if (!anterior) juntas.push_back({scDia});
+    if (!anterior || !subtitulos.empty()) ManterJuntas(FReport, juntas);
+    if (!anterior) {
+        ImprimirTexto(scDia, dia);
+        FDiaAberto = dia;
+    }
+    for (const auto& subtitulo : subtitulos) ImprimirTexto(scSubtitulo, subtitulo);
+    if (MudaContrapartida(lancamento, anterior)) FContraPartida = lancamento.contrapartida;
 }
 
 void TDiasCaixa::ImprimirLancamento(const TLancamentoCaixa& lancamento) {
@@ -126,12 +150,15 @@ double TDiasCaixa::ImprimirBlocoDoDia(TData dia, TDebitoCredito totais, double s
         somas.Somar(lado, std::abs(saldo));
     };
 
+    // Its four lines add up only together: a page that cannot hold them all leaves them to the next, which names the day.
+    ManterJuntas(FReport, {{scInicioDoBloco}, {scLinha, 4}, {scFimDoBloco}});
     FReport.RepPrintSection(scInicioDoBloco);
     ImprimirSomas("Totais do dia " + DateToStr(dia), totais);
     imprimirSaldo("Saldo anterior", EhPositivo(saldoAnterior), saldoAnterior);
     imprimirSaldo("Saldo atual", EhNegativo(saldoAtual), saldoAtual);
     ImprimirSomas("Somas", {RoundValor(somas.debito, DecimaisDoSaldo), RoundValor(somas.credito, DecimaisDoSaldo)});
     FReport.RepPrintSection(scFimDoBloco);
+    FDiaAberto.clear();
     return saldoAtual;
 }
 
