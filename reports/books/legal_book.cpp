@@ -107,13 +107,33 @@ void TLivroLegal::AntesDaSection(int section) {
     if (FFechandoPagina || FEncerramento.Imprimindo()) return;
     LimitarCorpo(FReport, section, FForma.limiteCorpoPagina);
     FPaginacao.Zebrar(section);
+    if (!Cabe({})) EncerrarPaginaCheia(section);
+}
 
+void TLivroLegal::ManterJuntas(int section, const TEspaco& juntas) {
+    if (!FReport.CSLIsPageEnd() && !Cabe(juntas)) EncerrarPaginaCheia(section);
+}
+
+bool TLivroLegal::Cabe(const TEspaco& juntas) const {
+    const bool todasFolhas = FEncerramento.TodasFolhas();
+    const auto& folga = todasFolhas ? FForma.folgas.rodape : FForma.espacoMinimo;
+    const auto cabe = [&](const TEspaco& espaco) {
+        return todasFolhas ? FEncerramento.CabeRodape(espaco) : FReport.CanPrintSection(espaco);
+    };
+    // Asked before every band, so the common question copies nothing.
+    if (juntas.empty()) return cabe(folga);
+    TEspaco espaco = juntas;
+    espaco.insert(espaco.end(), folga.begin(), folga.end());
+    return cabe(espaco);
+}
+
+void TLivroLegal::EncerrarPaginaCheia(int section) {
     const auto paginaCheia = [&] {
         if (FHandlers.paginaCheia) FHandlers.paginaCheia(section);
     };
     if (FEncerramento.TodasFolhas()) {
-        if (!FEncerramento.CabeRodape(FForma.folgas.rodape)) FEncerramento.ImprimirRodape(paginaCheia);
-    } else if (!FReport.CanPrintSection(FForma.espacoMinimo)) {
+        FEncerramento.ImprimirRodape(paginaCheia);
+    } else {
         const TSinalizador fechando{FFechandoPagina};
         paginaCheia();
         FPaginacao.FinalizarPagina();

@@ -88,6 +88,9 @@ public:
 
     /// Ends the open page early, with the term when that goes on every sheet.
     void TerminarPagina();
+    /// Ends the page as a full one, carrying its balance, unless these bands fit on it together with the room that the book keeps
+    /// at its foot: a heading asks for itself and the first line under it.
+    void ManterJuntas(int section, const TEspaco& juntas);
     void ReiniciarZebra() { FPaginacao.SetCorZebra(clBranco); }
 
 private:
@@ -101,6 +104,10 @@ private:
 
     void IniciarPagina();
     void AntesDaSection(int section);
+    /// Whether the bands fit above what the foot of the page keeps free.
+    bool Cabe(const TEspaco& juntas) const;
+    /// The page is full before `section`: it carries its balance, and with the term on every sheet it closes with that.
+    void EncerrarPaginaCheia(int section);
     void PreencherAsteriscos();
     bool FaltaVerso() const;
     /// Whether a special page keeps room at its foot for the term and the signatures.
