@@ -149,6 +149,13 @@ TEST(Headings, KeepTheirBlocksAndAreRepeatedWhereTheyGoOn) {
         if (line.band == 10 || (line.band == 8 && line.cells.front().starts_with("Centro de Custo"))) return Role::Heading;
         return line.band == 8 ? Role::Figures : Role::Other;
     };
+    // A group's heading, or its continuation, and then its subgroups' headings, entries and balances.
+    const auto centreLedger = [](const support::Line& line) {
+        const auto& first = line.cells.front();
+        if (line.band == 9) return line.cells.back() == "Continuação..." ? Role::GoesOn : Role::Heading;
+        if (line.band == 13 && (first.starts_with("Conta:") || first.starts_with("Centro de Custo:"))) return Role::Heading;
+        return line.band == 8 || line.band == 11 || line.band == 13 ? Role::Figures : Role::Other;
+    };
     const auto cashBook = ByBand({9, 12}, {8}, {15});
     const auto journal = ByBand({10}, {9}, {16});
     struct Case {
@@ -167,6 +174,15 @@ TEST(Headings, KeepTheirBlocksAndAreRepeatedWhereTheyGoOn) {
         {"rlJournal", {{"pOrdenarDetalhado", "3"}}, journal},
         {"rlJournal-text", {}, journal},
         {"rlCostCenterTracking", {}, ByBand({8}, {9}), true},
+        {"rlLedger", {}, ByBand({10, 13}, {8}, {12})},
+        {"rlLedger", {{"pContaTitulo", "1"}}, ByBand({10, 13}, {8}, {12})},
+        {"rlCostCenterJournal", {}, ByBand({9, 10}, {12}, {16})},
+        {"rlCostCenterLedger", {}, centreLedger},
+        {"rlCostCenterLedger", {{"pTipoMesclarPlano", "2"}, {"pGrafico", "0"}}, centreLedger},
+        {"rlBankEntryStatement", {}, ByBand({8}, {9}, {11})},
+        {"rlBankEntryStatement", {{"pTipoValores", "2"}}, ByBand({8}, {9}, {11})},
+        {"rlJournal", {{"pModelo", "2"}}, ByBand({15}, {14}, {19})},
+        {"rlJournal-text", {{"pModelo", "2"}}, ByBand({15}, {14}, {19})},
         {"rlTrialCostCenterChartMgmt", {{"pQuebraCentro", "0"}}, centreChart},
         {"rlTrialCostCenterChartMgmt", {{"pQuebraCentro", "2"}, {"pImprimirModoGrafico", "0"}}, centreChart},
         {"rlTrialCostCenterChartMgmt", {{"pQuebraCentro", "0"}, {"pTotalizarCentroCusto", "0"}}, centreChart},
