@@ -16,6 +16,9 @@ namespace {
 /// A partner's share of an amount has fractions of a cent, which the balance keeps.
 constexpr int DecimaisDoSaldo = 4;
 
+/// The day's totals, balances and sums.
+const TEspaco BandasDoBloco{{scInicioDoBloco}, {scLinha, 4}, {scFimDoBloco}};
+
 std::string DescricaoImovel(const TLancamentoCaixa& lancamento) {
     return lancamento.imovel ? std::to_string(*lancamento.imovel) + " " + lancamento.nomeImovel : "Lançamento sem Imóvel informado";
 }
@@ -53,7 +56,8 @@ bool TDiasCaixa::IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrecho
            ExigirCotacao(FReport, empresa, FCodigoMoeda, std::min(primeiro->cotacaoDoSaldo, primeiro->periodo.final));
 }
 
-// The entries are read as they print, and counted apart for the progress shown.
+// The entries are read as they print, and counted apart for the progress shown. Each prints once the next is read, so that the
+// day's last one is known, and goes to the next page with the day's totals rather than leave them alone at its top.
 bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
     auto lancamentos = LerLancamentos(trecho.periodo);
     if (lancamentos.Eof()) return false;
@@ -71,16 +75,19 @@ bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
         const TData dia = lancamentos.Atual().data;
         const auto nomeDoDia = FormatDateTime(R"( d "de" mmmm "de" yyyy)", dia);
         TDebitoCredito totais;
-        // Of the day.
-        std::optional<TLancamentoCaixa> anterior;
+        // Of the day: the last one printed, and the one read after it.
+        std::optional<TLancamentoCaixa> impresso, lido;
         for (; !lancamentos.Eof() && lancamentos.Atual().data == dia; lancamentos.Next()) {
             const auto lancamento = convertido(lancamentos.Atual());
-            ImprimirCabecalhos(nomeDoDia, lancamento, anterior ? &*anterior : nullptr);
-            ImprimirLancamento(lancamento);
+            if (lido) {
+                ImprimirNoDia(nomeDoDia, *lido, impresso ? &*impresso : nullptr);
+                impresso = lido;
+            }
             totais.Somar(lancamento.lado, RoundValor(lancamento.valor, DecimaisDoSaldo));
             if (FReport.CSLShowProgress(lancamentos.Lidos(), total)) return false;
-            anterior = lancamento;
+            lido = lancamento;
         }
+        ImprimirNoDia(nomeDoDia, *lido, impresso ? &*impresso : nullptr, BandasDoBloco);
         saldo = ImprimirBlocoDoDia(dia, totais, saldo);
         if (FQuebraDiaria) FReport.SetCSLIsPageEnd();
     }
@@ -121,17 +128,20 @@ bool TDiasCaixa::MudaContrapartida(const TLancamentoCaixa& lancamento, const TLa
     return FUsaContraPartida && lancamento.contrapartida && !(anterior && lancamento.contrapartida == FContraPartida);
 }
 
-void TDiasCaixa::ImprimirCabecalhos(std::string_view dia, const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) {
+void TDiasCaixa::ImprimirNoDia(std::string_view dia, const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior,
+                               const TEspaco& seguintes) {
     const auto subtitulos = Subtitulos(lancamento, anterior);
     TEspaco juntas{{scSubtitulo, static_cast<int>(subtitulos.size())}, {scLinha}};
+    juntas.insert(juntas.end(), seguintes.begin(), seguintes.end());
     if (!anterior) juntas.push_back({scDia});
-    if (!anterior || !subtitulos.empty()) ManterJuntas(FReport, juntas);
+    if (!anterior || !subtitulos.empty() || !seguintes.empty()) ManterJuntas(FReport, juntas);
     if (!anterior) {
         ImprimirTexto(scDia, dia);
         FDiaAberto = dia;
     }
     for (const auto& subtitulo : subtitulos) ImprimirTexto(scSubtitulo, subtitulo);
     if (MudaContrapartida(lancamento, anterior)) FContraPartida = lancamento.contrapartida;
+    ImprimirLancamento(lancamento);
 }
 
 void TDiasCaixa::ImprimirLancamento(const TLancamentoCaixa& lancamento) {
@@ -150,8 +160,8 @@ double TDiasCaixa::ImprimirBlocoDoDia(TData dia, TDebitoCredito totais, double s
         somas.Somar(lado, std::abs(saldo));
     };
 
-    // Its four lines add up only together: a page that cannot hold them all leaves them to the next, which names the day.
-    ManterJuntas(FReport, {{scInicioDoBloco}, {scLinha, 4}, {scFimDoBloco}});
+    // Its lines add up only together; a text of several lines may have left them no room after all.
+    ManterJuntas(FReport, BandasDoBloco);
     FReport.RepPrintSection(scInicioDoBloco);
     ImprimirSomas("Totais do dia " + DateToStr(dia), totais);
     imprimirSaldo("Saldo anterior", EhPositivo(saldoAnterior), saldoAnterior);

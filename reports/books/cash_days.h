@@ -8,6 +8,7 @@
 
 #include "cash_entries.h"
 #include "frame/options.h"
+#include "frame/paging.h"
 
 /// The bands of a cash book's layout.
 enum TSectionCaixa : int {
@@ -60,8 +61,10 @@ private:
     /// The headings that go before an entry: its property and its counterpart, where they change.
     TnStringArray Subtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) const;
     bool MudaContrapartida(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) const;
-    /// The day's heading, when it is the first, and the entry's subtitles, each kept on the page of the entry.
-    void ImprimirCabecalhos(std::string_view dia, const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior);
+    /// An entry after the day's heading, when it is the first, and its subtitles, all kept on the entry's page, with `seguintes`
+    /// too: the bands that must follow it there.
+    void ImprimirNoDia(std::string_view dia, const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior,
+                       const TEspaco& seguintes = {});
     void ImprimirLancamento(const TLancamentoCaixa& lancamento);
     /// Answers the balance after the day.
     double ImprimirBlocoDoDia(TData dia, TDebitoCredito totais, double saldoAnterior);

@@ -55,7 +55,8 @@ TEST(CashBook, NamesACounterpartWhenItChangesAndOnEachDay) {
 }
 
 // However many sales fill 1 February, its heading and its counterpart's are never left at a page's foot, a page that goes on with
-// the day names it again, and the day's totals and balances stay together, since they add up only together.
+// the day names it again, and the day's totals and balances stay together, since they add up only together, and with the day's
+// last entry, so that no page opens with them alone.
 TEST(CashBook, APageThatGoesOnWithADayNamesIt) {
     constexpr int kClosingLines = 4;
     bool dayGoesOn = false, closingMoves = false;
@@ -81,8 +82,11 @@ TEST(CashBook, APageThatGoesOnWithADayNamesIt) {
                 }
                 if (line.band == kLine && line.cells.front().starts_with("Totais do dia")) {
                     ASSERT_LE(at + kClosingLines, lines.size());
+                    ASSERT_GE(at, 2u);
                     EXPECT_EQ(lines[at + kClosingLines - 1].page, line.page) << context << ": " << line.Text();
-                    closingMoves |= opensPage || lines[at - 1].band == kDayGoesOn;
+                    EXPECT_EQ(lines[at - 1].band, kLine) << context << ": " << line.Text();
+                    EXPECT_EQ(lines[at - 1].page, line.page) << context << ": " << line.Text();
+                    closingMoves |= lines[at - 2].band == kDayGoesOn;
                 }
             }
         }
