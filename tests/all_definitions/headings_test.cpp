@@ -175,7 +175,7 @@ TEST(Headings, KeepTheirBlocksAndAreRepeatedWhereTheyGoOn) {
         {"rlJournal-text", {}, journal},
         {"rlCostCenterTracking", {}, ByBand({8}, {9}), true},
         {"rlLedger", {}, ByBand({10, 13}, {8}, {12})},
-        {"rlLedger", {{"pContaTitulo", "1"}}, ByBand({10, 13}, {8}, {12})},
+        {"rlLedger", {{"pContaTitulo", "0"}}, ByBand({10, 13}, {8}, {12})},
         {"rlCostCenterJournal", {}, ByBand({9, 10}, {12}, {16})},
         {"rlCostCenterLedger", {}, centreLedger},
         {"rlCostCenterLedger", {{"pTipoMesclarPlano", "2"}, {"pGrafico", "0"}}, centreLedger},
