@@ -12,8 +12,12 @@
 /// Bands that must fit together.
 using TEspaco = std::vector<TSectionQtd>;
 
-/// Ends the page unless these bands fit on it together, so that no heading is left behind at its foot.
-void ManterJuntas(TnrwReport& report, std::initializer_list<TSectionQtd> sections);
+/// Ends the page unless these bands fit on it together, so that no heading is left behind at its foot: before a heading prints,
+/// the page must hold it and at least the first line under it.
+void ManterJuntas(TnrwReport& report, std::span<const TSectionQtd> sections);
+inline void ManterJuntas(TnrwReport& report, std::initializer_list<TSectionQtd> sections) {
+    ManterJuntas(report, std::span{sections.begin(), sections.size()});
+}
 
 /// A heading keeps its first line on its page, and so does that line when it heads others in turn. From the heading that starts
 /// `linhas`, how many of the lines that print must fit together: `imprime(linha)` tells those, and `encabeca(linha, cabecalho)`

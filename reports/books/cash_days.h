@@ -8,6 +8,7 @@
 
 #include "cash_entries.h"
 #include "frame/options.h"
+#include "frame/paging.h"
 
 /// The bands of a cash book's layout.
 enum TSectionCaixa : int {
@@ -18,6 +19,7 @@ enum TSectionCaixa : int {
     scSubtitulo = 12,
     scCabecalho = 13,
     scTitulos = 14,
+    scContinuacaoDia = 15,
 };
 
 /// How one cash book differs from the other.
@@ -49,12 +51,20 @@ public:
     bool IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrechoCaixa> trechos);
     /// True when it printed a line and was not cancelled.
     bool Imprimir(const TTrechoCaixa& trecho);
+    /// For the page event, after the header: a page that goes on with a day names it again.
+    void AposCabecalho();
 
 private:
     /// In the company's own currency.
     TLancamentosCaixa LerLancamentos(TPeriodo periodo);
     double SaldoAnterior(const TTrechoCaixa& trecho);
-    void ImprimirSubtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior);
+    /// The headings that go before an entry: its property and its counterpart, where they change.
+    TnStringArray Subtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) const;
+    bool MudaContrapartida(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) const;
+    /// An entry after the day's heading, when it is the first, and its subtitles, all kept on the entry's page, with `seguintes`
+    /// too: the bands that must follow it there.
+    void ImprimirNoDia(std::string_view dia, const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior,
+                       const TEspaco& seguintes = {});
     void ImprimirLancamento(const TLancamentoCaixa& lancamento);
     /// Answers the balance after the day.
     double ImprimirBlocoDoDia(TData dia, TDebitoCredito totais, double saldoAnterior);
@@ -76,4 +86,6 @@ private:
     std::optional<TPlanoContas> FPlano;
     /// The last one shown.
     std::optional<TCodigo> FContraPartida;
+    /// The heading of the day whose lines are printing; empty between days.
+    std::string FDiaAberto;
 };

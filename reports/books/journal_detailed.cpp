@@ -121,6 +121,7 @@ private:
         R3.SetValue(codigo);
         FPaginas.SetContinuacao(false);
         FPaginas.Exportar({"", conta.descricao, conta.classif, codigo, "", "", "0", "0"});
+        FPaginas.Livro().ManterCabecalho(scConta, scLinhaDetalhada);
         FReport.RepPrintSection(scConta);
         C1.SetValue(conta.descricao);
         C2.SetValue(conta.classif);

@@ -1,6 +1,7 @@
 #include "legal_book.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "book_data.h"
@@ -107,13 +108,42 @@ void TLivroLegal::AntesDaSection(int section) {
     if (FFechandoPagina || FEncerramento.Imprimindo()) return;
     LimitarCorpo(FReport, section, FForma.limiteCorpoPagina);
     FPaginacao.Zebrar(section);
+    if (!CabeFolga()) EncerrarPaginaCheia(section);
+}
 
+// Before the line the book asks for its room at the foot once more, below the heading; the line itself must fit too.
+void TLivroLegal::ManterCabecalho(int section, int primeiraLinha) {
+    if (FReport.CSLIsPageEnd()) return;
+    if (!CabeFolga(section) || !FReport.CanPrintSection({{section}, {primeiraLinha}})) EncerrarPaginaCheia(section);
+}
+
+bool TLivroLegal::CabeFolga(int acima) const {
+    if (FEncerramento.TodasFolhas()) {
+        if (acima == SemSection) return FEncerramento.CabeRodape(FForma.folgas.rodape);
+        auto espaco = FForma.folgas.rodape;
+        espaco.push_back({acima});
+        return FEncerramento.CabeRodape(espaco);
+    }
+    const auto& folga = FForma.espacoMinimo;
+    if (acima == SemSection) return FReport.CanPrintSection(folga);
+    // Asked for every heading of a long book, so it takes no memory when the foot keeps a few bands.
+    std::array<TSectionQtd, 4> poucas{TSectionQtd{acima}};
+    if (folga.size() < poucas.size()) {
+        std::ranges::copy(folga, poucas.begin() + 1);
+        return FReport.CanPrintSection(std::span{poucas.begin(), folga.size() + 1});
+    }
+    auto espaco = folga;
+    espaco.push_back({acima});
+    return FReport.CanPrintSection(espaco);
+}
+
+void TLivroLegal::EncerrarPaginaCheia(int section) {
     const auto paginaCheia = [&] {
         if (FHandlers.paginaCheia) FHandlers.paginaCheia(section);
     };
     if (FEncerramento.TodasFolhas()) {
-        if (!FEncerramento.CabeRodape(FForma.folgas.rodape)) FEncerramento.ImprimirRodape(paginaCheia);
-    } else if (!FReport.CanPrintSection(FForma.espacoMinimo)) {
+        FEncerramento.ImprimirRodape(paginaCheia);
+    } else {
         const TSinalizador fechando{FFechandoPagina};
         paginaCheia();
         FPaginacao.FinalizarPagina();

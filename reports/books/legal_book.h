@@ -88,6 +88,9 @@ public:
 
     /// Ends the open page early, with the term when that goes on every sheet.
     void TerminarPagina();
+    /// Ends the page as a full one, carrying its balance, unless it holds the heading band `section` and then its first line, with
+    /// the room that the book keeps at its foot.
+    void ManterCabecalho(int section, int primeiraLinha);
     void ReiniciarZebra() { FPaginacao.SetCorZebra(clBranco); }
 
 private:
@@ -101,6 +104,10 @@ private:
 
     void IniciarPagina();
     void AntesDaSection(int section);
+    /// Whether the room that the foot of the page keeps free is left, after the band `acima` when there is one.
+    bool CabeFolga(int acima = SemSection) const;
+    /// The page is full before `section`: it carries its balance, and with the term on every sheet it closes with that.
+    void EncerrarPaginaCheia(int section);
     void PreencherAsteriscos();
     bool FaltaVerso() const;
     /// Whether a special page keeps room at its foot for the term and the signatures.

@@ -10,6 +10,11 @@ TOpcoesEncerramento TPaginasBalancete::OpcoesEncerramento() const {
     return opcoes;
 }
 
+void TPaginasBalancete::IniciarPagina() {
+    FCabecalho.ImpressaoCabecalho();
+    if (FContinuacao != SemSection) FReport.RepPrintSection(FContinuacao);
+}
+
 void TPaginasBalancete::IniciarEmpresa(const TEmpresa& empresa) {
     FImprimeRec = false;
     FCabecalho.Executar(empresa.codigo);

@@ -101,6 +101,28 @@ TEST(Journal, RepeatsTheAccountOnANewPageExceptTheFirstOfTheThirdOrder) {
     EXPECT_THAT(printout.Texts({kContinuation}), ElementsAre("Vendas|3.1|31|Continuação..."));
 }
 
+// However many sales fill 1 February, and whether the term takes room at every sheet's foot, an account's heading never ends a page
+// over the balance that it carries: it moves on with its first line.
+TEST(Journal, AnAccountKeepsItsFirstLineOnItsPage) {
+    const ParamValues everySheet{{"pImpReconhecimento", "Reconhecemos a exatidão"}, {"pImpReconhecimentoTodasFolhas", "1"}};
+    int moved = 0;
+    for (int sales = 30; sales <= 110; ++sales) {
+        const auto books = support::SmallBooks(Sales(sales));
+        for (const auto& [report, params] :
+             {std::pair{"rlJournal", ParamValues{}}, {"rlJournal", everySheet}, {"rlJournal-text", {}}}) {
+            const auto printout = support::Print(*books, report, FirstCompanyQuarter(Over(kFebruary, params)));
+            const auto lines = printout.Lines({kAccount, kLine});
+            for (std::size_t at = 0; at < lines.size(); ++at) {
+                if (lines[at].band != kAccount) continue;
+                ASSERT_LT(at + 1, lines.size());
+                EXPECT_EQ(lines[at + 1].page, lines[at].page) << report << ", " << sales << " sales: " << lines[at].Text();
+                moved += lines[at].page > 1 && (at == 0 || lines[at - 1].page < lines[at].page);
+            }
+        }
+    }
+    EXPECT_GT(moved, 0);
+}
+
 TEST(Journal, ACancelledBookCarriesNothingIntoTheNext) {
     int calls = 0;
     const auto printout = support::Print(*support::SmallBooks(), {.report = "rlJournal",
