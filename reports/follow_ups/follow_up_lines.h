@@ -52,9 +52,9 @@ public:
     void Imprimir(std::span<const TLinhaPivo> linhas);
 
 private:
-    /// `juntas` lines from this one on must print on one page.
-    void ImprimirConta(const TLinhaPivo& conta, int juntas);
-    /// More than one from a heading, which keeps its first line with it.
+    /// The first of the rows.
+    void ImprimirConta(std::span<const TLinhaPivo> aPartir);
+    /// How many line bands, blank ones too, must print on one page from the first of the rows on, once it holds its total.
     int LinhasJuntas(std::span<const TLinhaPivo> aPartir) const;
     void QuebrarGrupo(const TLinhaPivo& proxima, const std::string& anterior);
     void ImprimirTotal(const TLinhaPivo& titulo, bool primeiro);

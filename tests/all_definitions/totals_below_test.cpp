@@ -1,10 +1,13 @@
 // Every report that prints totals below their groups closes a title's total before an account that follows the title as its
-// sibling.
+// sibling, and never starts a page with it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <regex>
+#include <set>
 
 #include "tests/support/books.h"
+#include "tests/support/fixture.h"
 #include "tests/support/printout.h"
 
 namespace all_definitions {
@@ -77,6 +80,52 @@ TEST(TotalsBelow, CloseBeforeTheTitlesSiblingInEveryReport) {
     for (const auto& [report, params, title, sibling] : cases)
         EXPECT_THAT(AfterTotalOf(support::Print(*books, report, params), title), HasSubstr(sibling))
             << report << " " << testing::PrintToString(params);
+}
+
+bool IsTotal(const support::Line& line) {
+    static const std::regex total{R"(\*+ Total )"};
+    return std::ranges::any_of(line.cells, [](const std::string& cell) { return std::regex_search(cell, total); });
+}
+
+/// A sentence for each page that opens with a total: the line above it, which it closes, is on the page before.
+std::vector<std::string> PagesOpenedByATotal(const support::Printout& printout) {
+    std::set<int> bands;
+    for (const auto& line : printout.lines)
+        if (IsTotal(line)) bands.insert(line.band);
+    std::vector<std::string> faults;
+    int page = 1;
+    for (const auto& line : printout.lines) {
+        if (line.page == page || !bands.contains(line.band)) continue;
+        page = line.page;
+        if (IsTotal(line)) faults.push_back("page " + std::to_string(page) + " opens with " + line.Text());
+    }
+    return faults;
+}
+
+// Wherever the page ends, a run of totals takes the last line that it closes along: with totals below, the small books end an
+// asset title and its group at once after Depreciação Acumulada, and Clientes and Ativo Circulante after Cliente Beta. The lines
+// before them move the page's end over each of these places in turn.
+TEST(TotalsBelow, TakeTheLineAboveThemAlongToTheNextPage) {
+    const standin::ParamValues quarter{{"pDataInicial", "01/01/2024"}, {"pDataFinal", "31/03/2024"}};
+    const struct {
+        const char* report;
+        standin::ParamValues params;
+    } cases[] = {
+        {"rlTrialBalances", quarter},
+        {"rlTrialBalances", {quarter[0], quarter[1], {"pPularLinha", "1"}}},
+        {"rlTrialBalances", {quarter[0], quarter[1], {"pImprimirGrafico", "0"}}},
+        {"rlMonthlyTracking", quarter},
+        {"rlYearlyTracking", {{"pAnoInicial", "01/01/2023"}, {"pAnoFinal", "31/12/2024"}}},
+    };
+    for (const auto& [report, params] : cases) {
+        for (int accounts = 0; accounts < 90; ++accounts) {
+            standin::ParamValues all{{"pTotalEmBaixo", "1"}};
+            all.insert(all.end(), params.begin(), params.end());
+            const auto books = support::SmallBooks(support::AccountsBefore(accounts));
+            EXPECT_THAT(PagesOpenedByATotal(support::Print(*books, report, all)), testing::IsEmpty())
+                << report << " " << testing::PrintToString(params) << ", " << accounts << " accounts before";
+        }
+    }
 }
 
 }  // namespace
