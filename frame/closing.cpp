@@ -1,5 +1,8 @@
 #include "frame/closing.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "frame/events.h"
 #include "frame/options.h"
 #include "host/format.h"
@@ -72,6 +75,21 @@ void TEncerramento::Imprimir() {
     }
     ImprimirTermo();
     ImprimirAssinaturas();
+}
+
+void TEncerramento::ManterJuntas(const TEspaco& antes) {
+    auto espaco = antes;
+    if (!FImprimeRecTodasFolhas) std::ranges::copy(EspacoDoEncerramento(), std::back_inserter(espaco));
+    const TSinalizador imprimindo{FImprimindoReconhecimento};
+    if (!FReport.CanPrintSection(espaco)) FinalizarPagina();
+}
+
+TEspaco TEncerramento::EspacoDoEncerramento() const {
+    TEspaco espaco;
+    if (!FImpReconhecimento.empty()) espaco = ComLinhasDoTermo(FOpcoes.espacoTermo.empty() ? BandasDoTermo() : FOpcoes.espacoTermo);
+    if (ComAssinaturas() && FOpcoes.medirAssinaturas)
+        std::ranges::copy(LinhasDasAssinaturas(ContarAssinaturas()), std::back_inserter(espaco));
+    return espaco;
 }
 
 void TEncerramento::ImprimirTermo() {

@@ -54,6 +54,9 @@ public:
 
     /// The term, then the signatures, on one sheet when both are wanted.
     void Imprimir();
+    /// Before bands that introduce the term and the signatures, such as whose they are: ends the page unless those, the term and
+    /// the signatures fit on it together. With the term on every sheet, whose foot keeps their room, the bands alone.
+    void ManterJuntas(const TEspaco& antes);
     void ImprimirTermo();
     void ImprimirAssinaturas();
     /// Both, without asking for room: the foot of every sheet has kept it.
@@ -81,6 +84,8 @@ private:
     /// The spacers around the term's lines and its date: what it prints besides them.
     TEspaco BandasDoTermo() const;
     TEspaco ComLinhasDoTermo(TEspaco espaco) const;
+    /// The term's bands and the signatures that are wanted, as far as this report measures them.
+    TEspaco EspacoDoEncerramento() const;
     /// How many rows the signature block will print for the company.
     int ContarAssinaturas() const;
     TEspaco LinhasDasAssinaturas(int sections) const;

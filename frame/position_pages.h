@@ -68,7 +68,11 @@ public:
     void ImprimirEspacoFinal();
     /// The term, then the signatures.
     void ImprimirTermoReconhecimento();
+    /// Ends the page unless these bands, the term and the signatures fit on it together.
+    void ManterComOTermo(const TEspaco& antes) { FEncerramento.ManterJuntas(antes); }
     void FinalizarPagina() { FPaginacao.FinalizarPagina(); }
+    /// Ends the page unless this many lines fit on it, the last with the room that its fit test asks for.
+    void ManterJuntas(int linhas) { FPaginacao.ManterJuntas(scLinha, linhas); }
 
 private:
     void DoCabecalhoPagina();

@@ -31,6 +31,14 @@ public:
     /// After the row has closed what it does not lie under, so that the totals held nest, each inside the one before.
     void Guardar(TTotal total) { FPendentes.push_back(std::move(total)); }
     void Descartar() { FPendentes.clear(); }
+    /// How many a row would close: those that it does not lie under, as `contem(total)` tells.
+    int QuantosFora(auto&& contem) const {
+        int quantos = 0;
+        for (auto total = FPendentes.rbegin(); total != FPendentes.rend() && !contem(*total); ++total) ++quantos;
+        return quantos;
+    }
+    /// How many the company's end would close.
+    int Quantos() const { return static_cast<int>(FPendentes.size()); }
 
     /// Before any printed row, title or account: prints every total that the row does not lie under. `contem(total)` tells
     /// whether it does; since they nest, the first total that holds the row holds it in all the others too.
