@@ -52,6 +52,7 @@ TEncerramento::TEncerramento(TnrwReport& report, TnCabecalhoRelatorio& cabecalho
 
 void TEncerramento::IniciarEmpresa(const TEmpresa& empresa) {
     FEmpresa = empresa;
+    FComLinhas = false;
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo());
     FLinhasDasAssinaturas = FEspacoDosSignatarios = {};
     if (!ComAssinaturas()) return;
@@ -61,6 +62,7 @@ void TEncerramento::IniciarEmpresa(const TEmpresa& empresa) {
 }
 
 void TEncerramento::Imprimir() {
+    if (!Encerra()) return;
     // The signatures sign the term, so the term moves on with them rather than stay on a sheet without them. A report that keeps
     // no room of its own for the term asks for the term's bands together with the signatures that it measures.
     const bool mede = !FOpcoes.espacoTermo.empty() || FOpcoes.medirAssinaturas;
@@ -93,14 +95,14 @@ TEspaco TEncerramento::EspacoDoEncerramento() const {
 }
 
 void TEncerramento::ImprimirTermo() {
-    if (FImpReconhecimento.empty()) return;
+    if (FImpReconhecimento.empty() || !Encerra()) return;
     const TSinalizador imprimindo{FImprimindoReconhecimento};
     if (!FOpcoes.espacoTermo.empty() && !FReport.CanPrintSection(ComLinhasDoTermo(FOpcoes.espacoTermo))) FinalizarPagina();
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo(), FOpcoes.termo);
 }
 
 void TEncerramento::ImprimirAssinaturas() {
-    if (!ComAssinaturas()) return;
+    if (!ComAssinaturas() || !Encerra()) return;
     const TSinalizador imprimindo{FImprimindoReconhecimento};
     // Asked again, for the signers of the date may have changed since the company began.
     if (FOpcoes.medirAssinaturas && !FReport.CanPrintSection(LinhasDasAssinaturas(ContarAssinaturas()))) FinalizarPagina();
@@ -124,6 +126,7 @@ void TEncerramento::AnteciparRodape(const TPaginacao& paginacao, int section) {
 }
 
 void TEncerramento::ImprimirNoEspacoReservado() {
+    if (!Encerra()) return;
     const TSinalizador imprimindo{FImprimindoReconhecimento};
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo(), FOpcoes.termo);
     ImprimeAssinaturas(FReport, FOpcoes.assinaturas, FEmpresa);

@@ -37,6 +37,8 @@ struct TOpcoesEncerramento {
     bool medirAssinaturas = true;
     /// How this report ends a page; by default with nothing more.
     std::function<void()> finalizarPagina;
+    /// The report tells each line that it prints (LinhaImpressa): a company that printed none gets neither term nor signatures.
+    bool contaLinhas = false;
 };
 
 /// Takes the term's text from pImpReconhecimento, and puts it on every sheet with pImpReconhecimentoTodasFolhas.
@@ -49,6 +51,9 @@ public:
     /// After the header block was told the company. It prepares the term, so that its lines can be counted.
     void IniciarEmpresa(const TEmpresa& empresa);
     void SetDataFinal(TData data) { FOpcoes.assinaturas.dataFinal = data; }
+    /// A line of the company has printed, so there is something to sign.
+    void LinhaImpressa() { FComLinhas = true; }
+    bool ComLinhas() const { return FComLinhas; }
     /// Dates the term apart from the signatures.
     void SetDataTermo(TData data) { FDataTermo = data; }
 
@@ -91,6 +96,8 @@ private:
     TEspaco LinhasDasAssinaturas(int sections) const;
     TEspaco EspacoDosSignatarios(int sections) const;
     TData DataTermo() const { return FDataTermo.value_or(FOpcoes.assinaturas.dataFinal); }
+    /// Nothing is signed for a company that printed nothing.
+    bool Encerra() const { return FComLinhas || !FOpcoes.contaLinhas; }
     void FinalizarPagina();
 
     TnrwReport& FReport;
@@ -99,6 +106,7 @@ private:
     std::string FImpReconhecimento;
     bool FImprimeRecTodasFolhas;
     bool FImprimindoReconhecimento = false;
+    bool FComLinhas = false;
     TEmpresa FEmpresa;
     std::optional<TData> FDataTermo;
     TEspaco FLinhasDasAssinaturas;

@@ -1,0 +1,57 @@
+// What closes a company's pages: the term on every sheet when the user asks for it, and no term or signature for a company that
+// printed nothing.
+#include <algorithm>
+
+#include "tests/all_definitions/every.h"
+#include "tests/all_definitions/variations.h"
+#include "tests/support/books.h"
+#include "tests/support/report_test.h"
+
+namespace all_definitions {
+namespace {
+
+constexpr char kTerm[] = "Reconhecemos a exatidão destas demonstrações.";
+
+bool Offers(const standin::Definition& definition, std::string_view name) {
+    return std::ranges::any_of(definition.params, [&](const auto& param) { return param.name == name && !param.hidden; });
+}
+
+bool Shows(const standin::Page& page, std::string_view text) {
+    return std::ranges::any_of(page.texts, [&](const auto& shown) { return shown.text.find(text) != shown.text.npos; });
+}
+
+// With the term on every sheet, no sheet goes without it: not one that a group's end closes, nor the last of a company.
+TEST_P(Every, PutsTheTermOnEverySheetWhenAsked) {
+    if (!Offers(Definition(), "pImpReconhecimentoTodasFolhas")) GTEST_SKIP() << "It has no term on every sheet.";
+    std::vector<standin::ParamValues> sets{{}};
+    std::ranges::copy(Pairwise(Definition()), std::back_inserter(sets));
+    for (auto& set : sets) set = report_test::Over(set, {{"pImpReconhecimento", kTerm}, {"pImpReconhecimentoTodasFolhas", "1"}});
+    ExpectNoFaults(Trials(sets), [](const Trial& trial) {
+        const Result result = Try(trial, support::Sample());
+        TnStringArray faults = result.faults;
+        for (std::size_t page = 0; page < result.pages.size(); ++page)
+            if (!Shows(result.pages[page], kTerm)) faults.push_back("page " + std::to_string(page + 1) + " has no term");
+        return faults;
+    });
+}
+
+// A company that prints no line gets no page: neither the column titles, nor the term, nor a signature. Each sample company
+// alone, with and without them.
+TEST_P(Every, SignsNothingForACompanyWithoutLines) {
+    if (!Offers(Definition(), "pImpReconhecimento") || !Offers(Definition(), "pAssinCont"))
+        GTEST_SKIP() << "It has no term or no signature.";
+    std::vector<standin::ParamValues> sets;
+    for (const char* company : {"1", "2", "3"})
+        sets.push_back({{"pCodigoEmpresa", company}, {"pImpReconhecimento", kTerm}, {"pAssinCont", "1"}});
+    ExpectNoFaults(Trials(sets), [](const Trial& trial) {
+        const Result result = Try(trial, support::Sample());
+        TnStringArray faults = result.faults;
+        const Result unsigned_ = Try({.report = trial.report, .params = {trial.params.front()}}, support::Sample());
+        if (unsigned_.pages.empty() && !result.pages.empty())
+            faults.push_back("it prints nothing, but signs " + std::to_string(result.pages.size()) + " pages");
+        return faults;
+    });
+}
+
+}  // namespace
+}  // namespace all_definitions
