@@ -53,6 +53,7 @@ TEncerramento::TEncerramento(TnrwReport& report, TnCabecalhoRelatorio& cabecalho
 void TEncerramento::IniciarEmpresa(const TEmpresa& empresa) {
     FEmpresa = empresa;
     FComLinhas = false;
+    FFolhaDoTermo.reset();
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo());
     FLinhasDasAssinaturas = FEspacoDosSignatarios = {};
     if (!ComAssinaturas()) return;
@@ -80,10 +81,20 @@ void TEncerramento::Imprimir() {
 }
 
 void TEncerramento::ManterJuntas(const TEspaco& antes) {
+    if (FImprimeRecTodasFolhas) {
+        if (!FReport.CSLIsPageEnd() && !CabeRodape(antes)) ImprimirRodape();
+        return;
+    }
     auto espaco = antes;
-    if (!FImprimeRecTodasFolhas) std::ranges::copy(EspacoDoEncerramento(), std::back_inserter(espaco));
+    std::ranges::copy(EspacoDoEncerramento(), std::back_inserter(espaco));
     const TSinalizador imprimindo{FImprimindoReconhecimento};
     if (!FReport.CanPrintSection(espaco)) FinalizarPagina();
+}
+
+void TEncerramento::FinalizarFolha() {
+    const bool temTermo = FFolhaDoTermo == FReport.GetPageNo();
+    if (FImprimeRecTodasFolhas && Encerra() && !FReport.CSLIsPageEnd() && !temTermo) return ImprimirRodape();
+    FinalizarPagina();
 }
 
 TEspaco TEncerramento::EspacoDoEncerramento() const {
@@ -99,6 +110,7 @@ void TEncerramento::ImprimirTermo() {
     const TSinalizador imprimindo{FImprimindoReconhecimento};
     if (!FOpcoes.espacoTermo.empty() && !FReport.CanPrintSection(ComLinhasDoTermo(FOpcoes.espacoTermo))) FinalizarPagina();
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo(), FOpcoes.termo);
+    FFolhaDoTermo = FReport.GetPageNo();
 }
 
 void TEncerramento::ImprimirAssinaturas() {
@@ -129,6 +141,7 @@ void TEncerramento::ImprimirNoEspacoReservado() {
     if (!Encerra()) return;
     const TSinalizador imprimindo{FImprimindoReconhecimento};
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo(), FOpcoes.termo);
+    FFolhaDoTermo = FReport.GetPageNo();
     ImprimeAssinaturas(FReport, FOpcoes.assinaturas, FEmpresa);
 }
 
@@ -144,7 +157,9 @@ bool TEncerramento::CabeRodape(const TEspaco& extra) const {
     auto espaco = ComLinhasDoTermo(FOpcoes.espacoTermoRodape.value_or(FOpcoes.espacoTermo));
     if (FOpcoes.medirAssinaturas) espaco.insert(espaco.end(), FLinhasDasAssinaturas.begin(), FLinhasDasAssinaturas.end());
     espaco.insert(espaco.end(), extra.begin(), extra.end());
-    return FReport.CanPrintSection(espaco) && FReport.CanPrintSection(FEspacoDosSignatarios);
+    auto signatarios = FEspacoDosSignatarios;
+    if (!signatarios.empty()) signatarios.insert(signatarios.end(), extra.begin(), extra.end());
+    return FReport.CanPrintSection(espaco) && FReport.CanPrintSection(signatarios);
 }
 
 bool TEncerramento::ComAssinaturas() const { return Desejadas(FOpcoes.assinaturas); }

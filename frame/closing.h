@@ -79,6 +79,8 @@ public:
     void AnteciparRodape(const TPaginacao& paginacao, int section);
     /// Whether the term, the signatures that are wanted and `extra` still fit.
     bool CabeRodape(const TEspaco& extra = {}) const;
+    /// Where the report itself ends a sheet, as at a group's end: with the term on every sheet, one that lacks it gets it first.
+    void FinalizarFolha();
 
     /// True while its own bands print; a before-section handler then leaves them alone.
     bool Imprimindo() const { return FImprimindoReconhecimento; }
@@ -107,6 +109,8 @@ private:
     bool FImprimeRecTodasFolhas;
     bool FImprimindoReconhecimento = false;
     bool FComLinhas = false;
+    /// The number of the last sheet that got the term, while the company's pages are open.
+    std::optional<int> FFolhaDoTermo;
     TEmpresa FEmpresa;
     std::optional<TData> FDataTermo;
     TEspaco FLinhasDasAssinaturas;
