@@ -91,6 +91,11 @@ void TEncerramento::ManterJuntas(const TEspaco& antes) {
     if (!FReport.CanPrintSection(espaco)) FinalizarPagina();
 }
 
+void TEncerramento::ManterLinhasJuntas(TPaginacao& paginacao, int section, int linhas) {
+    if (!FImprimeRecTodasFolhas) return paginacao.ManterJuntas(section, linhas);
+    if (linhas > 1) ManterJuntas({{section, linhas}});
+}
+
 void TEncerramento::FinalizarFolha() {
     const bool temTermo = FFolhaDoTermo == FReport.GetPageNo();
     if (FImprimeRecTodasFolhas && Encerra() && !FReport.CSLIsPageEnd() && !temTermo) return ImprimirRodape();

@@ -81,6 +81,9 @@ public:
     bool CabeRodape(const TEspaco& extra = {}) const;
     /// Where the report itself ends a sheet, as at a group's end: with the term on every sheet, one that lacks it gets it first.
     void FinalizarFolha();
+    /// Lines that must share a page, as a total and the line above it: unless they fit, the page ends, and with the term on every
+    /// sheet they must fit above the room that the foot keeps for it, or the sheet gets its term first.
+    void ManterLinhasJuntas(TPaginacao& paginacao, int section, int linhas);
 
     /// True while its own bands print; a before-section handler then leaves them alone.
     bool Imprimindo() const { return FImprimindoReconhecimento; }

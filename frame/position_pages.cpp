@@ -78,13 +78,6 @@ void TPaginasBalanco::ImprimirLinha(TFontStyle estilo) {
     FReport.RepPrintSection(scLinha);
 }
 
-void TPaginasBalanco::ManterJuntas(int linhas) {
-    if (FEncerramento.TodasFolhas())
-        FEncerramento.ManterJuntas({{scLinha, linhas}});
-    else
-        FPaginacao.ManterJuntas(scLinha, linhas);
-}
-
 void TPaginasBalanco::ImprimirEspacoFinal() {
     if (FEncerramento.TodasFolhas() && !FEncerramento.CabeRodape()) return;
     if (FReport.CanPrintSection(scLinhaEmBranco, LinhasComFecho(LerTamanhoBanda(FParams)))) ImprimirLinhaEmBranco();

@@ -74,7 +74,7 @@ public:
     void FinalizarPagina() { FEncerramento.FinalizarFolha(); }
     /// Ends the page unless this many lines fit on it, the last with the room that its fit test asks for, or with the term on
     /// every sheet, above the room that its foot keeps.
-    void ManterJuntas(int linhas);
+    void ManterJuntas(int linhas) { FEncerramento.ManterLinhasJuntas(FPaginacao, scLinha, linhas); }
 
 private:
     void DoCabecalhoPagina();

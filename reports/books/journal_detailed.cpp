@@ -109,6 +109,9 @@ private:
         if (FOrdem == odDebitosPrimeiro && partidas.front().lado != partidas.back().lado) PorNaFrente(partidas, Natureza(conta));
         for (const auto& partida : partidas) {
             if (FLancamentos.Cancelado()) return false;
+            // The day's total keeps its last line on its page.
+            if (&partida == &FPartidas.back())
+                FPaginas.Livro().ManterComOSeguinte(scLinhaDetalhada, {{scLinhaDetalhada}}, scTotalDia);
             ImprimirPartida(partida);
         }
         return true;

@@ -6,6 +6,8 @@
 #include <regex>
 #include <set>
 
+#include "tests/all_definitions/every.h"
+#include "tests/all_definitions/page_faults.h"
 #include "tests/support/books.h"
 #include "tests/support/fixture.h"
 #include "tests/support/printout.h"
@@ -128,5 +130,41 @@ TEST(TotalsBelow, TakeTheLineAboveThemAlongToTheNextPage) {
     }
 }
 
+/// The sample with three more of each of company 1's accounts, each moved by 1 in the middle of 2024: a trial balance takes about
+/// twice its pages, and the page ends fall at other lines.
+standin::Database& GrownBooks() {
+    static const auto books = support::SampleWith(R"(
+        insert into PLANOESPEC
+        select CODIGOEMPRESA, CONTACTB + 100000 * N, CLASSIFCONTA, DESCRCONTA || ' ' || N, TIPOCONTA, NATURSALDO, CTRLSALDO,
+               EMITIRBALANCO
+          from PLANOESPEC, (select 1 N union select 2 union select 3)
+         where CODIGOEMPRESA = 1 and TIPOCONTA = 2;
+        insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB)
+        select 1, 900000 + CONTACTB, 1, '2024-06-30', CONTACTB, CONTACTB % 100000, 1
+          from PLANOESPEC where CODIGOEMPRESA = 1 and CONTACTB > 100000;)");
+    return *books;
+}
+
 }  // namespace
+
+// The pages of the sample are judged by FaultsOf; these are longer, and have their totals below where the report can. No page
+// holds only totals, nor opens with one.
+TEST_P(Every, HoldsNoPageOfTotalsAloneInAGrownBook) {
+    const auto offers = [&](std::string_view name) {
+        return std::ranges::any_of(Definition().params, [&](const auto& param) { return param.name == name && !param.hidden; });
+    };
+    std::vector<Trial> trials = PlainTrials();
+    if (offers("pTotalEmBaixo")) trials.push_back({GetParam(), {{"pTotalEmBaixo", "1"}}});
+    if (offers("pModeloBalanco"))
+        for (const char* model : {"3", "6"}) trials.push_back({GetParam(), {{"pModeloBalanco", model}}});
+    ExpectNoFaults(trials, [](const Trial& trial) {
+        const Result result = Try(trial, GrownBooks());
+        TnStringArray faults = result.faults;
+        for (std::size_t page = 0; page < result.pages.size(); ++page)
+            if (HoldsOnlyTotals(result.pages[page]) || OpensWithATotal(result.pages[page]))
+                faults.push_back("page " + std::to_string(page + 1) + " opens with a total or holds only totals");
+        return faults;
+    });
+}
+
 }  // namespace all_definitions
