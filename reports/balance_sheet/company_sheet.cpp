@@ -25,7 +25,7 @@ void TBalancoEmpresa::ImprimirEmSequencia() {
             if (!imprime) return;
             FLinhas.FecharTitulosAntesDe(conta.classif);
             if (!std::exchange(comLinhas, true)) ImprimirCabecalho(topo);
-            ManterComOsTotais(topo, conta, ++impressa < impressas.size() ? impressas[impressa] : nullptr);
+            ManterComOsTotais(topo, conta, std::span{impressas}.subspan(++impressa));
             ImprimirConta(conta);
         });
         if (!completo) return;
@@ -69,11 +69,18 @@ bool TBalancoEmpresa::Imprime(TGrupo linhaESeguintes) const {
 }
 
 // The group's total follows its last line after a blank one, unless the equity comes between, whose heading starts lines of
-// its own. With totals below, the group's is one of them.
-void TBalancoEmpresa::ManterComOsTotais(const TLinhaBalanco& topo, const TLinhaBalanco& conta, const TSaldo* seguinte) {
+// its own. With totals below, the group's is one of them. A title whose next line is an account of its own keeps that one with
+// it, and so the totals after it.
+void TBalancoEmpresa::ManterComOsTotais(const TLinhaBalanco& topo, const TLinhaBalanco& conta,
+                                        std::span<const TSaldo* const> seguintes) {
     const bool totalDoGrupo = !FModelo.TotaisEmBaixo() && !ComPatrimonio(topo);
-    FLinhas.ManterComOsTotais(conta, FModelo.TotaisEmBaixo() && conta.titulo,
-                              seguinte ? std::optional<std::string_view>{seguinte->classif} : std::nullopt, totalDoGrupo ? 2 : 0);
+    const auto classif = [&](std::size_t indice) {
+        return indice < seguintes.size() ? std::optional<std::string_view>{seguintes[indice]->classif} : std::nullopt;
+    };
+    const bool comConta =
+        conta.titulo && !seguintes.empty() && !seguintes.front()->Sintetica() && EstaSob(seguintes.front()->classif, conta.classif);
+    FLinhas.ManterComOsTotais(conta, FModelo.TotaisEmBaixo() && conta.titulo, classif(comConta ? 1 : 0), totalDoGrupo ? 2 : 0,
+                              comConta ? 1 : 0);
 }
 
 bool TBalancoEmpresa::ComPatrimonio(const TLinhaBalanco& topo) const {

@@ -43,7 +43,7 @@ private:
     /// Whether the first of the rows prints.
     bool Imprime(TGrupo linhaESeguintes) const;
     /// Before a line, which keeps the totals that close after it with it; the group's last, its closing lines too.
-    void ManterComOsTotais(const TLinhaBalanco& topo, const TLinhaBalanco& conta, const TSaldo* seguinte);
+    void ManterComOsTotais(const TLinhaBalanco& topo, const TLinhaBalanco& conta, std::span<const TSaldo* const> seguintes);
     /// Whether the equity block follows the group.
     bool ComPatrimonio(const TLinhaBalanco& topo) const;
     /// The group's own first-level row.

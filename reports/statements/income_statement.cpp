@@ -148,14 +148,22 @@ private:
         ImprimirSection(FEnfase && linha.PrimeiroNivel());
     }
 
-    /// The totals that close after the line keep it on their page: each after a blank line but the first, as the line may be.
+    /// A group keeps its first line on its page, and the totals that close after the last line of these keep it on theirs: each
+    /// total after a blank line but the first, as each group may be.
     void ManterComOsTotais(std::span<const TLinhaResultado> aPartir, const TTotaisEmBaixo<TLinhaResultado>& grupos,
                            auto&& imprime) {
+        const auto sob = [](const TLinhaResultado& linha, const TLinhaResultado& grupo) {
+            return EstaSob(linha.classif, grupo.classif);
+        };
+        const auto encabeca = [&](const TLinhaResultado& linha, const TLinhaResultado& acima) {
+            return linha.Grupo() && sob(linha, acima);
+        };
+        const int juntas = aPartir.front().Grupo() ? LinhasDoCabecalho(aPartir, imprime, encabeca) : 1;
         const int totais = grupos.FechamApos(
-            aPartir, 1, imprime, [](const TLinhaResultado& linha) { return linha.Grupo(); },
-            [](const TLinhaResultado& linha, const TLinhaResultado& grupo) { return EstaSob(linha.classif, grupo.classif); });
-        const int branca = aPartir.front().Grupo() && FPularLinha ? 1 : 0;
-        if (totais > 0) FPaginas.ManterJuntas(scLinha, branca + 2 * totais);
+            aPartir, juntas, imprime, [](const TLinhaResultado& linha) { return linha.Grupo(); }, sob);
+        if (juntas == 1 && totais == 0) return;
+        const int brancas = (FPularLinha ? juntas : 0) + std::max(totais - 1, 0);
+        FPaginas.ManterJuntas(scLinha, juntas + totais + brancas);
     }
 
     /// Consecutive totals are set apart by a blank line.
