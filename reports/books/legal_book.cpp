@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "book_data.h"
@@ -144,6 +145,28 @@ void TLivroLegal::EncerrarPaginaCheia(int section) {
     if (FEncerramento.TodasFolhas()) {
         FEncerramento.ImprimirRodape(paginaCheia);
     } else {
+        const TSinalizador fechando{FFechandoPagina};
+        paginaCheia();
+        FPaginacao.FinalizarPagina();
+    }
+}
+
+void TLivroLegal::ManterComOSeguinte(int section, const TEspaco& antes, int seguinte) {
+    if (FReport.CSLIsPageEnd() || FEncerramento.Imprimindo()) return;
+    const auto paginaCheia = [&] {
+        if (FHandlers.paginaCheia) FHandlers.paginaCheia(section);
+    };
+    auto espaco = antes;
+    // The same tests as before any band: with the term on every sheet, the room left above its foot.
+    if (FEncerramento.TodasFolhas()) {
+        std::ranges::copy(FForma.folgas.rodape, std::back_inserter(espaco));
+        if (!FEncerramento.CabeRodape(espaco)) FEncerramento.ImprimirRodape(paginaCheia);
+    } else {
+        if (FForma.espacoMinimo.empty())
+            espaco.push_back({seguinte});
+        else
+            std::ranges::copy(FForma.espacoMinimo, std::back_inserter(espaco));
+        if (FReport.CanPrintSection(espaco)) return;
         const TSinalizador fechando{FFechandoPagina};
         paginaCheia();
         FPaginacao.FinalizarPagina();

@@ -91,6 +91,10 @@ public:
     /// Ends the page as a full one, carrying its balance, unless it holds the heading band `section` and then its first line, with
     /// the room that the book keeps at its foot.
     void ManterCabecalho(int section, int primeiraLinha);
+    /// Before the band `section`: it and the other bands of `antes` keep the band `seguinte` that follows them on their page, as
+    /// the day's total keeps its last line. Unless that one still finds room after them (what the page keeps for its end before
+    /// any band, if anything), the page ends first as a full one does.
+    void ManterComOSeguinte(int section, const TEspaco& antes, int seguinte);
     void ReiniciarZebra() { FPaginacao.SetCorZebra(clBranco); }
 
 private:

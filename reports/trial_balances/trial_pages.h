@@ -48,7 +48,6 @@ public:
     void EncerrarEmpresa();
     /// Ends a company by extending the frame to the foot of the page. One without lines prints nothing.
     void FecharPaginaGrafica();
-    bool ImprimiuLinha() const { return FImprimeRec; }
 
 private:
     TOpcoesEncerramento OpcoesEncerramento() const;
@@ -56,7 +55,6 @@ private:
 
     TnrwReport& FReport;
     const TOpcoesPaginas FOpcoes;
-    bool FImprimeRec = false;
     int FContinuacao = SemSection;
     TEntrelinhas FEntrelinhas{FReport, FOpcoes.entrelinhas};
     TnCabecalhoRelatorio FCabecalho{FReport, FOpcoes.cabecalho};

@@ -218,7 +218,7 @@ TEST(Headings, KeepTheirTotalBelowOnTheirPage) {
             standin::ParamValues all{
                 {"pDataInicial", "01/01/2024"}, {"pDataFinal", "31/03/2024"}, {"pTotalEmBaixo", "1"}, {"pImpNivel", "1"}};
             all.insert(all.end(), params.begin(), params.end());
-            const auto printout = support::Print(*support::SmallBooks(AccountsBefore(accounts)), report, all);
+            const auto printout = support::Print(*support::SmallBooks(support::AccountsBefore(accounts)), report, all);
             // The titles' band is the one with most lines marked "S": the column captions have one too.
             std::map<int, int> marked;
             for (const auto& line : printout.lines)
