@@ -15,6 +15,8 @@ SOURCES = $(shell find $(wildcard host frame reports standin tests bench) -name 
 # $(call build,PRESET[,TARGETS]) and $(call run-tests,PRESET)
 build = cmake --preset $1 --log-level=WARNING && cmake --build --preset $1 --parallel $(JOBS) $(if $2,--target $2)
 run-tests = ctest --preset $1 --parallel $(JOBS)
+# The tests that need a PostgreSQL server have "postgres" in their names.
+server-tests = [Pp]ostgres
 
 # Each step uses every core by itself.
 .NOTPARALLEL:
@@ -25,12 +27,14 @@ all:
 	$(call build,release,relatorio plugins)
 
 demo: all
+	@scripts/install-packages.sh demo
 	@scripts/demo.sh build/release out
 
 test:
 	@scripts/install-packages.sh build test
 	$(call build,release)
-	$(call run-tests,release)
+	$(call run-tests,release) --exclude-regex '$(server-tests)'
+	@echo "The tests on PostgreSQL need a server and were left out; make check starts one and runs them."
 
 check: check-format check-tidy check-sanitize check-windows
 

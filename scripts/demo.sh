@@ -15,7 +15,7 @@ names=$("$relatorio" list | cut -f1)
 failed=()
 for name in $names; do
     # A report that prints only a caller's rows names a sample of them in its help.
-    rows=$("$relatorio" params "$name" 2>&1 | sed -n 's/.* needs --rows .* A sample is //p')
+    rows=$(LANGUAGE=en "$relatorio" params "$name" 2>&1 | sed -n 's/.* needs --rows .* A sample is //p')
     pdf=$out/$name.pdf
     rm -f "$pdf"
     if "$relatorio" print "$name" --db "$database" ${rows:+--rows "$rows"} -o "$pdf" && [[ -f $pdf ]]; then

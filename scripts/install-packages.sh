@@ -6,7 +6,8 @@ set -euo pipefail
 tools="make cmake ninja-build ccache"
 declare -A groups=(
     [build]="$tools g++ pkg-config libsqlite3-dev libpq-dev libcairo2-dev libfontconfig-dev libicu-dev fonts-liberation libstb-dev
-             libtomlplusplus-dev libcli11-dev libgtest-dev libgmock-dev"
+             libtomlplusplus-dev libcli11-dev libgtest-dev libgmock-dev gettext libboost-locale-dev"
+    [demo]="sqlite3"
     [test]="poppler-utils"
     [format]="clang-format"
     [tidy]="clang-tidy-16"  # the default, 14, cannot read the ranges of GCC 12

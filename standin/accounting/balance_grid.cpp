@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "standin/core/defect.h"
+#include "standin/core/words.h"
 
 namespace standin {
 
@@ -32,7 +33,7 @@ BalanceGrid::BalanceGrid(const EntrySelection& selection, Options options, std::
 std::size_t BalanceGrid::DateIndex(int place) const {
     if (options_.idleDates) return static_cast<std::size_t>(place);
     const auto kept = std::ranges::lower_bound(places_, place);
-    if (kept == places_.end() || *kept != place) throw Defect{"A sum falls on a date that its balance grid was not given."};
+    if (kept == places_.end() || *kept != place) throw Defect{Say("A sum falls on a date that its balance grid was not given.")};
     return static_cast<std::size_t>(kept - places_.begin());
 }
 

@@ -2,6 +2,7 @@
 
 #include "standin/core/conversions.h"
 #include "standin/core/utf8.h"
+#include "standin/core/words.h"
 
 namespace standin {
 
@@ -28,13 +29,13 @@ TValor Bindable(const TValor& value) {
     return text->empty() ? TValor{} : TValor{AsUtf8(*text)};
 }
 
-std::string LockedMessage(const std::string& database) { return "The database " + database + " is locked by another program."; }
+std::string LockedMessage(const std::string& database) { return Say("The database {1} is locked by another program.", {database}); }
 
 TValor ReadMoment(std::string_view text, TFieldType type, const std::string& column) {
     if (text.empty()) return {};
     // Other programs write a time after a date, or a zone after a time.
     const auto moment = ParseIsoMoment(text.substr(0, type == TFieldType::Data ? kIsoDateLength : kIsoMomentLength));
-    if (!moment) throw DatabaseError{"The column " + column + " holds \"" + std::string{text} + "\", which is not a date."};
+    if (!moment) throw DatabaseError{Say("The column {1} holds \"{2}\", which is not a date.", {column, text})};
     return type == TFieldType::Data ? TValor{moment->data} : TValor{*moment};
 }
 

@@ -9,6 +9,7 @@
 #include "host/format.h"
 #include "host/text.h"
 #include "standin/core/conversions.h"
+#include "standin/core/words.h"
 
 namespace standin {
 namespace {
@@ -65,7 +66,7 @@ public:
         } catch (const std::ios_base::failure&) {
             in.setstate(std::ios::badbit);
         }
-        if (!in) throw EErro{fileName + " cannot be read."};
+        if (!in) throw EErro{Say("{1} cannot be read.", {fileName})};
         rest_ = content_;
         Skip(kByteOrderMark);
     }
@@ -78,36 +79,37 @@ public:
         if (rest_.empty()) return fields;
         do fields.push_back(Skip("\"") ? QuotedField() : PlainField());
         while (Skip(","));
-        if (!rest_.empty() && !SkipLineEnd()) Fail("text follows the closing quote of field " + std::to_string(fields.size()));
+        if (!rest_.empty() && !SkipLineEnd())
+            Fail(Say("text follows the closing quote of field {1}", {std::to_string(fields.size())}));
         return fields;
     }
 
     TValor Convert(const std::string& field, const TFieldDef& column, bool balance) const {
         const std::string text = Trim(field);
-        const auto require = [&](const auto& value, const std::string& kind) -> TValor {
+        const auto require = [&](const auto& value, const char* kind) -> TValor {
             if (text.empty()) return {};
-            if (!value) Fail("column " + column.nome + " holds \"" + text + "\", which is not " + kind);
+            if (!value) Fail(Say("column {1} holds \"{2}\", which is not {3}", {column.nome, text, Say(kind)}));
             return *value;
         };
         switch (column.tipo) {
-            case TFieldType::Inteiro: return require(ParseInteger(text), "a whole number");
+            case TFieldType::Inteiro: return require(ParseInteger(text), SaidLater("a whole number"));
             case TFieldType::Real: {
                 const auto value = ToReal(text);
                 if (value && !IsAmount(*value))
-                    Fail("column " + column.nome + " holds \"" + text + "\", which is more than an amount can be");
-                return require(value, "a number such as -1234.56");
+                    Fail(Say("column {1} holds \"{2}\", which is more than an amount can be", {column.nome, text}));
+                return require(value, SaidLater("a number such as -1234.56"));
             }
-            case TFieldType::Data: return require(ToDate(text), "a date as yyyy-mm-dd");
-            case TFieldType::DataHora: return require(ParseIsoMoment(text), "a time as yyyy-mm-dd hh:mm:ss");
+            case TFieldType::Data: return require(ToDate(text), SaidLater("a date as yyyy-mm-dd"));
+            case TFieldType::DataHora: return require(ParseIsoMoment(text), SaidLater("a time as yyyy-mm-dd hh:mm:ss"));
             default:
                 if (balance && !text.empty() && !IsBalance(text))
-                    Fail("column " + column.nome + " holds \"" + text + "\", which is not a balance such as 1.234,56D");
+                    Fail(Say("column {1} holds \"{2}\", which is not a balance such as 1.234,56D", {column.nome, text}));
                 return field.empty() ? TValor{} : TValor{field};
         }
     }
 
     [[noreturn]] void Fail(const std::string& problem) const {
-        throw EErro{fileName_ + ", line " + std::to_string(recordLine_) + ": " + problem + "."};
+        throw EErro{Say("{1}, line {2}: {3}.", {fileName_, std::to_string(recordLine_), problem})};
     }
 
 private:
@@ -134,7 +136,7 @@ private:
     std::string QuotedField() {
         std::string text = TakeUntil("\"");
         while (Skip("\"\"")) text += '"' + TakeUntil("\"");
-        if (!Skip("\"")) Fail("a quote is never closed");
+        if (!Skip("\"")) Fail(Say("a quote is never closed"));
         line_ += static_cast<int>(std::ranges::count(text, '\n'));
         return text;
     }
@@ -149,7 +151,8 @@ private:
 std::size_t PlaceOf(const TFieldDef& column, const std::vector<std::string>& header, const Reader& reader) {
     const auto isIt = [&](const std::string& name) { return SameText(Trim(name), column.nome); };
     const auto count = std::ranges::count_if(header, isIt);
-    if (count != 1) reader.Fail("column " + column.nome + (count == 0 ? " is missing" : " appears more than once"));
+    if (count == 0) reader.Fail(Say("column {1} is missing", {column.nome}));
+    if (count > 1) reader.Fail(Say("column {1} appears more than once", {column.nome}));
     return std::ranges::find_if(header, isIt) - header.begin();
 }
 
@@ -167,7 +170,7 @@ void CsvWriter::Append(TnClientDataSet& rows) {
 }
 
 void CsvWriter::Finish() {
-    if (!out_.flush()) throw EErro{"The CSV file could not be written."};
+    if (!out_.flush()) throw EErro{Say("The CSV file could not be written.")};
 }
 
 void WriteCsv(TnClientDataSet& rows, std::ostream& out) {
@@ -187,7 +190,8 @@ TnClientDataSet ReadCsv(std::istream& in, const std::string& fileName, const TFi
     TnClientDataSet rows{columns};
     for (auto fields = reader.NextRecord(); !fields.empty(); fields = reader.NextRecord()) {
         if (fields.size() != header.size())
-            reader.Fail(std::to_string(fields.size()) + " fields, where the header has " + std::to_string(header.size()));
+            reader.Fail(
+                Say("{1} fields, where the header has {2}", {std::to_string(fields.size()), std::to_string(header.size())}));
         TValores values;
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const bool balance = std::ranges::any_of(balances, [&](const auto& name) { return SameText(name, columns[i].nome); });

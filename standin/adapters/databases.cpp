@@ -11,6 +11,7 @@
 #include "standin/adapters/postgres.h"
 #include "standin/adapters/sqlite.h"
 #include "standin/core/conversions.h"
+#include "standin/core/words.h"
 
 namespace standin {
 namespace {
@@ -40,7 +41,7 @@ std::set<std::string> TablesOf(Connection& database) {
 
 std::string ReadScript(const fs::path& file) {
     std::ifstream in{file, std::ios::binary};
-    if (!in) throw DatabaseError{"The script " + file.string() + " cannot be read."};
+    if (!in) throw DatabaseError{Say("The script {1} cannot be read.", {file.string()})};
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -51,7 +52,7 @@ std::vector<fs::path> SampleScripts(const fs::path& folder) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator{folder, error})
         if (entry.path().extension() == ".sql") files.push_back(entry.path());
-    if (files.empty()) throw DatabaseError{"There are no sample scripts in " + folder.string() + "."};
+    if (files.empty()) throw DatabaseError{Say("There are no sample scripts in {1}.", {folder.string()})};
     std::ranges::sort(files);
     return files;
 }
@@ -84,7 +85,7 @@ fs::path OwnSchema(const std::string& location) { return IsServer(location) ? fs
 
 void Fill(Connection& database, const fs::path& scripts, const fs::path& ownSchema, Contents contents) {
     database.Run("begin");
-    if (!TablesOf(database).empty()) throw DatabaseError{"The database " + database.Name() + " already has tables."};
+    if (!TablesOf(database).empty()) throw DatabaseError{Say("The database {1} already has tables.", {database.Name()})};
     const fs::path schema = scripts / "schema.sql";
     RunScript(database, schema, WithTypes(ReadScript(schema), database.Types()));
     if (!ownSchema.empty()) RunScript(database, scripts / ownSchema, ReadScript(scripts / ownSchema));
@@ -121,8 +122,8 @@ std::unique_ptr<Database> OpenDatabase(const std::string& location, Access acces
         const auto tables = TablesOf(*database);
         for (const std::string table : kEssentialTables)
             if (!tables.contains(table))
-                throw DatabaseError{"The database " + database->Name() + " is not an accounting database: it has no table " +
-                                    table + "."};
+                throw DatabaseError{
+                    Say("The database {1} is not an accounting database: it has no table {2}.", {database->Name(), table})};
     }
     return database;
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "standin/adapters/definition_objects.h"
+#include "standin/core/words.h"
 #include "standin/engine/page.h"
 
 namespace standin {
@@ -85,7 +86,7 @@ public:
         if (!band.Find("use") && std::ranges::none_of(block.objects, drawsByItself)) block.height = AlturaLinha;
         block.FixLinesAboveBottom();
         block.height = band.IntegerOr("height", block.height);
-        if (block.height < 0) band.Fail("\"height\" is negative");
+        if (block.height < 0) band.Fail(Say("\"height\" is negative"));
 
         for (const auto& overlay : Templates(band, "over"))
             block.objects.insert(block.objects.end(), overlay.objects.begin(), overlay.objects.end());
@@ -113,20 +114,21 @@ private:
     }
 
     Block Template(const TomlNode& name) {
-        const TomlNode& found = Named("templates", name, "template");
-        if (std::ranges::count(open_, &found) > 0) name.Fail("the template " + Quoted(found.Key()) + " uses itself");
+        const TomlNode& found = Named("templates", name, SaidLater("unknown template {1}"));
+        if (std::ranges::count(open_, &found) > 0) name.Fail(Say("the template {1} uses itself", {Quoted(found.Key())}));
         open_.push_back(&found);
         Block block = Build(found);
         open_.pop_back();
         return block;
     }
 
-    const TomlNode& ColumnSet(const TomlNode& name) const { return Named("columns", name, "column set"); }
+    const TomlNode& ColumnSet(const TomlNode& name) const { return Named("columns", name, SaidLater("unknown column set {1}")); }
 
-    const TomlNode& Named(std::string_view table, const TomlNode& name, const std::string& what) const {
+    /// `unknown` says that the name is none, with {1} for the name.
+    const TomlNode& Named(std::string_view table, const TomlNode& name, const char* unknown) const {
         const std::string key = source_.Expand(name);
         const TomlNode* found = source_.FindEntry(table, key);
-        if (!found) name.Fail("unknown " + what + " " + Quoted(key));
+        if (!found) name.Fail(Say(unknown, {Quoted(key)}));
         return *found;
     }
 
@@ -151,7 +153,7 @@ int BandNumber(const TomlNode& band) {
     const std::string& key = band.Key();
     int number = -1;
     std::from_chars(key.data(), key.data() + key.size(), number);
-    if (number < 0 || std::to_string(number) != key) band.Fail(Quoted(key) + " is not a band number");
+    if (number < 0 || std::to_string(number) != key) band.Fail(Say("{1} is not a band number", {Quoted(key)}));
     return number;
 }
 

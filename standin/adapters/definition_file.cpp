@@ -2,6 +2,7 @@
 
 #include "standin/adapters/definition_bands.h"
 #include "standin/adapters/definition_params.h"
+#include "standin/core/words.h"
 
 namespace standin {
 namespace {
@@ -17,7 +18,7 @@ constexpr std::pair<std::string_view, TFieldType> kColumnTypes[] = {{"integer", 
 void ReadRowColumn(const TomlNode& column, CallerRows& rows) {
     const std::string& text = column.Text();
     const auto colon = text.find(':');
-    if (colon == 0 || colon == text.npos) column.Fail("the column " + Quoted(text) + " must read \"NAME:type\"");
+    if (colon == 0 || colon == text.npos) column.Fail(Say("the column {1} must read \"NAME:type\"", {Quoted(text)}));
     TFieldDef& read = rows.columns.emplace_back();
     read.nome = text.substr(0, colon);
     const std::string type = text.substr(colon + 1);

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "host/text.h"
+#include "standin/core/words.h"
 #include "standin/engine/page.h"
 
 namespace standin {
@@ -32,7 +33,7 @@ TColor ReadColor(const TomlNode& node, const std::string& text) {
     const char* end = text.data() + text.size();
     if (text.size() != std::string_view{"#RRGGBB"}.size() || text[0] != '#' ||
         std::from_chars(text.data() + 1, end, rgb, kHexadecimal).ptr != end)
-        node.Fail("the colour " + Quoted(text) + " must read \"#RRGGBB\"");
+        node.Fail(Say("the colour {1} must read \"#RRGGBB\"", {Quoted(text)}));
     return (rgb & 0x0000FF) << 16 | (rgb & 0x00FF00) | (rgb & 0xFF0000) >> 16;
 }
 
@@ -40,7 +41,7 @@ ObjectDefinition::Condition ReadCondition(const TomlNode& node, const std::strin
     const auto equals = text.find('=');
     const bool negated = equals != text.npos && equals > 0 && text[equals - 1] == '!';
     const std::string param = Trim(text.substr(0, negated ? equals - 1 : equals));
-    if (equals == text.npos || param.empty()) node.Fail("a condition must read \"name=value\" or \"name!=value\"");
+    if (equals == text.npos || param.empty()) node.Fail(Say("a condition must read \"name=value\" or \"name!=value\""));
     return {.param = param, .value = Trim(text.substr(equals + 1)), .equal = !negated};
 }
 
@@ -49,21 +50,21 @@ TFont ReadFont(const ObjectReader& reader, const TomlNode& node) {
                .style = {.negrito = node.BooleanOr("bold", reader.font.style.negrito),
                          .italico = node.BooleanOr("italic", false),
                          .sublinhado = node.BooleanOr("underline", false)}};
-    if (font.size <= 0) node.Fail("\"size\" must be above 0");
+    if (font.size <= 0) node.Fail(Say("\"size\" must be above 0"));
     if (const TomlNode* color = node.Find("color")) font.color = ReadColor(*color, reader.source.Expand(*color));
     return font;
 }
 
 TRect ReadBox(const TomlNode& node, int pageWidth, int defaultLeft, int defaultHeight) {
     const bool fromTheRight = node.Find("width") && node.Find("right");
-    if (fromTheRight && node.Find("left")) node.Fail("give only two of \"left\", \"width\" and \"right\"");
+    if (fromTheRight && node.Find("left")) node.Fail(Say("give only two of \"left\", \"width\" and \"right\""));
 
     const int end = pageWidth - node.IntegerOr("right", kPageMargin);
     TRect box{.top = node.IntegerOr("top", 0), .height = node.IntegerOr("height", defaultHeight)};
     box.left = fromTheRight ? end - node.Require("width").Integer() : node.IntegerOr("left", defaultLeft);
     box.width = node.IntegerOr("width", end - box.left);
-    if (box.width < 0) node.Fail("the object starts at " + std::to_string(box.left) + ", beyond its own right side");
-    if (box.height < 0) node.Fail("\"height\" is negative");
+    if (box.width < 0) node.Fail(Say("the object starts at {1}, beyond its own right side", {std::to_string(box.left)}));
+    if (box.height < 0) node.Fail(Say("\"height\" is negative"));
     return box;
 }
 

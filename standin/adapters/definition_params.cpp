@@ -4,6 +4,7 @@
 
 #include "host/text.h"
 #include "standin/core/conversions.h"
+#include "standin/core/words.h"
 #include "standin/engine/caption.h"
 #include "standin/engine/typed_values.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 using Kind = ParamDefinition::Kind;
 
-constexpr std::string_view kParamKeys[] = {"caption", "default", "kind", "choices", "required", "hidden", "min", "max"};
+constexpr std::string_view kParamKeys[] = {"caption", "default", "kind", "choices", "required", "hidden", "min", "max", "reversed"};
 constexpr std::pair<std::string_view, Kind> kKinds[] = {{"text", Kind::Text},           {"integer", Kind::Integer},
                                                         {"decimal", Kind::Decimal},     {"date", Kind::Date},
                                                         {"selection", Kind::Selection}, {"flag", Kind::Choice}};
@@ -27,17 +28,17 @@ std::vector<ParamDefinition::Choice> ReadChoices(const TomlNode& list) {
     for (const auto& item : list.Items()) {
         const std::string& text = item.Text();
         const auto equals = text.find('=');
-        if (equals == text.npos) item.Fail("the choice " + Quoted(text) + " must read \"value=caption\"");
+        if (equals == text.npos) item.Fail(Say("the choice {1} must read \"value=caption\"", {Quoted(text)}));
         choices.push_back({text.substr(0, equals), text.substr(equals + 1)});
     }
-    if (choices.empty()) list.Fail("\"choices\" is empty");
+    if (choices.empty()) list.Fail(Say("\"choices\" is empty"));
     return choices;
 }
 
 void ApplyKind(const TomlNode& entry, ParamDefinition& param) {
     const TomlNode* kind = entry.Find("kind");
     const TomlNode* choices = entry.Find("choices");
-    if (kind && choices) kind->Fail("a parameter has either \"kind\" or \"choices\"");
+    if (kind && choices) kind->Fail(Say("a parameter has either \"kind\" or \"choices\""));
     if (choices) {
         param.kind = Kind::Choice;
         param.choices = ReadChoices(*choices);
@@ -52,7 +53,7 @@ std::int64_t BoundOr(const TomlNode& entry, std::string_view key, std::int64_t f
     const TomlNode* value = entry.Find(key);
     if (!value) return fallback;
     const auto bound = ParseInteger(value->TextOrDigits());
-    if (!bound) value->Fail(Quoted(std::string{key}) + " must be a whole number");
+    if (!bound) value->Fail(Say("{1} must be a whole number", {Quoted(std::string{key})}));
     return *bound;
 }
 
@@ -65,6 +66,7 @@ void Apply(const TomlNode& entry, ParamDefinition& param) {
     }
     if (const TomlNode* caption = entry.Find("caption")) param.caption = caption->Text();
     if (const TomlNode* value = entry.Find("default")) param.defaultValue = value->TextOrDigits();
+    if (const TomlNode* reversed = entry.Find("reversed")) param.reversed = reversed->Text();
     param.required = entry.BooleanOr("required", param.required);
     param.hidden = entry.BooleanOr("hidden", param.hidden);
     param.minimum = BoundOr(entry, "min", param.minimum);
@@ -87,9 +89,9 @@ ParamDefinition Describe(const std::string& name, const TomlNode& declaration, c
         Apply(*entry, param);
         last = entry;
     }
-    if (!last) declaration.Fail("the catalogue has no parameter " + Quoted(name));
+    if (!last) declaration.Fail(Say("the catalogue has no parameter {1}", {Quoted(name)}));
     if (!HasValidDefault(param))
-        last->Fail("the default " + Quoted(param.defaultValue) + " is not a value that " + name + " can take");
+        last->Fail(Say("the default {1} is not a value that {2} can take", {Quoted(param.defaultValue), name}));
     return param;
 }
 

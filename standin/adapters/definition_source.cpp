@@ -1,4 +1,5 @@
 #include "standin/adapters/definition_source.h"
+#include "standin/core/words.h"
 
 #include <algorithm>
 
@@ -22,7 +23,8 @@ void DefinitionSource::Read(const std::filesystem::path& file) {
     if (const TomlNode* includes = contents.Find("include")) {
         for (const auto& include : includes->OneOrMore()) {
             const auto included = std::filesystem::path{include.Text() + ".toml"}.lexically_normal();
-            if (!is_regular_file(folder_ / included)) include.Fail("there is no file " + Quoted(included.string()) + " to include");
+            if (!is_regular_file(folder_ / included))
+                include.Fail(Say("there is no file {1} to include", {Quoted(included.string())}));
             Read(included);
         }
     }
@@ -64,7 +66,7 @@ std::string DefinitionSource::Expand(const TomlNode& table, std::string_view key
 
 // `open` holds the texts that are being expanded around this one.
 std::string DefinitionSource::ExpandWithin(const TomlNode& text, std::vector<const TomlNode*> open) const {
-    if (std::ranges::count(open, &text) > 0) text.Fail("the variable " + Quoted(text.Key()) + " refers to itself");
+    if (std::ranges::count(open, &text) > 0) text.Fail(Say("the variable {1} refers to itself", {Quoted(text.Key())}));
     open.push_back(&text);
 
     constexpr std::string_view kOpening = "${";
@@ -74,12 +76,12 @@ std::string DefinitionSource::ExpandWithin(const TomlNode& text, std::vector<con
         result += rest.substr(0, start);
         rest.remove_prefix(start + kOpening.size());
         const auto end = rest.find('}');
-        if (end == rest.npos) text.Fail(Quoted(kOpening) + " is not closed");
+        if (end == rest.npos) text.Fail(Say("{1} is not closed", {Quoted(kOpening)}));
 
         const auto name = rest.substr(0, end);
         const TomlNode* variable = FindEntry("vars", name);
         if (!variable && name == "title") variable = Find("title");
-        if (!variable) text.Fail("unknown variable " + Quoted(name));
+        if (!variable) text.Fail(Say("unknown variable {1}", {Quoted(name)}));
         result += ExpandWithin(*variable, open);
         rest.remove_prefix(end + 1);
     }

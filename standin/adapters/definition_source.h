@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "standin/adapters/toml_node.h"
+#include "standin/core/words.h"
 
 namespace standin {
 
@@ -48,7 +49,7 @@ T Meaning(const TomlNode& node, std::string_view word, const std::pair<std::stri
         if (candidate == word) return meaning;
         known += (known.empty() ? "" : ", ") + std::string{candidate};
     }
-    node.Fail(Quoted(word) + " is not one of " + known);
+    node.Fail(Say("{1} is not one of {2}", {Quoted(word), known}));
 }
 
 }  // namespace standin

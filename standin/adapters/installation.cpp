@@ -4,6 +4,7 @@
 
 #include "standin/adapters/definition_file.h"
 #include "standin/adapters/toml_node.h"
+#include "standin/core/words.h"
 
 namespace standin {
 namespace {
@@ -22,7 +23,7 @@ bool IsReport(const fs::path& file) {
 template <class Function>
 Function EntryPoint(void* handle, const std::string& library, const char* name) {
     void* address = dlsym(handle, name);
-    if (!address) throw EErro{"The library " + Quoted(library) + " does not export " + name + "."};
+    if (!address) throw EErro{Say("The library {1} does not export {2}.", {Quoted(library), name})};
     return reinterpret_cast<Function>(address);
 }
 
@@ -41,16 +42,16 @@ const Definition& Installation::Find(const std::string& name) {
     // The name is only compared with those of the files that are there, so it cannot act as a path.
     const auto files = DefinitionFiles();
     const auto [first, end] = files.equal_range(name);
-    if (first == end) throw UsageError{"There is no report named " + Quoted(name) + "."};
+    if (first == end) throw UsageError{Say("There is no report named {1}.", {Quoted(name)})};
     if (const auto second = std::next(first); second != end)
-        throw EErro{"Both " + first->second.string() + " and " + second->second.string() + " define the report " + name + "."};
+        throw EErro{Say("Both {1} and {2} define the report {3}.", {first->second.string(), second->second.string(), name})};
     return definitions_[name] = ReadDefinition(DefinitionsFolder(), first->second);
 }
 
 Plugin Installation::Load(const std::string& library) {
-    if (library.find('/') != library.npos) throw EErro{Quoted(library) + " is not the name of a library."};
+    if (library.find('/') != library.npos) throw EErro{Say("{1} is not the name of a library.", {Quoted(library)})};
     void* handle = dlopen((root_ / kPluginFolder / (library + ".so")).c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) throw EErro{"Cannot load the library " + Quoted(library) + ": " + dlerror() + "."};
+    if (!handle) throw EErro{Say("Cannot load the library {1}: {2}.", {Quoted(library), dlerror()})};
     return {.imprimir = EntryPoint<TImprimir>(handle, library, "Imprimir"),
             .classDll = EntryPoint<TClassDll>(handle, library, "ClassDll")};
 }
@@ -61,7 +62,7 @@ fs::path Installation::DefinitionsFolder() const { return root_ / kDataFolder / 
 
 std::multimap<std::string, fs::path> Installation::DefinitionFiles() const {
     const fs::path folder = DefinitionsFolder();
-    if (!is_directory(folder)) throw EErro{"The report definitions are missing from " + folder.string() + "."};
+    if (!is_directory(folder)) throw EErro{Say("The report definitions are missing from {1}.", {folder.string()})};
 
     std::multimap<std::string, fs::path> files;
     for (const auto& family : fs::directory_iterator{folder}) {

@@ -9,6 +9,7 @@
 #include "standin/adapters/chart.h"
 #include "standin/adapters/pdf_canvas.h"
 #include "standin/adapters/printable.h"
+#include "standin/core/words.h"
 #include "standin/engine/font_metrics.h"
 
 namespace standin {
@@ -110,10 +111,10 @@ private:
     }
 
     void Check() const {
-        if (!*out_) throw EErro{"The PDF document could not be written."};
+        if (!*out_) throw EErro{Say("The PDF document could not be written.")};
         for (const cairo_status_t status : {cairo_surface_status(surface_.get()), canvas_.Status()})
             if (status != CAIRO_STATUS_SUCCESS)
-                throw EErro{std::string{"The PDF document could not be made: "} + cairo_status_to_string(status) + "."};
+                throw EErro{Say("The PDF document could not be made: {1}.", {cairo_status_to_string(status)})};
     }
 
     std::ostream* out_;

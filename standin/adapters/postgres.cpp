@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "standin/core/conversions.h"
+#include "standin/core/words.h"
 
 namespace standin {
 namespace {
@@ -69,7 +70,7 @@ void CheckUri(const std::string& uri) {
     const bool strayPassword = at != address.npos && address.find_first_of("@/") != at;
     const std::unique_ptr<PQconninfoOption, Release> options{PQconninfoParse(uri.c_str(), nullptr)};
     if (strayPassword || !options || !HasNumericPorts(options.get()))
-        throw DatabaseError{"The PostgreSQL URI is malformed; its form is postgresql://user@host:port/database."};
+        throw DatabaseError{Say("The PostgreSQL URI is malformed; its form is postgresql://user@host:port/database.")};
 }
 
 /// The first line, as the end of a sentence.
@@ -160,7 +161,7 @@ public:
         const char* const values[] = {kConnectTimeoutSeconds, "relatorio", uri.c_str(), nullptr};
         handle_.reset(PQconnectdbParams(keys, values, /*expand_dbname=*/1));
         if (PQstatus(handle_.get()) != CONNECTION_OK)
-            throw DatabaseError{"The PostgreSQL database cannot be opened: " + Reason(PQerrorMessage(handle_.get()))};
+            throw DatabaseError{Say("The PostgreSQL database cannot be opened: {1}", {Reason(PQerrorMessage(handle_.get()))})};
         name_ = PQdb(handle_.get());
         PQsetNoticeProcessor(
             handle_.get(), [](void*, const char*) {}, nullptr);
@@ -281,18 +282,19 @@ private:
         const ExecStatusType status = PQresultStatus(answer);
         if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || status == PGRES_EMPTY_QUERY) return result;
 
-        if (PQstatus(handle_.get()) != CONNECTION_OK) throw DatabaseError{"The connection to the database " + name_ + " was lost."};
+        if (PQstatus(handle_.get()) != CONNECTION_OK)
+            throw DatabaseError{Say("The connection to the database {1} was lost.", {name_})};
         // Without the server's reason, libpq refused to send the statement (for one, with more values than it can number),
         // and says why in words of its own, which never quote the URI.
         const char* reason = PQresultErrorField(answer, PG_DIAG_MESSAGE_PRIMARY);
         if (!reason)
-            throw DatabaseError{"The database " + name_ + " refused a statement: " + Reason(PQerrorMessage(handle_.get()))};
+            throw DatabaseError{Say("The database {1} refused a statement: {2}", {name_, Reason(PQerrorMessage(handle_.get()))})};
         const char* code = PQresultErrorField(answer, PG_DIAG_SQLSTATE);
         if (code && code == kLockNotAvailable) throw DatabaseError{LockedMessage(name_)};
         if (code && code == kQueryCanceled)
-            throw DatabaseError{"The database " + name_ + " gave no answer to a statement within " +
-                                std::to_string(kStatementTimeoutMinutes) + " minutes."};
-        throw DatabaseError{"The database " + name_ + " refused a statement: " + Reason(reason)};
+            throw DatabaseError{Say("The database {1} gave no answer to a statement within {2} minutes.",
+                                    {name_, std::to_string(kStatementTimeoutMinutes)})};
+        throw DatabaseError{Say("The database {1} refused a statement: {2}", {name_, Reason(reason)})};
     }
 
     Access access_;

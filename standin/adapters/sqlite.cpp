@@ -14,6 +14,7 @@
 
 #include "standin/core/conversions.h"
 #include "standin/core/tokens.h"
+#include "standin/core/words.h"
 
 namespace standin {
 namespace {
@@ -295,7 +296,7 @@ private:
         Check(sqlite3_prepare_v2(handle_.get(), anonymous.sql.c_str(), -1, &handle, &end));
         Statement statement{handle};
         if (!statement || anonymous.sql.find_first_not_of(" \t\r\n", end - anonymous.sql.c_str()) != anonymous.sql.npos)
-            throw DatabaseError{"A query must be exactly one statement."};
+            throw DatabaseError{Say("A query must be exactly one statement.")};
         return {std::move(statement), std::move(anonymous.numbers)};
     }
 
@@ -304,11 +305,11 @@ private:
         int index = 0;
         for (const std::size_t number : prepared.numbers) {
             if (number < 1 || number > values.size())
-                throw DatabaseError{"The placeholder $" + std::to_string(number) + " of a statement has no value."};
+                throw DatabaseError{Say("The placeholder ${1} of a statement has no value.", {std::to_string(number)})};
             Check(std::visit(Binder{statement, ++index}, Bindable(values[number - 1]).Conteudo()));
         }
         if (index != sqlite3_bind_parameter_count(statement))
-            throw DatabaseError{"A statement has a placeholder other than $1, $2..., which has no value."};
+            throw DatabaseError{Say("A statement has a placeholder other than $1, $2..., which has no value.")};
     }
 
     void Deliver(sqlite3_stmt* statement, RowSink& rows) {
@@ -329,20 +330,20 @@ private:
     }
 
     [[noreturn]] void Fail() const {
-        const std::string database = "The database " + file_;
         switch (sqlite3_errcode(handle_.get())) {
-            case SQLITE_NOTADB: throw DatabaseError{"The file " + file_ + " is not a database."};
-            case SQLITE_CORRUPT: throw DatabaseError{database + " is damaged."};
+            case SQLITE_NOTADB: throw DatabaseError{Say("The file {1} is not a database.", {file_})};
+            case SQLITE_CORRUPT: throw DatabaseError{Say("The database {1} is damaged.", {file_})};
             case SQLITE_BUSY: throw DatabaseError{LockedMessage(file_)};
-            case SQLITE_FULL: throw DatabaseError{database + " has run out of disk space."};
+            case SQLITE_FULL: throw DatabaseError{Say("The database {1} has run out of disk space.", {file_})};
             case SQLITE_IOERR:
-            case SQLITE_CANTOPEN: throw DatabaseError{database + " cannot be used: " + SystemReason() + "."};
+            case SQLITE_CANTOPEN: throw DatabaseError{Say("The database {1} cannot be used: {2}.", {file_, SystemReason()})};
             case SQLITE_READONLY:
                 // Readers too keep a write-ahead log's index beside the database.
                 if (FolderRefusesWriting())
-                    throw DatabaseError{database + " keeps a write-ahead log, so the folder that holds it must be writable."};
+                    throw DatabaseError{
+                        Say("The database {1} keeps a write-ahead log, so the folder that holds it must be writable.", {file_})};
                 [[fallthrough]];
-            default: throw DatabaseError{database + " refused a statement: " + sqlite3_errmsg(handle_.get()) + "."};
+            default: throw DatabaseError{Say("The database {1} refused a statement: {2}.", {file_, sqlite3_errmsg(handle_.get())})};
         }
     }
 
@@ -367,12 +368,12 @@ private:
 }  // namespace
 
 std::unique_ptr<Connection> ConnectSqlite(const std::string& file, Access access) {
-    if (file.empty()) throw DatabaseError{"The name of the database is empty."};
+    if (file.empty()) throw DatabaseError{Say("The name of the database is empty.")};
     if (access == Access::Read && file != ":memory:") {
         std::error_code unreadable;  // opening it will tell why
         const auto type = std::filesystem::status(file, unreadable).type();
-        if (type == std::filesystem::file_type::not_found) throw DatabaseError{"The database " + file + " does not exist."};
-        if (type == std::filesystem::file_type::directory) throw DatabaseError{file + " is a folder, not a database."};
+        if (type == std::filesystem::file_type::not_found) throw DatabaseError{Say("The database {1} does not exist.", {file})};
+        if (type == std::filesystem::file_type::directory) throw DatabaseError{Say("{1} is a folder, not a database.", {file})};
     }
     return std::make_unique<Sqlite>(file, access);
 }

@@ -11,6 +11,7 @@
 #include "host/format.h"
 #include "host/text.h"
 #include "standin/adapters/printable.h"
+#include "standin/core/words.h"
 
 namespace standin {
 namespace {
@@ -314,7 +315,7 @@ void TextWriter::Write(const Page& page) {
     if (started_) text_ += '\f';
     started_ = true;
     sheet_->AppendTo(text_);
-    if (!out_.write(text_.data(), static_cast<std::streamsize>(text_.size()))) throw EErro{"The text could not be written."};
+    if (!out_.write(text_.data(), static_cast<std::streamsize>(text_.size()))) throw EErro{Say("The text could not be written.")};
 }
 
 }  // namespace standin

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "host/errors.h"
+#include "standin/core/words.h"
 
 namespace standin {
 
@@ -55,7 +56,7 @@ struct TomlConverter {
 
 TomlNode TomlNode::Read(const std::filesystem::path& file, const std::string& shownName) {
     std::ifstream input{file, std::ios::binary};
-    if (!input) throw EErro{"Cannot read " + shownName + "."};
+    if (!input) throw EErro{Say("Cannot read {1}.", {shownName})};
     const TomlConverter converter{shownName};
     try {
         return converter.Convert(toml::parse(input), {});
@@ -65,32 +66,32 @@ TomlNode TomlNode::Read(const std::filesystem::path& file, const std::string& sh
 }
 
 const std::string& TomlNode::Text() const {
-    Expect(Type::Text, "a text in quotes");
+    Expect(Type::Text, SaidLater("a text in quotes"));
     return text_;
 }
 
 const std::string& TomlNode::TextOrDigits() const { return type_ == Type::Integer ? text_ : Text(); }
 
 int TomlNode::Integer() const {
-    Expect(Type::Integer, "a whole number");
-    if (!std::in_range<std::int16_t>(number_)) Fail(Quoted(key_) + " is out of range");
+    Expect(Type::Integer, SaidLater("a whole number"));
+    if (!std::in_range<std::int16_t>(number_)) Fail(Say("{1} is out of range", {Quoted(key_)}));
     return static_cast<int>(number_);
 }
 
 bool TomlNode::Boolean() const {
-    Expect(Type::Boolean, "true or false");
+    Expect(Type::Boolean, SaidLater("true or false"));
     return number_ != 0;
 }
 
 std::span<const TomlNode> TomlNode::Items() const {
-    Expect(Type::List, "a list");
+    Expect(Type::List, SaidLater("a list"));
     return children_;
 }
 
 std::span<const TomlNode> TomlNode::OneOrMore() const { return type_ == Type::List ? Items() : std::span{this, 1}; }
 
 std::span<const TomlNode> TomlNode::Entries() const {
-    Expect(Type::Table, "a table");
+    Expect(Type::Table, SaidLater("a table"));
     return children_;
 }
 
@@ -102,7 +103,7 @@ const TomlNode* TomlNode::Find(std::string_view key) const {
 
 const TomlNode& TomlNode::Require(std::string_view key) const {
     const TomlNode* value = Find(key);
-    if (!value) Fail(Quoted(key_) + " needs the key " + Quoted(key));
+    if (!value) Fail(Say("{1} needs the key {2}", {Quoted(key_), Quoted(key)}));
     return *value;
 }
 
@@ -119,13 +120,13 @@ bool TomlNode::BooleanOr(std::string_view key, bool fallback) const {
 void TomlNode::AllowOnly(std::span<const std::string_view> keys, std::span<const std::string_view> moreKeys) const {
     for (const auto& entry : Entries())
         if (std::ranges::count(keys, entry.key_) + std::ranges::count(moreKeys, entry.key_) == 0)
-            entry.Fail("unknown key " + Quoted(entry.key_));
+            entry.Fail(Say("unknown key {1}", {Quoted(entry.key_)}));
 }
 
 void TomlNode::Fail(const std::string& problem) const { throw EErro{place_ + ": " + problem + "."}; }
 
 void TomlNode::Expect(Type type, const char* description) const {
-    if (type_ != type) Fail(Quoted(key_) + " must be " + description);
+    if (type_ != type) Fail(Say("{1} must be {2}", {Quoted(key_), Say(description)}));
 }
 
 std::string Quoted(std::string_view text) { return '"' + std::string{text} + '"'; }

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "host/errors.h"
+#include "standin/core/words.h"
 
 namespace standin {
 namespace {
@@ -22,7 +23,7 @@ cairo_font_face_t* OpenFace(TFontStyle style) {
     // A listing holds exact matches only, where a search would settle for the nearest font.
     const Owned<FcFontSet, FcFontSetDestroy> found{FcFontList(nullptr, wanted.get(), location.get())};
     if (!found || found->nfont == 0)
-        throw EErro{std::string{"PDF output needs the font "} + kFamily + ", which is not installed (package fonts-liberation)."};
+        throw EErro{Say("PDF output needs the font {1}, which is not installed (package fonts-liberation).", {kFamily})};
     return cairo_ft_font_face_create_for_pattern(found->fonts[0]);
 }
 
@@ -52,7 +53,7 @@ Typeface::Glyph Typeface::Find(char32_t character) {
 
 Typeface::Glyph Typeface::Load(char32_t character) const {
     const FT_Face face = cairo_ft_scaled_font_lock_face(measuring_.get());
-    if (!face) throw EErro{std::string{"The font "} + kFamily + " cannot be read."};
+    if (!face) throw EErro{Say("The font {1} cannot be read.", {kFamily})};
     const cairo_glyph_t glyph{FT_Get_Char_Index(face, character), 0, 0};
     cairo_ft_scaled_font_unlock_face(measuring_.get());
 

@@ -5,6 +5,7 @@
 
 #include "host/text.h"
 #include "standin/cli/output.h"
+#include "standin/core/words.h"
 
 namespace standin {
 namespace {
@@ -34,9 +35,10 @@ std::string Choices(const ParamDefinition& param) {
 std::string RowsHelp(const CallerRows& rows, const std::filesystem::path& samples) {
     TnStringArray columns;
     for (const auto& column : rows.columns) columns.push_back(column.nome);
-    std::string help = std::string{"This report "} + (rows.required ? "needs" : "also takes") +
-                       " --rows FILE.csv, with the columns " + Juntar(columns, ", ") + ".";
-    if (!rows.sample.empty()) help += " A sample is " + (samples / rows.sample).string();
+    const std::string listed = Juntar(columns, ", ");
+    std::string help = rows.required ? Say("This report needs --rows FILE.csv, with the columns {1}.", {listed})
+                                     : Say("This report also takes --rows FILE.csv, with the columns {1}.", {listed});
+    if (!rows.sample.empty()) help += " " + Say("A sample is {1}", {(samples / rows.sample).string()});
     return help;
 }
 
@@ -70,7 +72,7 @@ ExitStatus ListParams(Installation& installation, const std::string& report) {
 }
 
 ExitStatus InitDatabase(const Installation& installation, const std::string& location, Contents contents) {
-    if (location.empty()) throw UsageError{"The name of the database is empty."};
+    if (location.empty()) throw UsageError{Say("The name of the database is empty.")};
     CreateDatabase(location, installation.DatabaseScripts(), contents);
     return ExitStatus::Success;
 }

@@ -5,6 +5,7 @@
 
 #include "host/format.h"
 #include "host/text.h"
+#include "standin/core/words.h"
 
 namespace standin {
 namespace {
@@ -12,8 +13,9 @@ namespace {
 /// One value of an option, read from left to right.
 class OptionValue {
 public:
-    OptionValue(std::string_view option, std::string_view shape, std::string_view text)
-        : option_{option}, shape_{shape}, text_{text}, rest_{text} {}
+    /// The shape is what the value should be, in words of the user's language.
+    OptionValue(std::string_view option, std::string shape, std::string_view text)
+        : option_{option}, shape_{std::move(shape)}, text_{text}, rest_{text} {}
 
     /// Takes the text before the separator, which must not be empty, and the separator.
     std::string_view UpTo(char separator) {
@@ -38,17 +40,15 @@ public:
         try {
             return StrToDate(text);
         } catch (const EConversao&) {
-            throw UsageError{std::string{option_} + " takes dates as dd/mm/yyyy, and \"" + std::string{text} + "\" is none."};
+            throw UsageError{Say("{1} takes dates as dd/mm/yyyy, and \"{2}\" is none.", {option_, text})};
         }
     }
 
-    [[noreturn]] void Refuse() const {
-        throw UsageError{std::string{option_} + " takes " + std::string{shape_} + ", not \"" + std::string{text_} + "\"."};
-    }
+    [[noreturn]] void Refuse() const { throw UsageError{Say("{1} takes {2}, not \"{3}\".", {option_, shape_, text_})}; }
 
 private:
     std::string_view option_;
-    std::string_view shape_;
+    std::string shape_;
     std::string_view text_;
     std::string_view rest_;
 };
@@ -57,16 +57,16 @@ ParamValues ParseNamedValues(const std::string& option, const std::vector<std::s
     ParamValues values;
     std::set<std::string> seen;
     for (const auto& text : texts) {
-        OptionValue value{option, "NAME=VALUE", text};
+        OptionValue value{option, Say("NAME=VALUE"), text};
         const std::string name{value.UpTo('=')};
-        if (!seen.insert(AnsiUpperCase(name)).second) throw UsageError{option + " gives " + name + " twice."};
+        if (!seen.insert(AnsiUpperCase(name)).second) throw UsageError{Say("{1} gives {2} twice.", {option, name})};
         values.emplace_back(name, value.Rest());
     }
     return values;
 }
 
 BookRow ParseBook(const std::string& text) {
-    OptionValue value{"--book", kBookShape, text};
+    OptionValue value{"--book", BookShape(), text};
     BookRow row;
     row.company = value.Number<TCodigo>(value.UpTo(':'));
     row.branch = value.Number<TCodigo>(value.UpTo('='));
@@ -84,17 +84,17 @@ std::vector<BookRow> ParseBooks(const std::vector<std::string>& texts) {
     for (const auto& text : texts) {
         const BookRow& row = rows.emplace_back(ParseBook(text));
         if (!seen.emplace(row.company, row.branch).second)
-            throw UsageError{"--book gives " + text.substr(0, text.find('=')) + " twice."};
+            throw UsageError{Say("{1} gives {2} twice.", {"--book", text.substr(0, text.find('='))})};
     }
     return rows;
 }
 
 TFiltroLctoCtb ParseEntryFilter(const std::string& text) {
-    OptionValue value{"--entry-filter", kEntryFilterShape, text};
+    OptionValue value{"--entry-filter", EntryFilterShape(), text};
     TPeriodo period;
     period.inicial = value.Date(value.UpTo('-'));
     period.final = value.Date(value.UpTo(':'));
-    if (period.final < period.inicial) throw UsageError{"The period of --entry-filter ends before it starts."};
+    if (period.final < period.inicial) throw UsageError{Say("The period of --entry-filter ends before it starts.")};
 
     TnStringArray origins;
     for (const auto& item : StrToStrArray(value.Rest()))
@@ -108,11 +108,11 @@ Settings ParseSettings(const PrintArguments& arguments) {
     Settings settings;
     for (const auto& global : ParseNamedValues("--global", arguments.globals)) settings.globals.insert(global);
     for (const auto& [name, level] : ParseNamedValues("--right", arguments.rights)) {
-        if (level.size() != 1) OptionValue{"--right", "a level of one character", level}.Refuse();
+        if (level.size() != 1) OptionValue{"--right", Say("a level of one character"), level}.Refuse();
         settings.rights[name] = level.front();
     }
     if (!arguments.user.empty())
-        settings.user = OptionValue{"--user", "a user's code", arguments.user}.Number<TCodigo>(arguments.user);
+        settings.user = OptionValue{"--user", Say("a user's code"), arguments.user}.Number<TCodigo>(arguments.user);
     if (!arguments.entryFilter.empty()) settings.entryFilter = ParseEntryFilter(arguments.entryFilter);
     return settings;
 }
@@ -121,10 +121,13 @@ OutputFormat FormatOf(const std::string& output) {
     const std::string extension = std::filesystem::path{output}.extension().string();
     if (SameText(extension, ".pdf")) return OutputFormat::Pdf;
     if (SameText(extension, ".txt") || output.empty()) return OutputFormat::Text;
-    OptionValue{"-o", "FILE.pdf or FILE.txt", output}.Refuse();
+    OptionValue{"-o", Say("FILE.pdf or FILE.txt"), output}.Refuse();
 }
 
 }  // namespace
+
+std::string BookShape() { return Say("COMPANY:BRANCH=BOOK,SHEET"); }
+std::string EntryFilterShape() { return Say("FROM-TO:ORIGINS"); }
 
 PrintJob ParsePrintJob(const PrintArguments& arguments) {
     // Every part that can refuse is read before the job is built: an aggregate whose later member raises would leave the earlier

@@ -8,8 +8,9 @@
 
 namespace standin {
 
-inline constexpr char kBookShape[] = "COMPANY:BRANCH=BOOK,SHEET";
-inline constexpr char kEntryFilterShape[] = "FROM-TO:ORIGINS";
+/// How the values of --book and --entry-filter read, in the user's language.
+std::string BookShape();
+std::string EntryFilterShape();
 
 /// As typed; empty when not given.
 struct PrintArguments {

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "host/errors.h"
+#include "standin/core/words.h"
 
 namespace standin {
 namespace {
@@ -20,8 +21,9 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kBufferSize = 64 * 1024;
 
+/// The reason is the system's own, or one of ours.
 [[noreturn]] void CannotWrite(const std::string& name, const std::string& reason) {
-    throw EErro{"Cannot write " + name + ": " + reason + "."};
+    throw EErro{Say("Cannot write {1}: {2}.", {name, reason})};
 }
 
 /// A link stays a link: the file that it leads to is the one replaced.
@@ -30,7 +32,7 @@ fs::path ReplaceableTarget(const fs::path& target) {
     const fs::file_status status = fs::status(target, error);
     if (status.type() == fs::file_type::not_found) return target;
     if (error) CannotWrite(target, error.message());
-    if (!is_regular_file(status)) CannotWrite(target, "it is not a regular file");
+    if (!is_regular_file(status)) CannotWrite(target, Say("it is not a regular file"));
     if (access(target.c_str(), W_OK) != 0) CannotWrite(target, std::strerror(errno));
     return canonical(target);
 }
@@ -96,7 +98,7 @@ int CreateInPlaceOf(const fs::path& target, const fs::path& temporary, const std
     }
     if (!StillNames(temporary, descriptor)) {
         close(descriptor);
-        CannotWrite(name, "another run took its draft away");
+        CannotWrite(name, Say("another run took its draft away"));
     }
     if (replaces) fchmod(descriptor, mode);
     return descriptor;
@@ -151,7 +153,7 @@ int Output::sync() {
     return 0;
 }
 
-Output StandardOutput() { return {STDOUT_FILENO, "to standard output"}; }
+Output StandardOutput() { return {STDOUT_FILENO, Say("to standard output")}; }
 
 void WriteStandardOutput(std::string_view text) {
     Output output = StandardOutput();

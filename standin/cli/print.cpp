@@ -13,6 +13,7 @@
 #include "standin/cli/commands.h"
 #include "standin/cli/output.h"
 #include "standin/cli/progress_bar.h"
+#include "standin/core/words.h"
 
 namespace standin {
 namespace {
@@ -55,17 +56,18 @@ bool SameFile(const fs::path& a, const fs::path& b) {
 
 void RefuseOverwritingOwnFiles(const PrintJob& job) {
     for (const fs::path& target : {job.output, job.exportFile}) {
-        if (SameFile(target, job.database)) throw UsageError{"Writing " + target.string() + " would destroy the database."};
-        if (SameFile(target, job.rowsFile)) throw UsageError{"Writing " + target.string() + " would destroy the file of --rows."};
+        if (SameFile(target, job.database)) throw UsageError{Say("Writing {1} would destroy the database.", {target.string()})};
+        if (SameFile(target, job.rowsFile))
+            throw UsageError{Say("Writing {1} would destroy the file of --rows.", {target.string()})};
     }
-    if (SameFile(job.output, job.exportFile)) throw UsageError{"-o and --export both name " + job.output.string() + "."};
+    if (SameFile(job.output, job.exportFile)) throw UsageError{Say("-o and --export both name {1}.", {job.output.string()})};
 }
 
 std::optional<TnClientDataSet> ReadCallerRows(const Definition& definition, const fs::path& file) {
     if (file.empty()) return std::nullopt;
-    if (!definition.rows) throw UsageError{definition.name + " takes no --rows."};
+    if (!definition.rows) throw UsageError{Say("{1} takes no --rows.", {definition.name})};
     std::ifstream input{file, std::ios::binary};
-    if (!input || is_directory(file)) throw EErro{"Cannot read " + file.string() + "."};
+    if (!input || is_directory(file)) throw EErro{Say("Cannot read {1}.", {file.string()})};
     return ReadCsv(input, file.string(), definition.rows->columns, definition.rows->balances);
 }
 
@@ -75,7 +77,9 @@ struct MessageList {
 
     ~MessageList() {
         for (const auto& message : messages)
-            std::cerr << (message.kind == TTipoMensagem::Erro ? "error: " : "warning: ") << message.text << '\n';
+            std::cerr << (message.kind == TTipoMensagem::Erro ? Say("error: {1}", {message.text})
+                                                              : Say("warning: {1}", {message.text}))
+                      << '\n';
     }
 };
 
@@ -109,17 +113,32 @@ Outcome RunReport(Catalog& catalog, const PrintJob& job, PageSink& pages, CsvWri
 
 // Asks for itself, since some reports never ask the engine.
 void StopIfCancelled() {
-    if (CancelRequested()) throw EErro{"The run was cancelled."};
+    if (CancelRequested()) throw EErro{Say("The run was cancelled.")};
 }
 
 /// Whether its definition says so beforehand or the run shows it after.
-UsageError NothingToExport(const std::string& report) { return UsageError{report + " leaves no dataset for --export."}; }
+UsageError NothingToExport(const std::string& report) { return UsageError{Say("{1} leaves no dataset for --export.", {report})}; }
 
 /// After the rows that it took during the run.
 void Export(TnClientDataSet& data, const std::string& report, CsvWriter& file) {
     if (data.FieldCount() == 0) throw NothingToExport(report);
     file.Append(data);
     file.Finish();
+}
+
+/// Says what was asked, so that a period or company that holds nothing shows as the reason.
+std::string NothingToPrint(const Asked& asked) {
+    const std::string companies = asked.companies.value_or("");
+    const bool single = !companies.empty() && companies.find_first_not_of("0123456789") == companies.npos;
+    if (const auto& period = asked.period) {
+        const auto& [start, end] = *period;
+        if (companies.empty()) return Say("There is nothing to print from {1} to {2}.", {start, end});
+        if (single) return Say("There is nothing to print for company {1} from {2} to {3}.", {companies, start, end});
+        return Say("There is nothing to print for companies {1} from {2} to {3}.", {companies, start, end});
+    }
+    if (companies.empty()) return Say("There is nothing to print.");
+    if (single) return Say("There is nothing to print for company {1}.", {companies});
+    return Say("There is nothing to print for companies {1}.", {companies});
 }
 
 /// Whatever is likely to fail happens before the first file appears.
@@ -154,7 +173,7 @@ ExitStatus Print(Catalog& catalog, const PrintJob& job) {
 
     const bool hasErrors = std::ranges::count(outcome.messages, TTipoMensagem::Erro, &Message::kind) > 0;
     if (outcome.pages == 0) {
-        Tell(hasErrors ? "Nothing was printed." : "There is nothing to print.");
+        Tell(hasErrors ? Say("Nothing was printed.") : NothingToPrint(outcome.asked));
         return hasErrors ? ExitStatus::Failed : ExitStatus::Success;
     }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "host/errors.h"
+#include "standin/core/words.h"
 
 namespace standin {
 namespace {
@@ -17,7 +18,7 @@ Session::Session(Database& database, Settings settings)
 Session::~Session() { current = outer_; }
 
 Session& Session::Current() {
-    if (!current) throw EErro{"There is no database connection."};
+    if (!current) throw EErro{Say("There is no database connection.")};
     return *current;
 }
 

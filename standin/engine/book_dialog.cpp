@@ -4,6 +4,7 @@
 
 #include "host/sql.h"
 #include "standin/core/scoped_value.h"
+#include "standin/core/words.h"
 
 namespace {
 
@@ -43,13 +44,10 @@ void Load(TnClientDataSet& dialog, const std::string& companies, const std::stri
     }
 }
 
-std::string NameOf(const BookRow& row) {
-    return "branch " + std::to_string(row.branch) + " of company " + std::to_string(row.company);
-}
-
 void Type(TnClientDataSet& dialog, const BookRow& row) {
     if (!dialog.Locate("CODIGOEMPRESA;CODIGOESTAB", {row.company, row.branch}))
-        throw UsageError{"A book is given for " + NameOf(row) + ", which is not among the selected branches."};
+        throw UsageError{standin::Say("A book is given for branch {1} of company {2}, which is not among the selected branches.",
+                                      {std::to_string(row.branch), std::to_string(row.company)})};
     dialog.Edit();
     dialog["LIVRO"].Set(row.book);
     dialog["FOLHA"].Set(row.sheet);
@@ -80,9 +78,11 @@ void TnFrmDlgConfLivroFolha::ShowModal() {
 void standin::TypeIntoBookDialog(const TAction& action, std::span<const BookRow> rows) {
     std::set<std::pair<TCodigo, TCodigo>> seen;
     for (const BookRow& row : rows)
-        if (!seen.emplace(row.company, row.branch).second) throw UsageError{"The book of " + NameOf(row) + " is given twice."};
+        if (!seen.emplace(row.company, row.branch).second)
+            throw UsageError{Say("The book of branch {1} of company {2} is given twice.",
+                                 {std::to_string(row.branch), std::to_string(row.company)})};
 
     const ScopedValue typing{pendingRows, rows};
     action.onExecute();
-    if (!pendingRows.empty()) throw UsageError{"The report did not ask for the books that were given."};
+    if (!pendingRows.empty()) throw UsageError{Say("The report did not ask for the books that were given.")};
 }

@@ -4,6 +4,7 @@
 #include "host/errors.h"
 #include "host/format.h"
 #include "host/sql.h"
+#include "standin/core/words.h"
 #include "standin/engine/companies.h"
 #include "standin/engine/variables.h"
 
@@ -23,7 +24,7 @@ constexpr std::string_view kBranch = R"(
     where E.CODIGOEMPRESA = :pCodigoEmpresa)";
 
 void Expect(const TnStringArray& arguments, std::size_t count, const std::string& variable) {
-    if (arguments.size() != count) throw EErro{"The variable " + variable + " takes " + std::to_string(count) + " texts."};
+    if (arguments.size() != count) throw EErro{Say("The variable {1} takes {2} texts.", {variable, std::to_string(count)})};
 }
 
 /// The last argument is "1" for the opening term and "2" for the closing one.

@@ -29,6 +29,9 @@ struct ParamDefinition {
     /// The bounds of a whole number. The reports read whole numbers as int.
     std::int64_t minimum = std::numeric_limits<int>::min();
     std::int64_t maximum = std::numeric_limits<int>::max();
+    /// Of the start of a period: the report's own words for a period that ends before it starts, which the host then says in
+    /// place of its own.
+    std::string reversed;
 };
 
 struct ObjectDefinition {

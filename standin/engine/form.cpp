@@ -1,5 +1,6 @@
 #include "standin/engine/form.h"
 
+#include "standin/core/words.h"
 #include "standin/engine/book_dialog.h"
 #include "standin/engine/param_names.h"
 
@@ -64,14 +65,14 @@ void Form::Observe(const std::string& cause, const std::function<void()>& event)
 
 void Form::NumberBooks(std::span<const BookRow> books) {
     const Definition& definition = report_.definition();
-    if (!definition.bookDialog) throw UsageError{"The report " + definition.name + " does not number books by branch."};
+    if (!definition.bookDialog) throw UsageError{Say("The report {1} does not number books by branch.", {definition.name})};
     const TAction* action = FindAction("actConfiguracao");
-    if (!action || !action->onExecute) throw Defect{"The report " + definition.name + " offers no book and sheet dialog."};
+    if (!action || !action->onExecute) throw Defect{Say("The report {1} offers no book and sheet dialog.", {definition.name})};
 
     // The rows number the books of branches: the button starts enabled whatever these flags say.
     const auto isOff = [&](const char* flag) { return FindParam(definition, flag) && !report_.GetParams().Flag(flag); };
     if (!action->enabled || isOff("pInclLivroFol") || isOff("pImpRelCadaFilial"))
-        throw UsageError{"Books can be numbered by branch only with pInclLivroFol=1 and pImpRelCadaFilial=1."};
+        throw UsageError{Say("Books can be numbered by branch only with pInclLivroFol=1 and pImpRelCadaFilial=1.")};
     TypeIntoBookDialog(*action, books);
 }
 
@@ -83,31 +84,34 @@ void Form::CheckApplies(std::span<const TypedValue> values) const {
         const auto found = inapplicable_.find(name);
         if (found == inapplicable_.end() || !changed_.contains(name)) continue;
         const std::string& cause = found->second;
-        if (cause.empty()) throw UsageError{name + " não se aplica a " + report_.definition().name + "."};
+        if (cause.empty()) throw UsageError{Say("{1} does not apply to {2}.", {name, report_.definition().name})};
         const auto other = inapplicable_.find(cause);
         if (changed_.contains(cause) && other != inapplicable_.end() && other->second == name)
-            throw UsageError{name + " = " + value.text + " e " + Setting(cause) + " se excluem."};
-        throw UsageError{name + " não se aplica com " + Setting(cause) + "."};
+            throw UsageError{Say("{1} = {2} and {3} exclude each other.", {name, value.text, Setting(cause)})};
+        throw UsageError{Say("{1} does not apply with {2}.", {name, Setting(cause)})};
     }
 }
 
 std::string Form::Setting(const std::string& name) const {
     const std::string held = report_.EdFindFieldControl(name).GetAsString();
-    return held.empty() ? name + " vazio" : name + " = " + held;
+    return held.empty() ? Say("{1} empty", {name}) : name + " = " + held;
 }
 
 void Form::CheckKept(const TypedValue& value) {
     const std::string& held = report_.GetParams().GetValues(value.param->name);
     if (held == value.text) return;
-    throw UsageError{"The parameter " + value.param->name + " cannot be \"" + value.text + "\" with these settings: the report " +
-                     (held.empty() ? "clears it." : "changes it to \"" + held + "\".")};
+    if (held.empty())
+        throw UsageError{
+            Say("The parameter {1} cannot be \"{2}\" with these settings: the report clears it.", {value.param->name, value.text})};
+    throw UsageError{Say("The parameter {1} cannot be \"{2}\" with these settings: the report changes it to \"{3}\".",
+                         {value.param->name, value.text, held})};
 }
 
 void Form::CheckRequired() {
     for (const ParamDefinition& param : report_.definition().params) {
         const TnFraControle& control = report_.EdFindFieldControl(param.name);
         if (control.Required && Trim(control.GetAsString()).empty())
-            throw UsageError{"The parameter " + param.name + " needs a value."};
+            throw UsageError{Say("The parameter {1} needs a value.", {param.name})};
     }
 }
 

@@ -4,6 +4,7 @@
 #include "host/format.h"
 #include "host/sql.h"
 #include "standin/core/defect.h"
+#include "standin/core/words.h"
 #include "standin/engine/companies.h"
 #include "standin/engine/report.h"
 
@@ -42,7 +43,7 @@ TnpqText* FindText(Report& report, std::string_view name, int band) {
 void PrintThrough(Report& report, int band, std::string_view objectName, const std::string& text) {
     if (band == SemSection) return;
     TnpqText* object = FindText(report, objectName, band);
-    if (!object) throw standin::Defect{"The layout of " + report.definition().name + " has no " + std::string{objectName} + "."};
+    if (!object) throw standin::Defect{standin::Say("The layout of {1} has no {2}.", {report.definition().name, objectName})};
     const ScopedValue caption{object->caption, text};
     report.RepPrintSection(band);
 }

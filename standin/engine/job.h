@@ -3,6 +3,7 @@
 
 #include "standin/core/defect.h"
 #include "standin/core/scoped_value.h"
+#include "standin/core/words.h"
 #include "standin/engine/run.h"
 
 namespace standin {
@@ -18,7 +19,7 @@ struct Job {
     /// Counts a band or report that is printed from within another, and raises before a runaway one exhausts the stack.
     [[nodiscard]] ScopedValue<int> Nest() {
         constexpr int kMaxDepth = 64;
-        if (depth == kMaxDepth) throw Defect{"The report keeps printing from within itself and would never end."};
+        if (depth == kMaxDepth) throw Defect{Say("The report keeps printing from within itself and would never end.")};
         return {depth, depth + 1};
     }
 };

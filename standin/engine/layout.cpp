@@ -1,6 +1,7 @@
 #include "standin/engine/layout.h"
 
 #include "standin/core/defect.h"
+#include "standin/core/words.h"
 
 namespace standin {
 namespace {
@@ -71,7 +72,7 @@ std::span<TnpqObject* const> Layout::Named(std::string_view name) const {
 }
 
 TnpqObject& Layout::Add(int number, const ObjectDefinition& definition) {
-    if (!IsBandNumber(number)) throw Defect{"A layout cannot have a band " + std::to_string(number) + "."};
+    if (!IsBandNumber(number)) throw Defect{Say("A layout cannot have a band {1}.", {std::to_string(number)})};
     Band& band = (*this)[number];
     const bool isMemo = definition.kind == Kind::Memo || definition.kind == Kind::RichMemo;
     band.elements.push_back({.kind = definition.kind,

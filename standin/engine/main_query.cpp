@@ -11,6 +11,7 @@
 #include "standin/core/selection.h"
 #include "standin/core/sql_cursor.h"
 #include "standin/core/statement.h"
+#include "standin/core/words.h"
 #include "standin/engine/param_names.h"
 
 namespace standin {
@@ -67,7 +68,7 @@ private:
 
     std::string_view TakeThrough(char closing) {
         const std::size_t end = rest_.find(closing, 1);
-        if (end == rest_.npos) Fail(std::string{"lacks a closing "} + closing);
+        if (end == rest_.npos) Fail(Say("The query of {1} lacks a closing {2}.", {definition_.name, std::string(1, closing)}));
         return Take(end + 1);
     }
 
@@ -85,7 +86,8 @@ private:
         std::istringstream stream{std::string{written.substr(1, written.size() - 2)}};
         const TnStringArray words(std::istream_iterator<std::string>{stream}, {});
         const std::string test = words.size() > 2 ? Juntar(std::span{words}.subspan(1, words.size() - 2), " ") : "";
-        if (test != "in" && test != "in text" && test != "under") Fail("has the unknown condition " + std::string{written});
+        if (test != "in" && test != "in text" && test != "under")
+            Fail(Say("The query of {1} has the unknown condition {2}.", {definition_.name, written}));
 
         const std::string& column = words.front();
         const std::string& selection = Text(words.back());
@@ -96,11 +98,11 @@ private:
     }
 
     const std::string& Text(const std::string& name) const {
-        if (!params_.ParamExists(name)) Fail("names the unknown parameter " + name);
+        if (!params_.ParamExists(name)) Fail(Say("The query of {1} names the unknown parameter {2}.", {definition_.name, name}));
         return params_.GetValues(name);
     }
 
-    [[noreturn]] void Fail(const std::string& fault) const { throw Defect{"The query of " + definition_.name + " " + fault + "."}; }
+    [[noreturn]] static void Fail(const std::string& fault) { throw Defect{fault}; }
 
     const Definition& definition_;
     const TnpqPowerParam& params_;

@@ -4,6 +4,7 @@
 
 #include "standin/core/conversions.h"
 #include "standin/core/defect.h"
+#include "standin/core/words.h"
 #include "standin/engine/font_metrics.h"
 #include "standin/engine/typesetting.h"
 
@@ -115,7 +116,7 @@ void PageBuilder::CheckRoom() const {
 }
 
 void PageBuilder::NeverEnds(int band) {
-    throw Defect{"The report keeps printing band " + std::to_string(band) + " on one page and would never end."};
+    throw Defect{Say("The report keeps printing band {1} on one page and would never end.", {std::to_string(band)})};
 }
 
 PageText& PageBuilder::AddBlankText() {

@@ -3,6 +3,7 @@
 #include "host/format.h"
 #include "host/text.h"
 #include "standin/core/conversions.h"
+#include "standin/core/words.h"
 
 namespace standin {
 namespace {
@@ -50,17 +51,39 @@ std::vector<PeriodParams> PeriodsOf(const Definition& definition) {
     return periods;
 }
 
-void RefuseReversedPeriods(Report& report) {
+namespace {
+
+struct Dates {
+    std::optional<TData> start;
+    std::optional<TData> end;
+};
+
+/// Empty when the form leaves the user no say over the period.
+std::optional<Dates> DatesOf(Report& report, const PeriodParams& period) {
+    if (!report.EdFindFieldControl(period.start->name).Enabled || !report.EdFindFieldControl(period.end->name).Enabled)
+        return std::nullopt;
     const TnpqPowerParam& params = report.GetParams();
+    return Dates{ParseDate(params.GetValues(period.start->name)), ParseDate(params.GetValues(period.end->name))};
+}
+
+}  // namespace
+
+void RefuseReversedPeriods(Report& report) {
     for (const PeriodParams& period : PeriodsOf(report.definition())) {
-        if (!report.EdFindFieldControl(period.start->name).Enabled || !report.EdFindFieldControl(period.end->name).Enabled)
+        const auto dates = DatesOf(report, period);
+        if (!dates || !dates->start || !dates->end || InUnits(*dates->end, period.unit) >= InUnits(*dates->start, period.unit))
             continue;
-        const auto start = ParseDate(params.GetValues(period.start->name));
-        const auto end = ParseDate(params.GetValues(period.end->name));
-        if (start && end && InUnits(*end, period.unit) < InUnits(*start, period.unit))
-            throw UsageError{"The period ends before it starts: " + period.start->name + " is " + DateToStr(*start) + " and " +
-                             period.end->name + " is " + DateToStr(*end) + "."};
+        if (!period.start->reversed.empty()) throw UsageError{period.start->reversed};
+        throw UsageError{Say("The period ends before it starts: {1} is {2} and {3} is {4}.",
+                             {period.start->name, DateToStr(*dates->start), period.end->name, DateToStr(*dates->end)})};
     }
+}
+
+std::optional<std::pair<std::string, std::string>> AskedPeriod(Report& report) {
+    for (const PeriodParams& period : PeriodsOf(report.definition()))
+        if (const auto dates = DatesOf(report, period); dates && dates->start && dates->end)
+            return std::pair{DateToStr(*dates->start), DateToStr(*dates->end)};
+    return std::nullopt;
 }
 
 }  // namespace standin

@@ -1,6 +1,7 @@
 #include "standin/engine/report.h"
 
 #include "standin/core/defect.h"
+#include "standin/core/words.h"
 #include "standin/engine/main_query.h"
 #include "standin/engine/report_module.h"
 #include "standin/engine/typesetting.h"
@@ -76,7 +77,7 @@ void Report::DropHandlers() {
 void Report::RepInterno(TnDMReport& module) {
     const auto nesting = job_.Nest();
     pager_.ClosePage();
-    if (pager_.IsOpen()) throw Defect{"A report cannot print another one from its page header or footer."};
+    if (pager_.IsOpen()) throw Defect{Say("A report cannot print another one from its page header or footer.")};
     dynamic_cast<ReportModule&>(module).Print(job_);
 }
 

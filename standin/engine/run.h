@@ -68,6 +68,15 @@ struct Message {
     std::string text;
 };
 
+/// What the user asked for, as the form left it, to say what had nothing to print. Empty where the report has no such parameter
+/// or the form left it unused.
+struct Asked {
+    /// The selection as typed, or a single code; "" for every company.
+    std::optional<std::string> companies;
+    /// dd/mm/yyyy
+    std::optional<std::pair<std::string, std::string>> period;
+};
+
 /// Filled as the run goes, so that it also tells of one that raised.
 struct Outcome {
     int pages = 0;
@@ -75,6 +84,7 @@ struct Outcome {
     /// The report left a page, band or after-page handler installed.
     bool handlersLeft = false;
     std::vector<Message> messages;
+    Asked asked;
     /// The main dataset as the run left it.
     TnClientDataSet mainDataSet;
 };

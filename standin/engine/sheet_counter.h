@@ -6,6 +6,7 @@
 
 #include "host/errors.h"
 #include "host/header_block.h"
+#include "standin/core/words.h"
 
 namespace standin {
 
@@ -49,7 +50,7 @@ private:
     /// Raises rather than let the numbers wrap round.
     static int After(int sheet) {
         if (sheet == std::numeric_limits<int>::max())
-            throw EErro{"The sheets cannot be numbered beyond " + std::to_string(sheet) + "; start from a lower number."};
+            throw EErro{Say("The sheets cannot be numbered beyond {1}; start from a lower number.", {std::to_string(sheet)})};
         return sheet + 1;
     }
 

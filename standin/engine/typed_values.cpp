@@ -3,6 +3,7 @@
 #include "host/format.h"
 #include "standin/core/conversions.h"
 #include "standin/core/selection.h"
+#include "standin/core/words.h"
 #include "standin/engine/param_names.h"
 
 namespace standin {
@@ -18,14 +19,15 @@ std::string ListOfChoices(const ParamDefinition& param) {
 
 std::string Expected(const ParamDefinition& param) {
     switch (param.kind) {
-        case Kind::Integer: return "a whole number from " + std::to_string(param.minimum) + " to " + std::to_string(param.maximum);
-        case Kind::Decimal: return "a number";
-        case Kind::Date: return "a date as dd/mm/yyyy";
-        case Kind::Selection: return "a selection such as 1;3;5..9";
-        case Kind::Choice: return "one of " + ListOfChoices(param);
+        case Kind::Integer:
+            return Say("a whole number from {1} to {2}", {std::to_string(param.minimum), std::to_string(param.maximum)});
+        case Kind::Decimal: return Say("a number");
+        case Kind::Date: return Say("a date as dd/mm/yyyy");
+        case Kind::Selection: return Say("a selection such as 1;3;5..9");
+        case Kind::Choice: return Say("one of {1}", {ListOfChoices(param)});
         case Kind::Text: break;
     }
-    return "a text";
+    return Say("a text");
 }
 
 /// Why a value that is of the parameter's kind is still refused; empty when it is not.
@@ -34,19 +36,19 @@ std::string Refusal(const ParamDefinition& param, const std::string& text) {
     const CodeSelection selection{text};
     for (const auto& interval : selection.intervals())
         if (interval.last < interval.first)
-            return "the interval " + std::to_string(interval.first) + ".." + std::to_string(interval.last) +
-                   " ends before it starts";
+            return Say("the interval {1}..{2} ends before it starts",
+                       {std::to_string(interval.first), std::to_string(interval.last)});
     return {};
 }
 
 TypedValue CheckValue(const Definition& definition, const std::string& name, const std::string& value) {
     const ParamDefinition* param = FindParam(definition, name);
-    if (!param) throw UsageError{"The report " + definition.name + " has no parameter " + name + "."};
-    if (param->hidden) throw UsageError{"The parameter " + param->name + " of " + definition.name + " cannot be set."};
+    if (!param) throw UsageError{Say("The report {1} has no parameter {2}.", {definition.name, name})};
+    if (param->hidden) throw UsageError{Say("The parameter {1} of {2} cannot be set.", {param->name, definition.name})};
     auto text = Normalised(*param, value);
-    if (!text) throw UsageError{"The parameter " + param->name + " takes " + Expected(*param) + ", not \"" + value + "\"."};
+    if (!text) throw UsageError{Say("The parameter {1} takes {2}, not \"{3}\".", {param->name, Expected(*param), value})};
     if (const std::string refusal = Refusal(*param, *text); !refusal.empty())
-        throw UsageError{"The parameter " + param->name + " selects nothing with \"" + value + "\": " + refusal + "."};
+        throw UsageError{Say("The parameter {1} selects nothing with \"{2}\": {3}.", {param->name, value, refusal})};
     return {param, std::move(*text)};
 }
 
@@ -82,7 +84,7 @@ std::vector<TypedValue> CheckValues(const Definition& definition, const ParamVal
     for (const auto& [name, value] : values) typed.push_back(CheckValue(definition, name, value));
     std::ranges::sort(typed, {}, &TypedValue::param);
     if (const auto twice = std::ranges::adjacent_find(typed, {}, &TypedValue::param); twice != typed.end())
-        throw UsageError{"The parameter " + twice->param->name + " is given twice."};
+        throw UsageError{Say("The parameter {1} is given twice.", {twice->param->name})};
     return typed;
 }
 

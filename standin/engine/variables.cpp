@@ -2,6 +2,7 @@
 
 #include "standin/core/defect.h"
 #include "standin/core/names.h"
+#include "standin/core/words.h"
 
 namespace standin {
 namespace {
@@ -17,7 +18,7 @@ VariableRegistration::VariableRegistration(std::string_view name, Variable varia
 
 Variable FindVariable(std::string_view name) {
     if (const auto found = Variables().find(name); found != Variables().end()) return found->second;
-    throw Defect{"There is no report variable " + std::string{name} + "."};
+    throw Defect{Say("There is no report variable {1}.", {name})};
 }
 
 }  // namespace standin

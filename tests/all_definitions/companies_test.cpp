@@ -104,8 +104,9 @@ TnStringArray DifferencesOfCompaniesTogether(const Trial& trial, standin::Databa
             "alone:    " + (one == alone.end() ? "(end)" : *one), "together: " + (other == together.end() ? "(end)" : *other)};
 }
 
-TEST_P(Every, PrintsTheSameForACompanyAloneAndAfterAnother) {
-    if (!TakesSeveralCompanies(Definition())) GTEST_SKIP() << "It takes no selection of companies.";
+EVERY_DEFINITION_WHERE(EveryOfSeveralCompanies, TakesSeveralCompanies);
+
+TEST_P(EveryOfSeveralCompanies, PrintsTheSameForACompanyAloneAndAfterAnother) {
     const TextFilter counts = kLaidOutAsAWhole.contains(Definition().library) ? HoldsFigure : IsNoPageNumber;
     std::vector<Trial> trials = WideTrials();
     std::erase_if(trials, [](const Trial& trial) { return trial.withRows; });

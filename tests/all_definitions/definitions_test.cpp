@@ -4,6 +4,7 @@
 //     build/release/tests/all_definitions_tests --gtest_filter='*rlLedger'
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -123,11 +124,18 @@ bool Shows(const Result& result, std::string_view text) {
     });
 }
 
-TEST_P(Every, NeverPrintsOrAddsAnAmountThatNoQuotationConverts) {
-    const auto takes = [&](std::string_view name) {
-        return std::ranges::any_of(Definition().params, [&](const auto& param) { return param.name == name && !param.hidden; });
-    };
-    if (!takes("pCodigoMoeda")) GTEST_SKIP() << "It takes no currency.";
+bool Takes(const standin::Definition& definition, std::string_view name, std::optional<standin::ParamDefinition::Kind> kind = {}) {
+    return std::ranges::any_of(definition.params, [&](const auto& param) {
+        return param.name == name && !param.hidden && (!kind || param.kind == *kind);
+    });
+}
+
+bool TakesCurrency(const standin::Definition& definition) { return Takes(definition, "pCodigoMoeda"); }
+
+EVERY_DEFINITION_WHERE(EveryInACurrency, TakesCurrency);
+
+TEST_P(EveryInACurrency, NeverPrintsOrAddsAnAmountThatNoQuotationConverts) {
+    const auto takes = [&](std::string_view name) { return Takes(Definition(), name); };
     const auto trial = [&](const std::string& code, const std::string& companies = {}) {
         Trial trial{GetParam(), {{"pCodigoMoeda", code}}};
         if (takes("pConverteMoeda")) trial.params.push_back({"pConverteMoeda", "1"});
@@ -174,14 +182,14 @@ TEST_P(Every, NeverPrintsOrAddsAnAmountThatNoQuotationConverts) {
     for (const auto& error : partly.Errors()) EXPECT_TRUE(error.starts_with("Empresa: ")) << error;
 }
 
-TEST_P(Every, LeavesOutACompanyOnlySomeOfWhoseBranchesKeepTheirBooksInTheCurrency) {
-    const auto takes = [&](std::string_view name, std::optional<standin::ParamDefinition::Kind> kind = {}) {
-        return std::ranges::any_of(Definition().params, [&](const auto& param) {
-            return param.name == name && !param.hidden && (!kind || param.kind == *kind);
-        });
-    };
-    if (!takes("pCodigoMoeda") || !takes("pCodigoEmpresa", standin::ParamDefinition::Kind::Selection))
-        GTEST_SKIP() << "It takes no currency for several companies.";
+bool TakesCurrencyForSeveralCompanies(const standin::Definition& definition) {
+    return TakesCurrency(definition) && Takes(definition, "pCodigoEmpresa", standin::ParamDefinition::Kind::Selection);
+}
+
+EVERY_DEFINITION_WHERE(EveryInACurrencyForSeveralCompanies, TakesCurrencyForSeveralCompanies);
+
+TEST_P(EveryInACurrencyForSeveralCompanies, LeavesOutACompanyOnlySomeOfWhoseBranchesKeepTheirBooksInTheCurrency) {
+    const auto takes = [&](std::string_view name) { return Takes(Definition(), name); };
     const auto trial = [&](const std::string& code) {
         Trial trial{GetParam(), {{"pCodigoMoeda", code}, {"pCodigoEmpresa", "1;2"}}};
         if (takes("pConverteMoeda")) trial.params.push_back({"pConverteMoeda", "1"});
@@ -208,9 +216,11 @@ bool PageShows(const standin::Page& page, std::initializer_list<std::string_view
     });
 }
 
-TEST_P(Every, NamesTheCurrencyInWhichEachCompanysFiguresPrint) {
-    const auto inReais = [](const auto& param) { return param.name == "pGerarMoedaFuncionalEmReais" && !param.hidden; };
-    if (std::ranges::none_of(Definition().params, inReais)) GTEST_SKIP() << "It takes no functional currency.";
+bool TakesTheFunctionalCurrency(const standin::Definition& definition) { return Takes(definition, "pGerarMoedaFuncionalEmReais"); }
+
+EVERY_DEFINITION_WHERE(EveryInTheFunctionalCurrency, TakesTheFunctionalCurrency);
+
+TEST_P(EveryInTheFunctionalCurrency, NamesTheCurrencyInWhichEachCompanysFiguresPrint) {
     // Company 3 keeps its books in dollars, and is asked for them in reais; company 1 is converted into dollars.
     const Result result = Try(
         {GetParam(), {{"pCodigoEmpresa", "1;3"}, {"pCodigoMoeda", "1"}, {"pGerarMoedaFuncionalEmReais", "1"}}}, support::Sample());
@@ -230,7 +240,7 @@ TEST_P(Every, NamesTheCurrencyInWhichEachCompanysFiguresPrint) {
     EXPECT_EQ(companies, (std::set<std::string>{"1", "3"}));
 }
 
-TEST_P(Every, RefusesAPeriodThatEndsBeforeItStartsBeforeAnyWork) {
+TEST_P(Every, EachDateThatStartsSomethingStartsAPeriod) {
     const auto periods = standin::PeriodsOf(Definition());
     // A date that starts something, in a report that has a date that ends something, starts a period.
     std::vector<const standin::ParamDefinition*> dates;
@@ -247,13 +257,20 @@ TEST_P(Every, RefusesAPeriodThatEndsBeforeItStartsBeforeAnyWork) {
                 EXPECT_EQ(std::ranges::count(periods, param, &standin::PeriodParams::start), 1)
                     << param->name << " starts no period";
             }
-    if (periods.empty()) GTEST_SKIP() << "It takes no period.";
+}
+
+bool TakesAPeriod(const standin::Definition& definition) { return !standin::PeriodsOf(definition).empty(); }
+
+EVERY_DEFINITION_WHERE(EveryOfAPeriod, TakesAPeriod);
+
+TEST_P(EveryOfAPeriod, RefusesAPeriodThatEndsBeforeItStartsBeforeAnyWork) {
+    const auto periods = standin::PeriodsOf(Definition());
     // A year before, so that also months and years compare reversed.
     for (const auto& [start, end, unit] : periods) {
         standin::ParamValues reversed{{start->name, "31/12/2025"}, {end->name, "01/01/2024"}};
         Result result = Try({GetParam(), reversed}, support::Sample());
         // A period that an option switches on, such as the comparison's, is typed with that option's other choices.
-        static const std::regex unused{R"(não se aplica com (\w+) = )"};
+        static const std::regex unused{R"(does not apply with (\w+) = )"};
         std::smatch option;
         // The name is copied, since the result that it was found in is replaced.
         const std::string switching = std::regex_search(result.refusal, option, unused) ? option[1].str() : "";
@@ -263,15 +280,35 @@ TEST_P(Every, RefusesAPeriodThatEndsBeforeItStartsBeforeAnyWork) {
                     auto withOption = reversed;
                     withOption.emplace_back(param.name, choice.value);
                     if (const Result tried = Try({GetParam(), withOption}, support::Sample());
-                        tried.refusal.find("não se aplica") == std::string::npos) {
+                        tried.refusal.find("does not apply") == std::string::npos) {
                         result = tried;
                         break;
                     }
                 }
-        EXPECT_EQ(result.refusal,
-                  "The period ends before it starts: " + start->name + " is 31/12/2025 and " + end->name + " is 01/01/2024.");
+        // A report that words the refusal itself is heard in its own words.
+        EXPECT_EQ(result.refusal, !start->reversed.empty() ? start->reversed
+                                                           : "The period ends before it starts: " + start->name +
+                                                                 " is 31/12/2025 and " + end->name + " is 01/01/2024.");
         EXPECT_TRUE(result.pages.empty() && result.messages.empty() && result.faults.empty()) << start->name;
     }
+}
+
+// Where a report has words of its own for a reversed period, the host's refusal before any work says them.
+TEST(Periods, AReportsOwnRefusalOfAReversedPeriodIsSaid) {
+    const struct {
+        Trial trial;
+        std::string refusal;
+    } cases[] = {
+        {{"rlPartnerAccountChart", {{"pDataInicial", "01/02/2025"}, {"pDataFinal", "01/01/2025"}}},
+         "A Data Inicial deve ser menor que a Data Final!"},
+        {{"rlEquityChangesPortrait", {{"pDataInicial", "01/02/2025"}, {"pDataFinal", "01/01/2025"}}},
+         "A data inicial deve ser menor que a data final!"},
+        {{"rlEquityChanges", {{"pInclPeriodoAnt", "1"}, {"pDataInicialPerAnt", "01/02/2023"}, {"pDataFinalPerAnt", "01/01/2023"}}},
+         "A data Inicial Período Anterior deve ser menor que a Data Final Período Anterior!"},
+        {{"rlRetainedEarnings", {{"pDataInicial", "01/02/2025"}, {"pDataFinal", "01/01/2025"}}},
+         "The period ends before it starts: pDataInicial is 01/02/2025 and pDataFinal is 01/01/2025."},
+    };
+    for (const auto& [trial, refusal] : cases) EXPECT_EQ(Try(trial, support::Sample()).refusal, refusal) << trial.Command();
 }
 
 TEST(Periods, OfAnyDayCompareTheirMonthsOrYears) {

@@ -2,14 +2,47 @@
 #include "tests/all_definitions/every.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "tests/all_definitions/variations.h"
 #include "tests/support/printout.h"
 
 namespace all_definitions {
 
-INSTANTIATE_TEST_SUITE_P(Definitions, Every, testing::ValuesIn(support::Catalog().Names()),
-                         [](const auto& info) { return StringReplace(info.param, "-", "_"); });
+namespace {
+
+std::string CaseNameOf(const std::string& name) { return StringReplace(name, "-", "_"); }
+
+/// The case that the filter names, when it names one test of the fixture and nothing else; ctest runs each test so.
+std::optional<std::string> TheOneCaseAskedFor(const std::string& fixture) {
+    const std::string filter = GTEST_FLAG_GET(filter);
+    if (filter.find_first_of("*?:-") != std::string::npos) return std::nullopt;
+    if (!filter.starts_with("Definitions/" + fixture + ".")) return "";  // a test of another fixture: none of these
+    return filter.substr(filter.rfind('/') + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> NamesWhere(const std::string& fixture, const std::function<bool(const standin::Definition&)>& holds) {
+    // Trying a rule on every definition may play each one's form, which takes seconds; a process that runs one test needs only
+    // its own definition tried, and the whole list is made only to list the tests or run many.
+    const auto asked = TheOneCaseAskedFor(fixture);
+    std::vector<std::string> names;
+    for (const auto& candidate : support::Catalog().Names()) {
+        if (asked && CaseNameOf(candidate) != *asked) continue;
+        bool applies = true;
+        try {
+            applies = holds(support::Catalog().Find(candidate));
+        } catch (const std::exception&) {
+        }
+        if (applies) names.push_back(candidate);
+    }
+    return names;
+}
+
+std::string CaseName(const testing::TestParamInfo<std::string>& info) { return CaseNameOf(info.param); }
+
+INSTANTIATE_TEST_SUITE_P(Definitions, Every, testing::ValuesIn(support::Catalog().Names()), CaseName);
 
 const standin::Definition& Every::Definition() const { return support::Catalog().Find(GetParam()); }
 

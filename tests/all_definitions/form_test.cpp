@@ -109,14 +109,20 @@ std::set<Rule> RulesOfTheForm(const standin::Definition& definition) {
     return rules;
 }
 
-TEST_P(Every, DeclaresTheBookDialogOnlyIfItsFormOffersIt) {
-    if (!Definition().bookDialog) GTEST_SKIP() << "It does not read the book and sheet dialog.";
+bool ReadsTheBookDialog(const standin::Definition& definition) { return static_cast<bool>(definition.bookDialog); }
+
+EVERY_DEFINITION_WHERE(EveryWithABookDialog, ReadsTheBookDialog);
+
+TEST_P(EveryWithABookDialog, DeclaresTheBookDialogOnlyIfItsFormOffersIt) {
     EXPECT_TRUE(PlayedForm(Definition(), {}).OffersTheBookDialog());
 }
 
-TEST_P(Every, RefusesAValueThatItsFormWouldIgnore) {
+bool TakesControlsOutOfUse(const standin::Definition& definition) { return !RulesOfTheForm(definition).empty(); }
+
+EVERY_DEFINITION_WHERE(EveryWhoseFormTakesControlsOutOfUse, TakesControlsOutOfUse);
+
+TEST_P(EveryWhoseFormTakesControlsOutOfUse, RefusesAValueThatItsFormWouldIgnore) {
     const auto rules = RulesOfTheForm(Definition());
-    if (rules.empty()) GTEST_SKIP() << "Its form takes no control out of use.";
     for (const Rule& rule : rules) {
         const ParamDefinition& control = *standin::FindParam(Definition(), rule.control);
         if (rule.cause.empty()) {
@@ -127,7 +133,7 @@ TEST_P(Every, RefusesAValueThatItsFormWouldIgnore) {
         SCOPED_TRACE(trial.Command());
         const std::string refusal = Try(trial, support::Sample()).refusal;
         EXPECT_THAT(refusal, HasSubstr(rule.control));
-        EXPECT_THAT(refusal, HasSubstr(rule.cause + (rule.value.empty() ? " vazio" : " = " + rule.value)));
+        EXPECT_THAT(refusal, HasSubstr(rule.cause + (rule.value.empty() ? " empty" : " = " + rule.value)));
     }
 }
 
@@ -138,28 +144,28 @@ TEST(Forms, RefuseWhatTheyWouldIgnore) {
         standin::ParamValues params;
         const char* refusal;
     } cases[] = {
-        {"rlBudgetActualCompare", {{"pConverteMoeda", "0"}, {"pMoeda", "7"}}, "pMoeda não se aplica com pConverteMoeda = 0."},
+        {"rlBudgetActualCompare", {{"pConverteMoeda", "0"}, {"pMoeda", "7"}}, "pMoeda does not apply with pConverteMoeda = 0."},
         {"rlBudgetActualPeriod",
          {{"pImpSintetica", "1"}, {"pImpAnalitica", "1"}},
-         "pImpSintetica = 1 e pImpAnalitica = 1 se excluem."},
+         "pImpSintetica = 1 and pImpAnalitica = 1 exclude each other."},
         {"rlBudgetActualPeriod",
          {{"pImpAnalitica", "1"}, {"pPularLinha", "1"}},
-         "pPularLinha não se aplica com pImpAnalitica = 1."},
+         "pPularLinha does not apply with pImpAnalitica = 1."},
         {"rlEntryVerification",
          {{"pTipoPeriodo", "1"}, {"pHoraInicial", "600"}, {"pHoraFinal", "700"}},
-         "pHoraInicial não se aplica com pTipoPeriodo = 1."},
+         "pHoraInicial does not apply with pTipoPeriodo = 1."},
         {"rlPartnerGroups",
          {{"pListaClienteFornec", "1"}, {"pOrdenarLista", "2"}},
-         "pOrdenarLista não se aplica com pListaClienteFornec = 1."},
-        {"rlEquityChangesPortrait", {{"pNumeroLivro", "5"}}, "pNumeroLivro não se aplica com pInclLivroFol = 0."},
+         "pOrdenarLista does not apply with pListaClienteFornec = 1."},
+        {"rlEquityChangesPortrait", {{"pNumeroLivro", "5"}}, "pNumeroLivro does not apply with pInclLivroFol = 0."},
         {"rlEquityChangesPortrait",
          {{"pImpReconhecimentoTodasFolhas", "1"}},
-         "pImpReconhecimentoTodasFolhas não se aplica com pImpReconhecimento vazio."},
-        {"rlRuralCashBook", {{"pTotalizacaoMensal", "0"}, {"pNivel", "2"}}, "pNivel não se aplica com pTotalizacaoMensal = 0."},
-        {"rlRuralCashBook", {{"pCodigoSocio", "2"}}, "pCodigoSocio não se aplica com pBasePerc = 0."},
+         "pImpReconhecimentoTodasFolhas does not apply with pImpReconhecimento empty."},
+        {"rlRuralCashBook", {{"pTotalizacaoMensal", "0"}, {"pNivel", "2"}}, "pNivel does not apply with pTotalizacaoMensal = 0."},
+        {"rlRuralCashBook", {{"pCodigoSocio", "2"}}, "pCodigoSocio does not apply with pBasePerc = 0."},
         {"rlMonthlyTrackingChart",
          {{"pInclLivroFol", "0"}, {"pNumeroLivro", "5"}},
-         "pNumeroLivro não se aplica com pInclLivroFol = 0."},
+         "pNumeroLivro does not apply with pInclLivroFol = 0."},
         {"rlIncomeTrendReview-vertical", {{"pCodigoEmpresa", "2"}}, "pCodigoEmpresa of rlIncomeTrendReview-vertical cannot be set"},
     };
     for (const auto& [report, params, refusal] : cases)

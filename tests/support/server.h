@@ -7,7 +7,7 @@
 
 namespace support {
 
-/// Without one, the tests that need it are skipped.
+/// Without one, the tests that need it are skipped. Their names say "postgres", so that `make test` can leave them out.
 bool HasServer();
 
 /// The location of a new database without tables.

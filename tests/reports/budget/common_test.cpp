@@ -195,7 +195,7 @@ TEST(Comparisons, EachCompanyShowsItsOwnTypeName) {
         EXPECT_EQ(Outline(printout), "[0001 Original] Despesas=50 Luz=50 / " + heading + " Despesas=0 Luz=0") << report;
         EXPECT_EQ(printout.Find("0002 Beta").page, 2) << report;
         EXPECT_EQ(printout.pages.at(1).number, secondPage) << report;
-        EXPECT_THAT(Print(report, {{"pCodigoEmpresa", "2;9"}, {"pCodigoTipoOrcamento", "2"}}).pages, IsEmpty()) << report;
+        EXPECT_THAT(Print(report, {{"pCodigoEmpresa", "2"}, {"pCodigoTipoOrcamento", "2"}}).pages, IsEmpty()) << report;
     }
 }
 
@@ -236,7 +236,7 @@ TEST(Comparisons, TheFormAsksForACurrencyOnlyToConvert) {
         };
         EXPECT_THAT(refusal("1"), testing::ThrowsMessage<standin::UsageError>(testing::HasSubstr("needs a value"))) << report;
         EXPECT_THAT(refusal("0"), testing::ThrowsMessage<standin::UsageError>(
-                                      testing::HasSubstr(CurrencyParam(report) + " não se aplica com pConverteMoeda = 0.")))
+                                      testing::HasSubstr(CurrencyParam(report) + " does not apply with pConverteMoeda = 0.")))
             << report;
     }
 }

@@ -113,7 +113,7 @@ TEST(Period, TheFormRequiresAnOptionOnlyWhileItCounts) {
         };
         EXPECT_THAT(refusal("0"), testing::ThrowsMessage<standin::UsageError>(testing::HasSubstr("needs a value"))) << dependent;
         EXPECT_THAT(refusal("1"), testing::ThrowsMessage<standin::UsageError>(
-                                      testing::HasSubstr(std::string{dependent} + " não se aplica com " + flag + " = 1.")))
+                                      testing::HasSubstr(std::string{dependent} + " does not apply with " + flag + " = 1.")))
             << dependent;
     }
 }

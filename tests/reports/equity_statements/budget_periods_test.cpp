@@ -103,7 +103,11 @@ TEST(BudgetPeriods, AGroupsOwnPageHasTheCaptions) {
 }
 
 TEST(BudgetPeriods, PrintsNothingWithoutCompanyOrBudget) {
-    EXPECT_THAT(Print("31/01/2024", {{"pCodigoEmpresa", "2"}}).lines, IsEmpty());
+    EXPECT_THAT(
+        [] {
+            Print("31/01/2024", {{"pCodigoEmpresa", "2"}});
+        },
+        testing::ThrowsMessage<standin::UsageError>(testing::HasSubstr("no company 2")));
     EXPECT_THAT(Print("31/01/2024", {{"pTipoOrcamento", "2"}}).lines, IsEmpty());
 }
 

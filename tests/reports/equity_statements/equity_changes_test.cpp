@@ -82,8 +82,10 @@ TEST(EquityChanges, TheEarlierPeriodComesFirstAndGoesIntoTheTitle) {
 
 TEST(EquityChanges, RefusesPeriodsOutOfOrder) {
     const std::pair<ParamValues, const char*> cases[] = {
-        {{{"pDataInicial", "01/01/2025"}}, "The period ends before it starts: pDataInicial"},
-        {{{"pInclPeriodoAnt", "1"}, {"pDataFinalPerAnt", "31/12/2022"}}, "The period ends before it starts: pDataInicialPerAnt"},
+        // The report's own words, which the host says before any work.
+        {{{"pDataInicial", "01/01/2025"}}, "A data inicial deve ser menor que a data final!"},
+        {{{"pInclPeriodoAnt", "1"}, {"pDataFinalPerAnt", "31/12/2022"}},
+         "A data Inicial Período Anterior deve ser menor que a Data Final Período Anterior!"},
         {{{"pInclPeriodoAnt", "1"}, {"pDataFinalPerAnt", "01/01/2024"}}, "O período Anteior deve ser inferior"},
     };
     for (const auto& refusal : cases)
@@ -215,7 +217,9 @@ TEST(EquityChanges, RowsOfOneToFiveLinesKeepTheGridOverSeveralPages) {
 TEST(EquityChanges, TheTermPrintsOnlyWithSignaturesAndNeitherAfterACancel) {
     const ParamValues signedOff{{"pImpReconhecimento", "Reconhecemos."}, {"pAssinCont", "1"}, {"pCodigoEmpresa", "1;2"}};
     EXPECT_FALSE(Print({{"pImpReconhecimento", "Reconhecemos."}}).Has("Reconhecemos"));
-    EXPECT_THAT(Print(signedOff).Messages(), ElementsAre(StartsWith("Empresa: 0001 Comercial Aurora Ltda - Contador")));
+    // The fixture has company 1 alone.
+    const ParamValues signedOffAlone{{"pImpReconhecimento", "Reconhecemos."}, {"pAssinCont", "1"}, {"pCodigoEmpresa", "1"}};
+    EXPECT_THAT(Print(signedOffAlone).Messages(), ElementsAre(StartsWith("Empresa: 0001 Comercial Aurora Ltda - Contador")));
     EXPECT_EQ(support::Print(support::Sample(), kLandscape, signedOff).Lines({kTerm, kSignatures}).size(), 4u);
 
     const auto cancelled =

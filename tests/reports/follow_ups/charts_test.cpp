@@ -68,7 +68,7 @@ TEST(MonthlyChart, AsksForTheBookOnlyWhenItIsNumbered) {
         return PrintQuarter("rlMonthlyTrackingChart", {{"pInclLivroFol", numbered}, {"pNumeroLivro", ""}});
     };
     EXPECT_THAT([&] { print("0"); }, testing::ThrowsMessage<standin::UsageError>(
-                                         testing::HasSubstr("pNumeroLivro não se aplica com pInclLivroFol = 0.")));
+                                         testing::HasSubstr("pNumeroLivro does not apply with pInclLivroFol = 0.")));
     EXPECT_THAT([&] { print("1"); }, testing::ThrowsMessage<standin::UsageError>(testing::HasSubstr("needs a value")));
 }
 

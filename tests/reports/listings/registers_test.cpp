@@ -197,7 +197,7 @@ TEST(PartnerAccounts, ListsWhoHasFiscalEntriesInThePeriod) {
         [] {
             Print("rlPartnerAccountChart", {{"pDataInicial", "01/01/2026"}});
         },
-        testing::ThrowsMessage<standin::UsageError>(testing::StartsWith("The period ends before it starts")));
+        testing::ThrowsMessage<standin::UsageError>(testing::StartsWith("A Data Inicial deve ser menor que a Data Final!")));
 }
 
 TEST(PartnerAccounts, ByNameEveryChangeOfGroupEndsThePage) {
@@ -257,7 +257,7 @@ TEST(PartnerGroups, TheOrderIsRequiredOnlyForPersons) {
     };
     EXPECT_THAT(refusal("0"), testing::ThrowsMessage<standin::UsageError>(testing::HasSubstr("needs a value")));
     EXPECT_THAT(refusal("1"), testing::ThrowsMessage<standin::UsageError>(
-                                  testing::HasSubstr("pOrdenarLista não se aplica com pListaClienteFornec = 1.")));
+                                  testing::HasSubstr("pOrdenarLista does not apply with pListaClienteFornec = 1.")));
 }
 
 }  // namespace persons

@@ -37,7 +37,9 @@ protected:
 
     Result Shell(const std::string& script) const {
         const std::string root = installation_.Path();
-        installation_.Write("script", "PATH='" + root + "/bin':$PATH; cd '" + folder_.Path().string() + "'\n" + script);
+        // The command's own words are read in English, the catalogue's keys, unless a test says otherwise.
+        installation_.Write("script", "PATH='" + root + "/bin':$PATH; unset LC_ALL LC_MESSAGES LANG; export LANGUAGE=en; cd '" +
+                                          folder_.Path().string() + "'\n" + script);
         const int status = std::system(("cd '" + root + "' && sh script >out 2>err").c_str());
         return {WEXITSTATUS(status), installation_.Read("out"), installation_.Read("err")};
     }

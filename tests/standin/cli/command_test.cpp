@@ -49,11 +49,63 @@ TEST_F(Command, NumbersEachBranchsBookAndSheetsAsTyped) {
               "Livro: 8 Filial: 2 Folha: 50 Livro: 8 Filial: 2 Folha: 51 ");
 }
 
-TEST_F(Command, NothingToPrintIsSaidAndLeavesNoFile) {
-    const Result result = Shell("relatorio init empty.db && relatorio print rlTrialBalances --db empty.db -o a.pdf --export a.csv");
+TEST_F(Command, NothingToPrintNamesWhatWasAskedAndLeavesNoFile) {
+    const Result result = Shell(
+        "relatorio print rlEntryBatches --db books.db -p 'pCodigoEmpresa=1;3' -p pDataInicial=01/01/2030 -p pDataFinal=31/01/2030 "
+        "-o a.pdf --export a.csv");
     EXPECT_EQ(result.status, 0);
-    EXPECT_THAT(result.err, HasSubstr("nothing to print"));
-    EXPECT_THAT(folder_.Names(), ElementsAre("books.db", "empty.db"));
+    EXPECT_EQ(result.err, "relatorio: There is nothing to print for companies 1;3 from 01/01/2030 to 31/01/2030.\n");
+    EXPECT_THAT(folder_.Names(), ElementsAre("books.db"));
+}
+
+TEST_F(Command, RefusesCompaniesThatTheDatabaseDoesNotHaveBeforeAnyWork) {
+    const struct {
+        std::string companies;
+        std::string refusal;
+    } cases[] = {
+        {"99", "The database has no company 99 (pCodigoEmpresa)."},
+        {"1;98;2;97", "The database has no companies 98, 97 (pCodigoEmpresa)."},
+        {"50..60", "The database has no company 50..60 (pCodigoEmpresa)."},
+        {"2..60", ""},  // an interval that holds a company
+    };
+    for (const auto& [companies, refusal] : cases) {
+        const Result result = Shell("relatorio print rlTrialBalances --db books.db -p 'pCodigoEmpresa=" + companies + "' -o a.txt");
+        if (refusal.empty()) {
+            EXPECT_EQ(result.status, 0) << companies << result.err;
+            continue;
+        }
+        EXPECT_EQ(result.status, 2) << companies;
+        EXPECT_EQ(result.err, "relatorio: " + refusal + "\n") << companies;
+        EXPECT_FALSE(fs::exists(folder_.Path() / "a.txt")) << companies;
+    }
+    // An empty database has not even the default company.
+    EXPECT_EQ(Shell("relatorio init empty.db && relatorio print rlTrialBalances --db empty.db").status, 2);
+}
+
+TEST_F(Command, SpeaksPortugueseUnlessTheEnvironmentAsksForEnglish) {
+    // No locale is generated for these: the catalogue is chosen from the names alone.
+    const std::string print = "relatorio print rlTrialBalances --db books.db -p pCodigoEmpresa=99";
+    const std::string portuguese = "relatorio: O banco de dados não tem a empresa 99 (pCodigoEmpresa).\n";
+    const std::string english = "relatorio: The database has no company 99 (pCodigoEmpresa).\n";
+    const struct {
+        std::string environment;
+        std::string said;
+    } cases[] = {
+        {"unset LANGUAGE;", portuguese},
+        {"unset LANGUAGE; export LANG=C;", portuguese},
+        {"unset LANGUAGE; export LANG=fr_FR.UTF-8;", portuguese},
+        {"unset LANGUAGE; export LANG=pt_BR.UTF-8;", portuguese},
+        {"unset LANGUAGE; export LANG=en_US.UTF-8 LC_MESSAGES=pt_PT;", portuguese},
+        {"unset LANGUAGE; export LC_ALL=en_GB.UTF-8 LANG=pt_BR.UTF-8;", english},
+        {"export LANGUAGE=en_US LANG=pt_BR.UTF-8;", english},
+        {"export LANGUAGE=fr:pt LANG=en_US.UTF-8;", portuguese},
+    };
+    for (const auto& [environment, said] : cases) EXPECT_EQ(Shell(environment + print).err, said) << environment;
+    EXPECT_THAT(Shell("unset LANGUAGE; relatorio print --help").out, HasSubstr("Imprime um relatório"));
+    // Also the mistakes that the parser finds.
+    EXPECT_EQ(Shell("unset LANGUAGE; relatorio print rlTrialBalances --db").err,
+              "relatorio: --db precisa de um valor (veja --help).\n");
+    EXPECT_EQ(Shell("unset LANGUAGE; relatorio print").err, "relatorio: NOME é obrigatório (veja --help).\n");
 }
 
 TEST_F(Command, AnErrorAmongTheMessagesShowsInTheExitStatus) {
@@ -154,6 +206,9 @@ TEST_F(Command, BadInputGivesOneSentenceAndHarmsNoFile) {
         {print + "-p pTamanhoBanda=2000", 1, "2000"},
         {"relatorio", 2, "list, params, init and print"},
         {"relatorio print rlTrialBalances", 2, "--db"},
+        {"relatorio print rlTrialBalances" + files + "--db", 2, "--db needs a value"},
+        {"relatorio print rlTrialBalances" + files + "--db \"$UNSET\"", 2, "--db is given an empty value"},
+        {print + "--db books.db", 2, "--db is given more than once"},
         // Without an export of its own, refused before the database is even opened.
         {"relatorio print rlChartBalancesMovements" + files + "--db missing.db", 2, "--export"},
         {"relatorio print rlPartnerAccountChart" + files + "--db missing.db", 2, "--export"},

@@ -96,8 +96,8 @@ TEST_F(Requests, AValueForAControlThatTheFormTakesOutOfUseIsRefused) {
         if (param.Is("pCodes")) report.EdFindFieldControl("pText").Enabled = text("pCodes") == "1..9";
     };
     const std::pair<ParamValues, const char*> cases[] = {
-        {{{"pInclLivroFol", "0"}, {"pNumber", "5"}}, "pNumber não se aplica com pInclLivroFol = 0."},
-        {{{"pText", "a"}, {"pCodes", "2"}}, "pCodes = 2 e pText = a se excluem."},
+        {{{"pInclLivroFol", "0"}, {"pNumber", "5"}}, "pNumber does not apply with pInclLivroFol = 0."},
+        {{{"pText", "a"}, {"pCodes", "2"}}, "pCodes = 2 and pText = a exclude each other."},
         {{{"pText", "a"}, {"pCodes", "1..9"}}, ""},  // as it was
         {{{"pInclLivroFol", "0"}, {"pNumber", ""}}, ""},
         {{{"pNumber", "5"}}, ""},
