@@ -34,7 +34,7 @@ private:
         const TData dia = FLancamentos.Data();
         const auto data = DateToStr(dia);
         R1.SetValue(data);
-        FPaginas.Livro().ManterCabecalho(scDia, SectionLinha());
+        FPaginas.Livro().ManterJuntas(scDia, {{scDia}, {SectionLinha()}});
         FReport.RepPrintSection(scDia);
         if (exportarTitulo) FPaginas.Exportar({"Data: " + data, "", "", "", ""});
 

@@ -180,7 +180,7 @@ void TPaginasRazao::ImprimirLinha(const TLinhaRazao& linha) {
 void TPaginasRazao::ManterComOsTotais(const TLinhaRazao& linha, int totais) {
     if (totais == 0) return;
     const int bandas = static_cast<int>(FLinha.Bandas({linha.historico}));
-    FLivro.ManterComOSeguinte(scLinha, {{scLinha, bandas + totais - 1}}, scLinha);
+    FLivro.ManterJuntas(scLinha, {{scLinha, bandas + totais}});
 }
 
 // Stars take the place of the date.

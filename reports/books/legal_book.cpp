@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "book_data.h"
 #include "frame/paging.h"
@@ -112,29 +113,42 @@ void TLivroLegal::AntesDaSection(int section) {
     if (!CabeFolga()) EncerrarPaginaCheia(section);
 }
 
-// Before the line the book asks for its room at the foot once more, below the heading; the line itself must fit too.
-void TLivroLegal::ManterCabecalho(int section, int primeiraLinha) {
-    if (FReport.CSLIsPageEnd()) return;
-    if (!CabeFolga(section) || !FReport.CanPrintSection({{section}, {primeiraLinha}})) EncerrarPaginaCheia(section);
+// Every band but the last must leave the foot's room, as the before-section test asks before the last one prints; and all of them
+// must fit.
+void TLivroLegal::ManterJuntas(int section, std::span<const TSectionQtd> juntas) {
+    if (juntas.empty() || FReport.CSLIsPageEnd() || FEncerramento.Imprimindo()) return;
+    // Asked before every heading and every day's total of a long book, so it takes no memory for a few bands.
+    std::array<TSectionQtd, 4> poucas{};
+    std::vector<TSectionQtd> muitas;
+    std::span<TSectionQtd> acima;
+    if (juntas.size() <= poucas.size()) {
+        acima = std::span{poucas.begin(), juntas.size()};
+    } else {
+        muitas.resize(juntas.size());
+        acima = muitas;
+    }
+    std::ranges::copy(juntas, acima.begin());
+    if (--acima.back().quantidade == 0) acima = acima.first(acima.size() - 1);
+    if (!FReport.CanPrintSection(juntas) || !CabeFolga(acima)) EncerrarPaginaCheia(section);
 }
 
-bool TLivroLegal::CabeFolga(int acima) const {
+bool TLivroLegal::CabeFolga(std::span<const TSectionQtd> acima) const {
     if (FEncerramento.TodasFolhas()) {
-        if (acima == SemSection) return FEncerramento.CabeRodape(FForma.folgas.rodape);
-        auto espaco = FForma.folgas.rodape;
-        espaco.push_back({acima});
+        if (acima.empty()) return FEncerramento.CabeRodape(FForma.folgas.rodape);
+        TEspaco espaco{acima.begin(), acima.end()};
+        std::ranges::copy(FForma.folgas.rodape, std::back_inserter(espaco));
         return FEncerramento.CabeRodape(espaco);
     }
     const auto& folga = FForma.espacoMinimo;
-    if (acima == SemSection) return FReport.CanPrintSection(folga);
-    // Asked for every heading of a long book, so it takes no memory when the foot keeps a few bands.
-    std::array<TSectionQtd, 4> poucas{TSectionQtd{acima}};
-    if (folga.size() < poucas.size()) {
-        std::ranges::copy(folga, poucas.begin() + 1);
-        return FReport.CanPrintSection(std::span{poucas.begin(), folga.size() + 1});
+    if (acima.empty()) return FReport.CanPrintSection(folga);
+    if (folga.empty()) return FReport.CanPrintSection(acima);
+    std::array<TSectionQtd, 8> poucas{};
+    if (acima.size() + folga.size() <= poucas.size()) {
+        const auto fim = std::ranges::copy(folga, std::ranges::copy(acima, poucas.begin()).out).out;
+        return FReport.CanPrintSection(std::span{poucas.begin(), fim});
     }
-    auto espaco = folga;
-    espaco.push_back({acima});
+    TEspaco espaco{acima.begin(), acima.end()};
+    std::ranges::copy(folga, std::back_inserter(espaco));
     return FReport.CanPrintSection(espaco);
 }
 
@@ -145,28 +159,6 @@ void TLivroLegal::EncerrarPaginaCheia(int section) {
     if (FEncerramento.TodasFolhas()) {
         FEncerramento.ImprimirRodape(paginaCheia);
     } else {
-        const TSinalizador fechando{FFechandoPagina};
-        paginaCheia();
-        FPaginacao.FinalizarPagina();
-    }
-}
-
-void TLivroLegal::ManterComOSeguinte(int section, const TEspaco& antes, int seguinte) {
-    if (FReport.CSLIsPageEnd() || FEncerramento.Imprimindo()) return;
-    const auto paginaCheia = [&] {
-        if (FHandlers.paginaCheia) FHandlers.paginaCheia(section);
-    };
-    auto espaco = antes;
-    // The same tests as before any band: with the term on every sheet, the room left above its foot.
-    if (FEncerramento.TodasFolhas()) {
-        std::ranges::copy(FForma.folgas.rodape, std::back_inserter(espaco));
-        if (!FEncerramento.CabeRodape(espaco)) FEncerramento.ImprimirRodape(paginaCheia);
-    } else {
-        if (FForma.espacoMinimo.empty())
-            espaco.push_back({seguinte});
-        else
-            std::ranges::copy(FForma.espacoMinimo, std::back_inserter(espaco));
-        if (FReport.CanPrintSection(espaco)) return;
         const TSinalizador fechando{FFechandoPagina};
         paginaCheia();
         FPaginacao.FinalizarPagina();

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -88,13 +90,13 @@ public:
 
     /// Ends the open page early, with the term when that goes on every sheet.
     void TerminarPagina();
-    /// Ends the page as a full one, carrying its balance, unless it holds the heading band `section` and then its first line, with
-    /// the room that the book keeps at its foot.
-    void ManterCabecalho(int section, int primeiraLinha);
-    /// Before the band `section`: it and the other bands of `antes` keep the band `seguinte` that follows them on their page, as
-    /// the day's total keeps its last line. Unless that one still finds room after them (what the page keeps for its end before
-    /// any band, if anything), the page ends first as a full one does.
-    void ManterComOSeguinte(int section, const TEspaco& antes, int seguinte);
+    /// Before the band `section`: the bands of `juntas`, from it on, must share its page, as a heading keeps its first line and a
+    /// total the line above it. Unless they fit with the room that the book keeps at its foot still free before the last of them,
+    /// the page ends first as a full one, carrying its balance, with the term when that goes on every sheet.
+    void ManterJuntas(int section, std::span<const TSectionQtd> juntas);
+    void ManterJuntas(int section, std::initializer_list<TSectionQtd> juntas) {
+        ManterJuntas(section, std::span{juntas.begin(), juntas.size()});
+    }
     void ReiniciarZebra() { FPaginacao.SetCorZebra(clBranco); }
 
 private:
@@ -108,8 +110,8 @@ private:
 
     void IniciarPagina();
     void AntesDaSection(int section);
-    /// Whether the room that the foot of the page keeps free is left, after the band `acima` when there is one.
-    bool CabeFolga(int acima = SemSection) const;
+    /// Whether the room that the foot of the page keeps free is left, after the bands `acima`.
+    bool CabeFolga(std::span<const TSectionQtd> acima = {}) const;
     /// The page is full before `section`: it carries its balance, and with the term on every sheet it closes with that.
     void EncerrarPaginaCheia(int section);
     void PreencherAsteriscos();
