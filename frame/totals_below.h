@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/paging.h"
 #include "host/classification.h"
 
 /// Whether a row lies under the total of another row: a title's holds every row at its classification or deeper (an account may
@@ -60,11 +61,24 @@ public:
         FecharForaDe([](const TTotal&) { return false; }, imprimir);
     }
 
-    /// A total is the end of what it closes, and keeps on its page at least the line above it, however many totals close at
-    /// once. Asked once the first of `linhas` is held, as it is about to print: how many totals print between it and the next row
-    /// that prints after the `juntas` rows which are already to stay together with it (a heading and the lines that it keeps), or
-    /// after the last row, at the company's end. `imprime(linha)` tells the rows that print, `guarda(linha)` those that hold a
-    /// total of their own, and `contem(linha, total)` whether a row lies under a total.
+    /// The rows that must share a page with the first of `linhas`, asked as it is about to print, once it is held. A heading keeps
+    /// its first line, and that line the next when it heads others in turn (`linhas`: those rows); a total is the end of what it
+    /// closes and keeps at least the row above it, however many totals close at once (`totais`: those that print after the last
+    /// of those rows, before the next row that prints, or at the company's end). `imprime(linha)` tells the rows that print,
+    /// `guarda(linha)` those that head others and hold a total of their own, and `contem(linha, total)` whether a row lies under
+    /// one. Without totals below, `totais` stays 0.
+    struct TJuntas {
+        int linhas = 1;
+        int totais = 0;
+    };
+    TJuntas Juntas(std::span<const TTotal> linhas, bool emBaixo, auto&& imprime, auto&& guarda, auto&& contem) const {
+        const auto encabeca = [&](const TTotal& linha, const TTotal& acima) { return guarda(linha) && contem(linha, acima); };
+        const int juntas = guarda(linhas.front()) ? LinhasDoCabecalho(linhas, imprime, encabeca) : 1;
+        return {juntas, emBaixo ? FechamApos(linhas, juntas, imprime, guarda, contem) : 0};
+    }
+
+private:
+    /// How many totals print after the `juntas` rows from the first of `linhas`.
     int FechamApos(std::span<const TTotal> linhas, int juntas, auto&& imprime, auto&& guarda, auto&& contem) const {
         std::vector<const TTotal*> abertos;
         for (const TTotal& total : FPendentes) abertos.push_back(&total);
@@ -79,6 +93,5 @@ public:
         return fechados + static_cast<int>(abertos.size());
     }
 
-private:
     std::vector<TTotal> FPendentes;
 };

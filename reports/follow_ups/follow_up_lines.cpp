@@ -54,16 +54,10 @@ void TLinhasAcompanhamento::Imprimir(std::span<const TLinhaPivo> linhas) {
 
 int TLinhasAcompanhamento::LinhasJuntas(std::span<const TLinhaPivo> aPartir) const {
     const auto imprime = [&](const TLinhaPivo& linha) { return !PassaDoNivel(linha.classif, FNivel); };
-    const auto titulo = [](const TLinhaPivo& linha, const TLinhaPivo& acima) {
-        return linha.Sintetica() && EstaSob(linha.classif, acima.classif);
-    };
     const auto& conta = aPartir.front();
-    const int juntas = conta.Sintetica() ? LinhasDoCabecalho(aPartir, imprime, titulo) : 1;
-    const int totais =
-        FTotalEmBaixo ? FTotais.FechamApos(
-                            aPartir, juntas, imprime, [](const TLinhaPivo& linha) { return linha.Sintetica(); },
-                            [](const TLinhaPivo& linha, const TLinhaPivo& total) { return EstaSob(linha.classif, total.classif); })
-                      : 0;
+    const auto [juntas, totais] = FTotais.Juntas(
+        aPartir, FTotalEmBaixo, imprime, [](const TLinhaPivo& linha) { return linha.Sintetica(); },
+        [](const TLinhaPivo& linha, const TLinhaPivo& total) { return EstaSob(linha.classif, total.classif); });
     // A line's figures take a band for each block, a title's wait for its total; blank lines set titles and totals apart.
     const int bandas = static_cast<int>(FBlocos.size());
     const int seguintes = (juntas - 1) * (bandas + (FPularLinha ? 1 : 0));

@@ -152,15 +152,9 @@ private:
     /// total after a blank line but the first, as each group may be.
     void ManterComOsTotais(std::span<const TLinhaResultado> aPartir, const TTotaisEmBaixo<TLinhaResultado>& grupos,
                            auto&& imprime) {
-        const auto sob = [](const TLinhaResultado& linha, const TLinhaResultado& grupo) {
-            return EstaSob(linha.classif, grupo.classif);
-        };
-        const auto encabeca = [&](const TLinhaResultado& linha, const TLinhaResultado& acima) {
-            return linha.Grupo() && sob(linha, acima);
-        };
-        const int juntas = aPartir.front().Grupo() ? LinhasDoCabecalho(aPartir, imprime, encabeca) : 1;
-        const int totais = grupos.FechamApos(
-            aPartir, juntas, imprime, [](const TLinhaResultado& linha) { return linha.Grupo(); }, sob);
+        const auto [juntas, totais] = grupos.Juntas(
+            aPartir, /*emBaixo=*/true, imprime, [](const TLinhaResultado& linha) { return linha.Grupo(); },
+            [](const TLinhaResultado& linha, const TLinhaResultado& grupo) { return EstaSob(linha.classif, grupo.classif); });
         if (juntas == 1 && totais == 0) return;
         const int brancas = (FPularLinha ? juntas : 0) + std::max(totais - 1, 0);
         FPaginas.ManterJuntas(scLinha, juntas + totais + brancas);

@@ -40,11 +40,9 @@ void TLinhasBalancete::ImprimirEmpresa(const TEmpresa& empresa, std::span<const 
 
 int TLinhasBalancete::LinhasJuntas(std::span<const TSaldo> aPartir, const TFiltroContas& filtro) const {
     const auto imprime = [&](const TSaldo& saldo) { return filtro.Imprime(saldo); };
-    const auto titulo = [&](const TSaldo& saldo, const TSaldo& acima) { return Totalizadora(saldo) && EstaSobTotal(saldo, acima); };
-    const int juntas = Totalizadora(aPartir.front()) ? LinhasDoCabecalho(aPartir, imprime, titulo) : 1;
+    const auto [juntas, totais] = FTotais.Juntas(
+        aPartir, FTotalEmBaixo, imprime, [&](const TSaldo& saldo) { return Totalizadora(saldo); }, EstaSobTotal<TSaldo>);
     if (!FTotalEmBaixo) return FPularLinha ? 2 * juntas - 1 : juntas;
-    const int totais = FTotais.FechamApos(
-        aPartir, juntas, imprime, [&](const TSaldo& saldo) { return Totalizadora(saldo); }, EstaSobTotal<TSaldo>);
     // Blank lines set the lines apart when asked, and always one total from the next.
     return juntas + totais + (FPularLinha ? juntas - 1 : 0) + std::max(totais - 1, 0);
 }
