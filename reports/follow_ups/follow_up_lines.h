@@ -44,7 +44,8 @@ void RecusarPeriodosDemais(TnrwReport& report, int periodos, const TOpcoesLinhas
 
 class TLinhasAcompanhamento {
 public:
-    TLinhasAcompanhamento(TnrwReport& report, TColunasAcompanhamento& colunas, TOpcoesLinhas opcoes);
+    TLinhasAcompanhamento(TnrwReport& report, TPaginasAcompanhamento& paginas, TColunasAcompanhamento& colunas,
+                          TOpcoesLinhas opcoes);
 
     /// For the page event: the header, then the column titles.
     void IniciarPagina(TnCabecalhoRelatorio& cabecalho);
@@ -62,6 +63,7 @@ private:
     void ImprimirLinha();
 
     TnrwReport& FReport;
+    TPaginasAcompanhamento& FPaginas;
     TnpqPowerParam& FParams = FReport.GetParams();
     TColunasAcompanhamento& FColunas;
     const TOpcoesLinhas FOpcoes;

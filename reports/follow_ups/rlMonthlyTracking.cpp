@@ -158,6 +158,7 @@ private:
     TProvedor FProvedor = CriarProvedorSaldos(FParams);
     TPaginasAcompanhamento FPaginas{FReport, PaginasDoQuadro, FPeriodo.final};
     TLinhasAcompanhamento FLinhas{FReport,
+                                  FPaginas,
                                   *this,
                                   {.titulos = TitulosDosMeses(MesesDoPeriodo(FPeriodo)),
                                    .sectionTitulos = scTitulos,

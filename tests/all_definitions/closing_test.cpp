@@ -36,19 +36,23 @@ TEST_P(Every, PutsTheTermOnEverySheetWhenAsked) {
 }
 
 // A company that prints no line gets no page: neither the column titles, nor the term, nor a signature. Each sample company
-// alone, with and without them.
+// alone, with and without them, over the sample's years and over a month after its last entry.
 TEST_P(Every, SignsNothingForACompanyWithoutLines) {
-    if (!Offers(Definition(), "pImpReconhecimento") || !Offers(Definition(), "pAssinCont"))
-        GTEST_SKIP() << "It has no term or no signature.";
+    standin::ParamValues closing;
+    for (const auto& param : standin::ParamValues{{"pImpReconhecimento", kTerm}, {"pAssinCont", "1"}, {"pAssinSocio", "1"}})
+        if (Offers(Definition(), param.first)) closing.push_back(param);
+    if (closing.empty()) GTEST_SKIP() << "It has no term and no signature.";
     std::vector<standin::ParamValues> sets;
-    for (const char* company : {"1", "2", "3"})
-        sets.push_back({{"pCodigoEmpresa", company}, {"pImpReconhecimento", kTerm}, {"pAssinCont", "1"}});
-    ExpectNoFaults(Trials(sets), [](const Trial& trial) {
-        const Result result = Try(trial, support::Sample());
-        TnStringArray faults = result.faults;
-        const Result unsigned_ = Try({.report = trial.report, .params = {trial.params.front()}}, support::Sample());
-        if (unsigned_.pages.empty() && !result.pages.empty())
-            faults.push_back("it prints nothing, but signs " + std::to_string(result.pages.size()) + " pages");
+    for (const char* company : {"1", "2", "3"}) {
+        sets.push_back({{"pCodigoEmpresa", company}});
+        sets.push_back({{"pCodigoEmpresa", company}, {"pDataInicial", "01/06/2026"}, {"pDataFinal", "30/06/2026"}});
+    }
+    ExpectNoFaults(Trials(sets), [&](const Trial& trial) {
+        const Result plain = Try(trial, support::Sample());
+        TnStringArray faults = plain.faults;
+        const Result closed = Try({.report = trial.report, .params = report_test::Over(trial.params, closing)}, support::Sample());
+        if (plain.pages.empty() && !closed.pages.empty())
+            faults.push_back("it prints nothing, but signs " + std::to_string(closed.pages.size()) + " pages");
         return faults;
     });
 }
