@@ -11,7 +11,7 @@ bool Contem(const std::vector<int>& sections, int section) { return std::ranges:
 
 }  // namespace
 
-void ManterJuntas(TnrwReport& report, std::initializer_list<TSectionQtd> sections) {
+void ManterJuntas(TnrwReport& report, std::span<const TSectionQtd> sections) {
     if (!report.CanPrintSection(sections)) report.SetCSLIsPageEnd();
 }
 

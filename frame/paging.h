@@ -12,15 +12,19 @@
 /// Bands that must fit together.
 using TEspaco = std::vector<TSectionQtd>;
 
-/// Ends the page unless these bands fit on it together, so that no heading is left behind at its foot.
-void ManterJuntas(TnrwReport& report, std::initializer_list<TSectionQtd> sections);
+/// Ends the page unless these bands fit on it together, so that no heading is left behind at its foot: before a heading prints,
+/// the page must hold it and at least the first line under it.
+void ManterJuntas(TnrwReport& report, std::span<const TSectionQtd> sections);
+inline void ManterJuntas(TnrwReport& report, std::initializer_list<TSectionQtd> sections) {
+    ManterJuntas(report, std::span{sections.begin(), sections.size()});
+}
 
 /// A heading keeps its first line on its page, and so does that line when it heads others in turn. From the heading that starts
 /// `linhas`, how many of the lines that print must fit together: `imprime(linha)` tells those, and `encabeca(linha, cabecalho)`
-/// whether a line is a heading of its own under the one before. When `linhas` ends under the last heading, `aoFim` more lines
-/// follow it all the same: with totals below, its own total.
+/// whether a line is a heading of its own under the one before. With totals below, TTotaisEmBaixo::Juntas adds the totals that
+/// close after these lines.
 template <class TLinha>
-int LinhasDoCabecalho(std::span<const TLinha> linhas, auto&& imprime, auto&& encabeca, int aoFim = 0) {
+int LinhasDoCabecalho(std::span<const TLinha> linhas, auto&& imprime, auto&& encabeca) {
     int juntas = 1;
     const TLinha* cabecalho = &linhas.front();
     for (const auto& linha : linhas.subspan(1)) {
@@ -29,7 +33,7 @@ int LinhasDoCabecalho(std::span<const TLinha> linhas, auto&& imprime, auto&& enc
         if (!encabeca(linha, *cabecalho)) return juntas;
         cabecalho = &linha;
     }
-    return juntas + aoFim;
+    return juntas;
 }
 /// The same for the rows of a chart, whose headings are the titles (`Sintetica()`), each under the one before by `classif`.
 template <class TLinha>

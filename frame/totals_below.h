@@ -6,10 +6,12 @@
 // be offered: what it would close, the next printed row (or the company's end) closes as well, with nothing printed between.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "frame/paging.h"
 #include "host/classification.h"
 
 /// Whether a row lies under the total of another row: a title's holds every row at its classification or deeper (an account may
@@ -30,6 +32,14 @@ public:
     /// After the row has closed what it does not lie under, so that the totals held nest, each inside the one before.
     void Guardar(TTotal total) { FPendentes.push_back(std::move(total)); }
     void Descartar() { FPendentes.clear(); }
+    /// How many a row would close: those that it does not lie under, as `contem(total)` tells.
+    int QuantosFora(auto&& contem) const {
+        int quantos = 0;
+        for (auto total = FPendentes.rbegin(); total != FPendentes.rend() && !contem(*total); ++total) ++quantos;
+        return quantos;
+    }
+    /// How many the company's end would close.
+    int Quantos() const { return static_cast<int>(FPendentes.size()); }
 
     /// Before any printed row, title or account: prints every total that the row does not lie under. `contem(total)` tells
     /// whether it does; since they nest, the first total that holds the row holds it in all the others too.
@@ -51,6 +61,37 @@ public:
         FecharForaDe([](const TTotal&) { return false; }, imprimir);
     }
 
+    /// The rows that must share a page with the first of `linhas`, asked as it is about to print, once it is held. A heading keeps
+    /// its first line, and that line the next when it heads others in turn (`linhas`: those rows); a total is the end of what it
+    /// closes and keeps at least the row above it, however many totals close at once (`totais`: those that print after the last
+    /// of those rows, before the next row that prints, or at the company's end). `imprime(linha)` tells the rows that print,
+    /// `guarda(linha)` those that head others and hold a total of their own, and `contem(linha, total)` whether a row lies under
+    /// one. Without totals below, `totais` stays 0.
+    struct TJuntas {
+        int linhas = 1;
+        int totais = 0;
+    };
+    TJuntas Juntas(std::span<const TTotal> linhas, bool emBaixo, auto&& imprime, auto&& guarda, auto&& contem) const {
+        const auto encabeca = [&](const TTotal& linha, const TTotal& acima) { return guarda(linha) && contem(linha, acima); };
+        const int juntas = guarda(linhas.front()) ? LinhasDoCabecalho(linhas, imprime, encabeca) : 1;
+        return {juntas, emBaixo ? FechamApos(linhas, juntas, imprime, guarda, contem) : 0};
+    }
+
 private:
+    /// How many totals print after the `juntas` rows from the first of `linhas`.
+    int FechamApos(std::span<const TTotal> linhas, int juntas, auto&& imprime, auto&& guarda, auto&& contem) const {
+        std::vector<const TTotal*> abertos;
+        for (const TTotal& total : FPendentes) abertos.push_back(&total);
+        int fechados = 0;
+        int impressas = 1;
+        for (const TTotal& linha : linhas.subspan(1)) {
+            if (!imprime(linha)) continue;
+            for (; !abertos.empty() && !contem(linha, *abertos.back()); abertos.pop_back()) ++fechados;
+            if (impressas++ == juntas) return fechados;
+            if (guarda(linha)) abertos.push_back(&linha);
+        }
+        return fechados + static_cast<int>(abertos.size());
+    }
+
     std::vector<TTotal> FPendentes;
 };

@@ -7,10 +7,14 @@
 #include "frame/captions.h"
 #include "frame/entries.h"
 #include "frame/layout.h"
+#include "frame/paging.h"
 #include "host/classification.h"
 #include "host/format.h"
 
 namespace {
+
+/// The day's totals, balances and sums.
+const TEspaco BandasDoBloco{{scInicioDoBloco}, {scLinha, 4}, {scFimDoBloco}};
 
 std::string DescricaoImovel(const TLancamentoCaixa& lancamento) {
     return lancamento.imovel ? std::to_string(*lancamento.imovel) + " " + lancamento.nomeImovel : "Lançamento sem Imóvel informado";
@@ -64,7 +68,8 @@ bool TDiasCaixa::IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrecho
     return true;
 }
 
-// The entries are read as they print, and counted apart for the progress shown.
+// The entries are read as they print, and counted apart for the progress shown. Each prints once the next is read, so that the
+// day's last one is known, and goes to the next page with the day's totals rather than leave them alone at its top.
 bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
     auto lancamentos = LerLancamentos(trecho.periodo);
     if (lancamentos.Eof()) {
@@ -79,26 +84,36 @@ bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
     };
     double saldo = AbrirTrecho(trecho, conversao);
     FContraPartida.reset();
+    FDiaAberto.clear();
     const int total = lancamentos.Total();
     while (!lancamentos.Eof()) {
         const TData dia = lancamentos.Atual().data;
-        ImprimirTexto(scDia, FormatDateTime(R"( d "de" mmmm "de" yyyy)", dia));
+        const auto nomeDoDia = FormatDateTime(R"( d "de" mmmm "de" yyyy)", dia);
         TDebitoCredito totais;
-        // Of the day.
-        std::optional<TLancamentoCaixa> anterior;
+        // Of the day: the last one printed, and the one read after it.
+        std::optional<TLancamentoCaixa> impresso, lido;
         for (; !lancamentos.Eof() && lancamentos.Atual().data == dia; lancamentos.Next()) {
             const auto lancamento = convertido(lancamentos.Atual());
-            ImprimirSubtitulos(lancamento, anterior ? &*anterior : nullptr);
-            ImprimirLancamento(lancamento);
+            if (lido) {
+                ImprimirNoDia(nomeDoDia, *lido, impresso ? &*impresso : nullptr);
+                impresso = lido;
+            }
             totais.Somar(lancamento.lado, lancamento.valor);
             if (FReport.CSLShowProgress(lancamentos.Lidos(), total)) return false;
-            anterior = lancamento;
+            lido = lancamento;
         }
+        ImprimirNoDia(nomeDoDia, *lido, impresso ? &*impresso : nullptr, BandasDoBloco);
         if (lancamentos.Eof()) FecharTrecho(lancamentos, conversao, totais);
         saldo = ImprimirBlocoDoDia(dia, totais, saldo);
         if (FQuebraDiaria) FReport.SetCSLIsPageEnd();
     }
     return true;
+}
+
+void TDiasCaixa::AposCabecalho() {
+    if (FDiaAberto.empty()) return;
+    FParams.SetValues("C1", FDiaAberto);
+    FReport.RepPrintSection(scContinuacaoDia);
 }
 
 TLancamentosCaixa TDiasCaixa::LerLancamentos(TPeriodo periodo) {
@@ -137,16 +152,35 @@ double TDiasCaixa::SaldoConvertido(const TConversaoCaixa& conversao) const {
 }
 
 // `anterior` is null for a day's first line.
-void TDiasCaixa::ImprimirSubtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) {
-    if (FForma.porImovel && (!anterior || anterior->imovel != lancamento.imovel))
-        ImprimirTexto(scSubtitulo, DescricaoImovel(lancamento));
-
-    if (!FUsaContraPartida || !lancamento.contrapartida || (anterior && lancamento.contrapartida == FContraPartida)) return;
-    FContraPartida = lancamento.contrapartida;
-    const auto* conta = FPlano->Procurar(*FContraPartida);
+TnStringArray TDiasCaixa::Subtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) const {
+    TnStringArray textos;
+    if (FForma.porImovel && (!anterior || anterior->imovel != lancamento.imovel)) textos.push_back(DescricaoImovel(lancamento));
+    if (!MudaContrapartida(lancamento, anterior)) return textos;
+    const TCodigo contrapartida = *lancamento.contrapartida;
+    const auto* conta = FPlano->Procurar(contrapartida);
     const bool descrita = conta && (!conta->sintetica || FForma.descreveSinteticas);
-    ImprimirTexto(scSubtitulo,
-                  Espacos(FForma.recuoContrapartida) + std::to_string(*FContraPartida) + " " + (descrita ? conta->descricao : ""));
+    textos.push_back(Espacos(FForma.recuoContrapartida) + std::to_string(contrapartida) + " " + (descrita ? conta->descricao : ""));
+    return textos;
+}
+
+bool TDiasCaixa::MudaContrapartida(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) const {
+    return FUsaContraPartida && lancamento.contrapartida && !(anterior && lancamento.contrapartida == FContraPartida);
+}
+
+void TDiasCaixa::ImprimirNoDia(std::string_view dia, const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior,
+                               const TEspaco& seguintes) {
+    const auto subtitulos = Subtitulos(lancamento, anterior);
+    TEspaco juntas{{scSubtitulo, static_cast<int>(subtitulos.size())}, {scLinha}};
+    juntas.insert(juntas.end(), seguintes.begin(), seguintes.end());
+    if (!anterior) juntas.push_back({scDia});
+    if (!anterior || !subtitulos.empty() || !seguintes.empty()) ManterJuntas(FReport, juntas);
+    if (!anterior) {
+        ImprimirTexto(scDia, dia);
+        FDiaAberto = dia;
+    }
+    for (const auto& subtitulo : subtitulos) ImprimirTexto(scSubtitulo, subtitulo);
+    if (MudaContrapartida(lancamento, anterior)) FContraPartida = lancamento.contrapartida;
+    ImprimirLancamento(lancamento);
 }
 
 void TDiasCaixa::ImprimirLancamento(const TLancamentoCaixa& lancamento) {
@@ -166,12 +200,15 @@ double TDiasCaixa::ImprimirBlocoDoDia(TData dia, TDebitoCredito totais, double s
         somas.Somar(lado, std::abs(saldo));
     };
 
+    // Its lines add up only together; a text of several lines may have left them no room after all.
+    ManterJuntas(FReport, BandasDoBloco);
     FReport.RepPrintSection(scInicioDoBloco);
     ImprimirSomas("Totais do dia " + DateToStr(dia), totais);
     imprimirSaldo("Saldo anterior", EhPositivo(saldoAnterior), saldoAnterior);
     imprimirSaldo("Saldo atual", EhNegativo(saldoAtual), saldoAtual);
     ImprimirSomas("Somas", {RoundValor(somas.debito), RoundValor(somas.credito)});
     FReport.RepPrintSection(scFimDoBloco);
+    FDiaAberto.clear();
     return saldoAtual;
 }
 

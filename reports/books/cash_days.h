@@ -9,6 +9,7 @@
 #include "cash_entries.h"
 #include "frame/conversion.h"
 #include "frame/options.h"
+#include "frame/paging.h"
 
 /// The bands of a cash book's layout.
 enum TSectionCaixa : int {
@@ -19,6 +20,7 @@ enum TSectionCaixa : int {
     scSubtitulo = 12,
     scCabecalho = 13,
     scTitulos = 14,
+    scContinuacaoDia = 15,
 };
 
 /// How one cash book differs from the other.
@@ -52,6 +54,8 @@ public:
     bool IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrechoCaixa> trechos);
     /// True when it printed a line and was not cancelled.
     bool Imprimir(const TTrechoCaixa& trecho);
+    /// For the page event, after the header: a page that goes on with a day names it again.
+    void AposCabecalho();
 
 private:
     /// In the company's own or functional currency.
@@ -66,7 +70,13 @@ private:
     /// Where the run's last day closes: the balance that the trial balance has at its end, in the same currency, from the book's
     /// opening on. Entries converted one by one come to some cents more or less, which a line of its own makes up.
     double SaldoConvertido(const TConversaoCaixa& conversao) const;
-    void ImprimirSubtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior);
+    /// The headings that go before an entry: its property and its counterpart, where they change.
+    TnStringArray Subtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) const;
+    bool MudaContrapartida(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) const;
+    /// An entry after the day's heading, when it is the first, and its subtitles, all kept on the entry's page, with `seguintes`
+    /// too: the bands that must follow it there.
+    void ImprimirNoDia(std::string_view dia, const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior,
+                       const TEspaco& seguintes = {});
     void ImprimirLancamento(const TLancamentoCaixa& lancamento);
     /// Answers the balance after the day.
     double ImprimirBlocoDoDia(TData dia, TDebitoCredito totais, double saldoAnterior);
@@ -95,4 +105,6 @@ private:
     std::optional<TPlanoContas> FPlano;
     /// The last one shown.
     std::optional<TCodigo> FContraPartida;
+    /// The heading of the day whose lines are printing; empty between days.
+    std::string FDiaAberto;
 };

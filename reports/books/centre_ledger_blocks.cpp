@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frame/events.h"
 #include "host/format.h"
 
 namespace {
@@ -34,18 +35,21 @@ void TBlocos::Imprimir() {
     FecharUltimoGrupo();
 }
 
+// Whatever of the group opens the page: an entry, a subgroup, or the balances that close it.
 void TBlocos::ImprimirContinuacao() {
-    if (!FLinha.EhLancamento() || FGrupo.codigo != FChave.codigo.Value()) return;
-    FLinhas.ImprimirTituloGrupo((FPorConta ? "Conta: " : "Centro de Custo: ") + FChave.codigo.AsString() + " - " +
-                                    FChave.classif.AsString() + "   " + FChave.descricao.AsString(),
-                                "Continuação...");
+    if (!Aberto(FGrupo) || FAbrindoGrupo) return;
+    FLinhas.ImprimirTituloGrupo(FTituloGrupo, "Continuação...");
     FReport.RepPrintSection(scEspaco);
 }
 
 void TBlocos::IniciarGrupo() {
     if (Aberto(FGrupo)) FecharGrupo();
-    ReservarEspaco();
-    FLinhas.ImprimirTituloGrupo(FLinha.Historico.AsString());
+    {
+        const TSinalizador abrindo{FAbrindoGrupo};  // a page that the heading starts goes on with nothing
+        ReservarEspaco();
+        FTituloGrupo = FLinha.Historico.AsString();
+        FLinhas.ImprimirTituloGrupo(FTituloGrupo);
+    }
     FGrupo = LerAbertura();
     FSubgrupo = {};
     if (const auto saldo = SeListado(SaldoAnterior(FGrupo), FNivelGrupo)) FLinhas.ImprimirSaldo(*saldo, FGrupo);

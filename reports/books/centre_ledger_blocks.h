@@ -60,6 +60,9 @@ private:
     const TMapDimensao& FChave = FPorConta ? FLinha.conta : FLinha.centro;
 
     TBloco FGrupo;
+    /// What a page that goes on with the group repeats.
+    std::string FTituloGrupo;
+    bool FAbrindoGrupo = false;
     TBloco FSubgrupo;
     /// Since the last total line.
     TDebitoCredito FTotais;

@@ -1,5 +1,6 @@
 // The detailed journal, a day at a time: the day's entries are split into their sides, ordered, and printed in runs of one account.
 #include <algorithm>
+#include <array>
 #include <span>
 #include <tuple>
 
@@ -33,6 +34,13 @@ struct TLinhaDetalhada {
     /// Key, document or date, as the user chose; a folded line has only the date.
     std::string_view identificacao;
     std::string_view filial;
+};
+
+/// The folded lines of a consolidated cash account: those whose sum is not zero.
+struct TLinhasDoCaixa {
+    std::array<TLinhaDetalhada, 2> linhas;
+    std::size_t quantas = 0;
+    std::span<const TLinhaDetalhada> Impressas() const { return {linhas.data(), quantas}; }
 };
 
 class TDiarioDetalhado {
@@ -97,31 +105,45 @@ private:
         const auto caixa = FCaixas.find(conta.codigo);
         const bool consolidada = caixa != FCaixas.end();
 
-        ImprimirTitulo(conta);
-        FPaginas.SetContinuacao(FImprimiuConta || consolidada || !PorConta());
-        FImprimiuConta = true;
-
+        const bool ultimaDoDia = &partidas.back() == &FPartidas.back();
         if (consolidada) {
+            const auto doCaixa = LinhasDoCaixa(partidas, caixa->second);
+            const auto linhas = doCaixa.Impressas();
+            ImprimirTitulo(conta, linhas.empty() ? std::string_view{} : linhas.front().historico,
+                           ultimaDoDia && linhas.size() == 1);
             if (FLancamentos.Cancelado()) return false;
-            ImprimirCaixa(partidas, caixa->second);
+            for (const auto& linha : linhas) {
+                if (ultimaDoDia && &linha == &linhas.back()) ManterComOTotalDoDia(linha.historico);
+                ImprimirLinha(linha, "");
+            }
             return true;
         }
         if (FOrdem == odDebitosPrimeiro && partidas.front().lado != partidas.back().lado) PorNaFrente(partidas, Natureza(conta));
+        ImprimirTitulo(conta, partidas.front().lancamento->historico, partidas.size() == 1 && ultimaDoDia);
         for (const auto& partida : partidas) {
             if (FLancamentos.Cancelado()) return false;
+            if (&partida == &FPartidas.back()) ManterComOTotalDoDia(partida.lancamento->historico);
             ImprimirPartida(partida);
         }
         return true;
     }
 
-    void ImprimirTitulo(const TConta& conta) {
+    /// The heading keeps its first line on its page, every band of it, and the day's total too when that line is the day's last.
+    void ImprimirTitulo(const TConta& conta, std::string_view primeiroHistorico, bool ultimaDoDia) {
         const auto codigo = std::to_string(conta.codigo);
         R1.SetValue(conta.descricao);
         R2.SetValue(conta.classif);
         R3.SetValue(codigo);
         FPaginas.SetContinuacao(false);
         FPaginas.Exportar({"", conta.descricao, conta.classif, codigo, "", "", "0", "0"});
+        const TSectionQtd titulo{scConta}, linha{scLinhaDetalhada, static_cast<int>(FLinha.Bandas({primeiroHistorico}))};
+        if (ultimaDoDia)
+            FPaginas.Livro().ManterJuntas(scConta, {titulo, linha, {scTotalDia}});
+        else
+            FPaginas.Livro().ManterJuntas(scConta, {titulo, linha});
         FReport.RepPrintSection(scConta);
+        FPaginas.SetContinuacao(FImprimiuConta || FCaixas.contains(conta.codigo) || !PorConta());
+        FImprimiuConta = true;
         C1.SetValue(conta.descricao);
         C2.SetValue(conta.classif);
         C3.SetValue(codigo);
@@ -134,15 +156,23 @@ private:
     }
 
     /// At most a debit and a credit line, the side of the account's nature first.
-    void ImprimirCaixa(TPartidas partidas, const THistoricosCaixa& historicos) {
+    TLinhasDoCaixa LinhasDoCaixa(TPartidas partidas, const THistoricosCaixa& historicos) const {
         TDebitoCredito somas;
         for (const auto& partida : partidas) somas.Somar(partida.lado, partida.lancamento->valor);
         const auto data = FOpcoes.incDetalhado == idData ? FDia : "";
-        TLinhaDetalhada linhas[]{{ntDevedora, somas.debito, historicos.debito, data},
-                                 {ntCredora, somas.credito, historicos.credito, data}};
-        if (Natureza(*partidas.front().conta) != ntDevedora) std::ranges::reverse(linhas);
-        for (const auto& linha : linhas)
-            if (!EhZero(linha.valor)) ImprimirLinha(linha, "");
+        std::array<TLinhaDetalhada, 2> ambas{
+            {{ntDevedora, somas.debito, historicos.debito, data}, {ntCredora, somas.credito, historicos.credito, data}}};
+        if (Natureza(*partidas.front().conta) != ntDevedora) std::ranges::reverse(ambas);
+        TLinhasDoCaixa linhas;
+        for (const auto& linha : ambas)
+            if (!EhZero(linha.valor)) linhas.linhas[linhas.quantas++] = linha;
+        return linhas;
+    }
+
+    /// The day's total keeps the day's last line, all of its bands, on its page.
+    void ManterComOTotalDoDia(std::string_view historico) {
+        const int bandas = static_cast<int>(FLinha.Bandas({historico}));
+        FPaginas.Livro().ManterJuntas(scLinhaDetalhada, {{scLinhaDetalhada, bandas}, {scTotalDia}});
     }
 
     void ImprimirLinha(const TLinhaDetalhada& linha, std::string_view documentoExportado) {

@@ -9,9 +9,8 @@
 
 namespace {
 
-// A day starts on the next page unless this many of its separator, and of its heading, still fit.
+// A day starts on the next page unless this many of its separator still fit.
 constexpr int EspacosAntesDoDia = 10;
-constexpr int LinhasAposODia = 5;
 
 class TDiarioSimplificado {
 public:
@@ -35,6 +34,7 @@ private:
         const TData dia = FLancamentos.Data();
         const auto data = DateToStr(dia);
         R1.SetValue(data);
+        FPaginas.Livro().ManterJuntas(scDia, {{scDia}, {SectionLinha()}});
         FReport.RepPrintSection(scDia);
         if (exportarTitulo) FPaginas.Exportar({"Data: " + data, "", "", "", ""});
 
@@ -59,8 +59,9 @@ private:
             else
                 FPaginas.Livro().TerminarPagina();
         }
-        if (FOpcoes.grafico && !FReport.CanPrintSection(scDia, LinhasAposODia)) FPaginas.Livro().TerminarPagina();
     }
+
+    int SectionLinha() const { return FOpcoes.comDescricoes ? scLinhaDescricoes : scLinhaCodigos; }
 
     void ImprimirLancamento(const TLancamento& lancamento) {
         const auto &debito = Conta(lancamento.contaDebito), &credito = Conta(lancamento.contaCredito);

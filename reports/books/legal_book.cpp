@@ -1,7 +1,10 @@
 #include "legal_book.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "book_data.h"
 #include "frame/paging.h"
@@ -107,13 +110,55 @@ void TLivroLegal::AntesDaSection(int section) {
     if (FFechandoPagina || FEncerramento.Imprimindo()) return;
     LimitarCorpo(FReport, section, FForma.limiteCorpoPagina);
     FPaginacao.Zebrar(section);
+    if (!CabeFolga()) EncerrarPaginaCheia(section);
+}
 
+// Every band but the last must leave the foot's room, as the before-section test asks before the last one prints; and all of them
+// must fit.
+void TLivroLegal::ManterJuntas(int section, std::span<const TSectionQtd> juntas) {
+    if (juntas.empty() || FReport.CSLIsPageEnd() || FEncerramento.Imprimindo()) return;
+    // Asked before every heading and every day's total of a long book, so it takes no memory for a few bands.
+    std::array<TSectionQtd, 4> poucas{};
+    std::vector<TSectionQtd> muitas;
+    std::span<TSectionQtd> acima;
+    if (juntas.size() <= poucas.size()) {
+        acima = std::span{poucas.begin(), juntas.size()};
+    } else {
+        muitas.resize(juntas.size());
+        acima = muitas;
+    }
+    std::ranges::copy(juntas, acima.begin());
+    if (--acima.back().quantidade == 0) acima = acima.first(acima.size() - 1);
+    if (!FReport.CanPrintSection(juntas) || !CabeFolga(acima)) EncerrarPaginaCheia(section);
+}
+
+bool TLivroLegal::CabeFolga(std::span<const TSectionQtd> acima) const {
+    if (FEncerramento.TodasFolhas()) {
+        if (acima.empty()) return FEncerramento.CabeRodape(FForma.folgas.rodape);
+        TEspaco espaco{acima.begin(), acima.end()};
+        std::ranges::copy(FForma.folgas.rodape, std::back_inserter(espaco));
+        return FEncerramento.CabeRodape(espaco);
+    }
+    const auto& folga = FForma.espacoMinimo;
+    if (acima.empty()) return FReport.CanPrintSection(folga);
+    if (folga.empty()) return FReport.CanPrintSection(acima);
+    std::array<TSectionQtd, 8> poucas{};
+    if (acima.size() + folga.size() <= poucas.size()) {
+        const auto fim = std::ranges::copy(folga, std::ranges::copy(acima, poucas.begin()).out).out;
+        return FReport.CanPrintSection(std::span{poucas.begin(), fim});
+    }
+    TEspaco espaco{acima.begin(), acima.end()};
+    std::ranges::copy(folga, std::back_inserter(espaco));
+    return FReport.CanPrintSection(espaco);
+}
+
+void TLivroLegal::EncerrarPaginaCheia(int section) {
     const auto paginaCheia = [&] {
         if (FHandlers.paginaCheia) FHandlers.paginaCheia(section);
     };
     if (FEncerramento.TodasFolhas()) {
-        if (!FEncerramento.CabeRodape(FForma.folgas.rodape)) FEncerramento.ImprimirRodape(paginaCheia);
-    } else if (!FReport.CanPrintSection(FForma.espacoMinimo)) {
+        FEncerramento.ImprimirRodape(paginaCheia);
+    } else {
         const TSinalizador fechando{FFechandoPagina};
         paginaCheia();
         FPaginacao.FinalizarPagina();

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,13 @@ public:
 
     /// Ends the open page early, with the term when that goes on every sheet.
     void TerminarPagina();
+    /// Before the band `section`: the bands of `juntas`, from it on, must share its page, as a heading keeps its first line and a
+    /// total the line above it. Unless they fit with the room that the book keeps at its foot still free before the last of them,
+    /// the page ends first as a full one, carrying its balance, with the term when that goes on every sheet.
+    void ManterJuntas(int section, std::span<const TSectionQtd> juntas);
+    void ManterJuntas(int section, std::initializer_list<TSectionQtd> juntas) {
+        ManterJuntas(section, std::span{juntas.begin(), juntas.size()});
+    }
     void ReiniciarZebra() { FPaginacao.SetCorZebra(clBranco); }
 
 private:
@@ -101,6 +110,10 @@ private:
 
     void IniciarPagina();
     void AntesDaSection(int section);
+    /// Whether the room that the foot of the page keeps free is left, after the bands `acima`.
+    bool CabeFolga(std::span<const TSectionQtd> acima = {}) const;
+    /// The page is full before `section`: it carries its balance, and with the term on every sheet it closes with that.
+    void EncerrarPaginaCheia(int section);
     void PreencherAsteriscos();
     bool FaltaVerso() const;
     /// Whether a special page keeps room at its foot for the term and the signatures.

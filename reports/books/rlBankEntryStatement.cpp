@@ -7,6 +7,8 @@
 #include "frame/amounts.h"
 #include "frame/breaks.h"
 #include "frame/companies.h"
+#include "frame/events.h"
+#include "frame/paging.h"
 #include "frame/progress.h"
 #include "frame/registration.h"
 #include "host/accounting.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-enum TSection : int { scConta = 8, scLinha = 9, scSeparador = 10 };
+enum TSection : int { scConta = 8, scLinha = 9, scSeparador = 10, scContinuacao = 11 };
 
 constexpr char SQLSaldoAnterior[] = R"(
     select sum(case NATURLCTO when 1 then VALORLCTO when -1 then -VALORLCTO else 0 end) SALDO
@@ -49,6 +51,7 @@ public:
     }
 
     void Imprimir() {
+        const TEventos eventos{FReport, {.inicioPagina = [this] { ImprimirContinuacao(); }}};
         for (FDados.First(); !FDados.Eof();) {
             FCabecalho.Executar(FLinha.CODIGOEMPRESA.AsInteger());
             const TPlanoContas plano{FLinha.CODIGOEMPRESA.AsInteger()};
@@ -61,9 +64,13 @@ private:
         const auto codigo = FLinha.CONTACTB.AsString();
         const auto* conta = plano.Procurar(FLinha.CONTACTB.AsInteger());
         FNatureza = conta ? NaturezaDaConta(FLinha.CODIGOEMPRESA.AsInteger(), conta->classif) : ntDevedora;
-        R1.SetValue("Conta: " + (conta ? conta->classif + Espacos(5) + codigo + Espacos(2) + conta->descricao : codigo));
+        const auto titulo = "Conta: " + (conta ? conta->classif + Espacos(5) + codigo + Espacos(2) + conta->descricao : codigo);
+        R1.SetValue(titulo);
         if (std::exchange(FOutraConta, true)) FReport.RepPrintSection(scSeparador);
+        FContinuacao.clear();  // a page that the heading starts goes on with no account
+        ManterJuntas(FReport, {{scConta}, {scLinha}});
         FReport.RepPrintSection(scConta);
+        FContinuacao = titulo + "   Filial: " + FLinha.CODIGOESTAB.AsString();
         if (FComSaldos) ImprimirSaldoAnterior();
 
         const TQuebra daConta{FDados, {FLinha.CODIGOEMPRESA, FLinha.CODIGOESTAB, FLinha.CONTACTB}};
@@ -75,6 +82,14 @@ private:
             if (FComSaldos && (!daConta.Continua() || FLinha.DATALCTOBANC.AsDate() != dia)) PreencherSaldoDoDia();
             FReport.RepPrintSection(scLinha);
         }
+        FContinuacao.clear();
+    }
+
+    /// For the page event: a page that goes on with an account names it again.
+    void ImprimirContinuacao() {
+        if (FContinuacao.empty()) return;
+        FParams.SetValues("C1", FContinuacao);
+        FReport.RepPrintSection(scContinuacao);
     }
 
     void ImprimirSaldoAnterior() {
@@ -138,6 +153,8 @@ private:
     // Of the account being printed.
     int FNatureza = ntDevedora;
     double FSaldo = 0;
+    /// The heading of the account whose lines are printing, with its branch.
+    std::string FContinuacao;
 };
 
 class TrlBankEntryStatement final : public TnrwBaseDll {

@@ -21,7 +21,10 @@ public:
         TDiasCaixa dias{
             Report(), {.ordem = Params().Flag("pEmiteContraPart") ? TOrdemCaixa::Conta : TOrdemCaixa::Chave}, periodo.final};
         TnCabecalhoRelatorio cabecalho{Report(), LerCabecalhoCaixa(Params(), scCabecalho, scTitulos)};
-        const TEventos eventos{Report(), cabecalho};
+        const TEventos eventos{Report(), {.inicioPagina = [&] {
+                                   cabecalho.ImpressaoCabecalho();
+                                   dias.AposCabecalho();
+                               }}};
 
         for (const auto& empresa : empresas) {
             const TTrechoCaixa livro{.periodo = periodo};

@@ -106,7 +106,10 @@ private:
                       .balancetePorTrecho = FTotalizacaoMes},
                      FMeses["DataFinal"].AsDate()};
     TnCabecalhoRelatorio FCabecalho{FReport, OpcoesCabecalho()};
-    TEventos FEventos{FReport, FCabecalho};
+    TEventos FEventos{FReport, {.inicioPagina = [this] {
+                          FCabecalho.ImpressaoCabecalho();
+                          FDias.AposCabecalho();
+                      }}};
 };
 
 class TrlRuralCashBook final : public TnrwBaseDll {

@@ -1,6 +1,9 @@
 #include "cost_centre_lines.h"
 
+#include <algorithm>
+#include <iterator>
 #include "frame/amounts.h"
+
 #include "frame/breaks.h"
 #include "frame/period_totals.h"
 #include "frame/request_limits.h"
@@ -69,6 +72,8 @@ void TLinhasCentros::ImprimirTitulosColunas() {
 
 void TLinhasCentros::Imprimir(TCodigo empresa, const TSerieMensal& serie, const std::string& texto) {
     Exportar(empresa, serie);
+    // The figures of a line stay on the page that names it.
+    ManterJuntas(FReport, Bandas(serie));
     if (serie.linha.Sintetica()) FReport.RepPrintSection(scAbertura);
 
     const auto valores = Valores(serie);
@@ -83,6 +88,17 @@ void TLinhasCentros::Imprimir(TCodigo empresa, const TSerieMensal& serie, const 
         }
         FReport.RepPrintSection(scValores);
     }
+}
+
+void TLinhasCentros::ImprimirCabecalho(int section, const TSerieMensal* seguinte) {
+    TEspaco juntas{{section}};
+    if (seguinte) std::ranges::copy(Bandas(*seguinte), std::back_inserter(juntas));
+    ManterJuntas(FReport, juntas);
+    FReport.RepPrintSection(section);
+}
+
+TEspaco TLinhasCentros::Bandas(const TSerieMensal& serie) const {
+    return {{scAbertura, serie.linha.Sintetica() ? 1 : 0}, {scValores, static_cast<int>(FBlocos.size())}};
 }
 
 std::vector<double> TLinhasCentros::Valores(const TSerieMensal& serie) const {

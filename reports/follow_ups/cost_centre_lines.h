@@ -8,6 +8,7 @@
 #include "frame/amounts.h"
 #include "frame/export.h"
 #include "frame/listed_value.h"
+#include "frame/paging.h"
 #include "periods.h"
 
 /// The bands of its layout.
@@ -42,8 +43,12 @@ public:
     void ImprimirTitulosColunas();
     /// A month without a row prints 0, and is not exported.
     void Imprimir(TCodigo empresa, const TSerieMensal& serie, const std::string& texto);
+    /// A heading band, on the page of the line that follows it, when one does.
+    void ImprimirCabecalho(int section, const TSerieMensal* seguinte);
 
 private:
+    /// The line's bands, all of which stay on one page.
+    TEspaco Bandas(const TSerieMensal& serie) const;
     std::vector<double> Valores(const TSerieMensal& serie) const;
     void Exportar(TCodigo empresa, const TSerieMensal& serie);
 

@@ -86,16 +86,19 @@ private:
         if (saldos.IsEmpty()) return;
         if (reiniciar) ReiniciarComFolhaInicial();
 
-        if (!FImprimirTotalCentroCusto) {
-            FParams.SetValues("R1", centro.Titulo());
-            FReport.RepPrintSection(scCentro);
-        }
         AplicarFiltroContas(saldos, "CODIGOCENTROCUSTO = null");
-        for (auto& conta : LerSeriesMensais(saldos, "CLASSIFCONTA;TIPOCONTA;DESCRCONTA", "CONTACTB")) {
+        auto contas = LerSeriesMensais(saldos, "CLASSIFCONTA;TIPOCONTA;DESCRCONTA", "CONTACTB");
+        for (auto& conta : contas) {
             conta.centro = centro.codigo;
             if (!FImprimirContaSaldoZero) OmitirMesesZerados(conta);
-            if (!conta.meses.empty()) FLinhas.Imprimir(FEmpresa, conta, TextoDaConta(conta.linha, FTextoConta));
         }
+        std::erase_if(contas, [](const TSerieMensal& conta) { return conta.meses.empty(); });
+
+        if (!FImprimirTotalCentroCusto) {
+            FParams.SetValues("R1", centro.Titulo());
+            FLinhas.ImprimirCabecalho(scCentro, contas.empty() ? nullptr : &contas.front());
+        }
+        for (const auto& conta : contas) FLinhas.Imprimir(FEmpresa, conta, TextoDaConta(conta.linha, FTextoConta));
         FReport.RepPrintSection(scFecho);
     }
 

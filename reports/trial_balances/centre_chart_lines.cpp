@@ -18,6 +18,7 @@ enum TSection : int {
     scTitulos = 17,
     scFecho = 18,
     scPreenchimento = 19,
+    scContinuacaoCentro = 20,
 };
 
 /// The values of pQuebraCentro that break pages.
@@ -40,7 +41,7 @@ TOpcoesPaginas PaginasDoPlanoPorCentro(const TnpqPowerParam& params) {
                           .sectionPreenchimento = scPreenchimento,
                           .espaco = {{scAssinaturas, {{scAssinaturas}, {scFecho, 3}}}},
                           .espacoPadrao = {{scLinha, 2}},
-                          .zebradas = {scLinha, scLinhaEmBranco, scCentro},
+                          .zebradas = {scLinha, scLinhaEmBranco, scCentro, scContinuacaoCentro},
                           .brancas = {scTermo, scDataTermo, scAssinaturas, scMaisAssinaturas},
                           .sectionEspaco = scLinhaEmBranco,
                           .corInicial = clCinzaZebra},
@@ -93,7 +94,10 @@ void TLinhasCentro::ImprimirCentroCusto(const TCentroCusto& centro, const std::o
         const bool pulaLinha = FPularLinha && linha.Sintetica();
         const int juntas = LinhasDoTitulo(linhas.subspan(indice), [](const TSaldo&) { return true; });
         // The centre's heading and a title keep their first line on their page, with the blank lines that set them apart.
-        if (outraPagina) FPaginas.QuebrarPagina();
+        if (outraPagina) {
+            FPaginas.SetContinuacao(SemSection);  // the heading itself opens the next page
+            FPaginas.QuebrarPagina();
+        }
         if (outraPagina || !grupoImpresso) {
             FPaginas.ManterLinhasJuntas(2 + (pulaLinha ? 2 * juntas - 1 : juntas));
             ImprimirCabecalhoCentro(centro, total);
@@ -104,6 +108,7 @@ void TLinhasCentro::ImprimirCentroCusto(const TCentroCusto& centro, const std::o
         ImprimirLinha(centro, linha, TextoDaConta(linha, FTextoConta), NegritoSe(linha.Sintetica()));
         grupoImpresso = grupo;
     }
+    FPaginas.SetContinuacao(SemSection);
 
     if (!FQuebraPlano) return;
     FPaginas.QuebrarPagina();
@@ -127,6 +132,8 @@ void TLinhasCentro::ImprimirCabecalhoCentro(const TCentroCusto& centro, const st
         FPaginas.ImprimirLinha(scCentro, fsNegrito);
     }
     FPaginas.ImprimirLinhaEmBranco();
+    FParams.SetValues("C1", texto);
+    FPaginas.SetContinuacao(scContinuacaoCentro);
 }
 
 void TLinhasCentro::ImprimirLinha(const TCentroCusto& centro, const TSaldo& saldo, const std::string& texto, TFontStyle estilo) {

@@ -34,6 +34,9 @@ public:
     void ImprimirLinhaEmBranco() { FReport.RepPrintSection(FOpcoes.paginacao.sectionEspaco); }
     /// The lines of one entry start on the next page unless they all fit on this one.
     void ManterLinhasJuntas(int linhas) { FPaginacao.ManterJuntas(FOpcoes.sectionLinha, linhas); }
+    /// Every page that starts from now on prints this band under its header, until it is SemSection again: a page that goes on
+    /// with a block says whose it is.
+    void SetContinuacao(int section) { FContinuacao = section; }
     /// The next line continues the last one, on the same stripe.
     void RepetirZebra() { FPaginacao.SetCorZebra(FReport.GetSections(FOpcoes.sectionLinha).color); }
 
@@ -45,17 +48,19 @@ public:
     void EncerrarEmpresa();
     /// Ends a company by extending the frame to the foot of the page. One without lines prints nothing.
     void FecharPaginaGrafica();
-    bool ImprimiuLinha() const { return FImprimeRec; }
 
 private:
     TOpcoesEncerramento OpcoesEncerramento() const;
+    void IniciarPagina();
 
     TnrwReport& FReport;
     const TOpcoesPaginas FOpcoes;
-    bool FImprimeRec = false;
+    int FContinuacao = SemSection;
     TEntrelinhas FEntrelinhas{FReport, FOpcoes.entrelinhas};
     TnCabecalhoRelatorio FCabecalho{FReport, FOpcoes.cabecalho};
     TPaginacao FPaginacao{FReport, FOpcoes.paginacao};
     TEncerramento FEncerramento{FReport, FCabecalho, FPaginacao, OpcoesEncerramento()};
-    TEventos FEventos{FReport, FCabecalho, [this](int section) { FPaginacao.AntesDaSection(section); }};
+    TEventos FEventos{
+        FReport,
+        {.inicioPagina = [this] { IniciarPagina(); }, .antesSection = [this](int section) { FPaginacao.AntesDaSection(section); }}};
 };

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <regex>
+#include <set>
 
 #include "tests/support/books.h"
 #include "tests/support/fixture.h"
@@ -88,16 +90,108 @@ TEST(Headings, KeepTheirFirstLineOnTheirPageInEveryReport) {
             << report << " " << testing::PrintToString(params);
 }
 
-/// Accounts that come before every title, each with a movement of 1 in the first quarter of 2024.
-std::string AccountsBefore(int count) {
-    const std::string numbers = "(with recursive S(N) as (select 1 union all select N + 1 from S where N < " +
-                                std::to_string(count) + ") select N from S where N <= " + std::to_string(count) + ")";
-    return "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) select 1, 100 + N, "
-           "'0', 'Outra', 2, 1 from " +
-           numbers +
-           "; insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, "
-           "VALORLCTOCTB) select 1, 100 + N, 1, '2024-02-01', 100 + N, 23, 1 from " +
-           numbers + ";";
+/// What a line is to the page that holds it.
+enum class Role { Other, Heading, Figures, GoesOn };
+using Roles = std::function<Role(const support::Line&)>;
+
+Roles ByBand(std::set<int> headings, std::set<int> figures, std::set<int> goesOn = {}) {
+    return [=](const support::Line& line) {
+        if (headings.contains(line.band)) return Role::Heading;
+        if (figures.contains(line.band)) return Role::Figures;
+        return goesOn.contains(line.band) ? Role::GoesOn : Role::Other;
+    };
+}
+
+/// A sentence for each page but the last that ends with a heading, and for each page that opens a block's figures without
+/// naming whose they are: by a heading, by a line that says it goes on with one, or, where `selfNamed`, by a figure line that
+/// describes itself.
+std::vector<std::string> PartedBlocks(const support::Printout& printout, const Roles& roles, bool selfNamed = false) {
+    std::vector<const support::Line*> last(printout.pages.size()), first(printout.pages.size());
+    for (const auto& line : printout.lines) {
+        const Role role = roles(line);
+        if (role == Role::Other) continue;
+        if (role != Role::GoesOn) last[line.page - 1] = &line;
+        if (!first[line.page - 1]) first[line.page - 1] = &line;
+    }
+    std::vector<std::string> faults;
+    for (std::size_t page = 0; page < printout.pages.size(); ++page) {
+        const auto* ends = last[page];
+        const auto* opens = first[page];
+        if (page + 1 < printout.pages.size() && ends && roles(*ends) == Role::Heading)
+            faults.push_back("page " + std::to_string(page + 1) + " ends with " + ends->Text());
+        if (page > 0 && opens && roles(*opens) == Role::Figures && !(selfNamed && Describes(*opens)))
+            faults.push_back("page " + std::to_string(page + 1) + " opens with " + opens->Text());
+    }
+    return faults;
+}
+
+/// The sample's entries three times over, in every company, so that days and accounts run over many pages.
+const std::string kThreefold = R"(
+    insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB,
+                         VALORLCTOMOEDA, CODIGOHISTCTB, COMPLHIST, NUMERODCTO, CODIGOORIGLCTOCTB)
+        select CODIGOEMPRESA, CHAVELCTOCTB + 100000 * K, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB,
+               VALORLCTOMOEDA, CODIGOHISTCTB, COMPLHIST, NUMERODCTO, CODIGOORIGLCTOCTB
+          from LCTOCTB, (select 1 as K union all select 2);
+    insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, NATURLCTOCTB, CODIGOCENTROCUSTO, CONTACTB, DATALCTOCTB, VALORLCTOGER,
+                         VALORLCTOGERMOEDA)
+        select CODIGOEMPRESA, CHAVELCTOCTB + 100000 * K, NATURLCTOCTB, CODIGOCENTROCUSTO, CONTACTB, DATALCTOCTB, VALORLCTOGER,
+               VALORLCTOGERMOEDA
+          from LCTOGER, (select 1 as K union all select 2);
+    insert into LCTOCTBQ100 (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOIMOVEL)
+        select CODIGOEMPRESA, CHAVELCTOCTB + 100000 * K, CODIGOIMOVEL from LCTOCTBQ100, (select 1 as K union all select 2);)";
+
+// The books and the reports whose headings are bands of their own: on the sample and on a book three times as long, no heading
+// ends a page, and a page that goes on with a day, an account or a centre says which.
+TEST(Headings, KeepTheirBlocksAndAreRepeatedWhereTheyGoOn) {
+    // A centre's heading, with its totals or without, and then its accounts.
+    const auto centreChart = [](const support::Line& line) {
+        if (line.band == 20) return Role::GoesOn;
+        if (line.band == 10 || (line.band == 8 && line.cells.front().starts_with("Centro de Custo"))) return Role::Heading;
+        return line.band == 8 ? Role::Figures : Role::Other;
+    };
+    // A group's heading, or its continuation, and then its subgroups' headings, entries and balances.
+    const auto centreLedger = [](const support::Line& line) {
+        const auto& first = line.cells.front();
+        if (line.band == 9) return line.cells.back() == "Continuação..." ? Role::GoesOn : Role::Heading;
+        if (line.band == 13 && (first.starts_with("Conta:") || first.starts_with("Centro de Custo:"))) return Role::Heading;
+        return line.band == 8 || line.band == 11 || line.band == 13 ? Role::Figures : Role::Other;
+    };
+    const auto cashBook = ByBand({9, 12}, {8}, {15});
+    const auto journal = ByBand({10}, {9}, {16});
+    struct Case {
+        const char* report;
+        standin::ParamValues params;
+        Roles roles;
+        bool selfNamed = false;
+    };
+    const Case cases[] = {
+        {"rlCashBook", {}, cashBook},
+        {"rlCashBook", {{"pEmiteContraPart", "1"}}, cashBook},
+        // The month's trial balance has bands of its own numbers.
+        {"rlRuralCashBook", {{"pTotalizacaoMensal", "0"}}, cashBook},
+        {"rlRuralCashBook", {{"pTotalizacaoMensal", "0"}, {"pBasePerc", "2"}, {"pEmiteContraPart", "1"}}, cashBook},
+        {"rlJournal", {}, journal},
+        {"rlJournal", {{"pOrdenarDetalhado", "3"}}, journal},
+        {"rlJournal-text", {}, journal},
+        {"rlCostCenterTracking", {}, ByBand({8}, {9}), true},
+        {"rlLedger", {}, ByBand({10, 13}, {8}, {12})},
+        {"rlLedger", {{"pContaTitulo", "0"}}, ByBand({10, 13}, {8}, {12})},
+        {"rlCostCenterJournal", {}, ByBand({9, 10}, {12}, {16})},
+        {"rlCostCenterLedger", {}, centreLedger},
+        {"rlCostCenterLedger", {{"pTipoMesclarPlano", "2"}, {"pGrafico", "0"}}, centreLedger},
+        {"rlBankEntryStatement", {}, ByBand({8}, {9}, {11})},
+        {"rlBankEntryStatement", {{"pTipoValores", "2"}}, ByBand({8}, {9}, {11})},
+        {"rlJournal", {{"pModelo", "2"}}, ByBand({15}, {14}, {19})},
+        {"rlJournal-text", {{"pModelo", "2"}}, ByBand({15}, {14}, {19})},
+        {"rlTrialCostCenterChartMgmt", {{"pQuebraCentro", "0"}}, centreChart},
+        {"rlTrialCostCenterChartMgmt", {{"pQuebraCentro", "2"}, {"pImprimirModoGrafico", "0"}}, centreChart},
+        {"rlTrialCostCenterChartMgmt", {{"pQuebraCentro", "0"}, {"pTotalizarCentroCusto", "0"}}, centreChart},
+    };
+    const auto grown = support::SampleWith(kThreefold);
+    for (standin::Database* books : {&support::Sample(), grown.get()})
+        for (const auto& [report, params, roles, selfNamed] : cases)
+            EXPECT_THAT(PartedBlocks(support::Print(*books, report, params), roles, selfNamed), testing::IsEmpty())
+                << report << " " << testing::PrintToString(params) << (books == grown.get() ? ", threefold" : "");
 }
 
 // With one level and totals below, every title is followed by its own total. However many accounts come before them, none is
@@ -112,7 +206,7 @@ TEST(Headings, KeepTheirTotalBelowOnTheirPage) {
             standin::ParamValues all{
                 {"pDataInicial", "01/01/2024"}, {"pDataFinal", "31/03/2024"}, {"pTotalEmBaixo", "1"}, {"pImpNivel", "1"}};
             all.insert(all.end(), params.begin(), params.end());
-            const auto printout = support::Print(*support::SmallBooks(AccountsBefore(accounts)), report, all);
+            const auto printout = support::Print(*support::SmallBooks(support::AccountsBefore(accounts)), report, all);
             // The titles' band is the one with most lines marked "S": the column captions have one too.
             std::map<int, int> marked;
             for (const auto& line : printout.lines)

@@ -4,7 +4,7 @@
 namespace books {
 namespace {
 
-constexpr int kLine = 8, kDay = 9, kSubheading = 12, kHeader = 13;
+constexpr int kLine = 8, kDay = 9, kSubheading = 12, kHeader = 13, kDayGoesOn = 15;
 
 /// Leaves out the entries of origin AI.
 standin::Settings FilterOfAdjustments() {
@@ -44,6 +44,47 @@ TEST(CashBook, NamesACounterpartWhenItChangesAndOnEachDay) {
     EXPECT_THAT(printout.Texts({kDay, kSubheading}), ElementsAre("20 de janeiro de 2024", "31 Vendas", "1 de fevereiro de 2024",
                                                                  "31 Vendas", "41 Aluguéis", "10 de março de 2024"));
     EXPECT_THAT(printout.Texts({kHeader}), ElementsAre(HasSubstr("Folha: 2"), HasSubstr("Folha: 3"), HasSubstr("Folha: 4")));
+}
+
+// However many sales fill 1 February, its heading and its counterpart's are never left at a page's foot, a page that goes on with
+// the day names it again, and the day's totals and balances stay together, since they add up only together, and with the day's
+// last entry, so that no page opens with them alone.
+TEST(CashBook, APageThatGoesOnWithADayNamesIt) {
+    constexpr int kClosingLines = 4;
+    bool dayGoesOn = false, closingMoves = false;
+    for (const char* counterpart : {"0", "1"}) {
+        for (int sales = 40; sales <= 90; ++sales) {
+            const auto printout =
+                PrintQuarter("rlCashBook", {{"pContaCtb", "11"}, {"pEmiteContraPart", counterpart}}, Sales(sales));
+            const auto context = std::to_string(sales) + " sales, counterpart " + counterpart;
+            const auto lines = printout.Lines({kDay, kSubheading, kLine, kDayGoesOn});
+            std::string day;
+            for (std::size_t at = 0; at < lines.size(); ++at) {
+                const auto& line = lines[at];
+                const bool opensPage = at == 0 || lines[at - 1].page != line.page;
+                if (line.band == kDay) day = line.cells.front();
+                if (line.band == kDay || line.band == kSubheading) {
+                    ASSERT_LT(at + 1, lines.size());
+                    EXPECT_EQ(lines[at + 1].page, line.page) << context << ": " << line.Text();
+                }
+                if (opensPage && line.band != kDay) {
+                    EXPECT_EQ(line.band, kDayGoesOn) << context << ", page " << line.page << ": " << line.Text();
+                    EXPECT_THAT(line.cells, ElementsAre(day, "Continuação...")) << context;
+                    dayGoesOn = true;
+                }
+                if (line.band == kLine && line.cells.front().starts_with("Totais do dia")) {
+                    ASSERT_LE(at + kClosingLines, lines.size());
+                    ASSERT_GE(at, 2u);
+                    EXPECT_EQ(lines[at + kClosingLines - 1].page, line.page) << context << ": " << line.Text();
+                    EXPECT_EQ(lines[at - 1].band, kLine) << context << ": " << line.Text();
+                    EXPECT_EQ(lines[at - 1].page, line.page) << context << ": " << line.Text();
+                    closingMoves |= lines[at - 2].band == kDayGoesOn;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(dayGoesOn);
+    EXPECT_TRUE(closingMoves);
 }
 
 TEST(CashBooks, ACreditAccountListsCreditsFirstAndGrowsWithThem) {

@@ -1,5 +1,7 @@
 // The lines of the journal, its carried balance and its export.
+#include <algorithm>
 #include <map>
+#include <ranges>
 
 #include "tests/reports/books/books.h"
 
@@ -101,6 +103,28 @@ TEST(Journal, RepeatsTheAccountOnANewPageExceptTheFirstOfTheThirdOrder) {
     EXPECT_THAT(printout.Texts({kContinuation}), ElementsAre("Vendas|3.1|31|Continuação..."));
 }
 
+// However many sales fill 1 February, and whether the term takes room at every sheet's foot, an account's heading never ends a page
+// over the balance that it carries: it moves on with its first line.
+TEST(Journal, AnAccountKeepsItsFirstLineOnItsPage) {
+    const ParamValues everySheet{{"pImpReconhecimento", "Reconhecemos a exatidão"}, {"pImpReconhecimentoTodasFolhas", "1"}};
+    int moved = 0;
+    for (int sales = 30; sales <= 110; ++sales) {
+        const auto books = support::SmallBooks(Sales(sales));
+        for (const auto& [report, params] :
+             {std::pair{"rlJournal", ParamValues{}}, {"rlJournal", everySheet}, {"rlJournal-text", {}}}) {
+            const auto printout = support::Print(*books, report, FirstCompanyQuarter(Over(kFebruary, params)));
+            const auto lines = printout.Lines({kAccount, kLine});
+            for (std::size_t at = 0; at < lines.size(); ++at) {
+                if (lines[at].band != kAccount) continue;
+                ASSERT_LT(at + 1, lines.size());
+                EXPECT_EQ(lines[at + 1].page, lines[at].page) << report << ", " << sales << " sales: " << lines[at].Text();
+                moved += lines[at].page > 1 && (at == 0 || lines[at - 1].page < lines[at].page);
+            }
+        }
+    }
+    EXPECT_GT(moved, 0);
+}
+
 TEST(Journal, ACancelledBookCarriesNothingIntoTheNext) {
     int calls = 0;
     const auto printout = support::Print(*support::SmallBooks(), {.report = "rlJournal",
@@ -163,6 +187,30 @@ TEST(Journal, WrapsALongNarrativeAndExportsItWhole) {
     EXPECT_THAT(detailed.Exported({"Historico", "Data", "Documento", "Debito"}), Contains(kLongText + "|01/02/2024|21|75,00"));
     EXPECT_THAT(PrintQuarter("rlJournal", Over(kFebruary, {{"pModelo", "2"}}), entry).Exported({"Debito", "Credito", "Historico"}),
                 Contains("41|12|" + kLongText));
+}
+
+// The day's total keeps the day's last line on its page, all of it: a narrative that takes several bands, or the folded cash line
+// of an account that ends the day. The entries before it move the page's end over it.
+TEST(Journal, TheDaysTotalTakesTheDaysLastLineAlong) {
+    const struct {
+        const char* what;
+        std::string last;
+    } cases[] = {{"a long narrative", Entries("(900, '2024-02-01', 1, 12, 31, 5, '" + kLongText + "')")},
+                 {"a folded cash line", Entries("(900, '2024-02-01', 1, 12, 11, 5, 'x')") + kFoldCash}};
+    for (const auto& [what, last] : cases) {
+        for (int entries = 30; entries < 90; ++entries) {
+            std::string rows;
+            for (int entry = 0; entry < entries; ++entry)
+                rows += (entry ? ", (" : "(") + std::to_string(100 + entry) + ", '2024-02-01', 1, 12, 31, 1, 'Depósito')";
+            const auto printout = PrintQuarter("rlJournal", kFebruary, Entries(rows) + last);
+            const auto lines = printout.Lines({kLine, kDayTotal});
+            // Both last lines tell "Pagamento": the first of the narrative's bands, or the folded credit of Caixa.
+            const auto first = std::ranges::find_if(lines | std::views::reverse,
+                                                    [](const auto& line) { return line.cells.front().starts_with("Pagamento"); });
+            ASSERT_TRUE(first != lines.rend() && lines.back().band == kDayTotal) << what;
+            EXPECT_EQ(first->page, lines.back().page) << what << ", " << entries << " entries before";
+        }
+    }
 }
 
 TEST(Journal, EachBookHasItsOwnCurrencyChoice) {

@@ -5,7 +5,7 @@ namespace trial_balances {
 namespace {
 
 constexpr char kReport[] = "rlTrialCostCenterChartMgmt";
-constexpr int kLine = 8, kBlank = 9, kHeading = 10, kTerm = 12, kClosingRule = 18, kFiller = 19;
+constexpr int kLine = 8, kBlank = 9, kHeading = 10, kTerm = 12, kClosingRule = 18, kFiller = 19, kGoesOn = 20;
 
 Printout Print(const ParamValues& params = {}, const std::string& changes = {}) {
     const ParamValues plain{
@@ -135,6 +135,47 @@ TEST(CentreChart, OrdersTheCentresAndBreaksPages) {
             EXPECT_EQ(printout.outcome.pages, printout.Lines({kHeading}).back().page);
         }
     }
+}
+
+/// So many expense accounts, each paid 1,00 from the bank in February 2024 for Administração.
+std::string AdministrationAccounts(int count) {
+    const std::string numbers =
+        "(with recursive S(N) as (select 1 union all select N + 1 from S where N < " + std::to_string(count) + ") select N from S)";
+    return "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) select 1, 100 + N, "
+           "'4.' || (100 + N), 'Despesa ' || N, 2, 1 from " +
+           numbers +
+           "; insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CODIGOESTAB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB) "
+           "select 1, 100 + N, '2024-02-01', 1, 100 + N, 12, 1 from " +
+           numbers +
+           "; insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CONTACTB, NATURLCTOCTB, CODIGOCENTROCUSTO, "
+           "VALORLCTOGER) select 1, 100 + N, '2024-02-01', 100 + N, 1, 2, 1 from " +
+           numbers + ";";
+}
+
+// Without a page for each centre, a page that goes on with a centre's accounts names the centre, in both modes and with the
+// centres' totals or without them.
+TEST(CentreChart, APageThatGoesOnWithACentreNamesIt) {
+    int goesOn = 0;
+    for (const char* graphic : {"0", "1"}) {
+        for (const char* totals : {"0", "1"}) {
+            const auto printout =
+                Print({{"pImprimirModoGrafico", graphic}, {"pTotalizarCentroCusto", totals}}, AdministrationAccounts(90));
+            const auto lines = printout.Lines({kLine, kHeading, kGoesOn});
+            std::string centre;
+            for (std::size_t at = 0; at < lines.size(); ++at) {
+                const auto& line = lines[at];
+                const bool heading = line.band == kHeading || line.cells.front().starts_with("Centro de Custo");
+                if (heading && line.band != kGoesOn) centre = line.cells.front();
+                if (at == 0 || lines[at - 1].page == line.page) continue;
+                EXPECT_TRUE(heading) << "graphic " << graphic << ", totals " << totals << ", page " << line.page << ": "
+                                     << line.Text();
+                if (line.band != kGoesOn) continue;
+                EXPECT_THAT(line.cells, ElementsAre(centre, "Continuação..."));
+                ++goesOn;
+            }
+        }
+    }
+    EXPECT_GE(goesOn, 4);
 }
 
 TEST(CentreChart, ClosesACompanyThatPrintedALine) {
