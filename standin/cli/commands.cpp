@@ -21,6 +21,7 @@ std::string Choices(const ParamDefinition& param) {
     using enum ParamDefinition::Kind;
     switch (param.kind) {
         case Text: return "text";
+        case Texts: return "texts";
         case Integer: return "integer";
         case Decimal: return "decimal";
         case Date: return "date";
@@ -73,6 +74,7 @@ ExitStatus ListParams(Installation& installation, const std::string& report) {
 
 ExitStatus InitDatabase(const Installation& installation, const std::string& location, Contents contents) {
     if (location.empty()) throw UsageError{Say("The name of the database is empty.")};
+    CheckLocation(location);
     CreateDatabase(location, installation.DatabaseScripts(), contents);
     return ExitStatus::Success;
 }

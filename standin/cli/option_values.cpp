@@ -136,6 +136,7 @@ PrintJob ParsePrintJob(const PrintArguments& arguments) {
     std::vector<BookRow> books = ParseBooks(arguments.books);
     Settings settings = ParseSettings(arguments);
     const OutputFormat format = FormatOf(arguments.output);
+    CheckLocation(arguments.database);
 
     PrintJob job;
     job.request.report = arguments.report;

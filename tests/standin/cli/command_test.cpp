@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <regex>
+#include <tuple>
 
 #include "host/date.h"
 #include "host/format.h"
@@ -151,14 +152,16 @@ TEST_F(Command, PrintsACallersRowsAndNamesTheLineAndColumnOfABadOne) {
     EXPECT_EQ(Shell(print).status, 2);
 
     const std::string header = "CLIENTEFORNEC,SEQ,CONTACTB,DATA,CHAVELCTO,HISTORICO,DEBITO,CREDITO";
-    const std::pair<std::string, std::string> cases[] = {
-        {header + "\n", "rows.csv, line 1: column SALDO"},
-        {header + ",SALDO\n1,1,7,,,Conta,,,\n1,2,7,31/01/2025,9,Venda,1,0,1D\n", "rows.csv, line 3: column DATA"},
+    // A header without a column is a wrong request; a bad value is bad data.
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {header + "\n", 2, "rows.csv, line 1: column SALDO"},
+        {header + ",SALDO,saldo\n", 2, "rows.csv, line 1: column SALDO"},
+        {header + ",SALDO\n1,1,7,,,Conta,,,\n1,2,7,31/01/2025,9,Venda,1,0,1D\n", 1, "rows.csv, line 3: column DATA"},
     };
-    for (const auto& [rows, named] : cases) {
+    for (const auto& [rows, status, named] : cases) {
         folder_.Write("rows.csv", rows);
         const Result result = Shell(print + "--rows rows.csv");
-        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.status, status) << rows;
         EXPECT_THAT(result.err, HasSubstr(named));
     }
 }
@@ -202,6 +205,13 @@ TEST_F(Command, BadInputGivesOneSentenceAndHarmsNoFile) {
         {print + "-p pTamanhoBanda=2000", 1, "2000"},
         {"relatorio", 2, "list, params, init and print"},
         {"relatorio print rlTrialBalances", 2, "--db"},
+        {from + "'postgresql://[::1'", 2, "URI"},
+        {"relatorio init 'postgresql://[::1'", 2, "URI"},
+        // A typing mistake in any parameter is refused before the run, whichever parameter it is in.
+        {print + "-p pFiltroOrigemLcto=1..", 2, "pFiltroOrigemLcto"},
+        {print + "-p 'pFiltroOrigemLcto=LN;..ZZ'", 2, "pFiltroOrigemLcto"},
+        {"relatorio print rlEntryOrigins --db books.db -o earlier.pdf -p pOrigem=..", 2, "pOrigem"},
+        {"relatorio print rlFinancialStatement-dra --db books.db -o earlier.pdf -p pDataFinalPerAnt=", 2, "pDataFinalPerAnt"},
         // Without an export of its own, refused before the database is even opened.
         {"relatorio print rlChartBalancesMovements" + files + "--db missing.db", 2, "--export"},
         {"relatorio print rlPartnerAccountChart" + files + "--db missing.db", 2, "--export"},
