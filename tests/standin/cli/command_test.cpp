@@ -328,5 +328,22 @@ TEST_F(Command, AnInterruptedRunLeavesNoFile) {
     EXPECT_THAT(folder_.Names(), ElementsAre("books.db"));
 }
 
+// The handlers are in place before the command reads anything, here while it waits for its definition: a shell starts a command
+// in the background with Ctrl-C ignored, and the run went on to replace the file.
+TEST_F(Command, ACtrlCBeforeTheRunEndsIt) {
+    folder_.Write("a.pdf", "earlier");
+    const std::string definition = (installation_.Path() / "share/relatorio/definitions/extra/rlTrialBalances-late.toml").string();
+    const Result ended = Shell("mkdir -p \"$(dirname '" + definition + "')\" && mkfifo '" + definition +
+                               "'\nrelatorio print rlTrialBalances-late --db books.db -o a.pdf &\n"
+                               "exec 3>'" +
+                               definition +
+                               "'; kill -INT $!\n"
+                               "(echo 'include = [\"trial_balances/rlTrialBalances\"]' >&3); exec 3>&-\n"
+                               "wait $!");
+    EXPECT_EQ(ended.status, kEndedBySignal + SIGINT) << ended.err;
+    EXPECT_THAT(folder_.Names(), ElementsAre("a.pdf", "books.db"));
+    EXPECT_EQ(folder_.Read("a.pdf"), "earlier");
+}
+
 }  // namespace
 }  // namespace cli

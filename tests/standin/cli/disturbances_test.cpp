@@ -5,6 +5,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <random>
 #include <thread>
 
 #include <sys/wait.h>
@@ -29,9 +30,9 @@ using testing::ElementsAre;
 const std::string kPost =
     "insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB) ";
 
-// The signal comes once the first pages are on the disk, with hundreds still to go.
-TEST_F(Command, ARunStoppedAmongItsPagesKeepsTheEarlierFile) {
-    standin::OpenDatabase(folder_.Path() / "books.db", Access::Write)
+/// Enough entries on one day that each book takes seconds and hundreds of pages.
+void AddBusyDay(const fs::path& books) {
+    standin::OpenDatabase(books, Access::Write)
         ->Execute("with recursive N (I) as (select 1 union all select I + 1 from N where I < 40000) " + kPost +
                   "select 1, 1000000 + I, 1, '2025-06-02', 103, 303, 1 from N;"
                   "insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CONTACTB, NATURLCTOCTB, CODIGOCENTROCUSTO, "
@@ -39,6 +40,11 @@ TEST_F(Command, ARunStoppedAmongItsPagesKeepsTheEarlierFile) {
                   "with recursive N (I) as (select 1 union all select I + 1 from N where I < 40000) "
                   "insert into CONCBANCLCTO (CODIGOEMPRESA, SEQ, CODIGOESTAB, CONTACTB, DATALCTOBANC, DESCRBANCO, NATURLCTO, "
                   "VALORLCTO) select 1, 1000000 + I, 1, 104, '2025-06-02', 'PIX', 1, 1 from N");
+}
+
+// The signal comes once the first pages are on the disk, with hundreds still to go.
+TEST_F(Command, ARunStoppedAmongItsPagesKeepsTheEarlierFile) {
+    AddBusyDay(folder_.Path() / "books.db");
     folder_.Write("a.pdf", "earlier");
     const std::string wait = R"sh( --db books.db -o a.pdf --export a.csv &
         while kill -0 $! && [ -z "$(find . -name '.*.tmp' -size +0)" ]; do sleep 0.01; done
@@ -75,6 +81,45 @@ TEST_F(Command, ARunStoppedAmongItsPagesKeepsTheEarlierFile) {
                   .status,
               0);
     EXPECT_THAT(folder_.Names(), ElementsAre(".relatorio-2.new", "a.pdf", "b.txt", "books.db"));
+}
+
+// A request to end comes at any moment of the run's first second: while the handlers are being installed, while the database
+// is read, while a page is written. The run always ends, keeps the earlier file and leaves no draft. A Ctrl-C that comes once the
+// run can be cancelled cancels it.
+TEST_F(Command, ASignalAtAnyMomentEndsTheRun) {
+    AddBusyDay(folder_.Path() / "books.db");
+    folder_.Write("a.pdf", "earlier");
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random{seed};
+    std::uniform_int_distribution<int> soon{0, 30}, anyMoment{0, 1000};
+
+    std::string script;
+    std::vector<std::pair<int, int>> tries;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const int signal = attempt % 2 == 0 ? SIGTERM : SIGINT;
+        // Half of them in the first few milliseconds, where the command starts.
+        const int milliseconds = attempt % 4 < 2 ? soon(random) : anyMoment(random);
+        tries.emplace_back(signal, milliseconds);
+        // A shell starts a command in the background with Ctrl-C ignored until the command catches it, and so it would lose one
+        // that comes before; from a terminal it comes with its default action.
+        script += "env --default-signal=INT relatorio print rlJournal --db books.db -o a.pdf --export a.csv 2>/dev/null & sleep " +
+                  std::to_string(milliseconds / 1000.0) + "; kill -" + std::to_string(signal) + " $!; wait $!; echo $?\n";
+    }
+    const Result result = Shell(script);
+    const TnStringArray statuses = StrToStrArray(Trim(result.out), "\n");
+    ASSERT_EQ(statuses.size(), tries.size()) << result.out;
+    for (std::size_t i = 0; i < tries.size(); ++i) {
+        const auto [signal, milliseconds] = tries[i];
+        SCOPED_TRACE(std::string{strsignal(signal)} + " after " + std::to_string(milliseconds) + " ms");
+        const int status = StrToInt(statuses[i]);
+        if (signal == SIGTERM)
+            EXPECT_EQ(status, kEndedBySignal + SIGTERM);
+        else
+            EXPECT_THAT(status, testing::AnyOf(1, kEndedBySignal + SIGINT));
+    }
+    EXPECT_THAT(folder_.Names(), ElementsAre("a.pdf", "books.db"));
+    EXPECT_EQ(folder_.Read("a.pdf"), "earlier");
 }
 
 // Each run clears the drafts of the runs that are gone, and may come upon a draft that another run has just created.
