@@ -1,5 +1,8 @@
 #include "frame/closing.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "frame/events.h"
 #include "frame/options.h"
 #include "host/format.h"
@@ -49,6 +52,8 @@ TEncerramento::TEncerramento(TnrwReport& report, TnCabecalhoRelatorio& cabecalho
 
 void TEncerramento::IniciarEmpresa(const TEmpresa& empresa) {
     FEmpresa = empresa;
+    FComLinhas = false;
+    FFolhaDoTermo.reset();
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo());
     FLinhasDasAssinaturas = FEspacoDosSignatarios = {};
     if (!ComAssinaturas()) return;
@@ -58,6 +63,7 @@ void TEncerramento::IniciarEmpresa(const TEmpresa& empresa) {
 }
 
 void TEncerramento::Imprimir() {
+    if (!Encerra()) return;
     // The signatures sign the term, so the term moves on with them rather than stay on a sheet without them. A report that keeps
     // no room of its own for the term asks for the term's bands together with the signatures that it measures.
     const bool mede = !FOpcoes.espacoTermo.empty() || FOpcoes.medirAssinaturas;
@@ -74,15 +80,46 @@ void TEncerramento::Imprimir() {
     ImprimirAssinaturas();
 }
 
+void TEncerramento::ManterJuntas(const TEspaco& antes) {
+    if (FImprimeRecTodasFolhas) {
+        if (!FReport.CSLIsPageEnd() && !CabeRodape(antes)) ImprimirRodape();
+        return;
+    }
+    auto espaco = antes;
+    std::ranges::copy(EspacoDoEncerramento(), std::back_inserter(espaco));
+    const TSinalizador imprimindo{FImprimindoReconhecimento};
+    if (!FReport.CanPrintSection(espaco)) FinalizarPagina();
+}
+
+void TEncerramento::ManterLinhasJuntas(TPaginacao& paginacao, int section, int linhas) {
+    if (!FImprimeRecTodasFolhas) return paginacao.ManterJuntas(section, linhas);
+    if (linhas > 1) ManterJuntas({{section, linhas}});
+}
+
+void TEncerramento::FinalizarFolha() {
+    const bool temTermo = FFolhaDoTermo == FReport.GetPageNo();
+    if (FImprimeRecTodasFolhas && Encerra() && !FReport.CSLIsPageEnd() && !temTermo) return ImprimirRodape();
+    FinalizarPagina();
+}
+
+TEspaco TEncerramento::EspacoDoEncerramento() const {
+    TEspaco espaco;
+    if (!FImpReconhecimento.empty()) espaco = ComLinhasDoTermo(FOpcoes.espacoTermo.empty() ? BandasDoTermo() : FOpcoes.espacoTermo);
+    if (ComAssinaturas() && FOpcoes.medirAssinaturas)
+        std::ranges::copy(LinhasDasAssinaturas(ContarAssinaturas()), std::back_inserter(espaco));
+    return espaco;
+}
+
 void TEncerramento::ImprimirTermo() {
-    if (FImpReconhecimento.empty()) return;
+    if (FImpReconhecimento.empty() || !Encerra()) return;
     const TSinalizador imprimindo{FImprimindoReconhecimento};
     if (!FOpcoes.espacoTermo.empty() && !FReport.CanPrintSection(ComLinhasDoTermo(FOpcoes.espacoTermo))) FinalizarPagina();
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo(), FOpcoes.termo);
+    FFolhaDoTermo = FReport.GetPageNo();
 }
 
 void TEncerramento::ImprimirAssinaturas() {
-    if (!ComAssinaturas()) return;
+    if (!ComAssinaturas() || !Encerra()) return;
     const TSinalizador imprimindo{FImprimindoReconhecimento};
     // Asked again, for the signers of the date may have changed since the company began.
     if (FOpcoes.medirAssinaturas && !FReport.CanPrintSection(LinhasDasAssinaturas(ContarAssinaturas()))) FinalizarPagina();
@@ -106,8 +143,10 @@ void TEncerramento::AnteciparRodape(const TPaginacao& paginacao, int section) {
 }
 
 void TEncerramento::ImprimirNoEspacoReservado() {
+    if (!Encerra()) return;
     const TSinalizador imprimindo{FImprimindoReconhecimento};
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo(), FOpcoes.termo);
+    FFolhaDoTermo = FReport.GetPageNo();
     ImprimeAssinaturas(FReport, FOpcoes.assinaturas, FEmpresa);
 }
 
@@ -123,7 +162,9 @@ bool TEncerramento::CabeRodape(const TEspaco& extra) const {
     auto espaco = ComLinhasDoTermo(FOpcoes.espacoTermoRodape.value_or(FOpcoes.espacoTermo));
     if (FOpcoes.medirAssinaturas) espaco.insert(espaco.end(), FLinhasDasAssinaturas.begin(), FLinhasDasAssinaturas.end());
     espaco.insert(espaco.end(), extra.begin(), extra.end());
-    return FReport.CanPrintSection(espaco) && FReport.CanPrintSection(FEspacoDosSignatarios);
+    auto signatarios = FEspacoDosSignatarios;
+    if (!signatarios.empty()) signatarios.insert(signatarios.end(), extra.begin(), extra.end());
+    return FReport.CanPrintSection(espaco) && FReport.CanPrintSection(signatarios);
 }
 
 bool TEncerramento::ComAssinaturas() const { return Desejadas(FOpcoes.assinaturas); }

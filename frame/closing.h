@@ -37,6 +37,8 @@ struct TOpcoesEncerramento {
     bool medirAssinaturas = true;
     /// How this report ends a page; by default with nothing more.
     std::function<void()> finalizarPagina;
+    /// The report tells each line that it prints (LinhaImpressa): a company that printed none gets neither term nor signatures.
+    bool contaLinhas = false;
 };
 
 /// Takes the term's text from pImpReconhecimento, and puts it on every sheet with pImpReconhecimentoTodasFolhas.
@@ -49,11 +51,17 @@ public:
     /// After the header block was told the company. It prepares the term, so that its lines can be counted.
     void IniciarEmpresa(const TEmpresa& empresa);
     void SetDataFinal(TData data) { FOpcoes.assinaturas.dataFinal = data; }
+    /// A line of the company has printed, so there is something to sign.
+    void LinhaImpressa() { FComLinhas = true; }
+    bool ComLinhas() const { return FComLinhas; }
     /// Dates the term apart from the signatures.
     void SetDataTermo(TData data) { FDataTermo = data; }
 
     /// The term, then the signatures, on one sheet when both are wanted.
     void Imprimir();
+    /// Before bands that introduce the term and the signatures, such as whose they are: ends the page unless those, the term and
+    /// the signatures fit on it together. With the term on every sheet, whose foot keeps their room, the bands alone.
+    void ManterJuntas(const TEspaco& antes);
     void ImprimirTermo();
     void ImprimirAssinaturas();
     /// Both, without asking for room: the foot of every sheet has kept it.
@@ -71,6 +79,11 @@ public:
     void AnteciparRodape(const TPaginacao& paginacao, int section);
     /// Whether the term, the signatures that are wanted and `extra` still fit.
     bool CabeRodape(const TEspaco& extra = {}) const;
+    /// Where the report itself ends a sheet, as at a group's end: with the term on every sheet, one that lacks it gets it first.
+    void FinalizarFolha();
+    /// Lines that must share a page, as a total and the line above it: unless they fit, the page ends, and with the term on every
+    /// sheet they must fit above the room that the foot keeps for it, or the sheet gets its term first.
+    void ManterLinhasJuntas(TPaginacao& paginacao, int section, int linhas);
 
     /// True while its own bands print; a before-section handler then leaves them alone.
     bool Imprimindo() const { return FImprimindoReconhecimento; }
@@ -81,11 +94,15 @@ private:
     /// The spacers around the term's lines and its date: what it prints besides them.
     TEspaco BandasDoTermo() const;
     TEspaco ComLinhasDoTermo(TEspaco espaco) const;
+    /// The term's bands and the signatures that are wanted, as far as this report measures them.
+    TEspaco EspacoDoEncerramento() const;
     /// How many rows the signature block will print for the company.
     int ContarAssinaturas() const;
     TEspaco LinhasDasAssinaturas(int sections) const;
     TEspaco EspacoDosSignatarios(int sections) const;
     TData DataTermo() const { return FDataTermo.value_or(FOpcoes.assinaturas.dataFinal); }
+    /// Nothing is signed for a company that printed nothing.
+    bool Encerra() const { return FComLinhas || !FOpcoes.contaLinhas; }
     void FinalizarPagina();
 
     TnrwReport& FReport;
@@ -94,6 +111,9 @@ private:
     std::string FImpReconhecimento;
     bool FImprimeRecTodasFolhas;
     bool FImprimindoReconhecimento = false;
+    bool FComLinhas = false;
+    /// The number of the last sheet that got the term, while the company's pages are open.
+    std::optional<int> FFolhaDoTermo;
     TEmpresa FEmpresa;
     std::optional<TData> FDataTermo;
     TEspaco FLinhasDasAssinaturas;

@@ -68,7 +68,13 @@ public:
     void ImprimirEspacoFinal();
     /// The term, then the signatures.
     void ImprimirTermoReconhecimento();
-    void FinalizarPagina() { FPaginacao.FinalizarPagina(); }
+    /// Ends the page unless these bands, the term and the signatures fit on it together.
+    void ManterComOTermo(const TEspaco& antes) { FEncerramento.ManterJuntas(antes); }
+    /// With the term on every sheet, a sheet that lacks it gets it first.
+    void FinalizarPagina() { FEncerramento.FinalizarFolha(); }
+    /// Ends the page unless this many lines fit on it, the last with the room that its fit test asks for, or with the term on
+    /// every sheet, above the room that its foot keeps.
+    void ManterJuntas(int linhas) { FEncerramento.ManterLinhasJuntas(FPaginacao, scLinha, linhas); }
 
 private:
     void DoCabecalhoPagina();

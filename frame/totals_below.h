@@ -6,6 +6,7 @@
 // be offered: what it would close, the next printed row (or the company's end) closes as well, with nothing printed between.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -30,6 +31,14 @@ public:
     /// After the row has closed what it does not lie under, so that the totals held nest, each inside the one before.
     void Guardar(TTotal total) { FPendentes.push_back(std::move(total)); }
     void Descartar() { FPendentes.clear(); }
+    /// How many a row would close: those that it does not lie under, as `contem(total)` tells.
+    int QuantosFora(auto&& contem) const {
+        int quantos = 0;
+        for (auto total = FPendentes.rbegin(); total != FPendentes.rend() && !contem(*total); ++total) ++quantos;
+        return quantos;
+    }
+    /// How many the company's end would close.
+    int Quantos() const { return static_cast<int>(FPendentes.size()); }
 
     /// Before any printed row, title or account: prints every total that the row does not lie under. `contem(total)` tells
     /// whether it does; since they nest, the first total that holds the row holds it in all the others too.
@@ -49,6 +58,25 @@ public:
     /// At the company's end.
     void FecharTodos(auto&& imprimir) {
         FecharForaDe([](const TTotal&) { return false; }, imprimir);
+    }
+
+    /// A total is the end of what it closes, and keeps on its page at least the line above it, however many totals close at
+    /// once. Asked once the first of `linhas` is held, as it is about to print: how many totals print between it and the next row
+    /// that prints after the `juntas` rows which are already to stay together with it (a heading and the lines that it keeps), or
+    /// after the last row, at the company's end. `imprime(linha)` tells the rows that print, `guarda(linha)` those that hold a
+    /// total of their own, and `contem(linha, total)` whether a row lies under a total.
+    int FechamApos(std::span<const TTotal> linhas, int juntas, auto&& imprime, auto&& guarda, auto&& contem) const {
+        std::vector<const TTotal*> abertos;
+        for (const TTotal& total : FPendentes) abertos.push_back(&total);
+        int fechados = 0;
+        int impressas = 1;
+        for (const TTotal& linha : linhas.subspan(1)) {
+            if (!imprime(linha)) continue;
+            for (; !abertos.empty() && !contem(linha, *abertos.back()); abertos.pop_back()) ++fechados;
+            if (impressas++ == juntas) return fechados;
+            if (guarda(linha)) abertos.push_back(&linha);
+        }
+        return fechados + static_cast<int>(abertos.size());
     }
 
 private:

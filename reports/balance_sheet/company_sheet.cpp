@@ -18,11 +18,14 @@ void TBalancoEmpresa::Imprimir() {
 void TBalancoEmpresa::ImprimirEmSequencia() {
     for (const TGrupo grupo : SepararPorGrupo(FDados.atuais.Linhas())) {
         const auto topo = Topo(grupo);
+        const auto impressas = Impressas(grupo);
+        std::size_t impressa = 0;
         bool comLinhas = false;
         const bool completo = Percorrer(grupo, [&](const TLinhaBalanco& conta, bool imprime) {
             if (!imprime) return;
             FLinhas.FecharTitulosAntesDe(conta.classif);
             if (!std::exchange(comLinhas, true)) ImprimirCabecalho(topo);
+            ManterComOsTotais(topo, conta, std::span{impressas}.subspan(++impressa));
             ImprimirConta(conta);
         });
         if (!completo) return;
@@ -53,17 +56,47 @@ void TBalancoEmpresa::ImprimirLadoALado() {
     FPaginas.ImprimirTermoReconhecimento();
 }
 
-bool TBalancoEmpresa::Percorrer(TGrupo grupo, const std::function<void(const TLinhaBalanco&, bool)>& tratar) {
+std::vector<const TSaldo*> TBalancoEmpresa::Impressas(TGrupo grupo) const {
+    std::vector<const TSaldo*> impressas;
+    for (TGrupo restantes = grupo; !restantes.empty(); restantes = restantes.subspan(1))
+        if (Imprime(restantes)) impressas.push_back(&restantes.front());
+    return impressas;
+}
+
+bool TBalancoEmpresa::Imprime(TGrupo linhaESeguintes) const {
     const auto& filtro = FDados.filtro;
+    return !filtro.Zerada(linhaESeguintes, FDados.anteriores) && filtro.Seleciona(linhaESeguintes.front());
+}
+
+// The group's total follows its last line after a blank one, unless the equity comes between, whose heading starts lines of
+// its own. With totals below, the group's is one of them. A title whose next line is an account of its own keeps that one with
+// it, and so the totals after it.
+void TBalancoEmpresa::ManterComOsTotais(const TLinhaBalanco& topo, const TLinhaBalanco& conta,
+                                        std::span<const TSaldo* const> seguintes) {
+    const bool totalDoGrupo = !FModelo.TotaisEmBaixo() && !ComPatrimonio(topo);
+    const auto classif = [&](std::size_t indice) {
+        return indice < seguintes.size() ? std::optional<std::string_view>{seguintes[indice]->classif} : std::nullopt;
+    };
+    const bool comConta =
+        conta.titulo && !seguintes.empty() && !seguintes.front()->Sintetica() && EstaSob(seguintes.front()->classif, conta.classif);
+    FLinhas.ManterComOsTotais(conta, FModelo.TotaisEmBaixo() && conta.titulo, classif(comConta ? 1 : 0), totalDoGrupo ? 2 : 0,
+                              comConta ? 1 : 0);
+}
+
+bool TBalancoEmpresa::ComPatrimonio(const TLinhaBalanco& topo) const {
+    const auto lado = LadoDoPatrimonio(topo.classif);
+    return lado && FDados.patrimonio->Imprime(FModelo, *lado, FLinhas.Comparativo());
+}
+
+bool TBalancoEmpresa::Percorrer(TGrupo grupo, const std::function<void(const TLinhaBalanco&, bool)>& tratar) {
     for (TGrupo restantes = grupo; !restantes.empty(); restantes = restantes.subspan(1)) {
         const TSaldo& saldo = restantes.front();
         const TSaldo& anterior = FDados.anteriores.Conta(saldo.conta);
-        const bool zerada = filtro.Zerada(restantes, FDados.anteriores);
         tratar({.classif = saldo.classif,
                 .descricao = saldo.descricao + FDados.notas.Sufixo(saldo.conta),
                 .saldos = {saldo.saldoAtual, anterior.saldoAtual},
                 .titulo = saldo.Sintetica()},
-               !zerada && filtro.Seleciona(saldo));
+               Imprime(restantes));
         if (FProgresso.Avancar()) return false;
     }
     return true;
@@ -100,7 +133,7 @@ void TBalancoEmpresa::ImprimirConta(const TLinhaBalanco& conta) {
 void TBalancoEmpresa::EncerrarGrupo(const TLinhaBalanco& topo, bool comLinhas) {
     FLinhas.FecharTodosOsTitulos();
     const auto lado = LadoDoPatrimonio(topo.classif);
-    const bool comPatrimonio = lado && FDados.patrimonio->Imprime(FModelo, *lado, FLinhas.Comparativo());
+    const bool comPatrimonio = ComPatrimonio(topo);
     // A side that holds nothing but the equity still opens with its heading.
     if (comPatrimonio && !comLinhas) ImprimirCabecalho(topo, /*comTotal=*/false);
     if (comPatrimonio) FDados.patrimonio->ImprimirBlocoPatrimonio(FLinhas, FModelo, *lado, topo.saldos);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "equity_block.h"
 #include "frame/progress.h"
@@ -38,6 +39,13 @@ private:
 
     /// Hands over each row, with whether it prints. False when the user cancelled.
     bool Percorrer(TGrupo grupo, const std::function<void(const TLinhaBalanco&, bool imprime)>& tratar);
+    std::vector<const TSaldo*> Impressas(TGrupo grupo) const;
+    /// Whether the first of the rows prints.
+    bool Imprime(TGrupo linhaESeguintes) const;
+    /// Before a line, which keeps the totals that close after it with it; the group's last, its closing lines too.
+    void ManterComOsTotais(const TLinhaBalanco& topo, const TLinhaBalanco& conta, std::span<const TSaldo* const> seguintes);
+    /// Whether the equity block follows the group.
+    bool ComPatrimonio(const TLinhaBalanco& topo) const;
     /// The group's own first-level row.
     TLinhaBalanco Topo(TGrupo grupo) const;
 

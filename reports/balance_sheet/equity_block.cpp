@@ -134,14 +134,24 @@ std::optional<TBlocoPatrimonio::TVariante> TBlocoPatrimonio::EscolherVariante(co
 // With totals below only the titles print; their accounts show in the totals. The block's own title prints whatever the level,
 // since its total below is what the sum with the group adds.
 void TBlocoPatrimonio::ImprimirContas(TLinhasBalanco& linhas, const TModelo& modelo, const TVariante& variante) const {
-    for (const auto& conta : FContas) {
-        const bool imprime = conta.imprime || (modelo.TotaisEmBaixo() && &conta == &FContas.front());
-        if (!imprime || (modelo.TotaisEmBaixo() && !conta.titulo)) continue;
-        linhas.FecharTitulosAntesDe(conta.classif);
+    const auto imprime = [&](const TConta& conta) {
+        if (modelo.TotaisEmBaixo()) return conta.titulo && (conta.imprime || &conta == &FContas.front());
+        return conta.imprime;
+    };
+    // The last line keeps the closing lines with it: with totals below, the block's sum with the group after them; else a blank
+    // line before each of the subtotal and the sum.
+    const int fecho = modelo.TotaisEmBaixo() ? 1 : 2 * (variante.comSubtotal ? 2 : 1);
+    for (auto conta = FContas.begin(); conta != FContas.end(); ++conta) {
+        if (!imprime(*conta)) continue;
+        linhas.FecharTitulosAntesDe(conta->classif);
 
-        TLinhaBalanco linha = conta;
-        linha.saldos = variante.Aplicar(conta.saldos);
-        if (&conta == &FContas.front()) linha.descricao = variante.textos.titulo;
+        TLinhaBalanco linha = *conta;
+        linha.saldos = variante.Aplicar(conta->saldos);
+        if (conta == FContas.begin()) linha.descricao = variante.textos.titulo;
+        const auto seguinte = std::find_if(conta + 1, FContas.end(), imprime);
+        linhas.ManterComOsTotais(linha, modelo.TotaisEmBaixo(),
+                                 seguinte == FContas.end() ? std::nullopt : std::optional<std::string_view>{seguinte->classif},
+                                 fecho);
         if (modelo.TotaisEmBaixo())
             linhas.AbrirTitulo(linha, {});
         else

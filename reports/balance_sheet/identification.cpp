@@ -11,7 +11,8 @@ constexpr int scIdentificacao = 10;
 
 void ImprimirIdentificacao(TPaginasBalanco& paginas, const TEmpresa& empresa, const TEnderecoEstab& endereco) {
     auto& report = paginas.Report();
-    if (!report.CanPrintSection(scOutrasAssinaturas)) paginas.FinalizarPagina();
+    // It says whose the term and the signatures are, and keeps them on its sheet.
+    paginas.ManterComOTermo({{scIdentificacao}});
 
     auto& params = report.GetParams();
     const auto inscricao = TipoDaInscricao(endereco.tipoInscr).value_or(TTipoInscricao::CNPJ);

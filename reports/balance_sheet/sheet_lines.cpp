@@ -35,6 +35,16 @@ void TLinhasBalanco::FecharTitulosAntesDe(std::string_view classif) {
     FTotais.FecharAntesDe(classif, [&](const TLinhaBalanco& titulo, bool) { ImprimirTotalEmBaixo(titulo); });
 }
 
+void TLinhasBalanco::ManterComOsTotais(const TLinhaBalanco& linha, bool abreTitulo, std::optional<std::string_view> seguinte,
+                                       int fecho, int entre) {
+    const auto fora = [&](std::string_view classif) { return !seguinte || !EstaSob(*seguinte, classif); };
+    const int totais = FTotais.QuantosFora([&](const TLinhaBalanco& titulo) { return !fora(titulo.classif); }) +
+                       (abreTitulo && fora(linha.classif) ? 1 : 0);
+    const int depois = seguinte ? 0 : fecho;
+    // A title comes after a blank line, and a blank line after each total below.
+    if (totais > 0 || depois > 0) FPaginas.ManterJuntas((linha.titulo ? 2 : 1) + entre + 2 * totais + depois);
+}
+
 void TLinhasBalanco::FecharTodosOsTitulos() {
     FTotais.FecharTodos([&](const TLinhaBalanco& titulo, bool) { ImprimirTotalEmBaixo(titulo); });
 }

@@ -50,6 +50,12 @@ public:
     void AbrirTitulo(const TLinhaBalanco& titulo, TRealce realce);
     /// Before any printed row: prints the totals of the titles that it does not lie under.
     void FecharTitulosAntesDe(std::string_view classif);
+    /// Before a line, which is about to print: the totals below that close after it, before the next line that prints (none at the
+    /// end of the group or of the equity, which `fecho` more closing lines end), must not start a page without it. `abreTitulo`
+    /// when the line holds a total of its own.
+    /// `entre` lines of its own come between the line and those totals, as a title's account does.
+    void ManterComOsTotais(const TLinhaBalanco& linha, bool abreTitulo, std::optional<std::string_view> seguinte, int fecho,
+                           int entre = 0);
     void FecharTodosOsTitulos();
 
 private:

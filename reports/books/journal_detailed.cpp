@@ -109,6 +109,7 @@ private:
         if (FOrdem == odDebitosPrimeiro && partidas.front().lado != partidas.back().lado) PorNaFrente(partidas, Natureza(conta));
         for (const auto& partida : partidas) {
             if (FLancamentos.Cancelado()) return false;
+            if (&partida == &FPartidas.back()) ManterComOTotalDoDia(partida.lancamento->historico);
             ImprimirPartida(partida);
         }
         return true;
@@ -141,8 +142,18 @@ private:
         TLinhaDetalhada linhas[]{{ntDevedora, somas.debito, historicos.debito, data},
                                  {ntCredora, somas.credito, historicos.credito, data}};
         if (Natureza(*partidas.front().conta) != ntDevedora) std::ranges::reverse(linhas);
-        for (const auto& linha : linhas)
-            if (!EhZero(linha.valor)) ImprimirLinha(linha, "");
+        const bool ultimaDoDia = &partidas.back() == &FPartidas.back();
+        for (const auto& linha : linhas) {
+            if (EhZero(linha.valor)) continue;
+            if (ultimaDoDia && (&linha == &linhas[1] || EhZero(linhas[1].valor))) ManterComOTotalDoDia(linha.historico);
+            ImprimirLinha(linha, "");
+        }
+    }
+
+    /// The day's total keeps the day's last line, all of its bands, on its page.
+    void ManterComOTotalDoDia(std::string_view historico) {
+        const int bandas = static_cast<int>(FLinha.Bandas({historico}));
+        FPaginas.Livro().ManterComOSeguinte(scLinhaDetalhada, {{scLinhaDetalhada, bandas}}, scTotalDia);
     }
 
     void ImprimirLinha(const TLinhaDetalhada& linha, std::string_view documentoExportado) {

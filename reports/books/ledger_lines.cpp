@@ -101,6 +101,7 @@ private:
 
             if (!MostraSaldo(linha.data)) linha.saldo.clear();
             FPaginas.SetContinuacao(true);
+            FPaginas.ManterComOsTotais(linha, TotaisApos(linha.data));
             FPaginas.ImprimirLinha(linha);
             if (!NaConta()) {
                 ImprimirTotaisFinais(parcial, daConta);
@@ -124,6 +125,14 @@ private:
                           .saldo = FLinha.Saldo()};
         if (!linha.debito) linha.credito = FLinha.VALORLCTOCRED.AsFloat();
         return linha;
+    }
+
+    /// How many totals follow the line that has just been read.
+    int TotaisApos(TData data) const {
+        const bool parcial = (FTotais == tdDia && MudaDia(data)) || (FTotais == tdMes && MudaMes(data));
+        if (NaConta()) return parcial ? 1 : 0;
+        if (FTotais == tdConta) return 1;
+        return FTotais == tdDia || FTotais == tdMes ? 2 : 0;
     }
 
     void ImprimirTotaisFinais(TDebitoCredito parcial, TDebitoCredito daConta) {

@@ -177,6 +177,12 @@ void TPaginasRazao::ImprimirLinha(const TLinhaRazao& linha) {
     IncluirLinhaExportacao(linha);
 }
 
+void TPaginasRazao::ManterComOsTotais(const TLinhaRazao& linha, int totais) {
+    if (totais == 0) return;
+    const int bandas = static_cast<int>(FLinha.Bandas({linha.historico}));
+    FLivro.ManterComOSeguinte(scLinha, {{scLinha, bandas + totais - 1}}, scLinha);
+}
+
 // Stars take the place of the date.
 void TPaginasRazao::ImprimirTotal(std::string_view legenda, std::optional<double> debito, std::optional<double> credito) {
     const auto* data = FGrafico ? nullptr : FReport.ObjectByName("DataLcto");

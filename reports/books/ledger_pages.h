@@ -43,6 +43,8 @@ public:
     /// The account's heading and previous balance.
     void ImprimirAbertura(const TLinhaRazao& saldoAnterior);
     void ImprimirLinha(const TLinhaRazao& linha);
+    /// Before the line: the totals that follow it keep it on their page.
+    void ManterComOsTotais(const TLinhaRazao& linha, int totais);
     void ImprimirTotal(std::string_view legenda, std::optional<double> debito, std::optional<double> credito);
     void ImprimirEspaco();
     /// Whether a page that starts now repeats the account's heading.

@@ -1,6 +1,7 @@
 #include "legal_book.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "book_data.h"
@@ -114,6 +115,28 @@ void TLivroLegal::AntesDaSection(int section) {
     if (FEncerramento.TodasFolhas()) {
         if (!FEncerramento.CabeRodape(FForma.folgas.rodape)) FEncerramento.ImprimirRodape(paginaCheia);
     } else if (!FReport.CanPrintSection(FForma.espacoMinimo)) {
+        const TSinalizador fechando{FFechandoPagina};
+        paginaCheia();
+        FPaginacao.FinalizarPagina();
+    }
+}
+
+void TLivroLegal::ManterComOSeguinte(int section, const TEspaco& antes, int seguinte) {
+    if (FReport.CSLIsPageEnd() || FEncerramento.Imprimindo()) return;
+    const auto paginaCheia = [&] {
+        if (FHandlers.paginaCheia) FHandlers.paginaCheia(section);
+    };
+    auto espaco = antes;
+    // The same tests as before any band: with the term on every sheet, the room left above its foot.
+    if (FEncerramento.TodasFolhas()) {
+        std::ranges::copy(FForma.folgas.rodape, std::back_inserter(espaco));
+        if (!FEncerramento.CabeRodape(espaco)) FEncerramento.ImprimirRodape(paginaCheia);
+    } else {
+        if (FForma.espacoMinimo.empty())
+            espaco.push_back({seguinte});
+        else
+            std::ranges::copy(FForma.espacoMinimo, std::back_inserter(espaco));
+        if (FReport.CanPrintSection(espaco)) return;
         const TSinalizador fechando{FFechandoPagina};
         paginaCheia();
         FPaginacao.FinalizarPagina();

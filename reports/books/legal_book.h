@@ -88,6 +88,10 @@ public:
 
     /// Ends the open page early, with the term when that goes on every sheet.
     void TerminarPagina();
+    /// Before the band `section`: it and the other bands of `antes` keep the band `seguinte` that follows them on their page, as
+    /// the day's total keeps its last line. Unless that one still finds room after them (what the page keeps for its end before
+    /// any band, if anything), the page ends first as a full one does.
+    void ManterComOSeguinte(int section, const TEspaco& antes, int seguinte);
     void ReiniciarZebra() { FPaginacao.SetCorZebra(clBranco); }
 
 private:

@@ -10,6 +10,14 @@ TLinhaQuebrada::TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes) : FRep
     for (const auto nome : opcoes.soNaUltima) FSoNaUltima.push_back(&report.GetParams()[nome]);
 }
 
+std::size_t TLinhaQuebrada::Bandas(std::initializer_list<std::string_view> textos) const {
+    const auto texto = [&](std::size_t coluna) { return coluna < textos.size() ? textos.begin()[coluna] : std::string_view{}; };
+    std::size_t bandas = 1;
+    for (std::size_t coluna = 0; coluna < FColunas.size(); ++coluna)
+        if (Corta(FColunas[coluna], texto(coluna))) bandas = std::max(bandas, Partes(FColunas[coluna], texto(coluna)).size());
+    return bandas;
+}
+
 void TLinhaQuebrada::Imprimir(std::initializer_list<std::string_view> textos) const {
     const auto texto = [&](std::size_t coluna) { return coluna < textos.size() ? textos.begin()[coluna] : std::string_view{}; };
     // Most lines take one band, which shows the texts as they are.

@@ -34,6 +34,8 @@ public:
     /// has run out leaves its cell blank. The other parameters are filled before.
     void Imprimir(std::initializer_list<std::string_view> textos) const;
     void Imprimir(std::string_view texto) const { Imprimir({texto}); }
+    /// How many bands Imprimir would print.
+    std::size_t Bandas(std::initializer_list<std::string_view> textos) const;
 
 private:
     struct TColunaDaBanda {

@@ -75,8 +75,8 @@ int TPaginasOrcamento::EspacosEntre(int linhas) const { return FOpcoes.pularLinh
 void TPaginasOrcamento::DoInicioPagina() {
     FCabecalho.ImpressaoCabecalho();
     if (FTipoAberto) {
-        const bool continua = FTeveImpressao || FLayout.mesmoTipo == TMesmoTipo::Continuar;
-        RepObjCaption(FReport, "pContinua", continua ? "Continuação..." : "");
+        // A company's first page continues nothing, even under the type that the company before ended with.
+        RepObjCaption(FReport, "pContinua", FTeveImpressao ? "Continuação..." : "");
         FReport.RepPrintSection(FLayout.sections.tipoOrcamento);
         ImprimirLinhaEmBranco();
     }

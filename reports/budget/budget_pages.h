@@ -18,9 +18,8 @@ inline constexpr TSectionsOrcamento SectionsPeriodo{.tipoOrcamento = 9, .linhaEm
 
 /// How a company starts whose first budget type has the code of the previous company's last.
 enum class TMesmoTipo {
-    Abrir,      ///< like any other
-    Repetir,    ///< the page repeats the heading
-    Continuar,  ///< the same, marked "Continuação..."
+    Abrir,    ///< like any other
+    Repetir,  ///< the page repeats the heading, which says "Continuação..." only once the company has printed under it
 };
 
 struct TLayoutOrcamento {

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr TVarianteComparativo Variante{
-    .layout = {.sections = SectionsPeriodo, .primeiroParentese = 1, .mesmoTipo = TMesmoTipo::Continuar}};
+    .layout = {.sections = SectionsPeriodo, .primeiroParentese = 1, .mesmoTipo = TMesmoTipo::Repetir}};
 
 class TrlBudgetActualPeriodMgmt final : public TnrwBaseDll {
 public:

@@ -63,7 +63,8 @@ TPaginasDLPA::TPaginasDLPA(TnrwReport& report, bool comPeriodoAnterior)
                     FPaginacao,
                     {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
                      .assinaturas = MontarParamsAssinaturas(report.GetParams(), {scAssinaturas, scMaisAssinaturas, scFecho}),
-                     .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}}}},
+                     .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}},
+                     .contaLinhas = true}},
       FEventos{report,
                {.inicioPagina = [this] { DoCabecalhoPagina(); },
                 .antesSection = [this](int section) { DoAntesImprimirSection(section); }}} {
@@ -90,12 +91,11 @@ void TPaginasDLPA::DoAntesImprimirSection(int section) {
     if (FEncerramento.Imprimindo() || (section != scLinha && section != scLinhaEmBranco)) return;
     FEncerramento.AnteciparRodape(FPaginacao, section);
     FEncerramento.VerificarRodape();
-    if (FImprimiuReg) FPaginacao.VerificarQuebraPagina(section);
+    if (FEncerramento.ComLinhas()) FPaginacao.VerificarQuebraPagina(section);
     FPaginacao.Zebrar(section);
 }
 
 void TPaginasDLPA::IniciarEmpresa(const TEmpresa& empresa) {
-    FImprimiuReg = false;
     FCabecalho.Executar(empresa.codigo);
     FEncerramento.IniciarEmpresa(empresa);
 }
@@ -103,13 +103,13 @@ void TPaginasDLPA::IniciarEmpresa(const TEmpresa& empresa) {
 void TPaginasDLPA::ImprimirLinha(TFontStyle estilo) {
     if (FGrafico) AplicarEstiloSection(FReport, scLinha, estilo);
     FReport.RepPrintSection(scLinha);
-    FImprimiuReg = true;
+    FEncerramento.LinhaImpressa();
 }
 
 void TPaginasDLPA::ImprimirLinhaEmBranco() { FReport.RepPrintSection(scLinhaEmBranco); }
 
 void TPaginasDLPA::EncerrarEmpresa() {
     FEncerramento.ImprimirAoFinal();
-    if (FImprimiuReg) FPaginacao.PreencherFimPagina();
+    if (FEncerramento.ComLinhas()) FPaginacao.PreencherFimPagina();
     FPaginacao.FinalizarPagina();
 }

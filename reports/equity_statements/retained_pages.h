@@ -27,7 +27,6 @@ private:
     TnrwReport& FReport;
     const bool FInclPerAnt;
     const bool FGrafico;
-    bool FImprimiuReg = false;
     TEntrelinhas FEntrelinhas;
     TnCabecalhoRelatorio FCabecalho;
     TPaginacao FPaginacao;

@@ -1,5 +1,6 @@
 #include "follow_up_lines.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -16,8 +17,9 @@ void RecusarPeriodosDemais(TnrwReport& report, int periodos, const TOpcoesLinhas
                   std::to_string(linhas) + " linhas de " + std::to_string(porLinha) + " colunas");
 }
 
-TLinhasAcompanhamento::TLinhasAcompanhamento(TnrwReport& report, TColunasAcompanhamento& colunas, TOpcoesLinhas opcoes)
-    : FReport{report}, FColunas{colunas}, FOpcoes{std::move(opcoes)} {}
+TLinhasAcompanhamento::TLinhasAcompanhamento(TnrwReport& report, TPaginasAcompanhamento& paginas, TColunasAcompanhamento& colunas,
+                                             TOpcoesLinhas opcoes)
+    : FReport{report}, FPaginas{paginas}, FColunas{colunas}, FOpcoes{std::move(opcoes)} {}
 
 void TLinhasAcompanhamento::IniciarPagina(TnCabecalhoRelatorio& cabecalho) {
     cabecalho.ImpressaoCabecalho();
@@ -44,36 +46,41 @@ void TLinhasAcompanhamento::Imprimir(std::span<const TLinhaPivo> linhas) {
         const bool oculta = PassaDoNivel(linha.classif, FNivel);
         if (!oculta) FTotais.FecharAntesDe(linha.classif, imprimirTotal);
         if (indice > 0) QuebrarGrupo(linha, anterior);
-        if (!oculta) ImprimirConta(linha, LinhasJuntas(linhas.subspan(indice)));
+        if (!oculta) ImprimirConta(linhas.subspan(indice));
         if (!oculta || FOpcoes.contarOcultas) anterior = linha.classif;
     }
     FTotais.FecharTodos(imprimirTotal);
 }
 
 int TLinhasAcompanhamento::LinhasJuntas(std::span<const TLinhaPivo> aPartir) const {
-    if (!aPartir.front().Sintetica()) return 1;
+    const auto imprime = [&](const TLinhaPivo& linha) { return !PassaDoNivel(linha.classif, FNivel); };
     const auto titulo = [](const TLinhaPivo& linha, const TLinhaPivo& acima) {
         return linha.Sintetica() && EstaSob(linha.classif, acima.classif);
     };
-    // The rows end with the company's: with totals below, the last title is followed by its own total.
-    return LinhasDoCabecalho(
-        aPartir, [&](const TLinhaPivo& linha) { return !PassaDoNivel(linha.classif, FNivel); }, titulo, FTotalEmBaixo ? 1 : 0);
-}
-
-void TLinhasAcompanhamento::ImprimirConta(const TLinhaPivo& conta, int juntas) {
-    if (conta.Sintetica() && FPularLinha) FReport.RepPrintSection(scLinhaEmBranco);
-    // A line's figures stay on its page, and a heading keeps its first line with it.
+    const auto& conta = aPartir.front();
+    const int juntas = conta.Sintetica() ? LinhasDoCabecalho(aPartir, imprime, titulo) : 1;
+    const int totais =
+        FTotalEmBaixo ? FTotais.FechamApos(
+                            aPartir, juntas, imprime, [](const TLinhaPivo& linha) { return linha.Sintetica(); },
+                            [](const TLinhaPivo& linha, const TLinhaPivo& total) { return EstaSob(linha.classif, total.classif); })
+                      : 0;
+    // A line's figures take a band for each block, a title's wait for its total; blank lines set titles and totals apart.
     const int bandas = static_cast<int>(FBlocos.size());
     const int seguintes = (juntas - 1) * (bandas + (FPularLinha ? 1 : 0));
-    ManterJuntas(FReport, {{scLinha, (conta.Sintetica() && FTotalEmBaixo ? 1 : bandas) + seguintes}});
+    return (conta.Sintetica() && FTotalEmBaixo ? 1 : bandas) + seguintes + totais * bandas + std::max(totais - 1, 0);
+}
+
+void TLinhasAcompanhamento::ImprimirConta(std::span<const TLinhaPivo> aPartir) {
+    const auto& conta = aPartir.front();
+    if (conta.Sintetica() && FPularLinha) FReport.RepPrintSection(scLinhaEmBranco);
+    if (conta.Sintetica() && FTotalEmBaixo) FTotais.Guardar(conta);
+    // A line's figures stay on its page, a heading keeps its first line with it, and the totals below the last line above them.
+    ManterJuntas(FReport, {{scLinha, LinhasJuntas(aPartir)}});
     FConta.SetAsInteger(conta.conta);
     FTipoConta.SetValue(conta.Sintetica() ? "S" : "");
     FDescrConta.SetValue(ClassifOuRecuo(conta.classif, FImpClassif) + conta.descricao);
 
-    if (conta.Sintetica() && FTotalEmBaixo) {
-        FTotais.Guardar(conta);
-        return ImprimirLinha();
-    }
+    if (conta.Sintetica() && FTotalEmBaixo) return ImprimirLinha();
     for (const auto& bloco : FBlocos) {
         EscreverValores(conta, bloco);
         FColunas.CompletarLinha(conta, bloco);
@@ -100,6 +107,7 @@ void TLinhasAcompanhamento::EscreverValores(const TLinhaPivo& linha, const TBloc
 
 void TLinhasAcompanhamento::ImprimirLinha() {
     FReport.RepPrintSection(scLinha);
+    FPaginas.LinhaImpressa();
     for (auto* item : {&FConta, &FTipoConta, &FDescrConta}) item->Clear();
     FColunas.LimparValores();
 }

@@ -44,7 +44,8 @@ void RecusarPeriodosDemais(TnrwReport& report, int periodos, const TOpcoesLinhas
 
 class TLinhasAcompanhamento {
 public:
-    TLinhasAcompanhamento(TnrwReport& report, TColunasAcompanhamento& colunas, TOpcoesLinhas opcoes);
+    TLinhasAcompanhamento(TnrwReport& report, TPaginasAcompanhamento& paginas, TColunasAcompanhamento& colunas,
+                          TOpcoesLinhas opcoes);
 
     /// For the page event: the header, then the column titles.
     void IniciarPagina(TnCabecalhoRelatorio& cabecalho);
@@ -52,9 +53,9 @@ public:
     void Imprimir(std::span<const TLinhaPivo> linhas);
 
 private:
-    /// `juntas` lines from this one on must print on one page.
-    void ImprimirConta(const TLinhaPivo& conta, int juntas);
-    /// More than one from a heading, which keeps its first line with it.
+    /// The first of the rows.
+    void ImprimirConta(std::span<const TLinhaPivo> aPartir);
+    /// How many line bands, blank ones too, must print on one page from the first of the rows on, once it holds its total.
     int LinhasJuntas(std::span<const TLinhaPivo> aPartir) const;
     void QuebrarGrupo(const TLinhaPivo& proxima, const std::string& anterior);
     void ImprimirTotal(const TLinhaPivo& titulo, bool primeiro);
@@ -62,6 +63,7 @@ private:
     void ImprimirLinha();
 
     TnrwReport& FReport;
+    TPaginasAcompanhamento& FPaginas;
     TnpqPowerParam& FParams = FReport.GetParams();
     TColunasAcompanhamento& FColunas;
     const TOpcoesLinhas FOpcoes;

@@ -30,7 +30,7 @@ TOpcoesEncerramento TPaginasAcompanhamento::OpcoesEncerramento(TSectionsAssinatu
         if (!FReport.CSLIsPageEnd()) FReport.RepPrintSection(scFecho);
         FReport.SetCSLIsPageEnd();
     };
-    return {.assinaturas = LerAssinaturas(FReport.GetParams(), sections), .finalizarPagina = finalizarPagina};
+    return {.assinaturas = LerAssinaturas(FReport.GetParams(), sections), .finalizarPagina = finalizarPagina, .contaLinhas = true};
 }
 
 void TPaginasAcompanhamento::IniciarEmpresa(const TEmpresa& empresa) {

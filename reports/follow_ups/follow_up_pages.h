@@ -21,7 +21,9 @@ public:
     void IniciarEmpresa(const TEmpresa& empresa);
     /// For the page event.
     TnCabecalhoRelatorio& Cabecalho() { return FCabecalho; }
-    /// Prints the signatures, and ends the page.
+    /// A line or a chart of the company has printed: it is signed.
+    void LinhaImpressa() { FEncerramento.LinhaImpressa(); }
+    /// Prints the signatures, unless the company printed nothing, and ends the page.
     void EncerrarEmpresa();
 
 private:

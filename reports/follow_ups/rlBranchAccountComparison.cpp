@@ -63,15 +63,18 @@ private:
         return true;
     }
 
-    /// The chart prints even when no branch has a bar in it.
+    /// An account that no branch moves has no chart, unless the branches without a value are asked for.
     void ImprimirConta(const TSaldo& conta) {
         FSeries.Limpar();
+        bool comBarras = false;
         for (auto& filial : FFiliais) {
             if (!filial.saldos.FindKey({conta.conta})) continue;
             const auto saldo = TMapSaldo{filial.saldos}.Ler();
-            if (FImpSaldoZero || TemValor(saldo, FValor, filial.saldos))
-                FSeries.Adicionar(filial.codigo + " " + filial.nome, {{FValor.De(saldo), filial.codigo}});
+            if (!FImpSaldoZero && !TemValor(saldo, FValor, filial.saldos)) continue;
+            FSeries.Adicionar(filial.codigo + " " + filial.nome, {{FValor.De(saldo), filial.codigo}});
+            comBarras = true;
         }
+        if (!comBarras) return;
         FSeries.Grafico().titulo =
             std::to_string(conta.conta) + "   " + (FIncluiClassif ? conta.classif : "") + "   " + conta.descricao;
         FReport.RepPrintSection(scGrafico);

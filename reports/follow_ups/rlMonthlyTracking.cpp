@@ -169,6 +169,7 @@ private:
     TProvedor FProvedor = CriarProvedorSaldos(FParams);
     TPaginasAcompanhamento FPaginas{FReport, PaginasDoQuadro, FPeriodo.final};
     TLinhasAcompanhamento FLinhas{FReport,
+                                  FPaginas,
                                   *this,
                                   {.titulos = TitulosDosMeses(MesesDoPeriodo(FPeriodo)),
                                    .sectionTitulos = scTitulos,

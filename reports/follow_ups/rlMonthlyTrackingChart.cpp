@@ -80,6 +80,7 @@ private:
 
     void ImprimirGrafico() {
         FReport.RepPrintSection(scGrafico);
+        FPaginas.LinhaImpressa();
         FSeries.Limpar();
     }
 

@@ -67,7 +67,7 @@ private:
     TProvedor FProvedor = CriarProvedorSaldos(FParams);
     TPaginasAcompanhamento FPaginas{FReport, PaginasDoQuadro, FAnos.back().final};
     TLinhasAcompanhamento FLinhas{
-        FReport, *this, {.titulos = FTitulos, .sectionTitulos = scTitulos, .sectionFimTitulos = scFimTitulos}};
+        FReport, FPaginas, *this, {.titulos = FTitulos, .sectionTitulos = scTitulos, .sectionFimTitulos = scFimTitulos}};
     TEventos FEventos{FReport, {.inicioPagina = [this] { FLinhas.IniciarPagina(FPaginas.Cabecalho()); }}};
 };
 

@@ -1,6 +1,7 @@
 #include "income_statement.h"
 
 #include <algorithm>
+#include <span>
 
 #include "frame/amounts.h"
 #include "frame/captions.h"
@@ -77,12 +78,16 @@ public:
         // total.
         TTotaisEmBaixo<TLinhaResultado> grupos;
         const auto imprimirTotal = [&](const TLinhaResultado& grupo, bool primeiro) { ImprimirTotal(grupo, primeiro); };
-        for (const auto& linha : linhas) {
-            if (FImpSintetica && linha.Conta()) continue;
-            if (!regras.Admite(linha.imprimir, linha)) continue;
+        const auto imprime = [&](const TLinhaResultado& linha) {
+            return !(FImpSintetica && linha.Conta()) && regras.Admite(linha.imprimir, linha);
+        };
+        for (auto restantes = std::span{linhas}; !restantes.empty(); restantes = restantes.subspan(1)) {
+            const auto& linha = restantes.front();
+            if (!imprime(linha)) continue;
             grupos.FecharAntesDe(linha.classif, imprimirTotal);
-            ImprimirLinha(linha, notas);
             if (linha.Grupo()) grupos.Guardar(linha);
+            ManterComOsTotais(restantes, grupos, imprime);
+            ImprimirLinha(linha, notas);
         }
         if (!FPaginas.Imprimiu()) return;
         grupos.FecharTodos(imprimirTotal);
@@ -141,6 +146,24 @@ private:
         if (linha.Conta()) EscreverValores(linha, FPrimeiraColuna);
         if (linha.Grupo() && FPularLinha) FReport.RepPrintSection(scLinhaEmBranco);
         ImprimirSection(FEnfase && linha.PrimeiroNivel());
+    }
+
+    /// A group keeps its first line on its page, and the totals that close after the last line of these keep it on theirs: each
+    /// total after a blank line but the first, as each group may be.
+    void ManterComOsTotais(std::span<const TLinhaResultado> aPartir, const TTotaisEmBaixo<TLinhaResultado>& grupos,
+                           auto&& imprime) {
+        const auto sob = [](const TLinhaResultado& linha, const TLinhaResultado& grupo) {
+            return EstaSob(linha.classif, grupo.classif);
+        };
+        const auto encabeca = [&](const TLinhaResultado& linha, const TLinhaResultado& acima) {
+            return linha.Grupo() && sob(linha, acima);
+        };
+        const int juntas = aPartir.front().Grupo() ? LinhasDoCabecalho(aPartir, imprime, encabeca) : 1;
+        const int totais = grupos.FechamApos(
+            aPartir, juntas, imprime, [](const TLinhaResultado& linha) { return linha.Grupo(); }, sob);
+        if (juntas == 1 && totais == 0) return;
+        const int brancas = (FPularLinha ? juntas : 0) + std::max(totais - 1, 0);
+        FPaginas.ManterJuntas(scLinha, juntas + totais + brancas);
     }
 
     /// Consecutive totals are set apart by a blank line.

@@ -30,6 +30,8 @@ public:
     void Encerrar() { FEncerramento.ImprimirAoFinal(); }
     /// Ends the page, with the term and the signatures when they go on every sheet.
     void QuebrarPagina();
+    /// Ends the page unless this many of the band fit on it, above the foot that keeps the term when it goes on every sheet.
+    void ManterJuntas(int section, int linhas) { FEncerramento.ManterLinhasJuntas(FPaginacao, section, linhas); }
     void PreencherFimPagina() { FPaginacao.PreencherFimPagina(); }
 
 private:

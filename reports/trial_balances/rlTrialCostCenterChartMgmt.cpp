@@ -67,7 +67,7 @@ public:
             const TPlanoDosCentros plano{
                 {.empresa = empresa.codigo, .idioma = idioma, .contas = contas, .condicao = std::move(condicao)}};
             ImprimirCentros(dados, plano);
-            if (FPaginas.ImprimiuLinha()) FPaginas.ImprimirEncerramento();
+            FPaginas.ImprimirEncerramento();
         }
         FPaginas.FecharPaginaGrafica();
     }

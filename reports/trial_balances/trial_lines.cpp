@@ -1,5 +1,7 @@
 #include "trial_lines.h"
 
+#include <algorithm>
+
 #include "frame/account_text.h"
 #include "frame/progress.h"
 #include "host/format.h"
@@ -24,7 +26,7 @@ void TLinhasBalancete::ImprimirEmpresa(const TEmpresa& empresa, std::span<const 
         if (grupo != grupoAnterior) FColunas.IniciarGrupo(saldo);
         if (filtro.Imprime(saldo)) {
             const auto& antes = FOpcoes.quebrarPelasImpressas ? grupoImpresso : grupoAnterior;
-            ImprimirConta(saldo, antes && grupo != antes, LinhasJuntas(saldos.subspan(indice), filtro));
+            ImprimirConta(saldos.subspan(indice), filtro, antes && grupo != antes);
             grupoImpresso = grupo;
         }
         grupoAnterior = grupo;
@@ -37,14 +39,18 @@ void TLinhasBalancete::ImprimirEmpresa(const TEmpresa& empresa, std::span<const 
 }
 
 int TLinhasBalancete::LinhasJuntas(std::span<const TSaldo> aPartir, const TFiltroContas& filtro) const {
-    if (!Totalizadora(aPartir.front())) return 1;
+    const auto imprime = [&](const TSaldo& saldo) { return filtro.Imprime(saldo); };
     const auto titulo = [&](const TSaldo& saldo, const TSaldo& acima) { return Totalizadora(saldo) && EstaSobTotal(saldo, acima); };
-    // The rows end with the company's: with totals below, the last title is followed by its own total.
-    return LinhasDoCabecalho(
-        aPartir, [&](const TSaldo& saldo) { return filtro.Imprime(saldo); }, titulo, FTotalEmBaixo ? 1 : 0);
+    const int juntas = Totalizadora(aPartir.front()) ? LinhasDoCabecalho(aPartir, imprime, titulo) : 1;
+    if (!FTotalEmBaixo) return FPularLinha ? 2 * juntas - 1 : juntas;
+    const int totais = FTotais.FechamApos(
+        aPartir, juntas, imprime, [&](const TSaldo& saldo) { return Totalizadora(saldo); }, EstaSobTotal<TSaldo>);
+    // Blank lines set the lines apart when asked, and always one total from the next.
+    return juntas + totais + (FPularLinha ? juntas - 1 : 0) + std::max(totais - 1, 0);
 }
 
-void TLinhasBalancete::ImprimirConta(const TSaldo& saldo, bool abreGrupo, int juntas) {
+void TLinhasBalancete::ImprimirConta(std::span<const TSaldo> aPartir, const TFiltroContas& filtro, bool abreGrupo) {
+    const TSaldo& saldo = aPartir.front();
     const bool totalizadora = Totalizadora(saldo);
     const bool outraConta = FContaDetalhada.TerminaAntesDe(saldo.conta, totalizadora && !saldo.Sintetica()) && !totalizadora;
 
@@ -52,8 +58,8 @@ void TLinhasBalancete::ImprimirConta(const TSaldo& saldo, bool abreGrupo, int ju
     if (FTotalEmBaixo && totalizadora) FTotais.Guardar(saldo);
     if (FQuebraGrupo && abreGrupo) FPaginas.QuebrarPagina();
     if (outraConta || (totalizadora && FPularLinha)) FPaginas.ImprimirLinhaEmBranco();
-    // A heading keeps its first line on its page, with the blank lines that may set the lines apart.
-    FPaginas.ManterLinhasJuntas(FPularLinha ? 2 * juntas - 1 : juntas);
+    // A heading keeps its first line on its page, and the totals below keep the last line above them.
+    FPaginas.ManterLinhasJuntas(LinhasJuntas(aPartir, filtro));
 
     FConta.SetAsInteger(saldo.conta);
     FMarcaTitulo.SetValue(totalizadora ? "S" : "");

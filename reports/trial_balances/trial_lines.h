@@ -47,9 +47,9 @@ public:
     void ImprimirEmpresa(const TEmpresa& empresa, std::span<const TSaldo> saldos);
 
 private:
-    /// `juntas` lines from this one on must print on one page.
-    void ImprimirConta(const TSaldo& saldo, bool abreGrupo, int juntas);
-    /// More than one from a heading, which keeps its first line with it.
+    /// The first of the rows, which prints.
+    void ImprimirConta(std::span<const TSaldo> aPartir, const TFiltroContas& filtro, bool abreGrupo);
+    /// How many lines, blank ones too, must print on one page from the first of the rows on, once it holds its total.
     int LinhasJuntas(std::span<const TSaldo> aPartir, const TFiltroContas& filtro) const;
     void FecharTotais(const TSaldo& saldo);
     void ImprimirTotal(const TSaldo& total, const std::string& descricao, bool primeiro, TFontStyle estilo, int recuoExtra = 0);

@@ -4,6 +4,7 @@ TPaginasBalancete::TPaginasBalancete(TnrwReport& report, TOpcoesPaginas opcoes) 
 
 TOpcoesEncerramento TPaginasBalancete::OpcoesEncerramento() const {
     auto opcoes = FOpcoes.encerramento;
+    opcoes.contaLinhas = true;
     if (Grafico()) return opcoes;
     opcoes.espacoTermo = {};
     opcoes.medirAssinaturas = false;
@@ -11,14 +12,13 @@ TOpcoesEncerramento TPaginasBalancete::OpcoesEncerramento() const {
 }
 
 void TPaginasBalancete::IniciarEmpresa(const TEmpresa& empresa) {
-    FImprimeRec = false;
     FCabecalho.Executar(empresa.codigo);
     FEncerramento.IniciarEmpresa(empresa);
 }
 
 void TPaginasBalancete::ImprimirLinha(int section, TFontStyle estilo) {
     if (Grafico()) AplicarEstiloSection(FReport, section, estilo);
-    FImprimeRec = true;
+    FEncerramento.LinhaImpressa();
     FReport.RepPrintSection(section);
 }
 
@@ -28,14 +28,13 @@ void TPaginasBalancete::QuebrarPagina() {
 }
 
 void TPaginasBalancete::EncerrarEmpresa() {
-    if (!FImprimeRec) return;
+    if (!FEncerramento.ComLinhas()) return;
     ImprimirEncerramento();
     FPaginacao.FecharMoldura();
 }
 
 void TPaginasBalancete::FecharPaginaGrafica() {
     // A company without a line has no page, not even an empty frame between its neighbours.
-    if (FImprimeRec) FPaginacao.PreencherFimPagina();
+    if (FEncerramento.ComLinhas()) FPaginacao.PreencherFimPagina();
     FReport.SetCSLIsPageEnd();
-    FImprimeRec = false;
 }

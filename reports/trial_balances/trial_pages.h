@@ -45,14 +45,12 @@ public:
     void EncerrarEmpresa();
     /// Ends a company by extending the frame to the foot of the page. One without lines prints nothing.
     void FecharPaginaGrafica();
-    bool ImprimiuLinha() const { return FImprimeRec; }
 
 private:
     TOpcoesEncerramento OpcoesEncerramento() const;
 
     TnrwReport& FReport;
     const TOpcoesPaginas FOpcoes;
-    bool FImprimeRec = false;
     TEntrelinhas FEntrelinhas{FReport, FOpcoes.entrelinhas};
     TnCabecalhoRelatorio FCabecalho{FReport, FOpcoes.cabecalho};
     TPaginacao FPaginacao{FReport, FOpcoes.paginacao};

@@ -88,18 +88,6 @@ TEST(Headings, KeepTheirFirstLineOnTheirPageInEveryReport) {
             << report << " " << testing::PrintToString(params);
 }
 
-/// Accounts that come before every title, each with a movement of 1 in the first quarter of 2024.
-std::string AccountsBefore(int count) {
-    const std::string numbers = "(with recursive S(N) as (select 1 union all select N + 1 from S where N < " +
-                                std::to_string(count) + ") select N from S where N <= " + std::to_string(count) + ")";
-    return "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) select 1, 100 + N, "
-           "'0', 'Outra', 2, 1 from " +
-           numbers +
-           "; insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, "
-           "VALORLCTOCTB) select 1, 100 + N, 1, '2024-02-01', 100 + N, 23, 1 from " +
-           numbers + ";";
-}
-
 // With one level and totals below, every title is followed by its own total. However many accounts come before them, none is
 // left at a page's foot with its total on the next page, not even the company's last.
 TEST(Headings, KeepTheirTotalBelowOnTheirPage) {
@@ -112,7 +100,7 @@ TEST(Headings, KeepTheirTotalBelowOnTheirPage) {
             standin::ParamValues all{
                 {"pDataInicial", "01/01/2024"}, {"pDataFinal", "31/03/2024"}, {"pTotalEmBaixo", "1"}, {"pImpNivel", "1"}};
             all.insert(all.end(), params.begin(), params.end());
-            const auto printout = support::Print(*support::SmallBooks(AccountsBefore(accounts)), report, all);
+            const auto printout = support::Print(*support::SmallBooks(support::AccountsBefore(accounts)), report, all);
             // The titles' band is the one with most lines marked "S": the column captions have one too.
             std::map<int, int> marked;
             for (const auto& line : printout.lines)

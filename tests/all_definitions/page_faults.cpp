@@ -2,7 +2,9 @@
 #include "tests/all_definitions/page_faults.h"
 
 #include <algorithm>
+#include <ranges>
 #include <regex>
+#include <set>
 
 #include "host/text.h"
 #include "standin/engine/font_metrics.h"
@@ -94,7 +96,53 @@ bool IsBlank(const Page& page, const std::vector<Ink>& inks) {
            });
 }
 
+/// "Total", "Totais", "Subtotal", also letter-spaced, in any case.
+bool IsTotal(const std::string& text) {
+    static const std::regex kTotal{R"((^|[^a-z])(sub ?)?t ?o ?t ?a ?(l|i ?s)([^a-z]|$))", std::regex::icase};
+    return std::regex_search(text, kTotal);
+}
+
+bool HasAmount(const std::string& text) {
+    static const std::regex kAmount{R"(\d,\d\d)"};
+    return std::regex_search(text, kAmount);
+}
+
+/// Also letter-spaced.
+bool HasWords(const std::string& text) {
+    static const std::regex kWords{"[A-Za-z] ?[A-Za-z]"};
+    return std::regex_search(text, kWords);
+}
+
 }  // namespace
+
+bool HoldsOnlyTotals(const Page& page) {
+    enum Kind { kNone, kOther, kTotal };
+    std::vector<Kind> kinds(page.bands.size(), kNone);
+    std::vector<bool> amounts(page.bands.size()), words(page.bands.size());
+    for (const PageText& text : page.texts) {
+        amounts[text.band] = amounts[text.band] || HasAmount(text.text);
+        words[text.band] = words[text.band] || HasWords(text.text);
+        if (IsTotal(text.text)) kinds[text.band] = kTotal;
+    }
+    std::set<int> totalBands;
+    for (std::size_t band = 0; band < kinds.size(); ++band)
+        if (kinds[band] == kTotal && amounts[band]) totalBands.insert(page.bands[band].number);
+    if (totalBands.empty()) return false;
+    for (std::size_t band = 0; band < kinds.size(); ++band) {
+        if (kinds[band] == kTotal) continue;
+        if (amounts[band] || (words[band] && totalBands.contains(page.bands[band].number))) return false;
+    }
+    return true;
+}
+
+bool OpensWithATotal(const Page& page) {
+    for (std::size_t band = 0; band < page.bands.size(); ++band) {
+        auto texts = page.texts | std::views::filter([&](const PageText& text) { return text.band == static_cast<int>(band); });
+        if (std::ranges::none_of(texts, [](const PageText& text) { return HasAmount(text.text); })) continue;
+        return std::ranges::any_of(texts, [](const PageText& text) { return IsTotal(text.text); });
+    }
+    return false;
+}
 
 Faults FaultsOf(const Page& page, PageRules rules) {
     Faults faults;
@@ -109,6 +157,7 @@ Faults FaultsOf(const Page& page, PageRules rules) {
     FindOffPaper(page, page.images, "an image", rules, faults);
     FindOffPaper(page, page.charts, "a chart", rules, faults);
     if (!rules.mayBeBlank && IsBlank(page, inks)) faults.push_back("it is blank but for header and footer");
+    if (HoldsOnlyTotals(page)) faults.push_back("its only figures are totals, apart from the lines that they close");
     return faults;
 }
 

@@ -1,10 +1,15 @@
 // Every report that prints totals below their groups closes a title's total before an account that follows the title as its
-// sibling.
+// sibling, and never starts a page with it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <regex>
+#include <set>
 
+#include "tests/all_definitions/every.h"
+#include "tests/all_definitions/page_faults.h"
 #include "tests/support/books.h"
+#include "tests/support/fixture.h"
 #include "tests/support/printout.h"
 
 namespace all_definitions {
@@ -79,5 +84,87 @@ TEST(TotalsBelow, CloseBeforeTheTitlesSiblingInEveryReport) {
             << report << " " << testing::PrintToString(params);
 }
 
+bool IsTotal(const support::Line& line) {
+    static const std::regex total{R"(\*+ Total )"};
+    return std::ranges::any_of(line.cells, [](const std::string& cell) { return std::regex_search(cell, total); });
+}
+
+/// A sentence for each page that opens with a total: the line above it, which it closes, is on the page before.
+std::vector<std::string> PagesOpenedByATotal(const support::Printout& printout) {
+    std::set<int> bands;
+    for (const auto& line : printout.lines)
+        if (IsTotal(line)) bands.insert(line.band);
+    std::vector<std::string> faults;
+    int page = 1;
+    for (const auto& line : printout.lines) {
+        if (line.page == page || !bands.contains(line.band)) continue;
+        page = line.page;
+        if (IsTotal(line)) faults.push_back("page " + std::to_string(page) + " opens with " + line.Text());
+    }
+    return faults;
+}
+
+// Wherever the page ends, a run of totals takes the last line that it closes along: with totals below, the small books end an
+// asset title and its group at once after Depreciação Acumulada, and Clientes and Ativo Circulante after Cliente Beta. The lines
+// before them move the page's end over each of these places in turn.
+TEST(TotalsBelow, TakeTheLineAboveThemAlongToTheNextPage) {
+    const standin::ParamValues quarter{{"pDataInicial", "01/01/2024"}, {"pDataFinal", "31/03/2024"}};
+    const struct {
+        const char* report;
+        standin::ParamValues params;
+    } cases[] = {
+        {"rlTrialBalances", quarter},
+        {"rlTrialBalances", {quarter[0], quarter[1], {"pPularLinha", "1"}}},
+        {"rlTrialBalances", {quarter[0], quarter[1], {"pImprimirGrafico", "0"}}},
+        {"rlMonthlyTracking", quarter},
+        {"rlYearlyTracking", {{"pAnoInicial", "01/01/2023"}, {"pAnoFinal", "31/12/2024"}}},
+    };
+    for (const auto& [report, params] : cases) {
+        for (int accounts = 0; accounts < 90; ++accounts) {
+            standin::ParamValues all{{"pTotalEmBaixo", "1"}};
+            all.insert(all.end(), params.begin(), params.end());
+            const auto books = support::SmallBooks(support::AccountsBefore(accounts));
+            EXPECT_THAT(PagesOpenedByATotal(support::Print(*books, report, all)), testing::IsEmpty())
+                << report << " " << testing::PrintToString(params) << ", " << accounts << " accounts before";
+        }
+    }
+}
+
+/// The sample with three more of each of company 1's accounts, each moved by 1 in the middle of 2024: a trial balance takes about
+/// twice its pages, and the page ends fall at other lines.
+standin::Database& GrownBooks() {
+    static const auto books = support::SampleWith(R"(
+        insert into PLANOESPEC
+        select CODIGOEMPRESA, CONTACTB + 100000 * N, CLASSIFCONTA, DESCRCONTA || ' ' || N, TIPOCONTA, NATURSALDO, CTRLSALDO,
+               EMITIRBALANCO
+          from PLANOESPEC, (select 1 N union select 2 union select 3)
+         where CODIGOEMPRESA = 1 and TIPOCONTA = 2;
+        insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB)
+        select 1, 900000 + CONTACTB, 1, '2024-06-30', CONTACTB, CONTACTB % 100000, 1
+          from PLANOESPEC where CODIGOEMPRESA = 1 and CONTACTB > 100000;)");
+    return *books;
+}
+
 }  // namespace
+
+// The pages of the sample are judged by FaultsOf; these are longer, and have their totals below where the report can. No page
+// holds only totals, nor opens with one.
+TEST_P(Every, HoldsNoPageOfTotalsAloneInAGrownBook) {
+    const auto offers = [&](std::string_view name) {
+        return std::ranges::any_of(Definition().params, [&](const auto& param) { return param.name == name && !param.hidden; });
+    };
+    std::vector<Trial> trials = PlainTrials();
+    if (offers("pTotalEmBaixo")) trials.push_back({GetParam(), {{"pTotalEmBaixo", "1"}}});
+    if (offers("pModeloBalanco"))
+        for (const char* model : {"3", "6"}) trials.push_back({GetParam(), {{"pModeloBalanco", model}}});
+    ExpectNoFaults(trials, [](const Trial& trial) {
+        const Result result = Try(trial, GrownBooks());
+        TnStringArray faults = result.faults;
+        for (std::size_t page = 0; page < result.pages.size(); ++page)
+            if (HoldsOnlyTotals(result.pages[page]) || OpensWithATotal(result.pages[page]))
+                faults.push_back("page " + std::to_string(page + 1) + " opens with a total or holds only totals");
+        return faults;
+    });
+}
+
 }  // namespace all_definitions

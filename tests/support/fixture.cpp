@@ -79,4 +79,15 @@ std::unique_ptr<standin::Database> SmallBooks(const std::string& extraScript) {
     return Books(std::string{company} + charts + entries + extraScript);
 }
 
+std::string AccountsBefore(int count, const std::string& classif) {
+    const std::string numbers = "(with recursive S(N) as (select 1 union all select N + 1 from S where N < " +
+                                std::to_string(count) + ") select N from S where N <= " + std::to_string(count) + ")";
+    return "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) select 1, 100 + N, "
+           "'" +
+           classif + "', 'Outra', 2, 1 from " + numbers +
+           "; insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, "
+           "VALORLCTOCTB) select 1, 100 + N, 1, '2024-02-01', 100 + N, 23, 1 from " +
+           numbers + ";";
+}
+
 }  // namespace support

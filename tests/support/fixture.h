@@ -57,4 +57,8 @@ namespace support {
 /// These books in memory, changed by the script.
 std::unique_ptr<standin::Database> SmallBooks(const std::string& extraScript = {});
 
+/// A script for SmallBooks: accounts of this classification, which by default comes before every title, each with a movement of 1
+/// in the first quarter of 2024 against Capital Social, so that the lines after them fall at another place of the page.
+std::string AccountsBefore(int count, const std::string& classif = "0");
+
 }  // namespace support

@@ -1,4 +1,6 @@
 // The balance sheet's run: companies and branches, column titles, pages, term and signatures.
+#include <regex>
+
 #include "sheet_books.h"
 
 namespace sheet {
@@ -128,6 +130,21 @@ TEST(BalanceSheetRun, TheTermAndItsSignaturesShareASheet) {
     }
 }
 
+// Model 4 says whose the term and the signatures are: the three share a sheet, wherever the lines end.
+TEST(BalanceSheetRun, TheIdentificationTheTermAndTheSignaturesShareASheet) {
+    for (int spacing = 16; spacing <= 40; ++spacing) {
+        const auto printout = PrintSample({{"pModeloBalanco", "4"},
+                                           {"pTamanhoBanda", std::to_string(spacing)},
+                                           {"pImpReconhecimento", "Reconhecemos a exatidão do presente balanço."},
+                                           {"pAssinSocio", "1"},
+                                           {"pAssinCont", "1"}});
+        auto signed_ = PagesOf(printout, kSignatures);
+        signed_.erase(std::ranges::unique(signed_).begin(), signed_.end());
+        EXPECT_EQ(PagesOf(printout, kIdentification), signed_) << "spacing " << spacing;
+        EXPECT_EQ(PagesOf(printout, kTerm), signed_) << "spacing " << spacing;
+    }
+}
+
 TEST(BalanceSheetRun, TheBlankLineAfterTheLastTotalStartsNoPage) {
     for (const char* term : {"", "Exato."}) {
         for (int spacing = 16; spacing <= 60; ++spacing) {
@@ -137,6 +154,28 @@ TEST(BalanceSheetRun, TheBlankLineAfterTheLastTotalStartsNoPage) {
                                                     {"pImpReconhecimentoTodasFolhas", "1"}}});
             for (int page = 1; page <= printout.outcome.pages; ++page)
                 EXPECT_THAT(printout.Bands(page), Contains(kLine)) << "spacing " << spacing << ", term " << term;
+        }
+    }
+}
+
+// A closing total, or a run of them, never opens a page: the last line that it closes comes along. In 2023 the equity is
+// negative, and the models that print it apart close the assets with it; in 2022 it is positive. The spacing moves the page's
+// end over every line, as long as a page holds the longest run with its line.
+TEST(BalanceSheetRun, AClosingTotalTakesTheLastLineAboveItAlong) {
+    static const std::regex total{"T ?o ?t ?a ?l", std::regex::icase};
+    for (const int model : {1, 3, 6}) {
+        for (const int year : {2022, 2023}) {
+            for (int spacing = 16; spacing <= 75; ++spacing) {
+                const auto printout = Print({.model = model, .year = year, .params = {{"pTamanhoBanda", std::to_string(spacing)}}});
+                int page = 1;
+                for (const auto& line : printout.Lines({kLine})) {
+                    if (line.page == page) continue;
+                    page = line.page;
+                    EXPECT_FALSE(std::regex_search(line.Text(), total))
+                        << "model " << model << ", " << year << ", spacing " << spacing << ": page " << page << " opens with "
+                        << line.Text();
+                }
+            }
         }
     }
 }

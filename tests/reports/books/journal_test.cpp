@@ -1,5 +1,7 @@
 // The lines of the journal, its carried balance and its export.
+#include <algorithm>
 #include <map>
+#include <ranges>
 
 #include "tests/reports/books/books.h"
 
@@ -163,6 +165,30 @@ TEST(Journal, WrapsALongNarrativeAndExportsItWhole) {
     EXPECT_THAT(detailed.Exported({"Historico", "Data", "Documento", "Debito"}), Contains(kLongText + "|01/02/2024|21|75,00"));
     EXPECT_THAT(PrintQuarter("rlJournal", Over(kFebruary, {{"pModelo", "2"}}), entry).Exported({"Debito", "Credito", "Historico"}),
                 Contains("41|12|" + kLongText));
+}
+
+// The day's total keeps the day's last line on its page, all of it: a narrative that takes several bands, or the folded cash line
+// of an account that ends the day. The entries before it move the page's end over it.
+TEST(Journal, TheDaysTotalTakesTheDaysLastLineAlong) {
+    const struct {
+        const char* what;
+        std::string last;
+    } cases[] = {{"a long narrative", Entries("(900, '2024-02-01', 1, 12, 31, 5, '" + kLongText + "')")},
+                 {"a folded cash line", Entries("(900, '2024-02-01', 1, 12, 11, 5, 'x')") + kFoldCash}};
+    for (const auto& [what, last] : cases) {
+        for (int entries = 30; entries < 90; ++entries) {
+            std::string rows;
+            for (int entry = 0; entry < entries; ++entry)
+                rows += (entry ? ", (" : "(") + std::to_string(100 + entry) + ", '2024-02-01', 1, 12, 31, 1, 'Depósito')";
+            const auto printout = PrintQuarter("rlJournal", kFebruary, Entries(rows) + last);
+            const auto lines = printout.Lines({kLine, kDayTotal});
+            // Both last lines tell "Pagamento": the first of the narrative's bands, or the folded credit of Caixa.
+            const auto first = std::ranges::find_if(lines | std::views::reverse,
+                                                    [](const auto& line) { return line.cells.front().starts_with("Pagamento"); });
+            ASSERT_TRUE(first != lines.rend() && lines.back().band == kDayTotal) << what;
+            EXPECT_EQ(first->page, lines.back().page) << what << ", " << entries << " entries before";
+        }
+    }
 }
 
 TEST(Journal, EachBookHasItsOwnCurrencyChoice) {

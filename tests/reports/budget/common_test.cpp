@@ -181,13 +181,14 @@ TEST(Comparisons, ATypeThatIsNotRegisteredDoesNotTakeAnothersName) {
         EXPECT_THAT(Outline(Print(report, {}, "delete from TIPOORCAMENTO where CODIGOTIPOORCAM = 2;")), HasSubstr("/ [0002] "));
 }
 
+// Also under the type that the company before ended with: a company's first page continues nothing.
 TEST(Comparisons, EachCompanyShowsItsOwnTypeName) {
     const struct {
         std::string report, heading;
         int secondPage;
     } cases[] = {{kCompare, "[0001 Anual]", 1},
                  {kCompareMgmt, "[0001 Anual]", 1},
-                 {kPeriodMgmt, "[0001 Anual|Continuação...] _", 1},
+                 {kPeriodMgmt, "[0001 Anual] _", 1},
                  {kPeriod, "[0001 Anual] _", 2}};
     for (const auto& [report, heading, secondPage] : cases) {
         const auto printout = Print(report, {kOriginal, {"pCodigoEmpresa", "1;2"}, {"pClassifConta", "4.1"}});

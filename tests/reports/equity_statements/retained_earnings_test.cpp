@@ -122,8 +122,9 @@ TEST(RetainedEarnings, SkipsWhatItCannotPrint) {
     EXPECT_THAT(unconfigured.Messages(), ElementsAre(EndsWith("Conta Contábil Lucro!"), EndsWith("Conta Contábil Prejuízo!")));
 
     const ParamValues withTerm{{"pImpReconhecimento", "Reconhecemos."}};
-    EXPECT_THAT(Print(withTerm, "delete from LCTOCTB; delete from IMPLSALDOCTB;").lines, IsEmpty());
-    EXPECT_THAT(Print(withTerm, "delete from LCTOCTB;").Texts({kLine, kTerm}), ElementsAre("Reconhecemos."));
+    // Without movements it has no line, and so no term: an opening balance alone does not give it one.
+    for (const char* script : {"delete from LCTOCTB; delete from IMPLSALDOCTB;", "delete from LCTOCTB;"})
+        EXPECT_THAT(Print(withTerm, script).lines, IsEmpty()) << script;
 
     EXPECT_THAT(
         [] {

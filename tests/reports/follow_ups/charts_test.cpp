@@ -1,4 +1,6 @@
 // The charted monthly follow-up and the comparison across branches.
+#include <cmath>
+
 #include "host/format.h"
 #include "tests/reports/follow_ups/first_quarter.h"
 
@@ -76,29 +78,41 @@ TEST(BranchComparison, DrawsABarForEachBranchThatHasTheValue) {
         {{{"pContaCtb", "11"}, {"pListar", "2"}, {"pIncluiClassif", "0"}}, {"11      Caixa", "2 Loja: 2=500,5"}},
         {{{"pContaCtb", "11"}, {"pListar", "3"}, {"pImpSaldoZero", "1"}}, {"11   1.1.01   Caixa", "1 Sede: 1=0", "2 Loja: 2=200"}},
         {{{"pContaCtb", "4"}, {"pListar", "4"}, {"pCodigoEstab", "1"}}, {"4   4   DESPESAS", "1 Sede: 1=900"}},
-        {{{"pContaCtb", "15"}}, {"15   1.1.03   Cliente Beta"}},
+        {{{"pContaCtb", "15"}, {"pImpSaldoZero", "1"}}, {"15   1.1.03   Cliente Beta", "1 Sede: 1=0", "2 Loja: 2=0"}},
     };
     const std::string names = "update ESTAB set NOMEESTAB = case CODIGOESTAB when 1 then 'Sede' else 'Loja' end;";
     for (const auto& [params, chart] : cases)
         EXPECT_THAT(Charts(PrintQuarter("rlBranchAccountComparison", params, names)), ElementsAre(ElementsAreArray(chart)));
+    // No branch moves Cliente Beta, and none has a balance in a period without entries: no chart stands empty.
+    EXPECT_THAT(Charts(PrintQuarter("rlBranchAccountComparison", {{"pContaCtb", "15"}}, names)), IsEmpty());
+    EXPECT_THAT(Charts(PrintQuarter("rlBranchAccountComparison",
+                                    {{"pDataInicial", "01/01/2030"}, {"pDataFinal", "31/01/2030"}, {"pListar", "2"}}, names)),
+                IsEmpty());
 }
 
+// Each chart's bars add up to the account's closing balance in the trial balance, and every account with a balance has its chart.
 TEST(BranchComparison, TheBranchesAddUpToTheCompany) {
     constexpr int kTrialLine = 10;
     const ParamValues companies{{"pCodigoEmpresa", "1;2"}};
-    std::vector<double> sums;
+    std::vector<std::pair<std::string, double>> sums;
     for (const auto& page : support::Print(support::Sample(), "rlBranchAccountComparison", companies).pages) {
         for (const auto& chart : page.charts) {
-            sums.push_back(0);
+            double sum = 0;
             for (const auto& series : chart.series)
-                for (const auto& point : series.pontos) sums.back() += point.valor;
+                for (const auto& point : series.pontos) sum += point.valor;
+            sums.emplace_back(chart.title.substr(0, chart.title.find(' ')), sum);
         }
     }
-    std::vector<double> closing;
+    std::vector<std::pair<std::string, double>> closing;
     for (const auto& line :
          support::Print(support::Sample(), "rlTrialBalances", Over(companies, {{"pImpSaldoZero", "1"}})).Lines({kTrialLine}))
-        closing.push_back(support::Amount(line.cells.back()));
-    EXPECT_THAT(sums, testing::Pointwise(testing::DoubleNear(0.005), closing));
+        if (const double amount = support::Amount(line.cells.back()); std::abs(amount) >= 0.005)
+            closing.emplace_back(line.cells.front(), amount);
+    ASSERT_EQ(sums.size(), closing.size());
+    for (std::size_t chart = 0; chart < sums.size(); ++chart) {
+        EXPECT_EQ(sums[chart].first, closing[chart].first);
+        EXPECT_NEAR(sums[chart].second, closing[chart].second, 0.005) << sums[chart].first;
+    }
 }
 
 }  // namespace
