@@ -57,6 +57,17 @@ TEST_F(Command, NothingToPrintNamesWhatWasAskedAndLeavesNoFile) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "relatorio: There is nothing to print for companies 1;3 from 01/01/2030 to 31/01/2030.\n");
     EXPECT_THAT(folder_.Names(), ElementsAre("books.db"));
+
+    // An initial sheet alone is no report, to a file or to standard output.
+    const std::string sheetOnly =
+        "relatorio print rlCostCenterTracking --db books.db -p pCodigoEmpresa=1 -p pCodigoCentroCusto=100 -p pImpFolhaInicial=1";
+    for (const std::string to : {" -o a.pdf", ""}) {
+        const Result sheet = Shell(sheetOnly + to);
+        EXPECT_EQ(sheet.status, 0) << to;
+        EXPECT_EQ(sheet.out, "") << to;
+        EXPECT_EQ(sheet.err, "relatorio: There is nothing to print for company 1 from 01/01/2025 to 31/12/2025.\n") << to;
+        EXPECT_THAT(folder_.Names(), ElementsAre("books.db"));
+    }
 }
 
 TEST_F(Command, RefusesCompaniesThatTheDatabaseDoesNotHaveBeforeAnyWork) {
