@@ -20,8 +20,9 @@ std::string TabSeparated(TnStringArray fields) {
 std::string Choices(const ParamDefinition& param) {
     using enum ParamDefinition::Kind;
     switch (param.kind) {
-        case Text: return "text";
-        case Texts: return "texts";
+        // Scripts read these words: a list of texts is checked more closely before the run, but it is still typed as a text.
+        case Text:
+        case Texts: return "text";
         case Integer: return "integer";
         case Decimal: return "decimal";
         case Date: return "date";

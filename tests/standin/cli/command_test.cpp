@@ -142,8 +142,12 @@ TEST_F(Command, ListsReportsAndParametersEvenBesideABrokenDefinition) {
     Define("rlBroken", "titel = 1");
     Define("rlSome-x", R"(
         title = "Título"
-        params = { pB = { caption = "Zerados", kind = "flag", default = "0" }, pHidden = "1", pA = { caption = "Data", kind = "date" } }
-        rows = { param = "pDados", columns = ["VALOR:decimal"], sample = "some.csv" })");
+        rows = { param = "pDados", columns = ["VALOR:decimal"], sample = "some.csv" }
+        [params]
+        pB = { caption = "Zerados", kind = "flag", default = "0" }
+        pHidden = "1"
+        pA = { caption = "Data", kind = "date" }
+        pO = { caption = "Origens", kind = "texts" })");
 
     const Result list = Shell("relatorio list");
     EXPECT_EQ(list.status, 1);
@@ -151,7 +155,7 @@ TEST_F(Command, ListsReportsAndParametersEvenBesideABrokenDefinition) {
     EXPECT_THAT(list.err, HasSubstr("rlBroken.toml:1"));
 
     const Result params = Shell("relatorio params rlSome-x");
-    EXPECT_EQ(params.out, "pB\t0\t0=Não|1=Sim\tZerados\npA\t\tdate\tData\n");
+    EXPECT_EQ(params.out, "pB\t0\t0=Não|1=Sim\tZerados\npA\t\tdate\tData\npO\t\ttext\tOrigens\n");
     EXPECT_THAT(params.err, HasSubstr("database/sample/some.csv"));
 }
 
