@@ -6,6 +6,9 @@ insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, APELIDOESTAB, INSCRFED
 insert into CFGEMPRESACTB (CODIGOEMPRESA) values (1);
 insert into CFGPLANOESPEC (CODIGOEMPRESA, TIPOGRUPO1, NATURGRUPO1, TIPOGRUPO2, NATURGRUPO2, TIPOGRUPO3, NATURGRUPO3,
                            TIPOGRUPO4, NATURGRUPO4) values (1, 1, 1, 2, -1, 3, -1, 3, 1);
+-- The dollar, for the books in another currency.
+insert into MOEDA (CODIGOMOEDA, NOMEMOEDA) values (1, 'Dólar');
+insert into COTACAO (CODIGOMOEDA, DATACOTACAO, VALORCOTACAO) values (1, '2024-12-31', 5.4321);
 insert into HISTORICOCTB (CODIGOHISTCTB, DESCRHISTCTB) values (1, 'Venda'), (2, 'Compra'), (3, 'Pagamento'), (4, 'Recebimento');
 
 -- Four groups of ten titles of fifty accounts. The analytic ones have the codes 1000 to 2999.

@@ -52,6 +52,7 @@ const Case kCases[] = {
     {"Entry verification, as text", "rlEntryVerification", ".txt", 20, kBookMegabytes},
     kJournal,
     kLedger,
+    {"Ledger, as text, in dollars", "rlLedger", ".txt", 8, kBookMegabytes, {{"pCodigoMoeda", "1"}}},
 };
 
 /// The ledger as PDF may take the text run plus this many times what Cairo alone needs.
@@ -175,7 +176,12 @@ void ShowMillionEntries(const fs::path& folder, const std::string& only) {
     ShowHeading({"A million entries", "Seconds", "Scans", "Peak MB"});
     ShowCost({.title = "Scan"}, scan, scan);
     std::map<std::string, Cost> costs;
-    for (const Case& each : cases) ShowCost(each, costs[each.report] = MeasureCase(each, books), scan);
+    // Of a report measured twice, the first case is the one that the others compare with.
+    for (const Case& each : cases) {
+        const Cost cost = MeasureCase(each, books);
+        costs.try_emplace(each.report, cost);
+        ShowCost(each, cost, scan);
+    }
     if (withPdf) ShowLedgerAsPdf(books, costs[kLedger.report], scan);
 
     if (!costs.contains(kJournal.report) && !costs.contains(kLedger.report)) return;

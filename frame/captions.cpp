@@ -3,6 +3,7 @@
 #include "host/accounting.h"
 #include "host/currency.h"
 #include "host/errors.h"
+#include "host/format.h"
 #include "host/globals.h"
 #include "host/sql.h"
 
@@ -24,6 +25,35 @@ void ExibirMoeda(TnpqPowerParam& params) { ExibirMoeda(params, params.Codigo("pC
 
 void ExibirMoeda(TnpqPowerParam& params, TCodigo moeda) {
     params.SetValues("pValoresExpressos", TnUtilMoeda{moeda}.GetTextoValoresExpressosEmMoeda());
+}
+
+void ExibirMoeda(TnpqPowerParam& params, TCodigo empresa, std::string_view filiais, TPeriodo periodo) {
+    TCodigo moeda = params.Codigo("pCodigoMoeda");
+    bool convertida = false;
+    try {
+        moeda = MoedaDosValores(params, empresa, filiais, periodo);
+        convertida = moeda != 0 && !TemFilialComOpcaoValida(empresa, moeda, filiais, periodo);
+    } catch (const EMoedaIndisponivel&) {
+        // Only some of the branches keep their books in it: the company is left out, and the message list says why.
+    }
+    const auto cotacao = convertida ? LegendaCotacao(moeda, periodo.final) : std::nullopt;
+    if (cotacao)
+        params.SetValues("pValoresExpressos", *cotacao);
+    else
+        ExibirMoeda(params, moeda);
+}
+
+std::optional<std::string> LegendaCotacao(TCodigo moeda, TData data) {
+    if (moeda == 0) return std::nullopt;
+    const TnUtilMoeda cadastro{moeda};
+    try {
+        const auto cotacao = cadastro.GetCotacao(data);
+        // All the decimals that convert, so that a reader can redo the figures.
+        return "Cotação em " + cadastro.GetNome() + " - Data: " + DateToStr(cotacao.data) +
+               " - Valor: " + FormatFloat("#,##0.00####", *cotacao.valor);
+    } catch (const ESemCotacao&) {
+        return std::nullopt;  // the company is left out, and the message list says why
+    }
 }
 
 std::optional<std::string> NomeDaMoeda(const TnpqPowerParam& params) { return NomeDaMoeda(params.Codigo("pCodigoMoeda")); }

@@ -17,6 +17,13 @@ void ExibirUsuario(TnpqPowerParam& params);
 void ExibirMoeda(TnpqPowerParam& params);
 /// The same for the currency in which a company's figures print, from MoedaDosValores.
 void ExibirMoeda(TnpqPowerParam& params, TCodigo moeda);
+/// The same for a company's pages in a report that converts all its figures at the quotation of the period's end: that quotation
+/// (LegendaCotacao) where the company's figures are converted from reais, else the currency in which they print. `filiais` is
+/// the branch selection.
+void ExibirMoeda(TnpqPowerParam& params, TCodigo empresa, std::string_view filiais, TPeriodo periodo);
+/// "Cotação em Euro - Data: 01/12/2025 - Valor: 6,3432": the quotation at which an amount of that date converts, as it is kept.
+/// None for the company's own currency, and for a currency without a quotation on or before the date.
+std::optional<std::string> LegendaCotacao(TCodigo moeda, TData data);
 /// The registered name of the currency pCodigoMoeda; none for the company's own, and for one that has none.
 std::optional<std::string> NomeDaMoeda(const TnpqPowerParam& params);
 std::optional<std::string> NomeDaMoeda(TCodigo moeda);

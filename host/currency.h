@@ -19,6 +19,8 @@ struct TnUtilCotacao {
     std::optional<double> valor;
     /// The quotation due was missing, so this is an earlier one.
     bool desatualizada = false;
+    /// The date under which it is kept; the zero date for the company's own currency.
+    TData data;
 
     /// To 2 decimals; unchanged in the company's own currency.
     double ConverterValorEmMoeda(double montante) const;

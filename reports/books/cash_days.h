@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cash_entries.h"
+#include "frame/conversion.h"
 #include "frame/options.h"
 
 /// The bands of a cash book's layout.
@@ -28,13 +29,13 @@ struct TFormaCaixa {
     int recuoContrapartida = 0;
     /// Whether a counterpart that is a title account shows its description too.
     bool descreveSinteticas = false;
+    /// A trial balance follows each run that prints, converted at the quotation of the run's end.
+    bool balancetePorTrecho = false;
 };
 
-/// A run of days that starts from the stored balance.
+/// A run of days, which the book's runs follow one after the other.
 struct TTrechoCaixa {
     TPeriodo periodo;
-    /// The balance converts at this date's quotation, and the entries at that of the period's end.
-    TData cotacaoDoSaldo;
     /// The share of every amount that counts.
     double percentual = 100;
 };
@@ -44,20 +45,32 @@ public:
     /// Warns of an entry filter that is active at `dataFiltro`.
     TDiasCaixa(TnrwReport& report, TFormaCaixa forma, TData dataFiltro);
 
-    /// False when pContaCtb stands for none of the company's analytic accounts, or when pCodigoMoeda has no quotation for the first
-    /// of the book's `trechos`, in order of date, that prints: one that has entries.
+    /// False when pContaCtb stands for none of the company's analytic accounts, or when the book's amounts cannot be had in
+    /// pCodigoMoeda: only some of the branches keep their books in it or, when some of the book's `trechos` (in order of date) has
+    /// entries, it has no quotation at the end of the last (with a trial balance after each run, nor at the end of the first that
+    /// has entries). Every figure of the book converts at the quotation of the last's end, as the ledger's do.
     bool IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrechoCaixa> trechos);
     /// True when it printed a line and was not cancelled.
     bool Imprimir(const TTrechoCaixa& trecho);
 
 private:
-    /// In the company's own currency.
+    /// In the company's own or functional currency.
     TLancamentosCaixa LerLancamentos(TPeriodo periodo);
-    double SaldoAnterior(const TTrechoCaixa& trecho);
+    /// The balance that the run opens with.
+    double AbrirTrecho(const TTrechoCaixa& trecho, const TConversaoCaixa& conversao);
+    double SaldoAnterior(const TTrechoCaixa& trecho, const TConversaoCaixa& conversao);
+    /// What a run moved, whose balances the book ties to.
+    void SomarMovimento(const TLancamentosCaixa& lancamentos);
+    /// At the run's last day, before its totals: the line that makes the run close where the trial balance does.
+    void FecharTrecho(const TLancamentosCaixa& lancamentos, const TConversaoCaixa& conversao, TDebitoCredito& totais);
+    /// Where the run's last day closes: the balance that the trial balance has at its end, in the same currency, from the book's
+    /// opening on. Entries converted one by one come to some cents more or less, which a line of its own makes up.
+    double SaldoConvertido(const TConversaoCaixa& conversao) const;
     void ImprimirSubtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior);
     void ImprimirLancamento(const TLancamentoCaixa& lancamento);
     /// Answers the balance after the day.
     double ImprimirBlocoDoDia(TData dia, TDebitoCredito totais, double saldoAnterior);
+    void ImprimirAjuste(int lado, double valor);
     void ImprimirValor(std::string_view texto, int lado, double valor);
     void ImprimirSomas(std::string_view texto, TDebitoCredito somas);
     void ImprimirTexto(int section, std::string_view texto);
@@ -72,6 +85,12 @@ private:
     TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R3 = FParams["R3"], &R4 = FParams["R4"];
 
     TContasCaixa FCaixa;
+    /// None when the book keeps its amounts as they are stored.
+    TnUtilCotacao FCotacao;
+    /// Where a book rounds its figures one by one, its runs carry the balance from one to the next: from the book's first
+    /// opening on, what they printed, and what the runs since then moved as they are stored.
+    std::optional<TColunaConvertida> FColuna;
+    TSomasCaixa FMovimento;
     /// Only for describing counterparts.
     std::optional<TPlanoContas> FPlano;
     /// The last one shown.

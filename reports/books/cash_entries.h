@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "book_data.h"
 #include "host/accounting.h"
@@ -17,6 +18,34 @@ struct TContasCaixa {
     std::string contas;
     /// Of their group. Within a day, the entries of that side come first.
     int natureza = ntDevedora;
+    /// Not 0: the company keeps its books in this currency, whose amounts, initial loads and closing entries are read as they are
+    /// stored.
+    TCodigo moedaFuncional = 0;
+};
+
+/// How a cash book's amounts come into the currency asked: as they are stored, or each converted at one quotation; and as a
+/// partner's share. Each figure comes to the cent, so that what prints adds up.
+struct TConversaoCaixa {
+    /// None: nothing is converted.
+    TnUtilCotacao cotacao;
+    double percentual = 100;
+
+    double Converter(double valor) const;
+    bool Converte() const { return cotacao.valor.has_value(); }
+};
+
+/// What some entries or balances come to by account and branch, in the currency in which they are stored.
+class TSomasCaixa {
+public:
+    void Somar(TCodigo conta, TCodigo filial, int lado, double valor);
+    /// As a balance converts: debits less credits of each account in each branch.
+    double Saldo(const TConversaoCaixa& conversao) const;
+    /// As movements convert: the debits and the credits of each account in each branch apart, as the trial balance has them.
+    double Movimento(const TConversaoCaixa& conversao) const;
+    TSomasCaixa& operator+=(const TSomasCaixa& outras);
+
+private:
+    std::map<std::pair<TCodigo, TCodigo>, TDebitoCredito> FSomas;
 };
 
 /// One side of an entry that moves a cash account.
@@ -50,11 +79,16 @@ public:
     int Lidos() const { return FLidos; }
     /// All of the statement's rows, from a count query.
     int Total() const;
+    /// Of the rows read so far that the filter keeps, transfers too.
+    const TSomasCaixa& Movimento() const { return FMovimento; }
 
 private:
+    bool Filtrado() const;
     bool Listado() const;
     /// To the statement's next row.
     void Passar();
+    /// Of the row that the statement stands on.
+    void Registrar();
     /// From the current row to the first that is listed, which it reads.
     void Avancar();
 
@@ -67,7 +101,9 @@ private:
     const TField VALORLCTOCTB = FLinhas["VALORLCTOCTB"], DESCRHISTCTB = FLinhas["DESCRHISTCTB"], COMPLHIST = FLinhas["COMPLHIST"];
     const TField CONTRAPARTIDA = FLinhas["CONTRAPARTIDA"], ORIGEM = FLinhas["CODIGOORIGLCTOCTB"];
     const TField CODIGOIMOVEL = FLinhas["CODIGOIMOVEL"], NOMEIMOVEL = FLinhas["NOMEIMOVEL"];
+    const TField CONTACTB = FLinhas["CONTACTB"], CODIGOESTAB = FLinhas["CODIGOESTAB"];
     TLancamentoCaixa FAtual;
+    TSomasCaixa FMovimento;
     int FLidos = 0;
 };
 /// For each of the accounts, the rows of its own statement, from one count query: the Total of each that prints apart.
@@ -75,7 +111,7 @@ std::map<TCodigo, int> ContarLancamentosPorConta(const TContasCaixa& caixa, TPer
 
 /// All that was posted before the period, whatever the entry filter says. As in the ledger, an initial load dated inside the period
 /// counts too, since no line will show it.
-TDebitoCredito LerSomasAnteriores(const TContasCaixa& caixa, TPeriodo periodo);
+TSomasCaixa LerSomasAnteriores(const TContasCaixa& caixa, TPeriodo periodo);
 
 /// The header options of a cash book, whose sheets follow its opening term.
 TOpcoesCabecalho LerCabecalhoCaixa(const TnpqPowerParam& params, int section, int sectionTitulos = SemSection);

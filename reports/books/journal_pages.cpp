@@ -78,6 +78,7 @@ void TPaginasDiario::Abrir(const TLivroDiario& livro) {
     FContinuacao = false;
     ZerarTransporte();
     FLivro.SetDataAssinaturas(livro.periodo.final);
+    ExibirMoeda(FReport.GetParams(), livro.empresa.codigo, livro.empresa.filiais, livro.periodo);
     FLivro.Abrir(livro.empresa, livro.periodo);
     AjustarEtiquetas(FReport, FOpcoes, livro.empresa.codigo);
 }

@@ -149,10 +149,20 @@ private:
         FPaginas.SetContinuacao(true);
         TDebitoCredito daConta;
         while (RestaNaConta()) {
+            if (SemLancamento()) {
+                const TDebitoCredito valores = FLinha.Valores();
+                auto linha = LerLancamento();
+                Avancar();
+                saldo += natureza * (valores.debito - valores.credito);
+                linha.saldo = MostraSaldo(linha.data) ? FormatarValorNatureza(saldo, natureza) : "";
+                FPaginas.ImprimirLinha(linha);
+                daConta += valores;
+                continue;
+            }
             TLinhaRazao grupo{.data = FLinha.DATALCTOCTB.AsDate(), .filial = FLinha.APELIDOESTAB.AsString()};
             TDebitoCredito somas;
             for (const auto estab = FLinha.CODIGOESTAB.AsInteger();
-                 RestaNaConta() && !MudaDia(grupo.data) && FLinha.CODIGOESTAB.AsInteger() == estab; Avancar()) {
+                 RestaNaConta() && !SemLancamento() && !MudaDia(grupo.data) && FLinha.CODIGOESTAB.AsInteger() == estab; Avancar()) {
                 somas += FLinha.Valores();
                 grupo.documento = FLinha.NUMERODCTO.AsString();
             }
@@ -192,6 +202,8 @@ private:
         }
     }
 
+    /// A line that no entry stands behind, such as the conversion adjustment, keeps its own narrative.
+    bool SemLancamento() const { return FLinha.CHAVELCTOCTB.IsNull(); }
     bool MudaDia(TData data) const { return FLinha.DATALCTOCTB.AsDate() != data; }
     bool MudaMes(TData data) const { return MudaDia(data) && FLinha.DATALCTOCTB.AsDate().InicioDoMes() != data.InicioDoMes(); }
     bool NaConta() const { return !curRazao.Eof() && FLinha.CONTACTB.AsInteger() == FConta; }

@@ -6,6 +6,7 @@
 #include "cash_entries.h"
 #include "frame/amounts.h"
 #include "frame/captions.h"
+#include "frame/conversion.h"
 #include "frame/entries.h"
 #include "frame/events.h"
 #include "frame/form.h"
@@ -88,61 +89,75 @@ public:
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         VerificarEmpresa(FReport, empresa.codigo);
-        // Every account converts at the end of the period.
-        if (!ExigirCotacao(FReport, empresa, FCodigoMoeda, FPeriodo.final)) return;
+        // Every figure converts at the end of the period, as the ledger's do, unless the company keeps its books in the currency.
+        const auto funcional = VerificarMoedaFuncional(FReport, empresa, FCodigoMoeda, FPeriodo);
+        if (!funcional || (!*funcional && !ExigirCotacao(FReport, empresa, FCodigoMoeda, FPeriodo.final))) return;
+        ExibirMoeda(FParams, empresa.codigo, empresa.filiais, FPeriodo);
+        const TCodigo moedaFuncional = *funcional ? FCodigoMoeda : 0;
+        const TConversaoCaixa conversao{.cotacao = *funcional ? TnUtilCotacao{} : CotacaoDoDia(FCodigoMoeda, FPeriodo.final)};
         FContasCtb.BuscarDadosContasCtb(empresa.codigo);
         auto& contas = FContasCtb.DataSet();
         const auto CONTACTB = contas["ContaCtb"], DESCRCONTA = contas["DescrConta"];
-        const auto contagens = ContarLancamentos(empresa, contas, CONTACTB);
+        const auto contagens = ContarLancamentos(empresa, moedaFuncional, contas, CONTACTB);
         for (contas.First(); !contas.Eof(); contas.Next()) {
             FParams.SetValues("pDescrConta", DESCRCONTA.AsString());
             const auto contagem = contagens.find(CONTACTB.AsInteger());
             ImprimirConta({.empresa = empresa.codigo,
                            .filiais = empresa.filiais,
                            .contas = CONTACTB.AsString(),
-                           .natureza = BuscarNaturezaGrupoCtb(empresa.codigo, CONTACTB.AsInteger())},
-                          contagem == contagens.end() ? 0 : contagem->second);
+                           .natureza = BuscarNaturezaGrupoCtb(empresa.codigo, CONTACTB.AsInteger()),
+                           .moedaFuncional = moedaFuncional},
+                          conversao, contagem == contagens.end() ? 0 : contagem->second);
             FReport.SetCSLIsPageEnd();
         }
     }
 
 private:
     /// Of all the accounts at once, since a count apart would read each account's entries twice.
-    std::map<TCodigo, int> ContarLancamentos(const TEmpresa& empresa, TnClientDataSet& contas, const TField& CONTACTB) {
+    std::map<TCodigo, int> ContarLancamentos(const TEmpresa& empresa, TCodigo moedaFuncional, TnClientDataSet& contas,
+                                             const TField& CONTACTB) {
         std::string todas;
         for (contas.First(); !contas.Eof(); contas.Next()) todas += (todas.empty() ? "" : ";") + CONTACTB.AsString();
         if (todas.empty()) return {};
-        return ContarLancamentosPorConta({.empresa = empresa.codigo, .filiais = empresa.filiais, .contas = todas}, FPeriodo);
+        return ContarLancamentosPorConta(
+            {.empresa = empresa.codigo, .filiais = empresa.filiais, .contas = todas, .moedaFuncional = moedaFuncional}, FPeriodo);
     }
 
-    // The entries are read as they print; `total`, their count, is for the progress shown.
-    void ImprimirConta(const TContasCaixa& conta, int total) {
+    // The entries are read as they print; `total`, their count, is for the progress shown. Converted one by one they come to some
+    // cents more or less than the trial balance's movement, which a line of their own makes up.
+    void ImprimirConta(const TContasCaixa& conta, const TConversaoCaixa& conversao, int total) {
         TLancamentosCaixa lancamentos{conta, FPeriodo, TOrdemCaixa::Chave, FFiltro};
         if (lancamentos.Eof()) return;
 
         FCabecalho.Executar(conta.empresa);
-        const auto cotacao = CotacaoDoDia(FCodigoMoeda, FPeriodo.final);
-        const auto somas = LerSomasAnteriores(conta, FPeriodo);
-        FTransporte.IniciarConta(cotacao.ConverterValorEmMoeda((somas.debito - somas.credito) * conta.natureza), conta.natureza);
+        // Debits less credits, as the balances of the trial balance.
+        TColunaConvertida coluna{LerSomasAnteriores(conta, FPeriodo).Saldo(conversao)};
+        FTransporte.IniciarConta(coluna.SaldoInicial() * conta.natureza, conta.natureza);
 
         std::optional<TData> anterior;
         for (; !lancamentos.Eof(); lancamentos.Next()) {
             const auto& lancamento = lancamentos.Atual();
             if (anterior && Quebra(*anterior, lancamento.data)) QuebrarPagina();
-            ImprimirLancamento(lancamento, cotacao.ConverterValorEmMoeda(lancamento.valor), lancamento.lado == conta.natureza);
+            const double valor = conversao.Converter(lancamento.valor);
+            ImprimirLancamento(lancamento.data, lancamento.historico, valor, lancamento.lado == conta.natureza);
+            coluna.Somar(lancamento.lado * valor);
             if (FReport.CSLShowProgress(lancamentos.Lidos(), total)) return;
             anterior = lancamento.data;
         }
+        const double ajuste = coluna.Ajuste(coluna.SaldoInicial() + lancamentos.Movimento().Movimento(conversao));
+        if (conversao.Converte() && !EhZero(ajuste))
+            ImprimirLancamento(*anterior, LegendaAjusteConversao, std::abs(ajuste),
+                               (ajuste > 0 ? ntDevedora : ntCredora) == conta.natureza);
         FecharConta();
     }
 
-    void ImprimirLancamento(const TLancamentoCaixa& lancamento, double valor, bool aumenta) {
+    void ImprimirLancamento(TData data, const std::string& historico, double valor, bool aumenta) {
         // Before the line is counted, so that the page that ends does not include it.
-        ManterJuntas(FReport, {{scLinha, LinhasDoHistorico(lancamento.historico)}});
+        ManterJuntas(FReport, {{scLinha, LinhasDoHistorico(historico)}});
 
         FTransporte.Lancar(aumenta, valor);
-        R1.SetAsDate(lancamento.data);
-        R2.SetValue(lancamento.historico);
+        R1.SetAsDate(data);
+        R2.SetValue(historico);
         R3.SetValue(aumenta ? FormatarValor(valor) : " ");
         R4.SetValue(aumenta ? " " : FormatarValor(valor));
         R5.SetValue(FTransporte.Saldo());

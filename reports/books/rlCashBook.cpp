@@ -24,7 +24,7 @@ public:
         const TEventos eventos{Report(), cabecalho};
 
         for (const auto& empresa : empresas) {
-            const TTrechoCaixa livro{.periodo = periodo, .cotacaoDoSaldo = periodo.inicial - 1};
+            const TTrechoCaixa livro{.periodo = periodo};
             if (!dias.IniciarEmpresa(empresa, {&livro, 1})) continue;
             cabecalho.Executar(empresa.codigo);
             dias.Imprimir(livro);

@@ -27,6 +27,7 @@ public:
         auto& dados = *lidos;
         if (dados.IsEmpty()) return;
         VerificarEmpresa(FReport, empresa.codigo);
+        ExibirMoeda(FParams, empresa.codigo, empresa.filiais, LerPeriodo(FParams));
         FCabecalho.Executar(empresa.codigo);
         FLinhas.IniciarEmpresa(empresa.codigo);
 

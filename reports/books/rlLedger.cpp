@@ -35,6 +35,7 @@ public:
         if (!LerEmMoeda(FReport, empresa, [&] { lidas = &Linhas(empresa, periodo); })) return;
         auto& linhas = *lidas;
         auto& livro = FPaginas.Livro();
+        ExibirMoeda(FParams, empresa.codigo, empresa.filiais, periodo);
         FPaginas.Abrir(empresa, periodo);
         if (linhas.IsEmpty()) return livro.ImprimirSoFolhaSemMovimento();
 

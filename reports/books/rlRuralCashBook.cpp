@@ -48,11 +48,9 @@ public:
     explicit TCaixaRural(TnrwReport& report) : FReport{report} {}
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
-        // Each month converts at its own end.
         std::vector<TTrechoCaixa> meses;
         for (FMeses.First(); !FMeses.Eof(); FMeses.Next())
-            meses.push_back({.periodo = {FMeses["DataInicial"].AsDate(), FMeses["DataFinal"].AsDate()},
-                             .cotacaoDoSaldo = FMeses["DataFinal"].AsDate()});
+            meses.push_back({.periodo = {FMeses["DataInicial"].AsDate(), FMeses["DataFinal"].AsDate()}});
         if (meses.empty() || !FDias.IniciarEmpresa(empresa, meses)) return;
         const auto socio = FBase == BaseSocio ? LerSocio(empresa.codigo, FParams.Codigo("pCodigoSocio")) : std::nullopt;
         if (FBase == BaseSocio && !socio) return;
@@ -63,7 +61,7 @@ public:
         for (FMeses.First(); !FMeses.Eof(); FMeses.Next()) {
             const TPeriodo mes{FMeses["DataInicial"].AsDate(), FMeses["DataFinal"].AsDate()};
             ExibirPeriodo(FParams, mes);
-            const bool impresso = FDias.Imprimir({mes, mes.final, socio ? socio->percentual : 100});
+            const bool impresso = FDias.Imprimir({mes, socio ? socio->percentual : 100});
             if (impresso && FTotalizacaoMes) ImprimirBalanceteMensal(empresa, mes, socio);
         }
         FReport.SetCSLIsPageEnd();
@@ -78,6 +76,7 @@ private:
         ExibirPeriodo(params, mes);
         params.SetValues("pCodigoEmpresa", empresa.codigo);
         params.SetValues("pCodigoEstab", empresa.filiais);
+        params.SetValues("pCodigoMoeda", FParams.Codigo("pCodigoMoeda"));
         params.SetValues("pImpNivel", FParams.Texto("pNivel"));
         params.SetValues("pPercentualCotas", socio ? FloatToStr(socio->percentual) : "");
         params.SetValues("pNumeroLivro", FCabecalho.NumeroLivro());
@@ -103,7 +102,8 @@ private:
                      {.ordem = TOrdemCaixa::ImovelEConta,
                       .porImovel = FBase == BaseImovel,
                       .recuoContrapartida = FBase == BaseSocio ? 0 : RecuoContrapartida,
-                      .descreveSinteticas = true},
+                      .descreveSinteticas = true,
+                      .balancetePorTrecho = FTotalizacaoMes},
                      FMeses["DataFinal"].AsDate()};
     TnCabecalhoRelatorio FCabecalho{FReport, OpcoesCabecalho()};
     TEventos FEventos{FReport, FCabecalho};

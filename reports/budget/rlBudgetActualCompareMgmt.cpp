@@ -33,6 +33,7 @@ private:
         TComparativoMensal comparativo{Report(), LerOpcoesOrcamento(Params(), TFlagInvalida::Ligada, TFlagInvalida::Ligada),
                                        Variante};
         const auto meses = ExibirMesesComparados(Params());
+        MontarCotacaoDataValor(Params(), "pMoeda", meses.orcado);
         auto provedor = TProvedorOrcamento::Gerencial(Params(), "pMoeda", "pClassifCentro");
         provedor.Definir({{"pDataOrcamento", meses.orcado},
                           {"pDataFinalOrcamento", meses.orcado},

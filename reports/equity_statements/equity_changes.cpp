@@ -109,6 +109,8 @@ private:
 
     /// Also for a company without a matrix, whose observations and signatures need its header.
     void IniciarEmpresa(const TEmpresa& empresa) {
+        // With the earlier period the page converts at two quotations, and names only the currency.
+        if (!FPeriodos.anterior) ExibirMoeda(FParams, empresa.codigo, empresa.filiais, FPeriodos.atual);
         PosicionarCabecalho(FCabecalho, FOpcoesCabecalho, empresa);
         FEncerramento.IniciarEmpresa(empresa);
         if (FEncerramento.TodasFolhas()) ReservarRodape();

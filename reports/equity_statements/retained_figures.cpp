@@ -1,6 +1,7 @@
 #include "retained_figures.h"
 
 #include <algorithm>
+#include <ranges>
 #include <set>
 #include <tuple>
 
@@ -8,6 +9,7 @@
 #include "frame/account_roles.h"
 #include "frame/amounts.h"
 #include "frame/balances.h"
+#include "frame/conversion.h"
 #include "frame/entries.h"
 #include "host/accounting.h"
 #include "host/currency.h"
@@ -83,22 +85,39 @@ TLinhaDLPA NovaLinha(const TSaldo& conta, int natureza = 0) {
 
 }  // namespace
 
+TValoresDLPA TDemonstrativoDLPA::SaldoFinal() const {
+    auto saldo = saldoInicial;
+    for (const auto& linha : linhas) {
+        saldo.atual = RoundValor(saldo.atual + linha.movimento.atual);
+        saldo.anterior = RoundValor(saldo.anterior + linha.movimento.anterior);
+    }
+    if (ajusteConversao) {
+        saldo.atual = RoundValor(saldo.atual + ajusteConversao->atual);
+        saldo.anterior = RoundValor(saldo.anterior + ajusteConversao->anterior);
+    }
+    return saldo;
+}
+
 /// Collects one company's lines.
 class TApuracaoDLPA::TApuracaoEmpresa {
 public:
     TApuracaoEmpresa(const TnpqPowerParam& params, const TEmpresa& empresa, TContasResultado contas)
-        : FEmpresa{empresa.codigo}, FFiliais{empresa.filiais}, FIdioma{params.Codigo("pCodigoIdioma")}, FContas{contas} {
-        if (const auto moeda = params.Codigo("pCodigoMoeda"); moeda != 0) FMoeda.emplace(moeda);
-    }
+        : FEmpresa{empresa.codigo},
+          FFiliais{empresa.filiais},
+          FIdioma{params.Codigo("pCodigoIdioma")},
+          FMoeda{params.Codigo("pCodigoMoeda")},
+          FContas{contas} {}
 
     void SomarColuna(const TColuna& coluna) {
+        TConversaoMoeda conversao{FMoeda, coluna.moedaFuncional};
         auto& saldos = coluna.saldos.Resultado();
         const TMapSaldo linha{saldos};
         for (saldos.First(); !saldos.Eof(); saldos.Next()) {
             if (!FContas.Contem(linha.CONTACTB.AsInteger())) continue;
             const auto saldo = linha.Ler();
             FDemonstrativo.saldoInicial.*coluna.valor += saldo.saldoAnterior;
-            if (!saldo.Zerados()) SomarLancamentos(coluna, saldo);
+            FSaldoFinal.*coluna.valor += saldo.saldoAtual;
+            if (!saldo.Zerados()) SomarLancamentos(coluna, conversao, saldo);
         }
     }
 
@@ -115,18 +134,44 @@ public:
             if (conta.Sintetica() && superiores.erase(conta.classif) > 0) FLinhas.try_emplace(conta.conta, NovaLinha(conta));
     }
 
-    TDemonstrativoDLPA Concluir() && {
+    /// The columns as SomarColuna had them.
+    TDemonstrativoDLPA Concluir(const std::vector<TColuna>& colunas) && {
         for (auto& [conta, linha] : FLinhas) {
             std::ranges::stable_partition(linha.lancamentos,
                                           [&](const auto& lancamento) { return lancamento.conta == FContas.lucro; });
             FDemonstrativo.linhas.push_back(std::move(linha));
         }
         std::ranges::sort(FDemonstrativo.linhas, {}, ChaveDoPlano);
+        AjustarConversao(colunas);
         return std::move(FDemonstrativo);
     }
 
 private:
-    void SomarLancamentos(const TColuna& coluna, const TSaldo& resultado) {
+    bool Converte(const TColuna& coluna) const { return TConversaoMoeda::Converte(FMoeda, coluna.moedaFuncional); }
+
+    /// The earlier period goes first, since the current one may open at its closing.
+    void AjustarConversao(const std::vector<TColuna>& colunas) {
+        if (std::ranges::none_of(colunas, [&](const TColuna& coluna) { return Converte(coluna); })) return;
+        auto& ajuste = FDemonstrativo.ajusteConversao.emplace();
+        for (const auto& coluna : colunas | std::views::reverse) {
+            if (!Converte(coluna)) continue;
+            auto& saldoInicial = FDemonstrativo.saldoInicial.*coluna.valor;
+            if (const auto* anterior = ColunaAnterior(colunas, coluna); anterior && Converte(*anterior))
+                saldoInicial = FDemonstrativo.SaldoFinal().*anterior->valor;
+            TColunaConvertida convertida{saldoInicial};
+            convertida.Somar(FMovimentos.*coluna.valor);
+            ajuste.*coluna.valor = convertida.Ajuste(FSaldoFinal.*coluna.valor);
+        }
+    }
+
+    /// The column whose period ends the day before this one's begins.
+    static const TColuna* ColunaAnterior(const std::vector<TColuna>& colunas, const TColuna& coluna) {
+        const auto anterior =
+            std::ranges::find_if(colunas, [&](const TColuna& outra) { return outra.periodo.final == coluna.periodo.inicial - 1; });
+        return anterior == colunas.end() ? nullptr : &*anterior;
+    }
+
+    void SomarLancamentos(const TColuna& coluna, TConversaoMoeda& conversao, const TSaldo& resultado) {
         const int natureza = BuscarNaturezaGrupoCtb(FEmpresa, resultado.classif) == ntDevedora ? ntDevedora : ntCredora;
         auto lancamentos = ExecutarSQL(MontarSQLLctoLucPrej(coluna.moedaFuncional, FFiliais),
                                        {FEmpresa, resultado.conta, coluna.periodo.inicial, coluna.periodo.final, FIdioma});
@@ -134,6 +179,10 @@ private:
         for (const TMapLancamento lcto{lancamentos}; !lancamentos.Eof(); lancamentos.Next()) {
             const int lado = static_cast<int>(lcto.LADO.AsInteger());
             const double valor = lcto.VALORLCTOCTB.AsFloat();
+            const auto data = lcto.DATALCTOCTB.AsDate();
+            // Every entry moves the balance, also those that no line shows, so that only quotations make the adjustment.
+            if (conversao.Converte() && !EhZero(valor))
+                FMovimentos.*coluna.valor += natureza * lado * conversao.Converter(valor, data);
             if (lcto.contrapartida.CONTACTB.IsNull()) {
                 semContrapartida[lado] += valor;
                 continue;
@@ -143,30 +192,26 @@ private:
             auto& linha = FLinhas.try_emplace(outra.conta, NovaLinha(outra, natureza)).first->second;
             if (!EhPositivo(valor) && lcto.ZERAMENTO.AsInteger() == 0) continue;
 
-            const auto data = lcto.DATALCTOCTB.AsDate();
-            const double debito = lado * ConverterValorMoeda(coluna, valor, data);
+            const double debito = lado * conversao.Converter(valor, data);
             linha.movimento.*coluna.valor = RoundValor(linha.movimento.*coluna.valor + natureza * debito);
             if (coluna.valor == &TValoresDLPA::atual)
                 linha.lancamentos.push_back(
                     {resultado.conta, data, MontarHist(lcto.DESCRHISTCTB.AsString(), lcto.COMPLHIST.AsString()), debito});
         }
         for (const auto& [lado, valor] : semContrapartida)
-            FDemonstrativo.semContrapartida[resultado.conta].*coluna.valor +=
-                ConverterValorMoeda(coluna, valor, coluna.periodo.final);
-    }
-
-    double ConverterValorMoeda(const TColuna& coluna, double valor, TData data) const {
-        return FMoeda && !coluna.moedaFuncional ? FMoeda->GetCotacao(data).ConverterValorEmMoeda(valor) : valor;
+            FDemonstrativo.semContrapartida[resultado.conta].*coluna.valor += conversao.Converter(valor, coluna.periodo.final);
     }
 
     const TCodigo FEmpresa;
     const std::string FFiliais;
     const TCodigo FIdioma;
+    const TCodigo FMoeda;
     const TContasResultado FContas;
-    /// None for the company's own currency.
-    std::optional<TnUtilMoeda> FMoeda;
     std::map<TCodigo, TLinhaDLPA> FLinhas;
     TDemonstrativoDLPA FDemonstrativo;
+    /// The balance of the accounts at the end, as the trial balance converts it, and every entry as this statement converts it.
+    TValoresDLPA FSaldoFinal;
+    TValoresDLPA FMovimentos;
 };
 
 TApuracaoDLPA::TApuracaoDLPA(TnrwReport& report, const TOpcoesDLPA& opcoes) : FReport{report}, FOpcoes{opcoes} {
@@ -206,5 +251,5 @@ std::optional<TDemonstrativoDLPA> TApuracaoDLPA::Apurar(const TEmpresa& empresa)
         return std::nullopt;
     if (!FOpcoes.comLucroPrejuizo) apuracao.OcultarLucroPrejuizo();
     if (FOpcoes.comSinteticas) apuracao.IncluirSinteticas();
-    return std::move(apuracao).Concluir();
+    return std::move(apuracao).Concluir(FColunas);
 }

@@ -41,12 +41,19 @@ struct TLinhaDLPA {
 };
 
 struct TDemonstrativoDLPA {
+    /// In another currency, a period that follows straight on from the one beside it opens at that one's closing.
     TValoresDLPA saldoInicial;
     /// In chart order.
     std::vector<TLinhaDLPA> linhas;
     /// By profit or loss account, its entries that name no other account: debits and credits alike, without sign. They are in no
     /// line.
     std::map<TCodigo, TValoresDLPA> semContrapartida;
+    /// In another currency, what takes the opening balance and the lines to the balance of the accounts at the end, since the
+    /// balances convert at their dates and the entries at theirs. None when no column converts.
+    std::optional<TValoresDLPA> ajusteConversao;
+
+    /// The opening balance, the movements of every line, printed or not, and the adjustment.
+    TValoresDLPA SaldoFinal() const;
 };
 
 struct TOpcoesDLPA {

@@ -2,6 +2,7 @@
 // balance. The detailed model lists the entries under each line; the summary may compare with an earlier period.
 #include "frame/amounts.h"
 #include "frame/captions.h"
+#include "frame/conversion.h"
 #include "frame/form.h"
 #include "frame/progress.h"
 #include "frame/registration.h"
@@ -55,15 +56,20 @@ public:
 
 private:
     void ImprimirDemonstrativo(const TDemonstrativoDLPA& demonstrativo) {
-        auto saldo = demonstrativo.saldoInicial;
-        ImprimirSaldoInicial(saldo);
-        for (const auto& linha : demonstrativo.linhas) {
+        ImprimirSaldoInicial(demonstrativo.saldoInicial);
+        for (const auto& linha : demonstrativo.linhas)
             if (linha.imprime) ImprimirConta(linha);
-            saldo.atual += linha.movimento.atual;
-            saldo.anterior += linha.movimento.anterior;
-        }
-        PreencherLinha(TextoDoSaldo("SALDO FINAL", FOpcoes.periodo.final), saldo);
+        if (const auto& ajuste = demonstrativo.ajusteConversao; ajuste && !(EhZero(ajuste->atual) && EhZero(ajuste->anterior)))
+            ImprimirAjusteConversao(*ajuste);
+        PreencherLinha(TextoDoSaldo("SALDO FINAL", FOpcoes.periodo.final), demonstrativo.SaldoFinal());
         FPaginas.ImprimirLinha(fsNegrito);
+    }
+
+    /// Set like an account's line, and followed by the same space.
+    void ImprimirAjusteConversao(const TValoresDLPA& ajuste) {
+        PreencherLinha(Espacos(FRecuoConta) + LegendaAjusteConversao, ajuste);
+        FPaginas.ImprimirLinha();
+        if (FModelo == mdDetalhado || FModelo == mdResumido) FPaginas.ImprimirLinhaEmBranco();
     }
 
     /// A balance of 0 shows no amount.

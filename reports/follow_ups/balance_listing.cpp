@@ -62,6 +62,8 @@ void TListagemSaldos::ImprimirEmpresa(const TEmpresa& empresa) {
 
     CarregarNaturezas(empresa.codigo);
     VerificarDiferencasLcto(empresa.codigo, FReport);
+    // In reais the title alone names the currency, as it always has.
+    if (!FDoChamador && FParams.Codigo("pCodigoMoeda") != 0) ExibirMoeda(FParams, empresa.codigo, empresa.filiais, FPeriodo);
     FCabecalho.Executar(empresa.codigo);
     if (FRelacionarFiliais) FApelidoEstab.Refresh(empresa.codigo);
     saldos.SetIndexFieldNames(FOpcoes.ordem + (FRelacionarFiliais ? ";CODIGOESTAB" : "") + ";DATASALDO");

@@ -34,6 +34,7 @@ public:
         FEmpresa = empresa.codigo;
         VerificarDiferencasLcto(FEmpresa, FReport);
         if (!ExigirCotacao(FReport, empresa, FParams.Codigo("pCodigoMoeda"), FPeriodo)) return;
+        ExibirMoeda(FParams, empresa.codigo, empresa.filiais, FPeriodo);
         FCabecalho.Executar(FEmpresa);
         FProvedor.Definir({{"pCodigoEmpresa", FEmpresa}, {"pContaCtb", ContasComCentroCusto(FEmpresa)}});
 

@@ -86,6 +86,7 @@ private:
             std::optional<TSaldosFiliais> filiais;
             if (!LerEmMoeda(FReport, empresa, [&] { filiais = gerar(FProvedor, empresa, FPeriodo); })) continue;
             if (!filiais) return;
+            ExibirMoeda(FParams, empresa.codigo, empresa.filiais, FPeriodo);
             FPaginas.IniciarEmpresa(empresa);
             std::erase_if(*filiais, [](const TSaldosFilial& filial) { return filial.Linhas().empty(); });
             if (!filiais->empty()) TListaDespesas{FPaginas, *filiais, conta->codigo}.Imprimir();

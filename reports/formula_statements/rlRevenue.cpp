@@ -96,6 +96,7 @@ public:
         if (FModeloLista) {
             TSaldosFiliais filiais;
             if (!LerEmMoeda(FReport, empresa, [&] { filiais = LerFiliais(empresa); })) return;
+            ExibirMoeda(FParams, empresa.codigo, empresa.filiais, FPeriodo);
             FPaginas.IniciarEmpresa(empresa);
             ImprimirModeloLista(grupos, filiais);
         } else {

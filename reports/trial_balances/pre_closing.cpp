@@ -49,6 +49,7 @@ public:
         }
         if (!LerEmMoeda(FReport, empresa, [&] { FProvedor.Processar({{"pCodigoEmpresa", FEmpresa}}); })) return;
         if (FProvedor.Resultado().IsEmpty()) return;
+        ExibirMoeda(FParams, FEmpresa, empresa.filiais, FPeriodo);
 
         auto linhas = Encerrar(*contas, FProvedor.Resultado());
         if (!VerificarDestinos(empresa)) return;

@@ -32,6 +32,7 @@ public:
     void ImprimirEmpresa(const TEmpresa& empresa) {
         FConsulta.empresa = empresa.codigo;
         if (!LerCotacao(empresa)) return;
+        ExibirMoeda(FParams, empresa.codigo, empresa.filiais, FConsulta.periodo);
         const auto linhas = CarregarFluxoCaixa(FConsulta);
         if (!linhas.empty()) FLinhas.ImprimirEmpresa(empresa, linhas);
     }

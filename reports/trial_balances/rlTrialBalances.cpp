@@ -47,6 +47,7 @@ public:
 
         if (FTipo == tbMoeda) FProvedor.AvisarMoeda(FReport, empresa);
         EscreverMoeda(MoedaDosValores(FParams, FEmpresa, FParams.Texto("pCodigoEstab"), FPeriodo));
+        ExibirMoeda(FParams, FEmpresa, FParams.Texto("pCodigoEstab"), FPeriodo);  // with the quotation that converts
         saldos.SetIndexFieldNames(OrdemDoBalancete);
         FLinhas.ImprimirEmpresa(empresa, LerLinhas(saldos));
     }

@@ -57,6 +57,7 @@ public:
         std::optional<TnClientDataSet> lidos;
         if (!LerEmMoeda(FReport, empresa, [&] { lidos.emplace(CarregarDados(empresa.codigo, contas)); })) return;
         auto& dados = *lidos;
+        ExibirMoeda(FParams, empresa.codigo, empresa.filiais, LerPeriodo(FParams));
         FPaginas.IniciarEmpresa(empresa);  // also the empty page of a company without rows bears its own name
         if (!dados.IsEmpty()) {
             FLinhas.IniciarEmpresa(empresa.codigo);

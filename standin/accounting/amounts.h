@@ -10,6 +10,10 @@ namespace standin {
 
 using Cents = std::int64_t;
 
+/// The line of a converted report for what quotations and the rounding of amounts converted one by one leave between its
+/// balances and its movements. The reports print it under the same caption.
+inline constexpr char kConversionAdjustment[] = "Ajuste de conversão";
+
 /// Rounds like RoundValor.
 Cents ToCents(double amount);
 inline double ToAmount(Cents cents) { return static_cast<double>(cents) / 100; }

@@ -1,6 +1,7 @@
 // TnCtbDPConsultaRazaoGer: the managerial entries in groups and sub-groups, by centre and account or by account and centre.
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "host/format.h"
@@ -58,6 +59,7 @@ class CentreLedger : public Provider {
             for (const auto& [key, opening] : SumSheetOpenings(entries))
                 if (const auto places = PlacesOf(key.account, key.centre); places && opening != 0) openings_[*places] = opening;
         nextOpening_ = openings_.begin();
+        closings_ = entriesAlone_ ? std::nullopt : SumConvertedClosings(entries);
 
         if (entriesAlone_) {
             stream_.emplace(entries, *order);
@@ -74,8 +76,10 @@ class CentreLedger : public Provider {
             }
             return;
         }
-        // The rows of the sheets that open with a balance are counted as two, whatever their headings and entries.
-        SetProperty("QtdLinhas", stream_->Count() + 2 * static_cast<std::int64_t>(openings_.size()));
+        // The rows of the sheets that open with a balance are counted as two, whatever their headings and entries, and in another
+        // currency each sheet with a balance may have an adjustment.
+        SetProperty("QtdLinhas", stream_->Count() + 2 * static_cast<std::int64_t>(openings_.size()) +
+                                     static_cast<std::int64_t>(closings_ ? closings_->size() : 0));
         rows_.Impl().refill = [this] { return AppendBatch(true); };
         AppendBatch();
     }
@@ -137,11 +141,10 @@ class CentreLedger : public Provider {
             const Posting posting = share_->AsPosting();
             group_->balance += posting.Net();
             subGroup_->balance += posting.Net();
-            const Block& account = accountsFirst_ ? *group_ : *subGroup_;
-            const Block& centre = accountsFirst_ ? *subGroup_ : *group_;
-            AppendEntry(*account.node, *centre.node, (subGroupBalance_ ? *subGroup_ : *group_).Balance());
+            AppendEntry(*Account().node, *Centre().node, (subGroupBalance_ ? *subGroup_ : *group_).Balance());
             withEntries_ = true;
         }
+        if (withEntries_) AppendAdjustment();
         // The report takes the date of its closing lines from the last row.
         if (!withEntries_) rows_.AppendRecord({int{NoEntries}, period_.final});
         subGroup_.reset();
@@ -198,6 +201,27 @@ class CentreLedger : public Provider {
                             node.nature, block.Balance()});
     }
 
+    const Block& Account() const { return accountsFirst_ ? *group_ : *subGroup_; }
+    const Block& Centre() const { return accountsFirst_ ? *subGroup_ : *group_; }
+
+    /// After the sheet's last entry: converted one by one its shares come to some cents more or less than the trial balance's
+    /// closing, and a line on the period's last day makes that up.
+    void AppendAdjustment() {
+        if (!closings_) return;
+        const Node& account = *Account().node;
+        const Node& centre = *Centre().node;
+        const auto closing = closings_->find({account.code, centre.code});
+        const Cents adjustment = (closing == closings_->end() ? 0 : closing->second) - subGroup_->balance;
+        if (adjustment == 0) return;
+        group_->balance += adjustment;
+        subGroup_->balance += adjustment;
+        const TValor none;
+        rows_.AppendRecord({none, period_.final, none, kConversionAdjustment, none, ToAmount(std::abs(adjustment)), none,
+                            account.code, account.classification, account.description, centre.code, centre.classification,
+                            centre.description, adjustment > 0 ? int{ntDevedora} : int{ntCredora},
+                            (subGroupBalance_ ? *subGroup_ : *group_).Balance(), none});
+    }
+
     void AppendEntry(const Node& account, const Node& centre, const std::string& balance) {
         const Entry& entry = share_->entry;
         rows_.AppendRecord({TValor{}, entry.date, entry.key, entry.history, ToAmount(entry.wholeAmount), ToAmount(entry.amount),
@@ -236,6 +260,8 @@ class CentreLedger : public Provider {
     std::optional<Block> subGroup_;
     SheetPlaces sheetAt_;
     bool withEntries_ = false;
+    /// Converted: each sheet's closing balance.
+    std::optional<std::unordered_map<SheetKey, Cents, SheetHash>> closings_;
 };
 
 const ModuleRegistration registration{"TnCtbDPConsultaRazaoGer", Make<CentreLedger>};

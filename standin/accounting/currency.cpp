@@ -47,7 +47,8 @@ TnUtilCotacao TnUtilMoeda::GetCotacao(TData data) const {
     if (latest.IsEmpty())
         throw ESemCotacao{"A moeda " + std::to_string(FCodigo) + " " + FNome + " não tem cotação em ou antes de " +
                           DateToStr(data) + "."};
-    return {.valor = latest["VALORCOTACAO"].AsFloat(), .desatualizada = latest["DATACOTACAO"].AsDate() != due};
+    const TData kept = latest["DATACOTACAO"].AsDate();
+    return {.valor = latest["VALORCOTACAO"].AsFloat(), .desatualizada = kept != due, .data = kept};
 }
 
 bool TnUtilOpcaoMoedaFuncional::TemFilialComOpcaoValida(TCodigo empresa, TCodigo moeda, std::string_view filiais,

@@ -5,6 +5,7 @@
 
 #include "host/format.h"
 #include "host/sql.h"
+#include "standin/accounting/amounts.h"
 #include "standin/accounting/provider.h"
 
 namespace standin {
@@ -85,8 +86,17 @@ Matrix ReadMatrix(TCodigo company, const Chart& chart) {
     return matrix;
 }
 
-/// Adds the period's opening balance, the movements that are not 0 and its closing balance.
-void AddPeriod(std::vector<Row>& rows, const Matrix& matrix, TPeriodo period, const std::vector<EntrySum>& sums) {
+/// What a period adds up to: by narrative for the movements, and in another currency also as the trial balance converts it.
+struct PeriodSums {
+    std::vector<EntrySum> byNarrative;
+    /// Only where amounts are converted: each sum is converted apart, and those by narrative may round otherwise.
+    std::optional<std::vector<EntrySum>> balances;
+};
+
+/// Adds the period's opening balance, the movements that are not 0 and its closing balance. A period that follows straight on
+/// from the one before opens at that one's closing: converted, each closes at its own quotation, and the difference to this one's
+/// opening is a movement of its own, together with what the rounding of the movements leaves to the closing balance.
+void AddPeriod(std::vector<Row>& rows, const Matrix& matrix, TPeriodo period, const PeriodSums& sums) {
     const std::vector<Cents> zeros(matrix.columns.size());
     Row opening{"Saldo em " + DateToStr(period.inicial - 1), zeros};
     Row closing{"Saldo em " + DateToStr(period.final), zeros};
@@ -94,14 +104,28 @@ void AddPeriod(std::vector<Row>& rows, const Matrix& matrix, TPeriodo period, co
     for (const Movement& movement : matrix.movements) movements.push_back({movement.caption, zeros});
     movements.push_back({"Outras movimentações", zeros});
 
-    for (const EntrySum& sum : sums) {
+    for (const EntrySum& sum : sums.byNarrative) {
         const std::size_t column = matrix.columnOfAccount.at(sum.account);
         opening.cells[column] -= sum.turnover.opening;
         movements[matrix.MovementOf(sum.narrative)].cells[column] -= sum.turnover.Movement();
         closing.cells[column] -= sum.turnover.Closing();
     }
 
-    if (rows.empty() || rows.back() != opening) rows.push_back(opening);
+    if (sums.balances) {
+        const bool follows = !rows.empty() && rows.back().text == opening.text;
+        Row adjustment{kConversionAdjustment, zeros};
+        std::ranges::fill(closing.cells, 0);
+        for (const EntrySum& sum : *sums.balances) closing.cells[matrix.columnOfAccount.at(sum.account)] -= sum.turnover.Closing();
+        for (std::size_t column = 0; column < zeros.size(); ++column) {
+            Cents printed = (follows ? rows.back() : opening).cells[column];
+            for (const Row& movement : movements) printed += movement.cells[column];
+            adjustment.cells[column] = closing.cells[column] - printed;
+        }
+        if (!follows) rows.push_back(opening);
+        movements.insert(movements.begin(), adjustment);
+    } else if (rows.empty() || rows.back() != opening) {
+        rows.push_back(opening);
+    }
     std::erase_if(movements, std::mem_fn(&Row::IsZero));
     rows.insert(rows.end(), movements.begin(), movements.end());
     rows.push_back(closing);
@@ -139,12 +163,18 @@ class EquityChanges : public Provider {
         return {earlier, Period()};
     }
 
-    std::vector<EntrySum> SumByNarrative(const Matrix& matrix, TPeriodo period) {
+    PeriodSums SumByNarrative(const Matrix& matrix, TPeriodo period) {
         EntrySelection selection = SelectEntries({.balanceType = "pTipoSaldo", .period = period});
         selection.loadsOpen = true;
         selection.accounts.emplace();
         for (const auto& [account, column] : matrix.columnOfAccount) selection.accounts->push_back(account);
-        return SumEntries(selection, {.narrative = true});
+        PeriodSums sums{SumEntries(selection, {.narrative = true})};
+        if (selection.currency.quotation.valor) {
+            // As the trial balance has it: a load within the period is a movement there, and is converted as one.
+            selection.loadsOpen = false;
+            sums.balances = SumEntries(selection);
+        }
+        return sums;
     }
 
     void AppendRow(const Row& row) {

@@ -162,6 +162,14 @@ std::unordered_map<SheetKey, Cents, SheetHash> SumSheetOpenings(EntrySelection s
     return openings;
 }
 
+std::optional<std::unordered_map<SheetKey, Cents, SheetHash>> SumConvertedClosings(EntrySelection selection) {
+    if (!selection.currency.quotation.valor) return std::nullopt;
+    selection.loadsOpen = false;
+    std::unordered_map<SheetKey, Cents, SheetHash> closings;
+    for (const EntrySum& sum : SumEntries(selection)) closings[{sum.account, sum.centre}] += sum.turnover.Closing();
+    return closings;
+}
+
 AccountSheets::AccountSheets(EntrySelection selection)
     : database_{Session::Current().database()}, selection_{std::move(selection)} {
     selection_.loadsOpen = true;

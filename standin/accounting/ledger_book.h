@@ -68,6 +68,11 @@ struct SheetHash {
 /// Each sheet's opening balance, as Sheet has it. Accounts outside the selection may be missing or incomplete.
 std::unordered_map<SheetKey, Cents, SheetHash> SumSheetOpenings(EntrySelection selection);
 
+/// In another currency, each sheet's closing balance as the trial balance converts it: each branch's opening, debits and credits
+/// apart, where a book converts each entry. Converted one by one, a sheet's entries come to some cents more or less, which the
+/// book makes up with a line of its own, so that each sheet closes at the trial balance's figure. None where nothing is converted.
+std::optional<std::unordered_map<SheetKey, Cents, SheetHash>> SumConvertedClosings(EntrySelection selection);
+
 /// The columns of an entry's rows as the books select them. Those that the table writes as a literal, such as the centre of a book
 /// without centres, are the same in every row: they are not selected, and so not read again for each row.
 class EntryColumns {

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_map>
 
+#include "standin/accounting/amounts.h"
 #include "standin/accounting/ledger_book.h"
 #include "standin/accounting/provider.h"
 #include "standin/core/dataset_impl.h"
@@ -18,6 +20,7 @@ class LedgerLines : public Provider {
         selected_ = SelectAccounts(*chart_);
         EntrySelection entries = SelectEntries();
         entries.accounts = chart_->AnalyticCodes(selected_);
+        closings_ = SumConvertedClosings(entries);
         account_ = nullptr;
         book_.reset();
         book_.emplace(std::move(entries));
@@ -30,7 +33,9 @@ class LedgerLines : public Provider {
             }
             return;
         }
-        SetProperty("QtdLinhas", book_->CountLines() + static_cast<std::int64_t>(std::ranges::count(selected_, true)));
+        // An opening for each account and, in another currency, an adjustment for each that has a balance, at most.
+        SetProperty("QtdLinhas", book_->CountLines() + static_cast<std::int64_t>(std::ranges::count(selected_, true)) +
+                                     static_cast<std::int64_t>(closings_ ? closings_->size() : 0));
         rows_.Impl().refill = [this] { return AppendNextAccount(true); };
         AppendNextAccount();
     }
@@ -68,6 +73,7 @@ class LedgerLines : public Provider {
     /// texts are those of the chart, the posting at hand and the members below, and it is appended before any of them changes.
     void AppendOpening(const Node& account, Cents opening) {
         account_ = &account;
+        adjusted_ = false;
         row_.fill(Cell{});
         row_[Account] = Cell::Of(account.code);
         row_[Classification] = Cell::Of(account.classification);
@@ -80,17 +86,46 @@ class LedgerLines : public Provider {
         row_[Previous] = Cell::Of(0.0);
     }
 
-    /// At most kLinesAtOnce more of the account's lines, if it has any left.
+    /// At most kLinesAtOnce more of the account's lines, if it has any left, and after its last entry the line that takes it to
+    /// its converted closing balance.
     bool AppendPostings(bool replacing) {
         const Posting* posting = book_->Next();
-        if (!posting) return false;
+        if (!posting && Adjustment() == 0) return false;
         if (replacing) rows_.EmptyDataSet();
-        for (std::size_t lines = 0; posting; posting = ++lines < kLinesAtOnce ? book_->Next() : nullptr) {
+        std::size_t lines = 0;
+        for (; posting; posting = ++lines < kLinesAtOnce ? book_->Next() : nullptr) {
             Describe(*posting);
             balance_ += posting->Net();
             AppendRow();
         }
+        if (lines < kLinesAtOnce) AppendAdjustment();
         return true;
+    }
+
+    /// Debits - credits that the rounding of the entries, converted one by one, leaves to the account's closing balance.
+    Cents Adjustment() const {
+        if (!closings_ || adjusted_) return 0;
+        const auto closing = closings_->find({account_->code});
+        return (closing == closings_->end() ? 0 : closing->second) - balance_;
+    }
+
+    /// A line of its own on the period's last day, with no entry behind it.
+    void AppendAdjustment() {
+        const Cents adjustment = Adjustment();
+        adjusted_ = true;
+        if (adjustment == 0) return;
+        row_.fill(Cell{});
+        row_[Account] = Cell::Of(account_->code);
+        row_[Classification] = Cell::Of(account_->classification);
+        row_[Description] = Cell::Of(account_->description);
+        row_[Previous] = Cell::Of(0.0);
+        row_[Day] = Cell::Of(Period().final);
+        row_[Debit] = Cell::Of(ToAmount(std::max<Cents>(adjustment, 0)));
+        row_[Credit] = Cell::Of(ToAmount(std::max<Cents>(-adjustment, 0)));
+        row_[History] = Cell::Of(std::string_view{kConversionAdjustment});
+        row_[OriginCode] = row_[Origin] = Cell::Of(std::string_view{});
+        balance_ += adjustment;
+        AppendRow();
     }
 
     void AppendRow() {
@@ -141,6 +176,9 @@ class LedgerLines : public Provider {
     std::array<Cell, ColumnCount> row_;
     Cents balance_ = 0;
     std::string balanceText_;
+    /// Converted: each account's closing balance, and whether the account has had its adjustment.
+    std::optional<std::unordered_map<SheetKey, Cents, SheetHash>> closings_;
+    bool adjusted_ = false;
     /// The name of the branch of the last line, which the next ones mostly share.
     TCodigo branch_ = 0;
     std::optional<std::string> branchName_;

@@ -25,9 +25,14 @@ std::filesystem::path InstallationRoot() { return std::filesystem::read_symlink(
 class HelpFormatter : public CLI::Formatter {
     std::string make_option(const CLI::Option* option, bool positional) const override {
         const std::string name = make_option_name(option, positional) + make_option_opts(option);
-        const auto letters = std::ranges::count_if(name, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        const auto letters = static_cast<std::size_t>(
+            std::ranges::count_if(name, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        // The parser indents the name by two; a name too long for the column has its text on the next line, padded alike.
+        constexpr std::size_t kIndent = 2;
+        const std::size_t column = get_column_width();
+        const std::size_t padded = kIndent + letters < column ? column + name.size() - letters : column;
         std::stringstream out;
-        CLI::detail::format_help(out, name, make_option_desc(option), get_column_width() + name.size() - letters);
+        CLI::detail::format_help(out, name, make_option_desc(option), padded);
         return out.str();
     }
 };
@@ -47,25 +52,33 @@ void TranslateHelp(CLI::App& app) {
     app.set_help_flag("-h,--help", Say("Prints this help and exits"));
 }
 
-/// The parser's own sentences are English: the common mistakes get one of ours.
+/// The parser's own sentences are English: the mistakes that it can find get one of ours. Its sentence about an option
+/// starts with the option's name and a colon.
 UsageError Refusal(const CLI::App& app, const CLI::ParseError& error) {
     const std::string said = error.what();
+    const std::string_view option = std::string_view{said}.substr(0, said.find(':'));
     constexpr std::string_view kRequired = " is required";
     if (dynamic_cast<const CLI::RequiredError*>(&error) && said.ends_with(kRequired))
         return UsageError{Say("{1} is required (see --help).", {std::string_view{said}.substr(0, said.size() - kRequired.size())})};
     if (dynamic_cast<const CLI::ExtrasError*>(&error))
         return UsageError{
             Say("The command line has more than the command takes: {1} (see --help).", {Juntar(app.remaining(true), " ")})};
+    if (dynamic_cast<const CLI::ValidationError*>(&error))  // the only check is that a value is not empty
+        return UsageError{Say("{1} is given an empty value (see --help).", {option})};
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && said.ends_with(" missing"))
+        return UsageError{Say("{1} needs a value (see --help).", {option})};
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && said.find(": At Most ") != std::string::npos)
+        return UsageError{Say("{1} is given more than once (see --help).", {option})};
     return UsageError{Say("The command line cannot be read: {1} (see --help).", {said})};
 }
 
 void AddPrintOptions(CLI::App& print, PrintArguments& arguments) {
     // An unset shell variable must not pass for an option that was left out.
-    const CLI::Validator notEmpty{[](const std::string& value) { return value.empty() ? Say("the value is empty") : ""; }, ""};
-    const auto add = [&](const char* name, auto& value, const std::string& shape, const std::string& help) {
+    const CLI::Validator notEmpty{[](const std::string& value) { return value.empty() ? "empty" : ""; }, ""};
+    const auto add = [&](const std::string& name, auto& value, const std::string& shape, const std::string& help) {
         return print.add_option(name, value, help)->type_name(shape)->check(notEmpty);
     };
-    add("NAME", arguments.report, "", ReportHelp())->required();
+    add(Say("NAME"), arguments.report, "", ReportHelp())->required();
     add("--db", arguments.database, "DB", DatabaseHelp())->required();
     add("-p", arguments.params, Say("NAME=VALUE"), Say("A parameter; dates as dd/mm/yyyy, selections as \"1;3;5..9\""));
     add("-o", arguments.output, Say("FILE.pdf|FILE.txt"), Say("Without it, text goes to standard output"));
@@ -95,7 +108,7 @@ ExitStatus Dispatch(int argc, const char* const* argv) {
 
     std::string report;
     auto* params = app.add_subcommand("params", Say("Lists what the user may set in a report: name, default, choices and caption"));
-    params->add_option("NAME", report, ReportHelp())->required();
+    params->add_option(Say("NAME"), report, ReportHelp())->required();
 
     std::string database;
     bool sample = false;

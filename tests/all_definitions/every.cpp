@@ -1,11 +1,8 @@
 // Makes the tests of each definition, and the trials that they share.
 #include "tests/all_definitions/every.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "tests/all_definitions/variations.h"
 #include "tests/support/printout.h"
@@ -14,34 +11,25 @@ namespace all_definitions {
 
 namespace {
 
-namespace fs = std::filesystem;
+std::string CaseNameOf(const std::string& name) { return StringReplace(name, "-", "_"); }
 
-/// The newest change to what a rule may read: the test program, the definitions and the plug-ins.
-std::string Stamp(const fs::path& program) {
-    auto newest = fs::last_write_time(program);
-    for (const fs::path& folder : {fs::path{BUILD_ROOT} / "share/relatorio/definitions", fs::path{BUILD_ROOT} / "lib/relatorio"}) {
-        std::error_code none;
-        for (const auto& entry : fs::recursive_directory_iterator{folder, none}) newest = std::max(newest, entry.last_write_time());
-    }
-    return std::to_string(newest.time_since_epoch().count());
+/// The case that the filter names, when it names one test of the fixture and nothing else; ctest runs each test so.
+std::optional<std::string> TheOneCaseAskedFor(const std::string& fixture) {
+    const std::string filter = GTEST_FLAG_GET(filter);
+    if (filter.find_first_of("*?:-") != std::string::npos) return std::nullopt;
+    if (!filter.starts_with("Definitions/" + fixture + ".")) return "";  // a test of another fixture: none of these
+    return filter.substr(filter.rfind('/') + 1);
 }
 
 }  // namespace
 
-std::vector<std::string> NamesWhere(const std::string& rule, const std::function<bool(const standin::Definition&)>& holds) {
-    const fs::path program = fs::canonical("/proc/self/exe");
-    const fs::path kept = program.parent_path() / ("all_definitions." + rule + ".names");
-    const std::string stamp = Stamp(program);
-
-    std::ifstream in{kept};
-    std::string keptStamp, name;
+std::vector<std::string> NamesWhere(const std::string& fixture, const std::function<bool(const standin::Definition&)>& holds) {
+    // Trying a rule on every definition may play each one's form, which takes seconds; a process that runs one test needs only
+    // its own definition tried, and the whole list is made only to list the tests or run many.
+    const auto asked = TheOneCaseAskedFor(fixture);
     std::vector<std::string> names;
-    if (in >> keptStamp && keptStamp == stamp) {
-        while (in >> name) names.push_back(name);
-        return names;
-    }
-
     for (const auto& candidate : support::Catalog().Names()) {
+        if (asked && CaseNameOf(candidate) != *asked) continue;
         bool applies = true;
         try {
             applies = holds(support::Catalog().Find(candidate));
@@ -49,14 +37,10 @@ std::vector<std::string> NamesWhere(const std::string& rule, const std::function
         }
         if (applies) names.push_back(candidate);
     }
-    // Written whole under another name first, since other test processes may be reading it.
-    const fs::path draft = kept.string() + "." + std::to_string(getpid());
-    std::ofstream{draft} << stamp << '\n' << Juntar(names, "\n") << '\n';
-    fs::rename(draft, kept);
     return names;
 }
 
-std::string CaseName(const testing::TestParamInfo<std::string>& info) { return StringReplace(info.param, "-", "_"); }
+std::string CaseName(const testing::TestParamInfo<std::string>& info) { return CaseNameOf(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Definitions, Every, testing::ValuesIn(support::Catalog().Names()), CaseName);
 

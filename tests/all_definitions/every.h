@@ -28,10 +28,10 @@ protected:
     std::vector<Trial> WideTrials() const;
 };
 
-/// The names of the definitions that a rule holds for, so that a test of what only some reports do is made for those alone. Each
-/// test process asks while its tests are made, so the answer is kept beside the test program until it, a definition or a plug-in
-/// changes. A definition that the rule cannot be tried on is named, so that its test tells why.
-std::vector<std::string> NamesWhere(const std::string& rule, const std::function<bool(const standin::Definition&)>& holds);
+/// The names of the definitions that a rule holds for, so that the tests of a fixture for what only some reports do are made for
+/// those alone. A run that asks for one test by its full name, as ctest does, tries the rule on that test's definition only. A
+/// definition that the rule cannot be tried on is named, so that its test tells why.
+std::vector<std::string> NamesWhere(const std::string& fixture, const std::function<bool(const standin::Definition&)>& holds);
 
 /// "rlTrialBalances-currency" becomes rlTrialBalances_currency.
 std::string CaseName(const testing::TestParamInfo<std::string>& info);

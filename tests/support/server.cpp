@@ -1,6 +1,7 @@
 // Each database is a schema of the server's one, which is far quicker to make.
 #include "tests/support/server.h"
 
+#include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -38,7 +39,14 @@ std::unique_ptr<standin::Database> OpenSample() {
 
 }  // namespace
 
-bool HasServer() { return ServerUri() != nullptr; }
+bool HasServer() {
+    // make test leaves out by their names the tests that need a server; one whose name does not say so would be skipped there.
+    if (const auto* test = testing::UnitTest::GetInstance()->current_test_info()) {
+        EXPECT_THAT(std::string{test->test_suite_name()} + "." + test->name(), testing::ContainsRegex("[Pp]ostgres"))
+            << "needs a PostgreSQL server, so its name says postgres";
+    }
+    return ServerUri() != nullptr;
+}
 
 std::string NewServerDatabase() {
     static int count = 0;

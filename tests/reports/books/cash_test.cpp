@@ -38,14 +38,6 @@ TEST(CashBook, LeavesOutTransfersAndFilteredEntries) {
     EXPECT_THAT(printout.Messages(), SizeIs(1));
 }
 
-TEST(CashBook, ConvertsTheBalanceAtTheEveAndTheEntriesAtTheEnd) {
-    const auto printout =
-        PrintQuarter("rlCashBook", {{"pContaCtb", "11"}, {"pCodigoMoeda", "1"}}, "insert into COTACAO values (1, '2023-12-31', 4)");
-    EXPECT_THAT(AmountsOf(printout, "Saldo atual"), ElementsAre(850.10, 810.10));
-    EXPECT_TRUE(printout.Has("Valores expressos em Dólar"));
-    EXPECT_THAT(printout.Messages(), IsEmpty());
-}
-
 TEST(CashBook, NamesACounterpartWhenItChangesAndOnEachDay) {
     const auto printout = PrintQuarter("rlCashBook", {{"pContaCtb", "11"}, {"pEmiteContraPart", "1"}, {"pQuebraDiaria", "1"}},
                                        Sales(2) + Entries("(200, '2024-02-01', 1, 11, 41, 5, 'x')"));
@@ -97,17 +89,38 @@ TEST(RuralCashBook, ThePartnersSharesAddUpToTheWhole) {
     EXPECT_THROW(PrintRural({{"pBasePerc", "1"}, {"pCodigoSocio", ""}}), standin::UsageError);
 }
 
-TEST(RuralCashBook, NeedsTheQuotationOfTheFirstMonthThatPrints) {
-    // The small books quote the dollar at 5.00 from 31 March 2024 only. Caixa has no entry in February.
+TEST(RuralCashBook, NeedsTheQuotationOfTheBooksEnd) {
+    // The small books quote the dollar at 5.00 from 31 March 2024 only.
     const ParamValues dollars{{"pContaCtb", "11"}, {"pCodigoMoeda", "1"}};
-    const auto fromFebruary = PrintRural(Over(dollars, {{"pDataInicial", "01/02/2024"}}));
-    EXPECT_THAT(AmountsOf(fromFebruary, "Saldo atual"), ElementsAre(660.10));  // (3500.50 - 200) / 5
-    EXPECT_THAT(fromFebruary.Messages(), IsEmpty());
+    EXPECT_THAT(AmountsOf(PrintRural(dollars), "Saldo atual"), ElementsAre(700.10, 660.10));
 
-    const auto fromJanuary = PrintRural(dollars);
-    EXPECT_THAT(fromJanuary.pages, IsEmpty());
-    EXPECT_THAT(fromJanuary.Messages(),
-                ElementsAre("Empresa: 0001 Comercial Aurora Ltda - A moeda 1 Dólares não tem cotação em ou antes de 31/01/2024."));
+    const auto toFebruary = PrintRural(Over(dollars, {{"pDataFinal", "29/02/2024"}}));
+    EXPECT_THAT(toFebruary.pages, IsEmpty());
+    EXPECT_THAT(toFebruary.Messages(),
+                ElementsAre("Empresa: 0001 Comercial Aurora Ltda - A moeda 1 Dólares não tem cotação em ou antes de 29/02/2024."));
+}
+
+TEST(RuralCashBook, ItsMonthlyTrialBalanceIsInTheBooksCurrency) {
+    // March alone, at 5,00: Caixa opens with 3.500,50, 700,10, pays 200,00, 40,00, and closes the month at 660,10 on the book's
+    // page and on the trial balance's.
+    const auto march =
+        PrintRural({{"pContaCtb", "11"}, {"pCodigoMoeda", "1"}, {"pTotalizacaoMensal", "1"}, {"pDataInicial", "01/03/2024"}});
+    EXPECT_THAT(AmountsOf(march, "Saldo atual"), ElementsAre(660.10));
+    EXPECT_FALSE(march.Has("Reais"));
+    EXPECT_TRUE(march.Has("Cotação em Dólares - Data: 31/03/2024 - Valor: 5,00"));
+    EXPECT_TRUE(march.Has("Caixa|700,10|0,00|40,00|(40,00)|660,10")) << "the trial balance's line";
+}
+
+TEST(RuralCashBook, APartnersShareIsRoundedToTheCentBeforeItIsAdded) {
+    // 60 % of 1,01 is 0,606.
+    const auto printout = PrintRural({{"pBasePerc", "1"},
+                                      {"pCodigoSocio", "1"},
+                                      {"pContaCtb", "11"},
+                                      {"pDataInicial", "01/02/2024"},
+                                      {"pDataFinal", "29/02/2024"}},
+                                     Entries("(21, '2024-02-01', 1, 11, 31, 1.01, 'x'), (22, '2024-02-01', 1, 11, 31, 1.01, 'x')"));
+    EXPECT_THAT(printout.Texts({kLine}), ElementsAre("x|21|0,61", "x|22|0,61", "Totais do dia 01/02/2024|1,22|0,00",
+                                                     "Saldo anterior|2.100,30", "Saldo atual|2.101,52", "Somas|2.101,52|2.101,52"));
 }
 
 TEST(RuralCashBook, HeadsADaysEntriesByProperty) {
@@ -275,6 +288,85 @@ TEST(CashActivity, AFilteredEntryHidesNoBreak) {
                                        FilterOfAdjustments());
     EXPECT_THAT(CarriedIn(printout), ElementsAre("3.000,00D", "3.500,50D"));
     EXPECT_THAT(printout.Lines({kClosingRule}), SizeIs(2));
+}
+
+/// The closing balance of each cash book, and the first opening: the book's first "Saldo anterior" and last "Saldo atual", the
+/// cash movement's balance carried in and that of its last line.
+std::pair<double, double> OpeningAndClosing(const std::string& report, const Printout& printout) {
+    if (report == "rlCashActivity") {
+        const auto lines = printout.Lines({kLine});
+        if (lines.empty()) return {};
+        return {Amount(CarriedIn(printout).front()), Amount(lines.back().cells.back())};
+    }
+    const auto openings = AmountsOf(printout, "Saldo anterior"), closings = AmountsOf(printout, "Saldo atual");
+    if (openings.empty()) return {};
+    return {openings.front(), closings.back()};
+}
+
+constexpr const char* kCashBooks[] = {"rlCashBook", "rlRuralCashBook", "rlCashActivity"};
+
+Printout PrintCash(const std::string& report, const ParamValues& params, const std::string& changes) {
+    if (report == "rlRuralCashBook") return PrintRural(Over({{"pContaCtb", "11"}}, params), changes);
+    return PrintQuarter(report, Over({{"pContaCtb", "11"}}, params), changes);
+}
+
+TEST(CashBooks, AFunctionalCurrencyBookReadsItsStoredAmounts) {
+    // In dollars Caixa is loaded with 400,00, takes 1.000,00 in 2023, 250,25 in January and pays 100,00 in March.
+    const auto inDollars = R"(
+        insert into OPCAOMOEDAFUNCIONAL values (1, 1, '2020-01-01', null, 1), (1, 2, '2020-01-01', null, 1);
+        update LCTOCTB set VALORLCTOMOEDA = VALORLCTOCTB / 2;
+        insert into IMPLSALDOCTB values (1, 1, 11, 1, '2022-12-31', 400, 1);)";
+    for (const char* report : kCashBooks) {
+        const auto printout = PrintCash(report, {{"pCodigoMoeda", "1"}}, inDollars);
+        EXPECT_EQ(OpeningAndClosing(report, printout), std::pair(1400.0, 1550.25)) << report;
+        EXPECT_TRUE(printout.Has("250,25")) << report;
+        EXPECT_TRUE(printout.Has("Valores expressos em Dólares")) << report << ": nothing is converted";
+        EXPECT_THAT(printout.Messages(), IsEmpty()) << report;
+
+        // Where only the first branch does, the company is left out: neither reais nor dollars would be the caption's.
+        const auto mixed =
+            PrintCash(report, {{"pCodigoMoeda", "1"}}, "insert into OPCAOMOEDAFUNCIONAL values (1, 1, '2020-01-01', null, 1);");
+        EXPECT_THAT(mixed.pages, IsEmpty()) << report;
+        EXPECT_THAT(mixed.Messages(), ElementsAre(HasSubstr("apenas parte das filiais"))) << report;
+    }
+}
+
+TEST(CashBooks, ConvertEveryFigureAtTheQuotationOfTheBooksEnd) {
+    // At 5,00 Caixa opens with 600,00, takes 100,10 in January and pays 40,00 in March; the eve's 4,00 converts nothing.
+    for (const char* report : kCashBooks) {
+        const auto printout = PrintCash(report, {{"pCodigoMoeda", "1"}}, "insert into COTACAO values (1, '2023-12-31', 4)");
+        EXPECT_EQ(OpeningAndClosing(report, printout), std::pair(600.0, 660.10)) << report;
+        EXPECT_TRUE(printout.Has("Cotação em Dólares - Data: 31/03/2024 - Valor: 5,00")) << report;
+        EXPECT_THAT(printout.Messages(), IsEmpty()) << report;
+    }
+    // In the rural book March opens where January closed.
+    EXPECT_THAT(AmountsOf(PrintCash("rlRuralCashBook", {{"pCodigoMoeda", "1"}}, ""), "Saldo anterior"), ElementsAre(600, 700.10));
+}
+
+TEST(CashBooks, TheRoundingOfEntriesConvertedOneByOneIsALineOfItsOwn) {
+    // At 3,00 each of three sales of 1,00 in February is 0,33, while the trial balance converts their 3,00 to 1,00. Caixa opens
+    // with 1.000,00, takes 166,83 in January and pays 66,67 in March: it closes at 1.101,16, as the trial balance does.
+    const auto atThree = Sales(3) + "update COTACAO set VALORCOTACAO = 3";
+    for (const char* report : kCashBooks) {
+        const auto printout = PrintCash(report, {{"pCodigoMoeda", "1"}}, atThree);
+        EXPECT_EQ(OpeningAndClosing(report, printout), std::pair(1000.0, 1101.16)) << report;
+        EXPECT_THAT(printout.Texts({kLine}), Contains(HasSubstr("Ajuste de conversão"))) << report;
+    }
+    const auto book = PrintCash("rlCashBook", {{"pCodigoMoeda", "1"}}, atThree).Texts({kLine});
+    EXPECT_THAT(std::vector(book.end() - 6, book.end()),
+                ElementsAre("Pagamento de aluguel|9|66,67", "Ajuste de conversão|0,01", "Totais do dia 10/03/2024|0,01|66,67",
+                            "Saldo anterior|1.167,82", "Saldo atual|1.101,16", "Somas|1.167,83|1.167,83"));
+    // Where lines stand under their counterpart, it stands under a heading of its own.
+    const auto byCounterpart = PrintCash("rlCashBook", {{"pCodigoMoeda", "1"}, {"pEmiteContraPart", "1"}}, atThree);
+    EXPECT_THAT(byCounterpart.Texts({kSubheading, kLine}),
+                IsSupersetOf({"31 Vendas", "Ajuste de conversão", "Ajuste de conversão|0,01"}));
+    EXPECT_EQ(byCounterpart.Find("Ajuste de conversão").band, kSubheading);
+    // The rural book ties each month to the balance from its first day, so February takes the cent and March opens with it.
+    EXPECT_THAT(AmountsOf(PrintCash("rlRuralCashBook", {{"pCodigoMoeda", "1"}}, atThree), "Saldo atual"),
+                ElementsAre(1166.83, 1167.83, 1101.16));
+    // Nothing is adjusted in reais.
+    for (const char* report : kCashBooks)
+        EXPECT_THAT(PrintCash(report, {}, Sales(3)).Texts({kLine}), Not(Contains(HasSubstr("Ajuste")))) << report;
 }
 
 }  // namespace

@@ -106,6 +106,22 @@ TEST(CostCentreLedger, ClosesEachBlockWithItsTotalAndBalance) {
                             "41|3|200||200|D", "41||1000||1000|D"));
 }
 
+TEST(CostCentreLedger, TheRoundingOfSharesConvertedOneByOneIsALineOfItsOwn) {
+    // At 3,00 Comercial's sales are 1.000,00 and 166,83 and, in February, three of 0,33, while the trial balance converts the
+    // 3.003,00 of the first branch to 1.001,00: the sheet closes at 1.167,83, after a line on the period's last day.
+    const auto shares = R"(
+        insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CONTACTB, NATURLCTOCTB, CODIGOCENTROCUSTO, VALORLCTOGER)
+        select CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CONTACTBCRED, -1, 3, VALORLCTOCTB from LCTOCTB where CHAVELCTOCTB >= 100;
+        update COTACAO set VALORCOTACAO = 3;)";
+    const auto printout = PrintQuarter(
+        "rlCostCenterLedger", {{"pContaCtb", "31"}, {"pCodigoCentroCusto", "3"}, {"pCodigoMoeda", "1"}, {"pListarSaldo", "2"}},
+        Sales(3) + shares);
+    const auto entries = printout.Texts({kEntry});
+    EXPECT_THAT(std::vector(entries.end() - 2, entries.end()),
+                ElementsAre("01/02/2024|Venda|102|1|31|0,33|1.167,82C", "31/03/2024|Ajuste de conversão|31|0,01|1.167,83C"));
+    EXPECT_EQ(printout.Texts({kBalance}).back(), "31/03/2024|Saldo Atual...|1.167,83|1.167,83C");
+}
+
 TEST(CostCentreLedger, AGroupsRowsExportNoSubGroup) {
     // Comercial, a debit centre, earns 3.500,50 and spends 200,00.
     EXPECT_THAT(

@@ -31,29 +31,83 @@ TEST(Ledger, PrintsAnAccountFromItsPreviousBalanceToItsTotals) {
     EXPECT_FALSE(Print({{"pContasSemMov", "0"}}).Has("Capital Social"));
 }
 
+// In reais, converted into euros and in the dollars in which company 3 keeps its books.
 TEST(Ledger, EachAccountEndsWithTheTrialBalancesClosingBalance) {
-    auto trial = support::Print(support::Sample(), "rlTrialBalances");
-    std::map<std::string, double> closing;
-    for (auto& rows = trial.outcome.mainDataSet; const auto& code : trial.Exported({"CONTACTB"})) {
-        rows.Locate("CONTACTB", {code});
-        const char group = rows["CLASSIFCONTA"].AsString().front();
-        closing[code] = rows["SALDOATUAL"].AsFloat() * (group == '1' || group == '4' ? 1 : -1);
-    }
-    for (const char* fold : {"0", "1"}) {
-        auto ledger =
-            support::Print(*support::SampleWith(std::string{"update CFGEMPRESACTB set CONSOLIDACONTACAIXA = "} + fold), "rlLedger");
-        std::map<std::string, double> summed, shown;
-        auto& rows = ledger.outcome.mainDataSet;
-        for (rows.First(); !rows.Eof(); rows.Next()) {
-            summed[rows["CONTACTB"].AsString()] += rows["DEBITO"].AsFloat() - rows["CREDITO"].AsFloat();
-            shown[rows["CONTACTB"].AsString()] = Amount(rows["SALDO"].AsString());
+    const ParamValues cases[] = {{}, {{"pCodigoMoeda", "2"}}, {{"pCodigoEmpresa", "3"}, {"pCodigoMoeda", "1"}}};
+    for (const auto& params : cases) {
+        SCOPED_TRACE(testing::PrintToString(params));
+        auto trial = support::Print(support::Sample(), "rlTrialBalances", params);
+        std::map<std::string, double> closing;
+        for (auto& rows = trial.outcome.mainDataSet; const auto& code : trial.Exported({"CONTACTB"})) {
+            rows.Locate("CONTACTB", {code});
+            const char group = rows["CLASSIFCONTA"].AsString().front();
+            closing[code] = rows["SALDOATUAL"].AsFloat() * (group == '1' || group == '4' ? 1 : -1);
         }
-        ASSERT_GT(summed.size(), 50u);
-        for (const auto& [code, balance] : summed) {
-            EXPECT_NEAR(balance, closing.at(code), 0.001) << code;
-            EXPECT_NEAR(shown[code], closing.at(code), 0.001) << code;
+        for (const char* fold : {"0", "1"}) {
+            auto ledger = support::Print(
+                *support::SampleWith(std::string{"update CFGEMPRESACTB set CONSOLIDACONTACAIXA = "} + fold), "rlLedger", params);
+            std::map<std::string, double> summed, shown;
+            auto& rows = ledger.outcome.mainDataSet;
+            for (rows.First(); !rows.Eof(); rows.Next()) {
+                summed[rows["CONTACTB"].AsString()] += rows["DEBITO"].AsFloat() - rows["CREDITO"].AsFloat();
+                shown[rows["CONTACTB"].AsString()] = Amount(rows["SALDO"].AsString());
+            }
+            ASSERT_GT(summed.size(), 20u);
+            for (const auto& [code, balance] : summed) {
+                EXPECT_NEAR(balance, closing.at(code), 0.001) << code;
+                EXPECT_NEAR(shown[code], closing.at(code), 0.001) << code;
+            }
         }
     }
+}
+
+// In dollars at 3: Caixa's 3.000,00 are 1.000,00. The entries, each converted apart, are 500,50 / 3 = 166,83, three of
+// 1,00 / 3 = 0,33 and 200,00 / 3 = 66,67, which leave 1.101,15. The trial balance converts each branch's debits and credits:
+// the head office's 3.003,00 are 1.001,00 and the branch's 166,83 - 66,67 = 100,16, so the account closes at 1.101,16.
+TEST(Ledger, InAnotherCurrencyALineTakesTheEntriesToTheClosingBalance) {
+    const std::string books = "update COTACAO set VALORCOTACAO = 3;" + Sales(3);
+    const ParamValues params{{"pContaCtb", "11"}, {"pCodigoMoeda", "1"}};
+    EXPECT_THAT(Print(params, books).Texts({kLine}),
+                ElementsAre("31/12/2023|Saldo anterior...|1.000,00|1.000,00D", "20/01/2024|Venda à vista|Filial|166,83|1.166,83D",
+                            "01/02/2024|Venda|Matriz|0,33|1.167,16D", "01/02/2024|Venda|Matriz|0,33|1.167,49D",
+                            "01/02/2024|Venda|Matriz|0,33|1.167,82D", "10/03/2024|Pagamento de aluguel|Filial|66,67|1.101,15D",
+                            "31/03/2024|Ajuste de conversão|0,01|1.101,16D"));
+    // Folded by day and branch, it keeps its own narrative.
+    EXPECT_THAT(Print(Over(params, {{"pTotalDebCred", "1"}}), books + kFoldCash).Texts({kLine}),
+                ElementsAre("31/12/2023|Saldo anterior...|1.000,00|1.000,00D", "20/01/2024|Venda|Filial|166,83|1.166,83D",
+                            "01/02/2024|Venda|Matriz|0,99|1.167,82D", "10/03/2024|Pagamento|Filial|66,67|1.101,15D",
+                            "31/03/2024|Ajuste de conversão|0,01|1.101,16D", "***********|Totais da conta|167,83|66,67"));
+    EXPECT_THAT(Print(params, Sales(3)).Texts({kLine}), Not(Contains(HasSubstr("Ajuste")))) << "at 5 nothing rounds apart";
+    EXPECT_THAT(Print({{"pContaCtb", "11"}}, books).Texts({kLine}), Not(Contains(HasSubstr("Ajuste")))) << "in reais";
+}
+
+TEST(Ledger, ItsProgressCountsTheAdjustmentLines) {
+    // Caixa alone: its opening, five entries and, at 3, its adjustment.
+    int most = 0, total = 0;
+    support::Print(*support::SmallBooks("update COTACAO set VALORCOTACAO = 3;" + Sales(3)),
+                   {.report = "rlLedger",
+                    .params = FirstCompanyQuarter({{"pContaCtb", "11"}, {"pCodigoMoeda", "1"}}),
+                    .progress = [&](int read, int of) {
+                        most = std::max(most, read);
+                        total = of;
+                        return false;
+                    }});
+    EXPECT_EQ(most, 7);
+    EXPECT_GE(total, most);
+}
+
+// The trial balance converts an initial load dated inside the period with the entries of its branch, where the ledger opens with
+// it: at 3, the head office's load of 1.000,00 and sale of 1,00 are 1.001,00 / 3 = 333,67, but 333,33 + 0,33 one by one. With
+// the branch's 500,50 / 3 = 166,83 and 200,00 / 3 = 66,67, Caixa closes at 433,83.
+TEST(Ledger, InAnotherCurrencyAnInitialLoadInsideThePeriodTiesToo) {
+    const std::string books =
+        "delete from LCTOCTB where DATALCTOCTB < '2024-01-01';"
+        "update IMPLSALDOCTB set DATASALDO = '2024-01-01'; update COTACAO set VALORCOTACAO = 3;" +
+        Sales(1);
+    EXPECT_THAT(Print({{"pContaCtb", "11"}, {"pCodigoMoeda", "1"}}, books).Texts({kLine}),
+                ElementsAre("31/12/2023|Saldo anterior...|333,33|333,33D", "20/01/2024|Venda à vista|Filial|166,83|500,16D",
+                            "01/02/2024|Venda|Matriz|0,33|500,49D", "10/03/2024|Pagamento de aluguel|Filial|66,67|433,82D",
+                            "31/03/2024|Ajuste de conversão|0,01|433,83D"));
 }
 
 // Caixa opens with 3.000,00 and has, besides 500,50 on 20/01 and -200,00 on 10/03, 10,00 on 20/01 and 5,00 on 25/01.

@@ -215,7 +215,7 @@ TEST(Comparisons, ShowTheQuotationThatTheyConvertAt) {
             SCOPED_TRACE(report + " " + currency);
             const auto printout = Print(report, {{"pConverteMoeda", "1"}, {CurrencyParam(report), currency}}, currencies);
             EXPECT_TRUE(printout.Has("Site|" + site));
-            EXPECT_TRUE(caption.empty() || report == kCompareMgmt ? !printout.Has("Cotação") : printout.Has(caption));
+            EXPECT_TRUE(printout.Has(caption));
             EXPECT_EQ(printout.Messages(), Texts(stale, std::string{"Empresa: 0001 Alfa"} + nCtbSDPGerSaldoIndCotDesatualizada));
         }
         // The Peso has no quotation up to the budget's date: the company is left out rather than printed in reais.
@@ -226,6 +226,12 @@ TEST(Comparisons, ShowTheQuotationThatTheyConvertAt) {
             << report;
         const auto unconverted = Print(report, {{CurrencyParam(report), "1"}}, currencies);
         EXPECT_TRUE(unconverted.Has("Site|80,00|100,00") && !unconverted.Has("Cotação")) << report;
+        // With all the decimals that convert: the sample's euro is 5.9193 in January 2025, where the accounting period's budget
+        // starts, and 6.3432 in December, the month of the others.
+        const auto sample = support::Print(support::Sample(), report, {{"pConverteMoeda", "1"}, {CurrencyParam(report), "2"}});
+        EXPECT_TRUE(sample.Has(report == kPeriod ? "Cotação em Euro - Data: 01/01/2025 - Valor: 5,9193"
+                                                 : "Cotação em Euro - Data: 01/12/2025 - Valor: 6,3432"))
+            << report;
     }
 }
 

@@ -235,27 +235,74 @@ TEST(EquityChanges, ACompanyWithoutMatrixHasItsObservationsUnderItsOwnHeader) {
     EXPECT_EQ(printout.Find("0002 Beta").page, 2);
 }
 
+// In reais, in the functional currency (company 3 in dollars) and converted.
 TEST(EquityChanges, SampleColumnsAddUpToTheEquityInBothOrientations) {
-    for (const char* company : {"1", "2", "3"}) {
-        SCOPED_TRACE(company);
-        const auto amountsOf = [&](const char* report) {
+    for (const char* company : {"1", "2", "3"})
+        for (const char* currency : {"0", "1", "2"}) {
+            SCOPED_TRACE(std::string{company} + " in " + currency);
+            const ParamValues params{{"pCodigoEmpresa", company}, {"pCodigoMoeda", currency}};
+            const auto amountsOf = [&](const char* report) {
+                std::vector<std::vector<double>> rows;
+                for (const auto& row : support::Print(support::Sample(), report, params).Lines({kRow}))
+                    rows.push_back(Amounts(row));
+                return rows;
+            };
+            const auto rows = amountsOf(kLandscape);
+            ASSERT_GT(rows.size(), 2u);
+            EXPECT_EQ(amountsOf(kPortrait), rows);
+            for (std::size_t column = 0; column < rows[0].size(); ++column) {
+                double balance = 0;
+                for (std::size_t row = 0; row + 1 < rows.size(); ++row) balance += rows[row][column];
+                EXPECT_NEAR(balance, rows.back()[column], 0.005);
+            }
+            const auto trial = support::Print(support::Sample(), "rlTrialBalances-closing",
+                                              {{"pCodigoEmpresa", company},
+                                               {"pCodigoMoeda", currency},
+                                               {"pDataInicial", "01/01/2024"},
+                                               {"pDataFinal", "31/12/2024"}});
+            EXPECT_EQ(rows.back().back(), Amount(trial.Find("270|S|").cells.back()));
+        }
+}
+
+// The sample's company 1 in euros, quoted by month: 5.4 from December 2023 and 5.8888 in December 2024. Capital 600,000.00, legal
+// reserve 52,000.00, reserve for expansion 60,000.00 and retained profits 407,980.00 at the end of 2023 are 111,111.11, 9,629.63,
+// 11,111.11 and 75,551.85 at the first quotation, and 101,888.33, 8,830.32, 10,188.83 and 69,280.67 at the second. In 2024 the
+// year's movements are converted at the second, each sum of a narrative apart: 359,836.98 of profit, 15,000.00 of legal reserve
+// and 180,000.00 of dividends are 61,105.31, 2,547.21 and 30,566.50, and 4,200.00 of fair value 713.22. The balances at the end of
+// 2024 are the trial balance's: 67,000.00 of legal reserve and 572,816.98 of retained profits are 11,377.53 and 97,272.28, where
+// the movements would leave 97,272.27.
+TEST(EquityChanges, InAnotherCurrencyOneDateHasOneBalanceAndEachColumnClosesAtItsAccounts) {
+    const std::string closing2023 = "111.111,11|9.629,63|11.111,11|0,00|75.551,85|207.403,70";
+    const std::vector<std::string> movements2024 = {
+        "Ajustes a valor justo|0,00|0,00|0,00|713,22|0,00|713,22",
+        "Resultado líquido do exercício|0,00|0,00|0,00|0,00|61.105,31|61.105,31",
+        "Constituição de reservas|0,00|2.547,21|0,00|0,00|(2.547,21)|0,00",
+        "Lucros distribuídos|0,00|0,00|0,00|0,00|(30.566,50)|(30.566,50)",
+        "Saldo em 31/12/2024|101.888,33|11.377,53|10.188,83|713,22|97.272,28|221.440,19"};
+    const auto withBefore = [&](std::vector<std::string> before) {
+        before.insert(before.end(), movements2024.begin(), movements2024.end());
+        return before;
+    };
+    const auto print = [](const ParamValues& params, const char* report = kLandscape) {
+        ParamValues all{{"pCodigoMoeda", "2"}};
+        all.insert(all.end(), params.begin(), params.end());
+        return support::Print(support::Sample(), report, all);
+    };
+    // 101,888.33 - 111,111.11 and so on; the retained profits also take the cent of rounding: 97,272.28 - 97,272.27.
+    EXPECT_THAT(print({{"pInclPeriodoAnt", "1"}}).Texts({kRow}),
+                ElementsAreArray(withBefore({"Saldo em 31/12/2022|" + closing2023, "Saldo em 31/12/2023|" + closing2023,
+                                             "Ajuste de conversão|(9.222,78)|(799,31)|(922,28)|0,00|(6.271,17)|(17.215,54)"})));
+    EXPECT_THAT(print({}).Texts({kRow}),
+                ElementsAreArray(withBefore({"Saldo em 31/12/2023|101.888,33|8.830,32|10.188,83|0,00|69.280,67|190.188,15",
+                                             "Ajuste de conversão|0,00|0,00|0,00|0,00|0,01|0,01"})));
+    // The portrait layout wraps captions, and has the same figures.
+    for (const ParamValues& params : {ParamValues{{"pInclPeriodoAnt", "1"}}, ParamValues{}}) {
+        const auto amounts = [&](const char* report) {
             std::vector<std::vector<double>> rows;
-            for (const auto& row : support::Print(support::Sample(), report, {{"pCodigoEmpresa", company}}).Lines({kRow}))
-                rows.push_back(Amounts(row));
+            for (const auto& row : print(params, report).Lines({kRow})) rows.push_back(Amounts(row));
             return rows;
         };
-        const auto rows = amountsOf(kLandscape);
-        ASSERT_GT(rows.size(), 2u);
-        EXPECT_EQ(amountsOf(kPortrait), rows);
-        for (std::size_t column = 0; column < rows[0].size(); ++column) {
-            double balance = 0;
-            for (std::size_t row = 0; row + 1 < rows.size(); ++row) balance += rows[row][column];
-            EXPECT_NEAR(balance, rows.back()[column], 0.005);
-        }
-        const auto trial =
-            support::Print(support::Sample(), "rlTrialBalances-closing",
-                           {{"pCodigoEmpresa", company}, {"pDataInicial", "01/01/2024"}, {"pDataFinal", "31/12/2024"}});
-        EXPECT_EQ(rows.back().back(), Amount(trial.Find("270|S|").cells.back()));
+        EXPECT_EQ(amounts(kPortrait), amounts(kLandscape));
     }
 }
 

@@ -63,9 +63,10 @@ TEST(RetainedEarnings, TheOptionsChooseLinesAndAmounts) {
         {{kAlone},
          {"SALDO INICIAL EM 01/01/2024|2.007,00", "Bancos|(350,00)", "SALDO FINAL EM 31/12/2024|1.657,00"},
          "insert into IMPLSALDOCTB values (1, 1, 24, 0, '2024-01-01', 7, -1);"},
-        // Each entry at its day's quotation, 5 and then 10; the opening balance at the last.
+        // Each entry at its day's quotation, 5 and then 10; the balances at the last: 2,000 / 10 and 1,650 / 10. The entries
+        // would be 350 / 10 = 35 at the balances' quotation rather than 60 + 20 - 5 = 75, and the 40 between is a line of its own.
         {{kAlone, {"pCodigoMoeda", "1"}},
-         {"SALDO INICIAL EM 01/01/2024|200,00", "Bancos|(75,00)", "SALDO FINAL EM 31/12/2024|125,00"},
+         {"SALDO INICIAL EM 01/01/2024|200,00", "Bancos|(75,00)", "Ajuste de conversão|40,00", "SALDO FINAL EM 31/12/2024|165,00"},
          "insert into COTACAO values (1, '2024-05-01', 10);"},
         // The functional currency has amounts and closing entries of its own.
         {{kAlone, {"pCodigoMoeda", "1"}},
@@ -167,23 +168,47 @@ TEST(RetainedEarnings, EverySheetIsFramedAndSignedWhereverTheLastLineFalls) {
     EXPECT_EQ(pages, 2);
 }
 
+// The sample's company 1 in euros, quoted by month: 5.4 from December 2023, 5.5612 in April 2024 and 5.8888 in December. The load
+// of 407,980.00 on 31/12/2023 is 75,551.85; 180,000.00 of dividends in April are 32,367.12, 15,000.00 of legal reserve and
+// 359,836.98 of profit in December are 2,547.21 and 61,105.31; the balance of 572,816.98 at the end of 2024 is 97,272.28.
+TEST(RetainedEarnings, InAnotherCurrencyEachColumnClosesAtTheBalanceAndTheNextOpensThere) {
+    const auto texts = [](const ParamValues& params) {
+        return support::Print(support::Sample(), "rlRetainedEarnings", params).Texts({kLine});
+    };
+    // 97,272.28 - 75,551.85 - (61,105.31 - 32,367.12 - 2,547.21) = -4,470.55
+    EXPECT_THAT(
+        texts({{"pCodigoMoeda", "2"}}),
+        ElementsAre("SALDO INICIAL|75.551,85|75.551,85", "Lucros a Distribuir|(32.367,12)|0,00", "Reserva Legal|(2.547,21)|0,00",
+                    "Lucro do Exercício|61.105,31|0,00", "Ajuste de conversão|(4.470,55)|0,00", "SALDO FINAL|97.272,28|75.551,85"));
+    // Alone, the year opens at the trial balance's 407,980.00 / 5.8888 = 69,280.67, and 97,272.28 - 69,280.67 - 26,190.98 is left.
+    EXPECT_THAT(texts({{"pCodigoMoeda", "2"}, kAlone}),
+                ElementsAre("SALDO INICIAL EM 01/01/2024|69.280,67", "Lucros a Distribuir|(32.367,12)", "Reserva Legal|(2.547,21)",
+                            "Lucro do Exercício|61.105,31", "Ajuste de conversão|1.800,63", "SALDO FINAL EM 31/12/2024|97.272,28"));
+}
+
 TEST(RetainedEarnings, SampleCompaniesCloseAtTheBalanceOfTheirAccounts) {
-    const std::pair<const char*, const char*> cases[] = {{"1", "0"}, {"2", "0"}, {"3", "0"}, {"3", "1"}};
+    const auto trialClosing = [](const ParamValues& params, const char* year) {
+        ParamValues trialParams = params;
+        trialParams.insert(trialParams.end(),
+                           {{"pDataInicial", std::string{"01/01/"} + year}, {"pDataFinal", std::string{"31/12/"} + year}});
+        auto trial = support::Print(support::Sample(), "rlTrialBalances", trialParams).outcome.mainDataSet;
+        double closing = 0;
+        for (trial.SetFilter("CONTACTB in (291, 292)"); !trial.Eof(); trial.Next()) closing += trial["SALDOATUAL"].AsFloat();
+        return closing;
+    };
+    // Reais, the functional currency, and both currencies converted.
+    const std::pair<const char*, const char*> cases[] = {{"1", "0"}, {"2", "0"}, {"3", "0"}, {"3", "1"}, {"1", "1"}, {"1", "2"}};
     for (const auto& [company, currency] : cases) {
-        ParamValues params{{"pCodigoEmpresa", company}, {"pCodigoMoeda", currency}};
+        const ParamValues params{{"pCodigoEmpresa", company}, {"pCodigoMoeda", currency}};
         const auto printout = support::Print(support::Sample(), "rlRetainedEarnings", params);
         EXPECT_THAT(printout.Texts({kTwoCaptions}), ElementsAre("Descrição|01/01/2024 a 31/12/2024|01/01/2023 a 31/12/2023"));
 
-        params.insert(params.end(), {{"pDataInicial", "01/01/2024"}, {"pDataFinal", "31/12/2024"}});
-        auto trial = support::Print(support::Sample(), "rlTrialBalances", params).outcome.mainDataSet;
-        double opening = 0, closing = 0;
-        for (trial.SetFilter("CONTACTB in (291, 292)"); !trial.Eof(); trial.Next()) {
-            opening += trial["SALDOANTERIOR"].AsFloat();
-            closing += trial["SALDOATUAL"].AsFloat();
-        }
-        const auto cells = printout.Find("SALDO FINAL").cells;
-        EXPECT_NEAR(Amount(cells.at(1)), closing, 0.005) << company;
-        EXPECT_NEAR(Amount(cells.at(2)), opening, 0.005) << company;
+        const auto closing = printout.Find("SALDO FINAL").cells;
+        EXPECT_NEAR(Amount(closing.at(1)), trialClosing(params, "2024"), 0.005) << company << " " << currency;
+        EXPECT_NEAR(Amount(closing.at(2)), trialClosing(params, "2023"), 0.005) << company << " " << currency;
+        // One date, one balance.
+        const auto opening = printout.Find("SALDO INICIAL").cells;
+        EXPECT_NEAR(Amount(opening.at(1)), Amount(closing.at(2)), 0.005) << company << " " << currency;
     }
 }
 

@@ -50,7 +50,8 @@ TEST(CentreChart, LaysOutItsLines) {
     EXPECT_THAT(printout.Find("Aluguéis").raw, ElementsAre("        41  4.1     Aluguéis", "600,00", "200,00", "800,00"));
     EXPECT_EQ(printout.Find("Administração").band, kHeading);
     EXPECT_EQ(Print({{"pImprimirModoGrafico", "1"}}).Find("Empresa|").cells.back(), "( 2.400,50)");
-    EXPECT_TRUE(Print({{"pCodigoMoeda", "1"}}).Has("Valores expressos em Dólares"));
+    // All converted at the quotation of the period's end.
+    EXPECT_TRUE(Print({{"pCodigoMoeda", "1"}}).Has("Cotação em Dólares - Data: 31/03/2024 - Valor: 5,00"));
     // One after each of the three headings, and one before the second group of two centres.
     EXPECT_EQ(Print({{"pPularLinha", "1"}}).Lines({kBlank}).size(), 5u);
 }

@@ -114,6 +114,10 @@ TEST_F(Command, SpeaksPortugueseUnlessTheEnvironmentAsksForEnglish) {
     };
     for (const auto& [environment, said] : cases) EXPECT_EQ(Shell(environment + print).err, said) << environment;
     EXPECT_THAT(Shell("unset LANGUAGE; relatorio print --help").out, HasSubstr("Imprime um relatório"));
+    // Also the mistakes that the parser finds.
+    EXPECT_EQ(Shell("unset LANGUAGE; relatorio print rlTrialBalances --db").err,
+              "relatorio: --db precisa de um valor (veja --help).\n");
+    EXPECT_EQ(Shell("unset LANGUAGE; relatorio print").err, "relatorio: NOME é obrigatório (veja --help).\n");
 }
 
 TEST_F(Command, AnErrorAmongTheMessagesShowsInTheExitStatus) {
@@ -227,6 +231,9 @@ TEST_F(Command, BadInputGivesOneSentenceAndHarmsNoFile) {
         {print + "-p 'pFiltroOrigemLcto=LN;..ZZ'", 2, "pFiltroOrigemLcto"},
         {"relatorio print rlEntryOrigins --db books.db -o earlier.pdf -p pOrigem=..", 2, "pOrigem"},
         {"relatorio print rlFinancialStatement-dra --db books.db -o earlier.pdf -p pDataFinalPerAnt=", 2, "pDataFinalPerAnt"},
+        {"relatorio print rlTrialBalances" + files + "--db", 2, "--db needs a value"},
+        {"relatorio print rlTrialBalances" + files + "--db \"$UNSET\"", 2, "--db is given an empty value"},
+        {print + "--db books.db", 2, "--db is given more than once"},
         // Without an export of its own, refused before the database is even opened.
         {"relatorio print rlChartBalancesMovements" + files + "--db missing.db", 2, "--export"},
         {"relatorio print rlPartnerAccountChart" + files + "--db missing.db", 2, "--export"},
