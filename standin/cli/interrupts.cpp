@@ -51,6 +51,8 @@ void CatchInterrupts() {
     action.sa_handler = OnSignal;
     // A second signal waits for the first one's handler, so that neither sees the files half removed.
     action.sa_mask = ending;
+    // A Ctrl-C that only cancels must not fail a read or a write that it happens to interrupt.
+    action.sa_flags = SA_RESTART;
     for (const int signal : kEndingSignals) {
         struct sigaction earlier {};
         sigaction(signal, nullptr, &earlier);

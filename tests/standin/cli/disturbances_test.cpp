@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,29 +95,44 @@ TEST_F(Command, ASignalAtAnyMomentEndsTheRun) {
     std::mt19937 random{seed};
     std::uniform_int_distribution<int> soon{0, 30}, anyMoment{0, 1000};
 
-    std::string script;
-    std::vector<std::pair<int, int>> tries;
+    // Started straight from here, with every signal at its default as from a terminal (a shell starts a command in the
+    // background with Ctrl-C ignored until the command catches it, and would lose one that comes in its first moments), and
+    // half of the time with them blocked, as some callers leave them.
+    const std::string program = (installation_.Path() / "bin/relatorio").string();
+    const char* const arguments[] = {"relatorio", "print", "rlJournal", "--db",  "books.db",
+                                     "-o",        "a.pdf", "--export",  "a.csv", nullptr};
+    const std::string folder = folder_.Path().string();
     for (int attempt = 0; attempt < 16; ++attempt) {
         const int signal = attempt % 2 == 0 ? SIGTERM : SIGINT;
         // Half of them in the first few milliseconds, where the command starts.
         const int milliseconds = attempt % 4 < 2 ? soon(random) : anyMoment(random);
-        tries.emplace_back(signal, milliseconds);
-        // A shell starts a command in the background with Ctrl-C ignored until the command catches it, and so it would lose one
-        // that comes before; from a terminal it comes with its default action.
-        script += "env --default-signal=INT relatorio print rlJournal --db books.db -o a.pdf --export a.csv 2>/dev/null & sleep " +
-                  std::to_string(milliseconds / 1000.0) + "; kill -" + std::to_string(signal) + " $!; wait $!; echo $?\n";
-    }
-    const Result result = Shell(script);
-    const TnStringArray statuses = StrToStrArray(Trim(result.out), "\n");
-    ASSERT_EQ(statuses.size(), tries.size()) << result.out;
-    for (std::size_t i = 0; i < tries.size(); ++i) {
-        const auto [signal, milliseconds] = tries[i];
-        SCOPED_TRACE(std::string{strsignal(signal)} + " after " + std::to_string(milliseconds) + " ms");
-        const int status = StrToInt(statuses[i]);
+        const bool blocked = attempt % 8 < 4;
+        SCOPED_TRACE(std::string{strsignal(signal)} + " after " + std::to_string(milliseconds) + " ms" +
+                     (blocked ? ", blocked" : ""));
+        sigset_t mask;
+        sigemptyset(&mask);
+        if (blocked)
+            for (const int each : {SIGINT, SIGTERM}) sigaddset(&mask, each);
+        const pid_t run = fork();
+        ASSERT_GE(run, 0) << std::strerror(errno);
+        if (run == 0) {
+            sigprocmask(SIG_SETMASK, &mask, nullptr);
+            for (const int each : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(each, SIG_DFL);
+            const int quiet = open("/dev/null", O_WRONLY);
+            if (chdir(folder.c_str()) != 0 || quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0 || dup2(quiet, STDERR_FILENO) < 0)
+                _exit(127);
+            execv(program.c_str(), const_cast<char* const*>(arguments));
+            _exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds{milliseconds});
+        kill(run, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(run, &status, 0), run);
+        const int ended = WIFSIGNALED(status) ? kEndedBySignal + WTERMSIG(status) : WEXITSTATUS(status);
         if (signal == SIGTERM)
-            EXPECT_EQ(status, kEndedBySignal + SIGTERM);
+            EXPECT_EQ(ended, kEndedBySignal + SIGTERM);
         else
-            EXPECT_THAT(status, testing::AnyOf(1, kEndedBySignal + SIGINT));
+            EXPECT_THAT(ended, testing::AnyOf(1, kEndedBySignal + SIGINT));
     }
     EXPECT_THAT(folder_.Names(), ElementsAre("a.pdf", "books.db"));
     EXPECT_EQ(folder_.Read("a.pdf"), "earlier");
