@@ -5,6 +5,7 @@
 #include "frame/paging.h"
 #include "host/header_block.h"
 
+/// The numbers that definitions/trial_balances/_trial_pages.toml gives these bands; a test of the frame holds the two equal.
 enum TSectionBalancete : int {
     scCabecalho = 8,
     scTitulos = 9,

@@ -144,12 +144,12 @@ void TLinhasCentro::ImprimirLinha(const TCentroCusto& centro, const TSaldo& sald
     FPaginas.ImprimirLinha(estilo);
 }
 
-TFieldDefs TLinhasCentro::CamposExportacao() const {
+TFieldDefs TLinhasCentro::CamposExportacao(TListaMontantes colunas) {
     TFieldDefs campos{{"CODIGOEMPRESA", TFieldType::Inteiro},
                       {"CENTROCUSTO", TFieldType::Inteiro},
                       {"CONTACTB", TFieldType::Inteiro},
                       {"CLASSIFCONTA", TFieldType::Texto, 30},
                       {"DESCRCONTA", TFieldType::Texto, 50}};
-    AcrescentarCampos(campos, FColunas);
+    AcrescentarCampos(campos, colunas);
     return campos;
 }

@@ -29,7 +29,7 @@ private:
     void QuebrarPeloCentro(const TCentroCusto& centro);
     void ImprimirCabecalhoCentro(const TCentroCusto& centro, const std::optional<TMontantes>& total);
     void ImprimirLinha(const TCentroCusto& centro, const TSaldo& saldo, const std::string& texto, TFontStyle estilo);
-    TFieldDefs CamposExportacao() const;
+    static TFieldDefs CamposExportacao(TListaMontantes colunas);
 
     TPaginasBalancete& FPaginas;
     TnpqPowerParam& FParams = FPaginas.Report().GetParams();
@@ -38,7 +38,7 @@ private:
     const bool FQuebraPlano = FParams.Flag("pQuebraPlano");
     const bool FPularLinha = FParams.Flag("pPularLinha", true);
     const TOpcoesTextoConta FTextoConta{.comCodigo = FParams.Flag("pIncluiCodReduz"), .comClassif = FParams.Flag("pIncluiClassif")};
-    TExportacao FExportacao{FPaginas.Report(), CamposExportacao()};
+    TExportacao FExportacao{FPaginas.Report(), CamposExportacao(FColunas)};
 
     TCodigo FEmpresa = 0;
     /// The centre, or the group of centres, that last printed for this company.

@@ -38,8 +38,8 @@ TBalanceteMesclado::TBalanceteMesclado(TnrwReport& report, TOrientacao orientaca
     EscreverNomeMoeda();
 }
 
-std::vector<TBalanceteMesclado::TColuna> TBalanceteMesclado::Colunas() const {
-    if (!FDebitoCredito) {
+std::vector<TBalanceteMesclado::TColuna> TBalanceteMesclado::Colunas(bool debitoCredito, bool comMovimento) {
+    if (!debitoCredito) {
         return {{2, "T1", "Movimento", Movimento},
                 {3, "T2", "%", Movimento, "PERCENTUALMOVIMENTO"},
                 {4, "T3", "Saldo Atual", SaldoAtual},
@@ -47,7 +47,7 @@ std::vector<TBalanceteMesclado::TColuna> TBalanceteMesclado::Colunas() const {
     }
     std::vector<TColuna> colunas{
         {2, "T1", "Saldo Anterior", SaldoAnterior}, {3, "T2", "Débito", Debito}, {4, "T3", "Crédito", Credito}};
-    if (FOrientacao.comMovimento) colunas.push_back({7, "T7", "Movimento", Movimento});
+    if (comMovimento) colunas.push_back({7, "T7", "Movimento", Movimento});
     colunas.push_back({5, "T4", "Saldo Atual", SaldoAtual});
     return colunas;
 }
@@ -124,12 +124,12 @@ void TBalanceteMesclado::PreencherLinha(const TLinhaMesclada& linha) {
     }
 }
 
-TFieldDefs TBalanceteMesclado::CamposExportacao() const {
+TFieldDefs TBalanceteMesclado::CamposExportacao(bool exportarConta, std::span<const TColuna> colunas) {
     TFieldDefs campos{{"CODIGOEMPRESA", TFieldType::Inteiro}, {"CENTROCUSTO", TFieldType::Inteiro}};
-    if (FOrientacao.exportarConta) campos.push_back({"CONTACONTABIL", TFieldType::Real});
+    if (exportarConta) campos.push_back({"CONTACONTABIL", TFieldType::Real});
     campos.push_back({"CLASSIFCENTRO", TFieldType::Texto, 30});
     campos.push_back({"DESCRCENTRO", TFieldType::Texto, 50});
-    for (const auto& coluna : FColunas)
+    for (const auto& coluna : colunas)
         campos.push_back({coluna.percentual ? coluna.percentual : coluna.montante.coluna, TFieldType::Texto, 30});
     return campos;
 }

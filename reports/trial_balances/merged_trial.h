@@ -2,6 +2,7 @@
 // analytic lines the lines of the other. It adds nothing up; every figure is the provider's.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,8 +85,8 @@ private:
         const char* percentual = nullptr;
     };
 
-    std::vector<TColuna> Colunas() const;
-    TFieldDefs CamposExportacao() const;
+    static std::vector<TColuna> Colunas(bool debitoCredito, bool comMovimento);
+    static TFieldDefs CamposExportacao(bool exportarConta, std::span<const TColuna> colunas);
     void EscreverNomeMoeda();
 
     void ImprimirLinhas(TnClientDataSet& saldos);
@@ -93,8 +94,8 @@ private:
     void PreencherLinha(const TLinhaMesclada& linha);
     void IncluirLinhaExportacao(const TLinhaMesclada& linha);
 
-    const std::vector<TColuna> FColunas = Colunas();
-    TExportacao FExportacao{FReport, CamposExportacao()};
+    const std::vector<TColuna> FColunas = Colunas(FDebitoCredito, FOrientacao.comMovimento);
+    TExportacao FExportacao{FReport, CamposExportacao(FOrientacao.exportarConta, FColunas)};
     bool FPrimeiraEmpresa = true;
 
     /// What the percentages of one company are taken of.

@@ -28,58 +28,105 @@ TListaMontantes MontantesImpressos(int tipo) {
     }
 }
 
+/// What the options make of a run, read before any part of it is built.
+struct TEscolhas {
+    int tipo;
+    int tipoSaldoCtb;
+    TPeriodo periodo;
+    bool ultMovim;
+    TListaMontantes impressos;
+    /// A type that prints no amounts still exports those of the summary.
+    TListaMontantes exportados;
+};
+
+TEscolhas LerEscolhas(const TnpqPowerParam& params) {
+    const int tipo = params.Inteiro("pTipoBalancete");
+    const auto impressos = MontantesImpressos(tipo);
+    return {.tipo = tipo,
+            .tipoSaldoCtb = params.Inteiro("pTipoSaldoCtb"),
+            .periodo = LerPeriodo(params),
+            .ultMovim = params.Flag("pUltMovim"),
+            .impressos = impressos,
+            .exportados = impressos.empty() ? TListaMontantes{MontantesResumo} : impressos};
+}
+
+/// Only the list of closing balances has a third way with zeros.
+TOpcoesFiltroContas LerFiltro(const TnpqPowerParam& params, int tipo) {
+    auto filtro = LerFiltroContas(params);
+    if (tipo == tbSaldoAtual) filtro.impSaldoZero = params.Inteiro("pImpSaldoZero");
+    return filtro;
+}
+
+TFieldDefs CamposExportacao(const TEscolhas& escolhas) {
+    TFieldDefs campos{{"CODIGOEMPRESA", TFieldType::Inteiro},
+                      {"CONTACTB", TFieldType::Inteiro},
+                      {"CLASSIFCONTA", TFieldType::Texto, 30},
+                      {"DESCRCONTA", TFieldType::Texto, TamanhoDescricaoExportada}};
+    if (escolhas.ultMovim) campos.push_back({"ULTIMOMOVIMENTO", TFieldType::Texto, 10});
+    AcrescentarCampos(campos, escolhas.exportados);
+    if (escolhas.tipo == tbPercentual) campos.push_back({"PERCENTUAL", TFieldType::Real});
+    return campos;
+}
+
 class TBalancete : TColunasBalancete {
 public:
-    explicit TBalancete(TnrwReport& report) : FReport{report} {
-        EscreverLegendas();
-        PosicionarColunas(report, GeometriaDoTipo(FTipo));
-        PrepararProvedor();
-        AvisarFiltrosAtivos(report, FPeriodo.final, FParams.Texto("pFiltroOrigemLcto"));
-    }
+    explicit TBalancete(TnrwReport& report) : TBalancete{report, LerEscolhas(report.GetParams())} {}
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         FEmpresa = empresa.codigo;
-        FTipoSaldoEmpresa = PegarTipoSaldoCtbEmpresa(FEmpresa, FTipoSaldoCtb);
+        FTipoSaldoEmpresa = PegarTipoSaldoCtbEmpresa(FEmpresa, FEscolhas.tipoSaldoCtb);
         const auto processar = [&] { FProvedor.Processar({{"pTipoSaldoCtb", FTipoSaldoEmpresa}, {"pCodigoEmpresa", FEmpresa}}); };
         if (!LerEmMoeda(FReport, empresa, processar)) return;
         auto& saldos = FProvedor.Resultado();
         if (saldos.IsEmpty()) return;
 
-        if (FTipo == tbMoeda) FProvedor.AvisarMoeda(FReport, empresa);
-        EscreverMoeda(MoedaDosValores(FParams, FEmpresa, FParams.Texto("pCodigoEstab"), FPeriodo));
-        ExibirMoeda(FParams, FEmpresa, FParams.Texto("pCodigoEstab"), FPeriodo);  // with the quotation that converts
+        if (FEscolhas.tipo == tbMoeda) FProvedor.AvisarMoeda(FReport, empresa);
+        EscreverMoeda(MoedaDosValores(FParams, FEmpresa, FParams.Texto("pCodigoEstab"), FEscolhas.periodo));
+        ExibirMoeda(FParams, FEmpresa, FParams.Texto("pCodigoEstab"), FEscolhas.periodo);  // with the quotation that converts
         saldos.SetIndexFieldNames(OrdemDoBalancete);
         FLinhas.ImprimirEmpresa(empresa, LerLinhas(saldos));
     }
 
 private:
+    // Every part is built from the arguments, none from another member, except the lines: they hold the pages, declared before
+    // them.
+    TBalancete(TnrwReport& report, const TEscolhas& escolhas)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FEscolhas{escolhas},
+          FPercentual{report.GetParams()["R8"]},
+          FPaginas{report, PaginasDoBalancete(report.GetParams(),
+                                              MontarParamsAssinaturas(report.GetParams(), SectionsAssinaturasBalancete))},
+          FLinhas{FPaginas, *this, {.filtro = LerFiltro(report.GetParams(), escolhas.tipo)}},
+          FProvedor{ProvedorSaldos},
+          FExportacao{report, CamposExportacao(escolhas)} {
+        EscreverLegendas();
+        PosicionarColunas(report, GeometriaDoTipo(FEscolhas.tipo));
+        PrepararProvedor();
+        AvisarFiltrosAtivos(report, FEscolhas.periodo.final, FParams.Texto("pFiltroOrigemLcto"));
+    }
+
     void EscreverLegendas() {
         EscreverMoeda(FParams.Codigo("pCodigoMoeda"));
         ExibirUsuario(FParams);
-        FParams.SetValues("pTipoSaldoCtb", FTipoSaldoCtb == tsSocietario ? "Balancete – Societário" : "Balancete – Fiscal");
+        FParams.SetValues("pTipoSaldoCtb",
+                          FEscolhas.tipoSaldoCtb == tsSocietario ? "Balancete – Societário" : "Balancete – Fiscal");
     }
 
     /// The caption, and the title of the currency layout, name the currency in which the figures print.
     void EscreverMoeda(TCodigo moeda) {
         ExibirMoeda(FParams, moeda);
-        if (FTipo != tbMoeda) return;
+        if (FEscolhas.tipo != tbMoeda) return;
         const auto nome = NomeDaMoeda(moeda).value_or("Real");
         FParams.SetValues("pNomeMoeda", FParams.Flag("pImprimirGrafico") ? AnsiUpperCase(nome) : nome);
     }
 
     void PrepararProvedor() {
-        FProvedor.DefinirPeriodo(FPeriodo);
+        FProvedor.DefinirPeriodo(FEscolhas.periodo);
         FProvedor.Definir({{"pRelacionarEstab", FParams.Inteiro("pRelacionarFiliais") != rfNao},
                            {"pListarContasMovimentoZero", FParams.Texto("pImpSaldoZero")}});
         FProvedor.Repassar(FParams, {"pCodigoEstab", "pClassifConta", "pFiltroOrigemLcto", "pPercentualCotas", "pCodigoIdioma",
                                      "pCodigoMoeda", "pGerarMoedaFuncionalEmReais"});
-    }
-
-    /// Only the list of closing balances has a third way with zeros.
-    TOpcoesFiltroContas LerFiltro() const {
-        auto filtro = LerFiltroContas(FParams);
-        if (FTipo == tbSaldoAtual) filtro.impSaldoZero = FParams.Inteiro("pImpSaldoZero");
-        return filtro;
     }
 
     void IniciarGrupo(const TSaldo& primeira) override {
@@ -87,8 +134,8 @@ private:
     }
 
     void PreencherValoresLinha(const TSaldo& saldo) override {
-        EscreverMontantes(FParams, FImpressos, saldo);
-        if (FTipo == tbPercentual) FPercentual.SetValue(FormatFloat("##0.000", Percentual(saldo)));
+        EscreverMontantes(FParams, FEscolhas.impressos, saldo);
+        if (FEscolhas.tipo == tbPercentual) FPercentual.SetValue(FormatFloat("##0.000", Percentual(saldo)));
     }
 
     double Percentual(const TSaldo& saldo) const {
@@ -99,48 +146,31 @@ private:
     std::optional<TData> UltimoMovimento(const TSaldo& saldo) override {
         if (!saldo.TemDebitoOuCredito()) return std::nullopt;
         return DataUltimoMovimento(saldo, {.empresa = FEmpresa,
-                                           .periodo = FPeriodo,
+                                           .periodo = FEscolhas.periodo,
                                            .filiais = FParams.Texto("pCodigoEstab"),
                                            .tipoSaldoCtb = FTipoSaldoEmpresa,
                                            .moeda = FParams.Codigo("pCodigoMoeda")});
     }
 
-    TFieldDefs CamposExportacao() const {
-        TFieldDefs campos{{"CODIGOEMPRESA", TFieldType::Inteiro},
-                          {"CONTACTB", TFieldType::Inteiro},
-                          {"CLASSIFCONTA", TFieldType::Texto, 30},
-                          {"DESCRCONTA", TFieldType::Texto, TamanhoDescricaoExportada}};
-        if (FUltMovim) campos.push_back({"ULTIMOMOVIMENTO", TFieldType::Texto, 10});
-        AcrescentarCampos(campos, FExportados);
-        if (FTipo == tbPercentual) campos.push_back({"PERCENTUAL", TFieldType::Real});
-        return campos;
-    }
-
-    /// The date and the percentage are exported as they print.
+    /// The date is exported as it prints.
     void GravarLinhaExportacao(const TSaldo& saldo) override {
         TValores linha{FEmpresa, saldo.conta, saldo.classif, Copy(saldo.descricao, 1, TamanhoDescricaoExportada)};
-        if (FUltMovim) linha.emplace_back(FParams.GetValues("R4"));
-        AcrescentarValores(linha, FExportados, saldo);
-        if (FTipo == tbPercentual) linha.emplace_back(StrToFloat(LimparStrToAlphaNumeric(FPercentual.GetAsString(), "0")));
+        if (FEscolhas.ultMovim) linha.emplace_back(FParams.GetValues("R4"));
+        AcrescentarValores(linha, FEscolhas.exportados, saldo);
+        if (FEscolhas.tipo == tbPercentual) linha.emplace_back(Percentual(saldo));
         FExportacao.Dados().AppendRecord(linha);
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const int FTipo = FParams.Inteiro("pTipoBalancete");
-    const int FTipoSaldoCtb = FParams.Inteiro("pTipoSaldoCtb");
-    const TPeriodo FPeriodo = LerPeriodo(FParams);
-    const bool FUltMovim = FParams.Flag("pUltMovim");
-    const TListaMontantes FImpressos = MontantesImpressos(FTipo);
-    /// A type that prints no amounts still exports those of the summary.
-    const TListaMontantes FExportados = FImpressos.empty() ? MontantesResumo : FImpressos;
-    TnpqParamItem& FPercentual = FParams["R8"];
+    TnpqPowerParam& FParams;
+    const TEscolhas FEscolhas;
+    /// The column after the summary's three amounts, which end at R7 in the layout with percentages.
+    TnpqParamItem& FPercentual;
 
-    TPaginasBalancete FPaginas{FReport,
-                               PaginasDoBalancete(FParams, MontarParamsAssinaturas(FParams, SectionsAssinaturasBalancete))};
-    TLinhasBalancete FLinhas{FPaginas, *this, {.filtro = LerFiltro()}};
-    TProvedor FProvedor{ProvedorSaldos};
-    TExportacao FExportacao{FReport, CamposExportacao()};
+    TPaginasBalancete FPaginas;
+    TLinhasBalancete FLinhas;
+    TProvedor FProvedor;
+    TExportacao FExportacao;
 
     TCodigo FEmpresa = 0;
     int FTipoSaldoEmpresa = tsSocietario;
