@@ -10,6 +10,7 @@
 #include "host/text.h"
 #include "standin/core/conversions.h"
 #include "standin/core/words.h"
+#include "standin/engine/run.h"
 
 namespace standin {
 namespace {
@@ -108,8 +109,9 @@ public:
         }
     }
 
+    template <class Error = EErro>
     [[noreturn]] void Fail(const std::string& problem) const {
-        throw EErro{Say("{1}, line {2}: {3}.", {fileName_, std::to_string(recordLine_), problem})};
+        throw Error{Say("{1}, line {2}: {3}.", {fileName_, std::to_string(recordLine_), problem})};
     }
 
 private:
@@ -151,8 +153,9 @@ private:
 std::size_t PlaceOf(const TFieldDef& column, const std::vector<std::string>& header, const Reader& reader) {
     const auto isIt = [&](const std::string& name) { return SameText(Trim(name), column.nome); };
     const auto count = std::ranges::count_if(header, isIt);
-    if (count == 0) reader.Fail(Say("column {1} is missing", {column.nome}));
-    if (count > 1) reader.Fail(Say("column {1} appears more than once", {column.nome}));
+    // A header that does not name the columns is the caller's mistake, as a wrong option is; a value in a row is its data.
+    if (count == 0) reader.Fail<UsageError>(Say("column {1} is missing", {column.nome}));
+    if (count > 1) reader.Fail<UsageError>(Say("column {1} appears more than once", {column.nome}));
     return std::ranges::find_if(header, isIt) - header.begin();
 }
 

@@ -30,7 +30,7 @@ private:
 
 /// A dataset of these columns, on its first row. The header may name them in any order and case, among others. The text columns
 /// named as `balances` must hold a balance as the pages print it, such as "1.234,56D". Whatever is wrong raises EErro with the
-/// file's name, the line and the column.
+/// file's name, the line and the column; a header that does not name each column once raises UsageError.
 TnClientDataSet ReadCsv(std::istream& in, const std::string& fileName, const TFieldDefs& columns,
                         const std::vector<std::string>& balances = {});
 

@@ -12,6 +12,7 @@
 #include "standin/adapters/sqlite.h"
 #include "standin/core/conversions.h"
 #include "standin/core/words.h"
+#include "standin/engine/run.h"
 
 namespace standin {
 namespace {
@@ -115,6 +116,14 @@ private:
 };
 
 }  // namespace
+
+void CheckLocation(const std::string& location) {
+    try {
+        if (IsServer(location)) CheckPostgresUri(location);
+    } catch (const DatabaseError& error) {
+        throw UsageError{error.what()};
+    }
+}
 
 std::unique_ptr<Database> OpenDatabase(const std::string& location, Access access) {
     auto database = Connect(location, access);

@@ -21,6 +21,9 @@ enum class Access {
     Write,  ///< for filling one
 };
 
+/// Raises UsageError for a server's URI that cannot be read, before anything is opened.
+void CheckLocation(const std::string& location);
+
 std::unique_ptr<Database> OpenDatabase(const std::string& location, Access access = Access::Read);
 
 enum class Contents { Schema, Sample };

@@ -14,9 +14,9 @@ namespace {
 using Kind = ParamDefinition::Kind;
 
 constexpr std::string_view kParamKeys[] = {"caption", "default", "kind", "choices", "required", "hidden", "min", "max", "reversed"};
-constexpr std::pair<std::string_view, Kind> kKinds[] = {{"text", Kind::Text},           {"integer", Kind::Integer},
-                                                        {"decimal", Kind::Decimal},     {"date", Kind::Date},
-                                                        {"selection", Kind::Selection}, {"flag", Kind::Choice}};
+constexpr std::pair<std::string_view, Kind> kKinds[] = {
+    {"text", Kind::Text}, {"texts", Kind::Texts},         {"integer", Kind::Integer}, {"decimal", Kind::Decimal},
+    {"date", Kind::Date}, {"selection", Kind::Selection}, {"flag", Kind::Choice}};
 
 void Declare(std::vector<ParamDefinition>& params, ParamDefinition param) {
     const auto sameName = [&](const ParamDefinition& other) { return SameText(other.name, param.name); };

@@ -62,17 +62,6 @@ bool HasNumericPorts(const PQconninfoOption* option) {
     return true;
 }
 
-/// libpq's own complaints about a URI quote it, and it takes the rest of a password with "@" or "/" for a host, port or database,
-/// and a password without a host for the port.
-void CheckUri(const std::string& uri) {
-    const std::string address = uri.substr(0, uri.find('=', uri.find('?'))).substr(uri.find("//") + 2);
-    const auto at = address.rfind('@');
-    const bool strayPassword = at != address.npos && address.find_first_of("@/") != at;
-    const std::unique_ptr<PQconninfoOption, Release> options{PQconninfoParse(uri.c_str(), nullptr)};
-    if (strayPassword || !options || !HasNumericPorts(options.get()))
-        throw DatabaseError{Say("The PostgreSQL URI is malformed; its form is postgresql://user@host:port/database.")};
-}
-
 /// The first line, as the end of a sentence.
 std::string Reason(std::string_view message) {
     message = message.substr(0, message.find('\n'));
@@ -305,8 +294,19 @@ private:
 
 }  // namespace
 
+/// libpq's own complaints about a URI quote it, and it takes the rest of a password with "@" or "/" for a host, port or database,
+/// and a password without a host for the port.
+void CheckPostgresUri(const std::string& uri) {
+    const std::string address = uri.substr(0, uri.find('=', uri.find('?'))).substr(uri.find("//") + 2);
+    const auto at = address.rfind('@');
+    const bool strayPassword = at != address.npos && address.find_first_of("@/") != at;
+    const std::unique_ptr<PQconninfoOption, Release> options{PQconninfoParse(uri.c_str(), nullptr)};
+    if (strayPassword || !options || !HasNumericPorts(options.get()))
+        throw DatabaseError{Say("The PostgreSQL URI is malformed; its form is postgresql://user@host:port/database.")};
+}
+
 std::unique_ptr<Connection> ConnectPostgres(const std::string& uri, Access access) {
-    CheckUri(uri);
+    CheckPostgresUri(uri);
     return std::make_unique<Postgres>(uri, access);
 }
 

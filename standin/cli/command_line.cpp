@@ -146,6 +146,7 @@ ExitStatus Dispatch(int argc, const char* const* argv) {
 }  // namespace
 
 ExitStatus RunCommandLine(int argc, const char* const* argv) {
+    CatchInterrupts();
     PrepareProcessForWriting();
     Speak(LanguageOfEnvironment(), InstallationRoot() / "share/locale");
     try {

@@ -20,7 +20,9 @@ std::string TabSeparated(TnStringArray fields) {
 std::string Choices(const ParamDefinition& param) {
     using enum ParamDefinition::Kind;
     switch (param.kind) {
-        case Text: return "text";
+        // Scripts read these words: a list of texts is checked more closely before the run, but it is still typed as a text.
+        case Text:
+        case Texts: return "text";
         case Integer: return "integer";
         case Decimal: return "decimal";
         case Date: return "date";
@@ -73,6 +75,7 @@ ExitStatus ListParams(Installation& installation, const std::string& report) {
 
 ExitStatus InitDatabase(const Installation& installation, const std::string& location, Contents contents) {
     if (location.empty()) throw UsageError{Say("The name of the database is empty.")};
+    CheckLocation(location);
     CreateDatabase(location, installation.DatabaseScripts(), contents);
     return ExitStatus::Success;
 }

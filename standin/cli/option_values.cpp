@@ -158,6 +158,7 @@ PrintJob ParsePrintJob(const PrintArguments& arguments) {
     Settings settings = ParseSettings(arguments);
     const OutputFormat format = FormatOf(arguments.output);
     const int threads = ParseThreads(arguments.threads);
+    CheckLocation(arguments.database);
 
     PrintJob job;
     job.request.report = arguments.report;

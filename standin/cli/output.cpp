@@ -88,6 +88,7 @@ int CreateInPlaceOf(const fs::path& target, const fs::path& temporary, const std
     const mode_t mode = replaces ? earlier.st_mode & ACCESSPERMS : DEFFILEMODE;
     fs::path fresh = temporary;
     fresh.replace_extension(kFreshSuffix);
+    const RemovedOnSignal removal{fresh};
     const int descriptor = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (descriptor < 0) CannotWrite(name, std::strerror(errno));
     if (flock(descriptor, LOCK_EX) != 0 || rename(fresh.c_str(), temporary.c_str()) != 0) {

@@ -141,12 +141,19 @@ std::string NothingToPrint(const Asked& asked) {
     return Say("There is nothing to print for companies {1}.", {companies});
 }
 
-/// Whatever is likely to fail happens before the first file appears.
+/// Whatever is likely to fail happens before the first file appears. A signal that came meanwhile ends the run in place of
+/// them, and one that comes while they take their places waits until they have.
 void PublishTogether(const std::vector<OutputFile*>& files) {
     for (OutputFile* file : files) file->Complete();
+    {
+        const Uninterrupted uninterrupted;
+        if (!uninterrupted.Interrupted()) {
+            for (OutputFile* file : files) file->Publish();
+            return;
+        }
+    }
+    // A request to end the process has ended it by now; a first Ctrl-C is a cancel.
     StopIfCancelled();
-    const Uninterrupted uninterrupted;
-    for (OutputFile* file : files) file->Publish();
 }
 
 }  // namespace
@@ -156,7 +163,7 @@ ExitStatus Print(Catalog& catalog, const PrintJob& job) {
     RefuseOverwritingOwnFiles(job);
     // Refused before any work: a file that held only the company list would pass for the report's figures.
     if (!job.exportFile.empty() && !definition.exports) throw NothingToExport(definition.name);
-    CatchInterrupts();
+    AcceptCancel();
 
     // Opened first, so that a wrong folder shows before a long run and not after it.
     std::optional<OutputFile> pagesFile, exportFile;

@@ -28,6 +28,19 @@ std::vector<std::string> SplitSelection(std::string_view text) {
     return items;
 }
 
+std::vector<TextInterval> TextIntervals(std::string_view text) {
+    constexpr std::string_view kThrough = "..";
+    std::vector<TextInterval> items;
+    for (const std::string& item : SplitSelection(text)) {
+        const std::size_t dots = item.find(kThrough);
+        const std::string first = Trim(item.substr(0, dots));
+        const std::string last = dots == item.npos ? first : Trim(item.substr(dots + kThrough.size()));
+        if (first.empty() || last.empty()) throw EConversao{"Falta um dos limites do intervalo \"" + item + "\"."};
+        items.push_back({first, last});
+    }
+    return items;
+}
+
 CodeSelection::CodeSelection(std::string_view text) {
     for (const std::string& item : SplitSelection(text)) intervals_.push_back(ParseInterval(item));
     reaches_ = intervals_;

@@ -13,6 +13,16 @@ namespace standin {
 /// The items of a ";" list, without outer blanks, quotes and empty items.
 std::vector<std::string> SplitSelection(std::string_view text);
 
+/// One item of a list of texts: a single text has equal ends.
+struct TextInterval {
+    std::string first;
+    std::string last;
+};
+
+/// The items of a list of texts, each one text or an inclusive interval "AA..ZZ". Raises EConversao for an interval that lacks
+/// an end.
+std::vector<TextInterval> TextIntervals(std::string_view text);
+
 /// Whole numbers and inclusive intervals, "5..9" or "5.9".
 class CodeSelection {
 public:

@@ -59,15 +59,10 @@ std::vector<Bounds> CodeLiterals(std::string_view text) {
 }
 
 std::vector<Bounds> TextLiterals(std::string_view text) {
-    constexpr std::string_view kThrough = "..";
     std::vector<Bounds> items;
-    for (const std::string& item : standin::SplitSelection(text)) {
-        const std::size_t dots = item.find(kThrough);
-        const std::string first = Trim(item.substr(0, dots));
-        const std::string last = dots == item.npos ? first : Trim(item.substr(dots + kThrough.size()));
-        if (first.empty() || last.empty()) throw EConversao{"Falta um dos limites do intervalo \"" + item + "\"."};
+    for (const auto& [first, last] : standin::TextIntervals(text)) {
         // Texts compare by bytes in both engines and in filters, so such an interval would select nothing.
-        if (last < first) throw EPedidoInviavel{"O intervalo \"" + item + "\" termina antes de começar."};
+        if (last < first) throw EPedidoInviavel{"O intervalo \"" + first + ".." + last + "\" termina antes de começar."};
         items.push_back({Quoted(first), Quoted(last)});
     }
     return items;

@@ -13,7 +13,7 @@
 namespace standin {
 
 struct ParamDefinition {
-    enum class Kind { Text, Integer, Decimal, Date, Selection, Choice };
+    enum class Kind { Text, Texts, Integer, Decimal, Date, Selection, Choice };
     struct Choice {
         std::string value;
         std::string caption;

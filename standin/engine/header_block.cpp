@@ -149,6 +149,7 @@ void TnCabecalhoRelatorio::SetSections(std::vector<int> sections) { FEstado->opt
 void TnCabecalhoRelatorio::ImpressaoCabecalho() {
     TEstado& state = *FEstado;
     state.sheets->Publish();
+    const auto dressing = state.report.pager().Dressing();
     if (!state.options.sections.empty()) {
         state.report.RepPrintSection(HeaderBand(state.options));
         state.report.RepPrintSection(state.options.sectionTitulos);
@@ -185,6 +186,7 @@ void TnCabecalhoRelatorio::ImprimeReconhecimento(std::string_view texto, TData d
     FEstado->Publish("cabTermo", texto);
     if (lines.empty()) return;
 
+    const auto dressing = report.pager().Dressing();
     PrintSpacer(report, sections.espaco);
     for (const std::string& line : lines) PrintThrough(report, sections.memo, "MemoRec", line);
     PrintSpacer(report, sections.espaco);

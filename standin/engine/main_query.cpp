@@ -27,6 +27,7 @@ TValor ValueAs(Kind kind, const std::string& text) {
         case Kind::Date: return StrToDate(text);
         case Kind::Choice: return std::ranges::all_of(text, IsDigit) ? TValor{StrToInt(text)} : TValor{text};
         case Kind::Text:
+        case Kind::Texts:
         case Kind::Selection: break;
     }
     return text;

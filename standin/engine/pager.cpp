@@ -35,6 +35,7 @@ void Pager::Print(int number) {
     Raise(report_.OnBeforeSection, number);
     if (MakeRoom(band.height) && isHeader) return;
 
+    if (!isHeader) NoteLine();
     for (const MemoRow& row : Draw(band)) {
         Raise(report_.OnBeforeSection, number);
         MakeRoom(row.height);
@@ -44,7 +45,9 @@ void Pager::Print(int number) {
 }
 
 void Pager::DrawOnly(int number) {
-    if (open_ && layout_[number].Exists()) DrawWhole(layout_[number]);
+    if (!open_ || !layout_[number].Exists()) return;
+    NoteLine();
+    DrawWhole(layout_[number]);
 }
 
 bool Pager::Fits(std::span<const TSectionQtd> bands) const {
@@ -76,6 +79,7 @@ void Pager::OpenPage() {
     open_ = true;
     top_ = kPageMargin;
     headerBands_ = 0;
+    holdsLine_ = false;
     pageNumberText_.SetAsInteger(job_.pageCounter);
     if (sheets_) sheets_->StartPage();
 }
@@ -105,8 +109,7 @@ void Pager::ClosePage() {
     }
     Raise(report_.OnAfterPage);
     open_ = false;
-    job_.pages.Write(builder_.Finish());
-    ++job_.outcome.pages;
+    job_.Deliver(builder_.Finish(), holdsLine_);
 }
 
 void Pager::DrawWhole(Band& band) {

@@ -27,6 +27,9 @@ public:
     bool IsAtTop() const { return !open_ || builder_.Bands() == 0; }
     int PageNumber() const { return open_ ? builder_.Number() : job_.pageCounter + 1; }
 
+    /// While it lives, what is printed dresses the page, as a header, a term or signatures do, and is no line of the report.
+    [[nodiscard]] ScopedValue<int> Dressing() { return {dressing_, dressing_ + 1}; }
+
     TPageSetup& setup() { return setup_; }
     /// Those of the latest header block; null without one.
     const SheetCounter* sheets() const { return sheets_.get(); }
@@ -40,6 +43,7 @@ private:
     int FooterTop() const;
     bool HasRoom(std::int64_t height) const;
     void DrawWhole(Band& band);
+    void NoteLine() { holdsLine_ = holdsLine_ || (!inFurniture_ && dressing_ == 0); }
     std::vector<MemoRow> Draw(Band& band);
     void Draw(const Band& band, const MemoRow& row);
 
@@ -55,6 +59,9 @@ private:
     /// The header or footer is printing: everything fits and the page cannot be ended, so nothing can recurse.
     bool inFurniture_ = false;
     std::size_t headerBands_ = 0;
+    int dressing_ = 0;
+    /// Something of the report itself is on the open page.
+    bool holdsLine_ = false;
     int top_ = kPageMargin;  ///< of the next band
 };
 

@@ -3,6 +3,7 @@
 #include "host/header_block.h"
 #include "host/sql.h"
 #include "standin/engine/companies.h"
+#include "standin/engine/report.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ void TnControleAssinaturas::ImprimirAssinaturas(TCodigo empresa) {
     FMsg = Trim(partnerProblem + " " + accountantProblem);
 
     if (signers.size() % 2 != 0) signers.emplace_back();
+    const auto dressing = standin::Report::Of(FReport).pager().Dressing();
     for (std::size_t i = 0; i < signers.size(); i += 2) {
         const SignerPlace left{FReport.GetParams(), "1", signers[i]};
         const SignerPlace right{FReport.GetParams(), "2", signers[i + 1]};

@@ -24,6 +24,7 @@ std::string Expected(const ParamDefinition& param) {
         case Kind::Decimal: return Say("a number");
         case Kind::Date: return Say("a date as dd/mm/yyyy");
         case Kind::Selection: return Say("a selection such as 1;3;5..9");
+        case Kind::Texts: return Say("a list of texts such as LN;AA..ZZ");
         case Kind::Choice: return Say("one of {1}", {ListOfChoices(param)});
         case Kind::Text: break;
     }
@@ -56,6 +57,15 @@ TypedValue CheckValue(const Definition& definition, const std::string& name, con
 
 std::optional<std::string> Normalised(const ParamDefinition& param, const std::string& value) {
     if (param.kind == Kind::Text) return value;
+    // Whether an interval ends before it starts depends on how the report compares it, and it says so itself.
+    if (param.kind == Kind::Texts) {
+        try {
+            TextIntervals(value);
+        } catch (const EConversao&) {
+            return std::nullopt;
+        }
+        return value;
+    }
     const std::string text = Trim(value);
     if (param.kind == Kind::Choice) {
         if (std::ranges::count(param.choices, text, &ParamDefinition::Choice::value) == 0) return std::nullopt;

@@ -66,7 +66,7 @@ std::vector<standin::ParamValues> Settings(const standin::Definition& definition
         if (param.hidden) continue;
         if (param.kind == ParamDefinition::Kind::Choice)
             for (const auto& choice : param.choices) settings.push_back({{param.name, choice.value}});
-        if (param.kind == ParamDefinition::Kind::Text)
+        if (param.kind == ParamDefinition::Kind::Text || param.kind == ParamDefinition::Kind::Texts)
             for (const auto* text : {"", "Reconhecemos a exatidão."}) settings.push_back({{param.name, text}});
     }
     return settings;
@@ -84,7 +84,8 @@ std::string AnotherValue(const ParamDefinition& param) {
         case ParamDefinition::Kind::Decimal: return other("7", "8");
         case ParamDefinition::Kind::Date: return other("15/03/2025", "16/03/2025");
         case ParamDefinition::Kind::Selection: return other("2", "1");
-        case ParamDefinition::Kind::Text: break;
+        case ParamDefinition::Kind::Text:
+        case ParamDefinition::Kind::Texts: break;
     }
     return other("x", "y");
 }

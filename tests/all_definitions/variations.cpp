@@ -146,7 +146,7 @@ std::vector<ParamValues> Hostile(const standin::Definition& definition) {
         lastChoices.emplace_back(param->name, param->choices.back().value);
 
     std::vector<ParamValues> sets;
-    for (const auto* param : Settable(definition, {Kind::Text, Kind::Selection})) {
+    for (const auto* param : Settable(definition, {Kind::Text, Kind::Texts, Kind::Selection})) {
         for (const auto& value : values) sets.push_back({{param->name, value}});
         sets.emplace_back(lastChoices).emplace_back(param->name, breaksLiteral);
     }

@@ -97,10 +97,13 @@ TEST(Ratios, EachCompanyHasItsOwnFiguresAndItsTermUnderItsOwnHeader) {
         insert into PLESPINDICESEQ values (2, 1, 2, 1, 31, 2, 1), (2, 1, 1, 1, 41, 2, 1);)";
     EXPECT_THAT(Print({{"pCodigoEmpresa", "1;2"}}, second).Texts({kRatio}), Contains("Giro|6.000,00|= R$ 3,75|1.600,00"));
 
-    const auto empty = Print({{"pCodigoEmpresa", "1;2"}, {"pCodigoIndice", "3"}, {"pImpReconhecimento", "Exato."}}, second);
-    ASSERT_EQ(empty.Lines({kTerm}).size(), 2);
-    EXPECT_EQ(empty.Lines({kTerm})[0].page, empty.Find("0001 Comercial Aurora").page);
-    EXPECT_EQ(empty.Lines({kTerm})[1].page, empty.Find("0002 Beta").page);
+    const auto termed = Print({{"pCodigoEmpresa", "1;2"}, {"pImpReconhecimento", "Exato."}}, second);
+    ASSERT_EQ(termed.Lines({kTerm}).size(), 2);
+    EXPECT_EQ(termed.Lines({kTerm})[0].page, termed.Find("0001 Comercial Aurora").page);
+    EXPECT_EQ(termed.Lines({kTerm})[1].page, termed.Find("0002 Beta").page);
+    // Headers and terms alone are no report.
+    EXPECT_THAT(Print({{"pCodigoEmpresa", "1;2"}, {"pCodigoIndice", "3"}, {"pImpReconhecimento", "Exato."}}, second).pages,
+                IsEmpty());
     EXPECT_THAT(Print({{"pCodigoEstab", "3"}, {"pImpReconhecimento", "Exato."}}).pages, IsEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <regex>
+#include <tuple>
 
 #include "host/date.h"
 #include "host/format.h"
@@ -56,6 +57,17 @@ TEST_F(Command, NothingToPrintNamesWhatWasAskedAndLeavesNoFile) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "relatorio: There is nothing to print for companies 1;3 from 01/01/2030 to 31/01/2030.\n");
     EXPECT_THAT(folder_.Names(), ElementsAre("books.db"));
+
+    // An initial sheet alone is no report, to a file or to standard output.
+    const std::string sheetOnly =
+        "relatorio print rlCostCenterTracking --db books.db -p pCodigoEmpresa=1 -p pCodigoCentroCusto=100 -p pImpFolhaInicial=1";
+    for (const std::string to : {" -o a.pdf", ""}) {
+        const Result sheet = Shell(sheetOnly + to);
+        EXPECT_EQ(sheet.status, 0) << to;
+        EXPECT_EQ(sheet.out, "") << to;
+        EXPECT_EQ(sheet.err, "relatorio: There is nothing to print for company 1 from 01/01/2025 to 31/12/2025.\n") << to;
+        EXPECT_THAT(folder_.Names(), ElementsAre("books.db"));
+    }
 }
 
 TEST_F(Command, RefusesCompaniesThatTheDatabaseDoesNotHaveBeforeAnyWork) {
@@ -134,8 +146,12 @@ TEST_F(Command, ListsReportsAndParametersEvenBesideABrokenDefinition) {
     Define("rlBroken", "titel = 1");
     Define("rlSome-x", R"(
         title = "Título"
-        params = { pB = { caption = "Zerados", kind = "flag", default = "0" }, pHidden = "1", pA = { caption = "Data", kind = "date" } }
-        rows = { param = "pDados", columns = ["VALOR:decimal"], sample = "some.csv" })");
+        rows = { param = "pDados", columns = ["VALOR:decimal"], sample = "some.csv" }
+        [params]
+        pB = { caption = "Zerados", kind = "flag", default = "0" }
+        pHidden = "1"
+        pA = { caption = "Data", kind = "date" }
+        pO = { caption = "Origens", kind = "texts" })");
 
     const Result list = Shell("relatorio list");
     EXPECT_EQ(list.status, 1);
@@ -143,7 +159,7 @@ TEST_F(Command, ListsReportsAndParametersEvenBesideABrokenDefinition) {
     EXPECT_THAT(list.err, HasSubstr("rlBroken.toml:1"));
 
     const Result params = Shell("relatorio params rlSome-x");
-    EXPECT_EQ(params.out, "pB\t0\t0=Não|1=Sim\tZerados\npA\t\tdate\tData\n");
+    EXPECT_EQ(params.out, "pB\t0\t0=Não|1=Sim\tZerados\npA\t\tdate\tData\npO\t\ttext\tOrigens\n");
     EXPECT_THAT(params.err, HasSubstr("database/sample/some.csv"));
 }
 
@@ -155,14 +171,16 @@ TEST_F(Command, PrintsACallersRowsAndNamesTheLineAndColumnOfABadOne) {
     EXPECT_EQ(Shell(print).status, 2);
 
     const std::string header = "CLIENTEFORNEC,SEQ,CONTACTB,DATA,CHAVELCTO,HISTORICO,DEBITO,CREDITO";
-    const std::pair<std::string, std::string> cases[] = {
-        {header + "\n", "rows.csv, line 1: column SALDO"},
-        {header + ",SALDO\n1,1,7,,,Conta,,,\n1,2,7,31/01/2025,9,Venda,1,0,1D\n", "rows.csv, line 3: column DATA"},
+    // A header without a column is a wrong request; a bad value is bad data.
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {header + "\n", 2, "rows.csv, line 1: column SALDO"},
+        {header + ",SALDO,saldo\n", 2, "rows.csv, line 1: column SALDO"},
+        {header + ",SALDO\n1,1,7,,,Conta,,,\n1,2,7,31/01/2025,9,Venda,1,0,1D\n", 1, "rows.csv, line 3: column DATA"},
     };
-    for (const auto& [rows, named] : cases) {
+    for (const auto& [rows, status, named] : cases) {
         folder_.Write("rows.csv", rows);
         const Result result = Shell(print + "--rows rows.csv");
-        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.status, status) << rows;
         EXPECT_THAT(result.err, HasSubstr(named));
     }
 }
@@ -208,6 +226,13 @@ TEST_F(Command, BadInputGivesOneSentenceAndHarmsNoFile) {
         {print + "-p pTamanhoBanda=2000", 1, "2000"},
         {"relatorio", 2, "list, params, init and print"},
         {"relatorio print rlTrialBalances", 2, "--db"},
+        {from + "'postgresql://[::1'", 2, "URI"},
+        {"relatorio init 'postgresql://[::1'", 2, "URI"},
+        // A typing mistake in any parameter is refused before the run, whichever parameter it is in.
+        {print + "-p pFiltroOrigemLcto=1..", 2, "pFiltroOrigemLcto"},
+        {print + "-p 'pFiltroOrigemLcto=LN;..ZZ'", 2, "pFiltroOrigemLcto"},
+        {"relatorio print rlEntryOrigins --db books.db -o earlier.pdf -p pOrigem=..", 2, "pOrigem"},
+        {"relatorio print rlFinancialStatement-dra --db books.db -o earlier.pdf -p pDataFinalPerAnt=", 2, "pDataFinalPerAnt"},
         {"relatorio print rlTrialBalances" + files + "--db", 2, "--db needs a value"},
         {"relatorio print rlTrialBalances" + files + "--db \"$UNSET\"", 2, "--db is given an empty value"},
         {print + "--db books.db", 2, "--db is given more than once"},
@@ -328,6 +353,23 @@ TEST_F(Command, AnInterruptedRunLeavesNoFile) {
     const Result ended = Shell(start + "while kill -INT $!; do sleep 0.05; done; wait $!");
     EXPECT_EQ(ended.status, kEndedBySignal + SIGINT);
     EXPECT_THAT(folder_.Names(), ElementsAre("books.db"));
+}
+
+// The handlers are in place before the command reads anything, here while it waits for its definition: a shell starts a command
+// in the background with Ctrl-C ignored, and the run went on to replace the file.
+TEST_F(Command, ACtrlCBeforeTheRunEndsIt) {
+    folder_.Write("a.pdf", "earlier");
+    const std::string definition = (installation_.Path() / "share/relatorio/definitions/extra/rlTrialBalances-late.toml").string();
+    const Result ended = Shell("mkdir -p \"$(dirname '" + definition + "')\" && mkfifo '" + definition +
+                               "'\nrelatorio print rlTrialBalances-late --db books.db -o a.pdf &\n"
+                               "exec 3>'" +
+                               definition +
+                               "'; kill -INT $!\n"
+                               "(echo 'include = [\"trial_balances/rlTrialBalances\"]' >&3); exec 3>&-\n"
+                               "wait $!");
+    EXPECT_EQ(ended.status, kEndedBySignal + SIGINT) << ended.err;
+    EXPECT_THAT(folder_.Names(), ElementsAre("a.pdf", "books.db"));
+    EXPECT_EQ(folder_.Read("a.pdf"), "earlier");
 }
 
 }  // namespace

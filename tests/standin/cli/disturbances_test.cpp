@@ -5,8 +5,10 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <random>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,9 +31,9 @@ using testing::ElementsAre;
 const std::string kPost =
     "insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB) ";
 
-// The signal comes once the first pages are on the disk, with hundreds still to go.
-TEST_F(Command, ARunStoppedAmongItsPagesKeepsTheEarlierFile) {
-    standin::OpenDatabase(folder_.Path() / "books.db", Access::Write)
+/// Enough entries on one day that each book takes seconds and hundreds of pages.
+void AddBusyDay(const fs::path& books) {
+    standin::OpenDatabase(books, Access::Write)
         ->Execute("with recursive N (I) as (select 1 union all select I + 1 from N where I < 40000) " + kPost +
                   "select 1, 1000000 + I, 1, '2025-06-02', 103, 303, 1 from N;"
                   "insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CONTACTB, NATURLCTOCTB, CODIGOCENTROCUSTO, "
@@ -39,6 +41,11 @@ TEST_F(Command, ARunStoppedAmongItsPagesKeepsTheEarlierFile) {
                   "with recursive N (I) as (select 1 union all select I + 1 from N where I < 40000) "
                   "insert into CONCBANCLCTO (CODIGOEMPRESA, SEQ, CODIGOESTAB, CONTACTB, DATALCTOBANC, DESCRBANCO, NATURLCTO, "
                   "VALORLCTO) select 1, 1000000 + I, 1, 104, '2025-06-02', 'PIX', 1, 1 from N");
+}
+
+// The signal comes once the first pages are on the disk, with hundreds still to go.
+TEST_F(Command, ARunStoppedAmongItsPagesKeepsTheEarlierFile) {
+    AddBusyDay(folder_.Path() / "books.db");
     folder_.Write("a.pdf", "earlier");
     const std::string wait = R"sh( --db books.db -o a.pdf --export a.csv &
         while kill -0 $! && [ -z "$(find . -name '.*.tmp' -size +0)" ]; do sleep 0.01; done
@@ -75,6 +82,60 @@ TEST_F(Command, ARunStoppedAmongItsPagesKeepsTheEarlierFile) {
                   .status,
               0);
     EXPECT_THAT(folder_.Names(), ElementsAre(".relatorio-2.new", "a.pdf", "b.txt", "books.db"));
+}
+
+// A request to end comes at any moment of the run's first second: while the handlers are being installed, while the database
+// is read, while a page is written. The run always ends, keeps the earlier file and leaves no draft. A Ctrl-C that comes once the
+// run can be cancelled cancels it.
+TEST_F(Command, ASignalAtAnyMomentEndsTheRun) {
+    AddBusyDay(folder_.Path() / "books.db");
+    folder_.Write("a.pdf", "earlier");
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random{seed};
+    std::uniform_int_distribution<int> soon{0, 30}, anyMoment{0, 1000};
+
+    // Started straight from here, with every signal at its default as from a terminal (a shell starts a command in the
+    // background with Ctrl-C ignored until the command catches it, and would lose one that comes in its first moments), and
+    // half of the time with them blocked, as some callers leave them.
+    const std::string program = (installation_.Path() / "bin/relatorio").string();
+    const char* const arguments[] = {"relatorio", "print", "rlJournal", "--db",  "books.db",
+                                     "-o",        "a.pdf", "--export",  "a.csv", nullptr};
+    const std::string folder = folder_.Path().string();
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const int signal = attempt % 2 == 0 ? SIGTERM : SIGINT;
+        // Half of them in the first few milliseconds, where the command starts.
+        const int milliseconds = attempt % 4 < 2 ? soon(random) : anyMoment(random);
+        const bool blocked = attempt % 8 < 4;
+        SCOPED_TRACE(std::string{strsignal(signal)} + " after " + std::to_string(milliseconds) + " ms" +
+                     (blocked ? ", blocked" : ""));
+        sigset_t mask;
+        sigemptyset(&mask);
+        if (blocked)
+            for (const int each : {SIGINT, SIGTERM}) sigaddset(&mask, each);
+        const pid_t run = fork();
+        ASSERT_GE(run, 0) << std::strerror(errno);
+        if (run == 0) {
+            sigprocmask(SIG_SETMASK, &mask, nullptr);
+            for (const int each : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(each, SIG_DFL);
+            const int quiet = open("/dev/null", O_WRONLY);
+            if (chdir(folder.c_str()) != 0 || quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0 || dup2(quiet, STDERR_FILENO) < 0)
+                _exit(127);
+            execv(program.c_str(), const_cast<char* const*>(arguments));
+            _exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds{milliseconds});
+        kill(run, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(run, &status, 0), run);
+        const int ended = WIFSIGNALED(status) ? kEndedBySignal + WTERMSIG(status) : WEXITSTATUS(status);
+        if (signal == SIGTERM)
+            EXPECT_EQ(ended, kEndedBySignal + SIGTERM);
+        else
+            EXPECT_THAT(ended, testing::AnyOf(1, kEndedBySignal + SIGINT));
+    }
+    EXPECT_THAT(folder_.Names(), ElementsAre("a.pdf", "books.db"));
+    EXPECT_EQ(folder_.Read("a.pdf"), "earlier");
 }
 
 // Each run clears the drafts of the runs that are gone, and may come upon a draft that another run has just created.

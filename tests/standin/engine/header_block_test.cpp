@@ -132,9 +132,12 @@ TEST_F(HeaderBlock, SheetsRunOnThroughRepeatedExecutarAndAnInnerReport) {
 TEST_F(HeaderBlock, TheTermPrintsALineToABandAndRestoresItsCaptions) {
     definition.bands[20] = {16, {{.kind = Kind::Memo, .name = "MemoRec", .text = "kept", .box = {30, 0, 30, 16}}}};
     definition.bands[21] = {16, {{.name = "DataRec", .box = {30, 0, 700, 16}}}};
+    definition.bands[30] = {16, {Label("linha")}};
     Print([](TnrwReport& report) {
         TnCabecalhoRelatorio header{report, {}};
         header.Executar(1);
+        // A term alone is no report.
+        report.RepPrintSection(30);
         header.ImprimeReconhecimento(" ", {2025, 3, 1}, {8, 20, 21});
         EXPECT_EQ(header.LinhasReconhecimento(), 0);
         header.ImprimeReconhecimento("1111 2222", {2025, 3, 1});
@@ -142,11 +145,12 @@ TEST_F(HeaderBlock, TheTermPrintsALineToABandAndRestoresItsCaptions) {
         header.ImprimeReconhecimento("1111 2222", {2025, 3, 1}, {8, 20, 21});
         EXPECT_EQ(report.TextByName("MemoRec")->caption, "kept");
     });
-    EXPECT_THAT(Pages(), ElementsAre("8:x 20:1111 20:2222 8:x 21:Itajaí, 1 de março de 2025."));
+    EXPECT_THAT(Pages(), ElementsAre("30:linha 8:x 20:1111 20:2222 8:x 21:Itajaí, 1 de março de 2025."));
 }
 
 TEST_F(HeaderBlock, SignersPrintInPairsAndTheMissingOnesAreNamed) {
     definition.bands[11] = definition.bands[12] = {16, {Label("[assNome1]"), Label("[assDoc1]"), Label("[assNome2][assCargo2]")}};
+    definition.bands[30] = {16, {Label("linha")}};
     struct Case {
         int partners;
         const char *partner, *accountant, *page, *problem;
@@ -161,10 +165,12 @@ TEST_F(HeaderBlock, SignersPrintInPairsAndTheMissingOnesAreNamed) {
     for (const Case& c : cases) {
         Print([&](TnrwReport& report) {
             TnControleAssinaturas block{report, {11, 12, 8, c.partners, true, {2025, 3, 1}, c.accountant, c.partner}};
+            // Signatures alone are no report.
+            report.RepPrintSection(30);
             block.ImprimirAssinaturas(1);
             EXPECT_EQ(block.Msg(), c.problem);
         });
-        EXPECT_THAT(Pages(), ElementsAre(c.page));
+        EXPECT_THAT(Pages(), ElementsAre(std::string{"30:linha "} + c.page));
     }
 }
 
