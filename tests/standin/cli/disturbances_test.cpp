@@ -125,8 +125,15 @@ TEST_F(Command, ASignalAtAnyMomentEndsTheRun) {
             _exit(127);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds{milliseconds});
-        kill(run, signal);
         int status = 0;
+        // On a fast machine the threads may draw the whole book before a late signal: that run ended, and is no try.
+        if (waitpid(run, &status, WNOHANG) == run) {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            folder_.Write("a.pdf", "earlier");
+            fs::remove(folder_.Path() / "a.csv");
+            continue;
+        }
+        kill(run, signal);
         ASSERT_EQ(waitpid(run, &status, 0), run);
         const int ended = WIFSIGNALED(status) ? kEndedBySignal + WTERMSIG(status) : WEXITSTATUS(status);
         if (signal == SIGTERM)
