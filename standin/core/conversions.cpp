@@ -144,4 +144,20 @@ std::optional<std::int64_t> WholeNumber(double value) {
     return whole;
 }
 
+std::string Filled(std::string_view sentence, std::initializer_list<std::string_view> values) {
+    std::string filled;
+    for (std::size_t at = 0; at < sentence.size(); ++at) {
+        const std::size_t slot = at + 2 < sentence.size() && sentence[at] == '{' && sentence[at + 2] == '}'
+                                     ? static_cast<std::size_t>(sentence[at + 1] - '1')
+                                     : values.size();
+        if (slot < values.size()) {
+            filled += values.begin()[slot];
+            at += 2;
+        } else {
+            filled += sentence[at];
+        }
+    }
+    return filled;
+}
+
 }  // namespace standin

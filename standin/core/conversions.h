@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,5 +55,11 @@ std::string IsoText(TDataHora moment);
 std::optional<std::int64_t> WholeNumber(double value);
 /// The digits of a whole number and its sign, as std::to_string writes them.
 std::string WholeText(std::int64_t value);
+
+/// A figure is a binary fraction, which holds every whole number of cents below this (2^53), and no more.
+inline constexpr std::int64_t kExactCents = std::int64_t{1} << 53;
+
+/// A message's sentence with {1}, {2}... replaced by the values, so that a translation may put them in its own order.
+std::string Filled(std::string_view sentence, std::initializer_list<std::string_view> values);
 
 }  // namespace standin
