@@ -188,9 +188,31 @@ bool IsFigure(sqlite3_value* value) {
     return (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) && std::fabs(sqlite3_value_double(value)) < kLargestAmount;
 }
 
+/// Whether the text starts with a day that exists, written yyyy-mm-dd: the quick answer for the form that nearly every stored date
+/// has, which a sum asks of each of its rows.
+bool StartsWithIsoDay(std::string_view text) {
+    const auto digits = [&](std::size_t at, std::size_t count) {
+        int number = 0;
+        for (std::size_t i = at; i < at + count; ++i) {
+            if (!IsDigit(text[i])) return -1;
+            number = number * 10 + (text[i] - '0');
+        }
+        return number;
+    };
+    if (text.size() < kIsoDateLength || text[4] != '-' || text[7] != '-') return false;
+    const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
 /// Whether a stored date reads as one, as ReadMoment reads it.
 bool IsDate(sqlite3_value* value) {
-    return sqlite3_value_type(value) == SQLITE_TEXT && ParseIsoMoment(Bytes(value).substr(0, kIsoDateLength));
+    if (sqlite3_value_type(value) != SQLITE_TEXT) return false;
+    const std::string_view text{reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                static_cast<std::size_t>(sqlite3_value_bytes(value))};
+    return StartsWithIsoDay(text) || ParseIsoMoment(text.substr(0, kIsoDateLength));
 }
 
 /// A stored value that a statement met and that is not what its column holds, until the statement's failure tells it.
