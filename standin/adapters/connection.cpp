@@ -42,7 +42,7 @@ std::optional<TValor> MomentOf(std::string_view text, TFieldType type) {
 
 TValor ReadMoment(std::string_view text, TFieldType type, const std::string& column) {
     auto moment = MomentOf(text, type);
-    if (!moment) throw StoredValueError{"The column " + column + " holds \"" + ShownBytes(text) + "\", which is not a date."};
+    if (!moment) throw StoredValueError{Filled("The column {1} holds \"{2}\", which is not a date.", {column, ShownBytes(text)})};
     return std::move(*moment);
 }
 

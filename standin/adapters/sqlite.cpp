@@ -279,13 +279,7 @@ public:
             if (kind == SQLITE_NULL) {
                 if (!held.IsNull()) held = {};
             } else if (column.tipo == TFieldType::Data || column.tipo == TFieldType::DataHora) {
-                const std::string_view text = Bytes(value);
-                if (held.IsNull() || text != momentTexts_[i]) {
-                    auto moment = MomentOf(text, column.tipo);
-                    if (!moment) Refuse(StoredFault::Kind::Date, i, value);
-                    held = std::move(*moment);
-                    momentTexts_[i] = text;
-                }
+                ReadMoment(i, value);
             } else if (kind == SQLITE_INTEGER && column.tipo != TFieldType::Real) {
                 Keep(held, static_cast<std::int64_t>(sqlite3_value_int64(value)));
             } else if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) {
@@ -301,13 +295,22 @@ public:
     }
 
 private:
+    void ReadMoment(std::size_t i, sqlite3_value* value) {
+        const std::string_view text = Bytes(value);
+        if (!row_[i].IsNull() && text == momentTexts_[i]) return;
+        auto moment = MomentOf(text, columns_[i].tipo);
+        if (!moment) Refuse(StoredFault::Kind::Date, i, value);
+        row_[i] = std::move(*moment);
+        momentTexts_[i] = text;
+    }
+
     /// A stored column names the row that holds the value; any other is only named itself.
     [[noreturn]] void Refuse(StoredFault::Kind kind, std::size_t column, sqlite3_value* value) const {
         const auto& [table, name] = origins_[column];
         if (!table.empty()) RaiseFaultAt(handle_, kind, table, name, value);
-        if (kind == StoredFault::Kind::Date) ReadMoment(Bytes(value), columns_[column].tipo, columns_[column].nome);
-        throw StoredValueError{"The column " + columns_[column].nome + " holds \"" + ShownBytes(Bytes(value)) +
-                               "\", which is not an amount that a report can add up."};
+        if (kind == StoredFault::Kind::Date) standin::ReadMoment(Bytes(value), columns_[column].tipo, columns_[column].nome);
+        throw StoredValueError{Filled("The column {1} holds \"{2}\", which is not an amount that a report can add up.",
+                                      {columns_[column].nome, ShownBytes(Bytes(value))})};
     }
 
     /// Codes and flags repeat from row to row as texts do. A real is the same only to the bit, which tells -0 from 0.
