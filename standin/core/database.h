@@ -45,6 +45,14 @@ public:
     virtual std::unique_ptr<RowStream> Open(const std::string& sql, std::span<const TValor> values);
     /// Runs a script in one transaction; only on a database opened for writing.
     virtual void Execute(const std::string& script) = 0;
+
+    /// The SQL for a stored amount in whole cents: `amount` and `date` are columns of `table` as the statement names them
+    /// ("L.VALORLCTOCTB"). Where the engine's types do not hold the row to an amount that a figure holds and to a date, the
+    /// statement stops at a row that is not so, naming it.
+    virtual std::string CentsOf(std::string_view table, std::string_view amount, std::string_view date) const;
+    /// Stops at a row of the table whose date in the column sorts before or after every date, so that no statement over a period
+    /// would read it. Where the engine's types hold the column to dates, there is none.
+    virtual void CheckDatesOutsideTime(std::string_view table, std::string_view column);
 };
 
 /// Like ExecutarSQL, but hands each row over instead of keeping it.
