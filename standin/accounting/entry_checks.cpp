@@ -29,7 +29,7 @@ struct Answers {
 
 /// Debits - credits. An entry with both sides balances by itself, so only the one-sided ones are read.
 Cents ReadDifference(TCodigo company) {
-    const Database& database = Session::Current().database();
+    Database& database = Session::Current().database();
     const auto entries = database.CentsOf("LCTOCTB", "VALORLCTOCTB", "DATALCTOCTB");
     const auto loads = database.CentsOf("IMPLSALDOCTB", "VALORSALDO", "DATASALDO");
     const auto sum = ExecutarSQL(R"(

@@ -16,7 +16,7 @@ constexpr int kLongestDescription = 30;
 /// A company whose branches make up for each other sums its entries by day alone, in the order of the index by date, which spares
 /// sorting them all by branch. The sums are in whole cents, which stop the statement at an amount or date that is none.
 std::string DailySumsSql(bool perBranch) {
-    const Database& database = Session::Current().database();
+    Database& database = Session::Current().database();
     const std::string entries = database.CentsOf("LCTOCTB", "VALORLCTOCTB", "DATALCTOCTB");
     const std::string loads = database.CentsOf("IMPLSALDOCTB", "VALORSALDO", "DATASALDO");
     const std::string branch = perBranch ? "CODIGOESTAB" : "0";
@@ -86,9 +86,6 @@ public:
             PegarValorCampo("CFGEMPRESACTB", "CONTROLAFECHAM", "CODIGOEMPRESA = :pCodigoEmpresa", {company_}).AsInteger() ==
             kClosingPerBranch;
 
-        Database& database = Session::Current().database();
-        database.CheckDatesOutsideTime("LCTOCTB", "DATALCTOCTB");
-        database.CheckDatesOutsideTime("IMPLSALDOCTB", "DATASALDO");
         const TData first = period_.inicial.IsZero() ? TData{1, 1, 1} : period_.inicial;
         const TData last = period_.final.IsZero() ? TData{9999, 12, 31} : period_.final;
         auto sums = ExecutarSQL(DailySumsSql(perBranch_), {company_, first, last});

@@ -118,7 +118,7 @@ std::vector<EntryTable> TablesOf(const EntrySelection& selection) {
             table.whereInAnyBranch += Omit(table, filter->origens, " and " + table.Within(filter->periodo));
         if (managerial && selection.centres) table.whereInAnyBranch += " and " + AtLeast(table.centre, selection.centres);
         table.where = table.whereInAnyBranch + FilterInterval(table.branch, selection.branches);
-        Session::Current().database().CheckDatesOutsideTime(table.table, table.date.substr(table.date.find('.') + 1));
+        Session::Current().database().CheckStoredDates(table.table, table.date.substr(table.date.find('.') + 1));
     }
     return tables;
 }

@@ -224,13 +224,11 @@ struct PendingFault {
     std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)> value{nullptr, sqlite3_value_free};
 };
 
-/// stored_cents(amount, table, column, date, date column): the amount in whole cents, rounded as SQLite's round(), or an error
-/// when the amount is none that a figure holds or the date is none. The names tell the error where to look.
+/// stored_cents(amount, table, column): the amount in whole cents, rounded as SQLite's round(), or an error when the amount is
+/// none that a figure holds. The names tell the error where to look.
 void StoredCents(sqlite3_context* call, int, sqlite3_value** arguments) {
     sqlite3_value* amount = arguments[0];
-    sqlite3_value* date = arguments[3];
-    const bool isDate = IsDate(date);
-    if (IsFigure(amount) && isDate) {
+    if (IsFigure(amount)) {
         constexpr double kExactWholes = 4503599627370496.0;  // 2^52: from here every double is whole
         double cents = sqlite3_value_double(amount) * 100;
         if (std::fabs(cents) < kExactWholes)
@@ -238,16 +236,15 @@ void StoredCents(sqlite3_context* call, int, sqlite3_value** arguments) {
         sqlite3_result_double(call, cents);
         return;
     }
-    if (sqlite3_value_type(amount) == SQLITE_NULL && isDate) {
+    if (sqlite3_value_type(amount) == SQLITE_NULL) {
         sqlite3_result_null(call);
         return;
     }
     auto& fault = *static_cast<PendingFault*>(sqlite3_user_data(call));
-    sqlite3_value* bad = isDate ? amount : date;
-    fault.kind = isDate ? StoredFault::Kind::Amount : StoredFault::Kind::Date;
+    fault.kind = StoredFault::Kind::Amount;
     fault.table = std::string{Bytes(arguments[1])};
-    fault.column = std::string{Bytes(arguments[isDate ? 2 : 4])};
-    fault.value.reset(sqlite3_value_dup(bad));
+    fault.column = std::string{Bytes(arguments[2])};
+    fault.value.reset(sqlite3_value_dup(amount));
     sqlite3_result_error(call, "a stored value is not what its column holds", -1);
 }
 
@@ -365,7 +362,7 @@ public:
         sqlite3_busy_timeout(handle_.get(), kLockWaitSeconds * 1000);
         AddFunction("make_date", 3, MakeDate);
         AddFunction("decode", 2, Decode);
-        AddFunction("stored_cents", 5, StoredCents, &pending_);
+        AddFunction("stored_cents", 3, StoredCents, &pending_);
         Run("pragma cache_size = -" + std::to_string(kPageCacheKilobytes));
         // The snapshot starts with the transaction's first read.
         if (access == Access::Read) Run("begin; select count(*) from sqlite_master");
@@ -396,28 +393,42 @@ public:
     }
 
     /// The schema's checks keep text out of amounts and hold dates to days that exist, but a program that bypasses them can store
-    /// anything, and SQLite would add 'abc' up as 0 and sort 'not a date' after every period.
-    std::string CentsOf(std::string_view table, std::string_view amount, std::string_view date) const override {
+    /// anything, and SQLite would add 'abc' up as 0 and sort 'not a date' after every period. The amount is checked on each row
+    /// that the statement adds up; its dates once, before, since a sum need not read them.
+    std::string CentsOf(std::string_view table, std::string_view amount, std::string_view date) override {
         const auto column = [](std::string_view named) { return std::string{named.substr(named.rfind('.') + 1)}; };
-        return "stored_cents(" + std::string{amount} + ", '" + std::string{table} + "', '" + column(amount) + "', " +
-               std::string{date} + ", '" + column(date) + "')";
+        CheckStoredDates(table, column(date));
+        return "stored_cents(" + std::string{amount} + ", '" + std::string{table} + "', '" + column(amount) + "')";
     }
 
-    /// Dates sort as texts, after numbers and before bytes, so the first and the last of each company's are the ones to look at,
-    /// which an index by company and date gives at once.
-    void CheckDatesOutsideTime(std::string_view table, std::string_view column) override {
-        if (!datesChecked_.insert(std::string{table} + "." + std::string{column}).second) return;
-        const std::string rows = " from " + Quoted(table) + " where CODIGOEMPRESA = E.CODIGOEMPRESA";
-        const std::string sql = "select (select min(" + Quoted(column) + ")" + rows + "), (select max(" + Quoted(column) + ")" +
-                                rows + ") from EMPRESA E";
+    /// Each distinct date of each company once. Through an index by company and date, the next one is a seek, so a million
+    /// entries over two years cost some seven hundred; without one, the table's distinct dates are sorted once.
+    void CheckStoredDates(std::string_view table, std::string_view column) override {
+        const std::string checked = std::string{table} + "." + std::string{column};
+        if (datesChecked_.contains(checked)) return;
+        const std::string name = Quoted(table), date = Quoted(column);
+        const std::string of = " from " + name + " where CODIGOEMPRESA = ";
+        const std::string sql = IndexedByCompanyAnd(table, column)
+                                    ? "with recursive day(company, value) as (select CODIGOEMPRESA, (select min(" + date + ")" +
+                                          of + "E.CODIGOEMPRESA) from EMPRESA E union all select company, (select min(" + date +
+                                          ")" + of + "day.company and " + date + " > day.value) from day where value is not null)" +
+                                          " select value from day where value is not null"
+                                    : "select distinct " + date + " from " + name + " where " + date + " is not null";
         sqlite3_stmt* handle = nullptr;
         Check(sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &handle, nullptr));
         const Statement statement{handle};
         while (Step(handle))
-            for (const int end : {0, 1})
-                if (sqlite3_value* value = sqlite3_column_value(handle, end);
-                    sqlite3_value_type(value) != SQLITE_NULL && !IsDate(value))
-                    RaiseFaultAt(handle_.get(), StoredFault::Kind::Date, table, column, value);
+            if (sqlite3_value* value = sqlite3_column_value(handle, 0); !IsDate(value))
+                RaiseFaultAt(handle_.get(), StoredFault::Kind::Date, table, column, value);
+        datesChecked_.insert(checked);
+    }
+
+    bool IndexedByCompanyAnd(std::string_view table, std::string_view column) const {
+        return !FirstColumn(handle_.get(),
+                            "select I.name from pragma_index_list(" + Quoted(table) + ") I where " +
+                                "(select name from pragma_index_info(I.name) where seqno = 0) = 'CODIGOEMPRESA' and " +
+                                "(select name from pragma_index_info(I.name) where seqno = 1) = '" + std::string{column} + "'")
+                    .empty();
     }
 
     void CopyFrom(const Sqlite& source) {

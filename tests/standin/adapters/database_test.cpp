@@ -378,12 +378,15 @@ TEST_F(DatabaseFile, AStoredValueThatIsNoneStopsEveryStatementThatReadsIt) {
                                           "; insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (1, 'Serra');" +
                                           "update LCTOCTB set " + change + " where CHAVELCTOCTB = 2");
         EXPECT_THAT([&] { Select(*books, "select CHAVELCTOCTB, DATALCTOCTB, VALORLCTOCTB from LCTOCTB"); }, Stops(message));
-        const std::string sum = "select sum(" + books->CentsOf("LCTOCTB", "L.VALORLCTOCTB", "L.DATALCTOCTB") + ") from LCTOCTB L";
-        EXPECT_THAT([&] { Select(*books, sum); }, Stops(message));
+        EXPECT_THAT(
+            [&] {
+                Select(*books, "select sum(" + books->CentsOf("LCTOCTB", "L.VALORLCTOCTB", "L.DATALCTOCTB") + ") from LCTOCTB L");
+            },
+            Stops(message));
         if (date)
-            EXPECT_THAT([&] { books->CheckDatesOutsideTime("LCTOCTB", "DATALCTOCTB"); }, Stops(message));
+            EXPECT_THAT([&] { books->CheckStoredDates("LCTOCTB", "DATALCTOCTB"); }, Stops(message));
         else
-            EXPECT_NO_THROW(books->CheckDatesOutsideTime("LCTOCTB", "DATALCTOCTB"));
+            EXPECT_NO_THROW(books->CheckStoredDates("LCTOCTB", "DATALCTOCTB"));
     }
 }
 
