@@ -1,4 +1,5 @@
 // Each company's batches of entries, on request with the sum of each.
+#include <cmath>
 #include <map>
 
 #include "frame/amounts.h"
@@ -14,20 +15,23 @@ namespace {
 constexpr int scLote = 8;
 constexpr char TipoComSoma[] = "2";
 
-// All batches at once: no index leads to the entries of one.
-constexpr char SQLSomas[] = R"(
-    select CODIGOLOTECTB, sum(VALORLCTOCTB) SOMA from LCTOCTB
-    where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOLOTECTB is not null
-    group by CODIGOLOTECTB)";
+// All batches at once: no index leads to the entries of one. The amounts are read as they are stored, so that one that is no
+// amount stops the report instead of counting as nothing in a sum.
+constexpr char SQLLancamentos[] = R"(
+    select CODIGOLOTECTB, VALORLCTOCTB from LCTOCTB
+    where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOLOTECTB is not null)";
 
 using TSomas = std::map<TCodigo, double>;
 
-/// Every entry of a batch counts once, whatever its date and whether it has one side or both.
+/// Every entry of a batch counts once, whatever its date and whether it has one side or both. Whole cents add up exactly.
 TSomas SomarLotes(TCodigo empresa) {
-    auto lotes = ExecutarSQL(SQLSomas, {empresa});
-    const auto CODIGOLOTECTB = lotes["CODIGOLOTECTB"], SOMA = lotes["SOMA"];
+    std::map<TCodigo, long long> centavos;
+    TCursorSQL lancamentos{SQLLancamentos, {empresa}};
+    const auto CODIGOLOTECTB = lancamentos["CODIGOLOTECTB"], VALORLCTOCTB = lancamentos["VALORLCTOCTB"];
+    for (; !lancamentos.Eof(); lancamentos.Next())
+        centavos[CODIGOLOTECTB.AsInteger()] += std::llround(VALORLCTOCTB.AsFloat() * 100);
     TSomas somas;
-    for (; !lotes.Eof(); lotes.Next()) somas[CODIGOLOTECTB.AsInteger()] = SOMA.AsFloat();
+    for (const auto& [lote, soma] : centavos) somas[lote] = static_cast<double>(soma) / 100;
     return somas;
 }
 

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "host/accounting.h"
+#include "host/errors.h"
 #include "host/format.h"
+#include "standin/core/conversions.h"
+#include "standin/core/words.h"
 
 namespace standin {
 
@@ -13,6 +16,16 @@ Cents ToCents(double amount) {
     constexpr double kClearlyNearest = 0.4;
     if (std::abs(amount * 100 - static_cast<double>(nearest)) < kClearlyNearest) return nearest;
     return std::llround(RoundValor(amount) * 100);
+}
+
+Cents SummedCents(const TValor& sum, std::string_view table, std::string_view column, TCodigo company) {
+    const double cents = sum.AsFloat();
+    if (!(std::abs(cents) < static_cast<double>(kExactCents))) {
+        const std::string code = std::to_string(company);
+        throw EErro{Say("The amounts of company {3} in the column {2} of the table {1} add up to more than a report can show.",
+                        {table, column, code})};
+    }
+    return std::llround(cents);
 }
 
 TFieldDefs WithFiveAmounts(TFieldDefs columns, const TFieldDefs& last) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "host/dataset.h"
 
@@ -17,6 +18,9 @@ inline constexpr char kConversionAdjustment[] = "Ajuste de conversão";
 /// Rounds like RoundValor.
 Cents ToCents(double amount);
 inline double ToAmount(Cents cents) { return static_cast<double>(cents) / 100; }
+
+/// A sum of a company's amounts in a column, as a statement gave it in cents; one past what a figure holds stops the run.
+Cents SummedCents(const TValor& sum, std::string_view table, std::string_view column, TCodigo company);
 
 /// The values of TIPOSALDO: which of the five amounts is meant.
 enum class BalanceKind { Opening = 1, Movement = 2, Debits = 3, Credits = 4, Closing = 5 };

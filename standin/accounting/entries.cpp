@@ -75,8 +75,8 @@ private:
     }
 
     Pass OpeningPass(const EntryTable& table) const {
-        const auto before = table.date + (OpensWhole(table) ? " <= " + ValorParaSQL(selection_.period.final)
-                                                            : " < " + ValorParaSQL(selection_.period.inicial));
+        const auto before =
+            OpensWhole(table) ? table.UpTo(selection_.period.final) : table.date + " < " + ValorParaSQL(selection_.period.inicial);
         return {.windows = {{.condition = before, .opening = true}}, .dates = before};
     }
 
@@ -110,12 +110,12 @@ private:
         if (pass.byDay) return {opening, pass};
 
         pass.windows.push_back(opening.windows.front());
-        pass.dates = table.date + " <= " + ValorParaSQL(std::max(selection_.period.inicial, selection_.period.final));
+        pass.dates = table.UpTo(std::max(selection_.period.inicial, selection_.period.final));
         return {pass};
     }
 
     /// Binary floats add whole cents exactly.
-    static std::string SumOfCents(const EntryTable& table) { return "sum(round(" + table.amount + " * 100))"; }
+    static std::string SumOfCents(const EntryTable& table) { return "sum(" + table.Cents() + ")"; }
 
     std::string FromWhere(const EntryTable& table, const EntryTable::Side& side, const std::string& condition) const {
         return " from " + table.from + " where " + condition +
@@ -160,18 +160,18 @@ private:
         for (const auto& side : table.sides)
             ForEachRow(Statement(table, side, pass), {}, [&](std::span<const TValor> row) {
                 for (std::size_t column = FirstWindow; const Window& window : pass.windows)
-                    if (const TValor& cents = row[column++]; !cents.IsNull()) Merge(sums_, SumOf(row, window, cents));
+                    if (const TValor& cents = row[column++]; !cents.IsNull()) Merge(sums_, SumOf(row, table, window, cents));
             });
     }
 
-    EntrySum SumOf(std::span<const TValor> row, const Window& window, const TValor& cents) const {
+    EntrySum SumOf(std::span<const TValor> row, const EntryTable& table, const Window& window, const TValor& cents) const {
         EntrySum sum{.account = row[Account].AsInteger(),
                      .centre = row[Centre].AsInteger(),
                      .branch = row[Branch].AsInteger(),
                      .date = row[Day].IsNull() ? window.place : PlaceOf(selection_.period, grouping_.date, row[Day].AsDate()),
                      .activity = OptionalCode(row[Activity]),
                      .narrative = OptionalCode(row[Narrative])};
-        const Cents amount = std::llround(cents.AsFloat());
+        const Cents amount = SummedCents(cents, table.table, table.amount.substr(table.amount.find('.') + 1), selection_.company);
         const bool debit = row[Nature].AsInteger() == ntDevedora;
         if (window.opening)
             sum.turnover.opening = debit ? amount : -amount;

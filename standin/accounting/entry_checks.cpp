@@ -29,15 +29,21 @@ struct Answers {
 
 /// Debits - credits. An entry with both sides balances by itself, so only the one-sided ones are read.
 Cents ReadDifference(TCodigo company) {
+    Database& database = Session::Current().database();
+    const auto entries = database.CentsOf("LCTOCTB", "VALORLCTOCTB", "DATALCTOCTB");
+    const auto loads = database.CentsOf("IMPLSALDOCTB", "VALORSALDO", "DATASALDO");
     const auto sum = ExecutarSQL(R"(
-        select sum(round(VALOR * 100))
-          from (select VALORLCTOCTB VALOR from LCTOCTB where CODIGOEMPRESA = :pCodigoEmpresa and CONTACTBCRED is null
+        select sum(CENTAVOS)
+          from (select )" + entries + R"( CENTAVOS from LCTOCTB where CODIGOEMPRESA = :pCodigoEmpresa and CONTACTBCRED is null
                 union all
-                select -VALORLCTOCTB from LCTOCTB where CODIGOEMPRESA = :pCodigoEmpresa and CONTACTBDEB is null
+                select -)" + entries +
+                                     R"( from LCTOCTB where CODIGOEMPRESA = :pCodigoEmpresa and CONTACTBDEB is null
                 union all
-                select NATUREZASALDO * VALORSALDO from IMPLSALDOCTB where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOMOEDA = 0) LADOS)",
+                select NATUREZASALDO * )" +
+                                     loads +
+                                     R"( from IMPLSALDOCTB where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOMOEDA = 0) LADOS)",
                                  {company});
-    return std::llround(sum.Fields(0).AsFloat());
+    return SummedCents(sum.Fields(0).Value(), "LCTOCTB", "VALORLCTOCTB", company);
 }
 
 /// The codes in a column that follows the company in an index. It hops from each code to the next, and so reads one row of each.

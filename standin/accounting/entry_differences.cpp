@@ -3,6 +3,7 @@
 
 #include "host/sql.h"
 #include "standin/accounting/provider.h"
+#include "standin/core/session.h"
 
 namespace standin {
 
@@ -13,23 +14,30 @@ constexpr int kClosingPerBranch = 2;
 constexpr int kLongestDescription = 30;
 
 /// A company whose branches make up for each other sums its entries by day alone, in the order of the index by date, which spares
-/// sorting them all by branch.
+/// sorting them all by branch. The sums are in whole cents, which stop the statement at an amount or date that is none.
 std::string DailySumsSql(bool perBranch) {
+    Database& database = Session::Current().database();
+    const std::string entries = database.CentsOf("LCTOCTB", "VALORLCTOCTB", "DATALCTOCTB");
+    const std::string loads = database.CentsOf("IMPLSALDOCTB", "VALORSALDO", "DATASALDO");
     const std::string branch = perBranch ? "CODIGOESTAB" : "0";
     return "select " + branch + R"( CODIGOFILIAL, DATASALDO,
                sum(VALORDEB) VALORDEB, sum(VALORCRED) VALORCRED
           from (select )" +
            branch + R"( CODIGOESTAB, DATALCTOCTB DATASALDO,
-                       sum(case when CONTACTBDEB is null then 0 else VALORLCTOCTB end) VALORDEB,
-                       sum(case when CONTACTBCRED is null then 0 else VALORLCTOCTB end) VALORCRED
+                       sum(case when CONTACTBDEB is null then 0 else )" +
+           entries + R"( end) VALORDEB,
+                       sum(case when CONTACTBCRED is null then 0 else )" +
+           entries + R"( end) VALORCRED
                   from LCTOCTB
                  where CODIGOEMPRESA = :pCodigoEmpresa and DATALCTOCTB between :pDataInicial and :pDataFinal
                  group by DATALCTOCTB)" +
            (perBranch ? ", CODIGOESTAB" : "") + R"(
                 union all
                 select CODIGOESTAB, DATASALDO,
-                       case when NATUREZASALDO = 1 then VALORSALDO else 0 end,
-                       case when NATUREZASALDO = 1 then 0 else VALORSALDO end
+                       case when NATUREZASALDO = 1 then )" +
+           loads + R"( else 0 end,
+                       case when NATUREZASALDO = 1 then 0 else )" +
+           loads + R"( end
                   from IMPLSALDOCTB
                  where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOMOEDA = 0 and DATASALDO between :pDataInicial and :pDataFinal) S
          group by 1, 2
@@ -83,7 +91,9 @@ public:
         auto sums = ExecutarSQL(DailySumsSql(perBranch_), {company_, first, last});
         const TField branch = sums["CODIGOFILIAL"], day = sums["DATASALDO"], debits = sums["VALORDEB"], credits = sums["VALORCRED"];
         for (; !sums.Eof(); sums.Next())
-            if (const Cents debit = ToCents(debits.AsFloat()), credit = ToCents(credits.AsFloat()); debit != credit)
+            if (const Cents debit = SummedCents(debits.Value(), "LCTOCTB", "VALORLCTOCTB", company_),
+                credit = SummedCents(credits.Value(), "LCTOCTB", "VALORLCTOCTB", company_);
+                debit != credit)
                 days_.AppendRecord({branch.Value(), day.AsDate(), ToAmount(debit), ToAmount(credit), ToAmount(debit - credit)});
         days_.First();
     }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "host/sql.h"
+#include "standin/core/session.h"
 
 namespace standin {
 namespace {
@@ -10,7 +11,8 @@ namespace {
 const std::vector<EntryTable::Side> kDebitAndCredit{{"L.CONTACTBDEB", "1"}, {"L.CONTACTBCRED", "-1"}};
 
 EntryTable Entries(const Currency& currency) {
-    return {.from = "LCTOCTB L",
+    return {.table = "LCTOCTB",
+            .from = "LCTOCTB L",
             .sides = kDebitAndCredit,
             .branch = "L.CODIGOESTAB",
             .date = "L.DATALCTOCTB",
@@ -26,6 +28,7 @@ EntryTable Entries(const Currency& currency) {
 
 EntryTable ManagerialEntries(const Currency& currency) {
     EntryTable table = Entries(currency);
+    table.table = "LCTOGER";
     table.from = "LCTOGER G join LCTOCTB L on L.CODIGOEMPRESA = G.CODIGOEMPRESA and L.CHAVELCTOCTB = G.CHAVELCTOCTB";
     table.sides = {{"G.CONTACTB", "G.NATURLCTOCTB"}};
     table.date = "G.DATALCTOCTB";
@@ -37,7 +40,8 @@ EntryTable ManagerialEntries(const Currency& currency) {
 }
 
 EntryTable FunctionalClosingEntries() {
-    return {.from = "ZERAMENTOCTBMOEDA L",
+    return {.table = "ZERAMENTOCTBMOEDA",
+            .from = "ZERAMENTOCTBMOEDA L",
             .sides = kDebitAndCredit,
             .branch = "L.CODIGOESTAB",
             .date = "L.DATAZERAMENTO",
@@ -50,7 +54,8 @@ EntryTable FunctionalClosingEntries() {
 
 EntryTable InitialLoads(Book book, TCodigo currency) {
     const bool managerial = book == Book::Managerial;
-    return {.from = managerial ? "IMPLSALDOGER L" : "IMPLSALDOCTB L",
+    return {.table = managerial ? "IMPLSALDOGER" : "IMPLSALDOCTB",
+            .from = managerial ? "IMPLSALDOGER L" : "IMPLSALDOCTB L",
             .where = " and L.CODIGOMOEDA = " + ValorParaSQL(currency),
             .sides = {{"L.CONTACTB", managerial ? "L.NATURSALDOGER" : "L.NATUREZASALDO"}},
             .branch = "L.CODIGOESTAB",
@@ -88,8 +93,17 @@ std::string AtLeast(const std::string& column, const std::optional<std::vector<T
 }  // namespace
 
 std::string EntryTable::Within(TPeriodo period) const {
-    return date + " between " + ValorParaSQL(period.inicial) + " and " + ValorParaSQL(period.final);
+    return date + " >= " + ValorParaSQL(period.inicial) + " and " + UpTo(period.final);
 }
+
+// Before the next day, so that a stored day that does not exist, such as 2025-04-31, falls in its month and is read there, and
+// not between that month and the next, where no statement would read it.
+std::string EntryTable::UpTo(TData last) const {
+    const TData kLastDay{9999, 12, 31};
+    return last >= kLastDay ? date + " is not null" : date + " < " + ValorParaSQL(last + 1);
+}
+
+std::string EntryTable::Cents() const { return Session::Current().database().CentsOf(table, amount, date); }
 
 std::vector<EntryTable> TablesOf(const EntrySelection& selection) {
     const Currency& currency = selection.currency;
@@ -104,6 +118,7 @@ std::vector<EntryTable> TablesOf(const EntrySelection& selection) {
             table.whereInAnyBranch += Omit(table, filter->origens, " and " + table.Within(filter->periodo));
         if (managerial && selection.centres) table.whereInAnyBranch += " and " + AtLeast(table.centre, selection.centres);
         table.where = table.whereInAnyBranch + FilterInterval(table.branch, selection.branches);
+        Session::Current().database().CheckStoredDates(table.table, table.date.substr(table.date.find('.') + 1));
     }
     return tables;
 }

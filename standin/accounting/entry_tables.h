@@ -19,6 +19,8 @@ struct EntryTable {
         std::string nature;
     };
 
+    /// The table that holds the amount and the date.
+    std::string table;
     std::string from;
     /// Company, branches, origins and currency; neither dates nor accounts.
     std::string where;
@@ -43,6 +45,10 @@ struct EntryTable {
 
     /// The condition for the rows dated inside the period.
     std::string Within(TPeriodo period) const;
+    /// The condition for the rows dated on the day or before.
+    std::string UpTo(TData last) const;
+    /// The row's amount in whole cents, which stops the statement at a row whose amount or date is none.
+    std::string Cents() const;
 };
 
 /// The tables that the selection reads.

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "standin/adapters/databases.h"
+#include "standin/core/conversions.h"
 
 namespace standin {
 
@@ -37,5 +39,29 @@ std::string LockedMessage(const std::string& database);
 
 /// A stored date or timestamp as a value of the column's type. Empty text is null, and any other that is no date raises.
 TValor ReadMoment(std::string_view text, TFieldType type, const std::string& column);
+/// The same, without a value for a text that is no date.
+std::optional<TValor> MomentOf(std::string_view text, TFieldType type);
+
+/// A stored amount, in absolute value, must lie below this for a figure to hold it to the cent (kExactCents).
+inline constexpr double kLargestAmount = static_cast<double>(kExactCents) / 100;
+
+/// A stored value that a report cannot take for what its column holds.
+struct StoredFault {
+    enum class Kind { Amount, Date };
+    Kind kind;
+    std::string table;
+    std::string column;
+    /// The key of the first row that holds it, as "CODIGOEMPRESA 1, CHAVELCTOCTB 7".
+    std::string row;
+    /// The bytes that are stored there.
+    std::string value;
+};
+
+/// The one message for a stored value that is not what its column holds, whoever finds it.
+[[noreturn]] void RaiseStoredFault(const StoredFault& fault);
+
+/// The bytes as a message shows them: valid UTF-8 as it is, and each other byte, and each control character, as \xNN, so that
+/// nothing is cut at a NUL or turns into something else.
+std::string ShownBytes(std::string_view bytes);
 
 }  // namespace standin

@@ -16,6 +16,12 @@ public:
     using EErro::EErro;
 };
 
+/// A stored value is not what its column holds: the data is at fault, not the database.
+class StoredValueError : public EErro {
+public:
+    using EErro::EErro;
+};
+
 enum class Access {
     Read,   ///< read-only, in one snapshot for as long as it is open; a missing, foreign or damaged database raises
     Write,  ///< for filling one

@@ -3,10 +3,12 @@
 #include <libpq-fe.h>
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/text.h"
 #include "standin/core/conversions.h"
 #include "standin/core/words.h"
 
@@ -121,12 +123,22 @@ std::string ReadBlob(const char* escaped) {
     return {reinterpret_cast<const char*>(bytes.get()), size};
 }
 
+/// A stored amount that the schema's type holds but a figure does not, at that place of the result.
+struct TooLarge {
+    int row;
+    int column;
+};
+
 TValor Read(const PGresult* result, int row, int column, const std::string& name) {
     if (PQgetisnull(result, row, column)) return {};
     const std::string_view text{PQgetvalue(result, row, column), static_cast<std::size_t>(PQgetlength(result, row, column))};
     switch (const TFieldType type = TypeOf(PQftype(result, column))) {
         case TFieldType::Inteiro: return ReadNumber<std::int64_t>(text);
-        case TFieldType::Real: return ReadNumber<double>(text);
+        case TFieldType::Real: {
+            const auto number = ReadNumber<double>(text);
+            if (std::fabs(number) >= kLargestAmount && PQftable(result, column) != InvalidOid) throw TooLarge{row, column};
+            return number;
+        }
         case TFieldType::Data:
         case TFieldType::DataHora: return ReadMoment(text, type, name);
         case TFieldType::Blob: return ReadBlob(text.data());
@@ -163,7 +175,7 @@ public:
         const Result result = Send(sql, values);
         const TFieldDefs columns = ColumnsOf(result.get());
         rows.Columns(columns);
-        Deliver(result.get(), columns, rows);
+        DeliverChecked(result.get(), columns, rows);
     }
 
     std::unique_ptr<RowStream> Open(const std::string& sql, std::span<const TValor> values) override {
@@ -226,8 +238,12 @@ private:
                 next_ = 0;
                 if (PQntuples(batch_.get()) == 0) return nullptr;
             }
-            for (std::size_t i = 0; i < row_.size(); ++i)
-                row_[i] = Read(batch_.get(), next_, static_cast<int>(i), columns_[i].nome);
+            try {
+                for (std::size_t i = 0; i < row_.size(); ++i)
+                    row_[i] = Read(batch_.get(), next_, static_cast<int>(i), columns_[i].nome);
+            } catch (const TooLarge& place) {
+                database_.RaiseTooLarge(batch_.get(), place);
+            }
             ++next_;
             return &row_;
         }
@@ -252,9 +268,56 @@ private:
         const TFieldDefs columns = ColumnsOf(batch.get());
         rows.Columns(columns);
         for (;; batch = Send(fetch)) {
-            Deliver(batch.get(), columns, rows);
+            DeliverChecked(batch.get(), columns, rows);
             if (PQntuples(batch.get()) < kRowsPerFetch) return;
         }
+    }
+
+    void DeliverChecked(const PGresult* result, const TFieldDefs& columns, RowSink& rows) {
+        try {
+            Deliver(result, columns, rows);
+        } catch (const TooLarge& place) {
+            RaiseTooLarge(result, place);
+        }
+    }
+
+    /// Names the table and column of the place, and the key of the first row there that holds the amount.
+    [[noreturn]] void RaiseTooLarge(const PGresult* result, TooLarge place) {
+        const std::string table = std::to_string(PQftable(result, place.column));
+        const std::string amount = PQgetvalue(result, place.row, place.column);
+        const Result names = Send(R"(
+            select quote_ident(C.relname), upper(C.relname), quote_ident(A.attname), upper(A.attname),
+                   (select string_agg(quote_ident(K.attname), ', ' order by array_position(I.indkey::int2[], K.attnum))
+                      from pg_index I join pg_attribute K on K.attrelid = I.indrelid and K.attnum = any (I.indkey::int2[])
+                     where I.indrelid = C.oid and I.indisprimary)
+              from pg_class C join pg_attribute A on A.attrelid = C.oid
+             where C.oid = $1 and A.attnum = $2)",
+                                  TValores{TValor{table}, TValor{static_cast<std::int64_t>(PQftablecol(result, place.column))}});
+        StoredFault fault{.kind = StoredFault::Kind::Amount,
+                          .table = PQgetvalue(names.get(), 0, 1),
+                          .column = PQgetvalue(names.get(), 0, 3),
+                          .row = "?",
+                          .value = amount};
+        const std::string keys = PQgetvalue(names.get(), 0, 4);
+        if (!keys.empty()) {
+            const Result row = Send("select concat_ws(', ', " + UpperNamed(keys) + ") from " + PQgetvalue(names.get(), 0, 0) +
+                                        " where " + PQgetvalue(names.get(), 0, 2) + " = $1 order by " + keys + " limit 1",
+                                    TValores{TValor{amount}});
+            if (PQntuples(row.get()) == 1) fault.row = PQgetvalue(row.get(), 0, 0);
+        }
+        RaiseStoredFault(fault);
+    }
+
+    /// "A, B" as the SQL for "A 1, B 2".
+    static std::string UpperNamed(const std::string& keys) {
+        TnStringArray named;
+        for (std::size_t at = 0; at < keys.size();) {
+            const auto end = std::min(keys.find(", ", at), keys.size());
+            const std::string key = keys.substr(at, end - at);
+            named.push_back("upper('" + key + "') || ' ' || " + key);
+            at = end + 2;
+        }
+        return Juntar(named, ", ");
     }
 
     Result Send(const std::string& sql, std::span<const TValor> values = {}) {

@@ -6,12 +6,15 @@
 #include <bit>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
+#include "host/text.h"
 #include "standin/core/conversions.h"
 #include "standin/core/tokens.h"
 #include "standin/core/words.h"
@@ -114,12 +117,153 @@ TFieldDefs ColumnsOf(sqlite3_stmt* statement) {
     return columns;
 }
 
+std::string Quoted(std::string_view name) {
+    std::string quoted{"\""};
+    for (const char c : name) quoted.append(c == '"' ? 2 : 1, c);
+    return quoted + '"';
+}
+
+std::string TextOf(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return {text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
+}
+
+Statement Prepare(sqlite3* handle, const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr);
+    return Statement{statement};
+}
+
+/// The texts of a statement's first column.
+std::vector<std::string> FirstColumn(sqlite3* handle, const std::string& sql) {
+    std::vector<std::string> texts;
+    if (const Statement statement = Prepare(handle, sql))
+        while (sqlite3_step(statement.get()) == SQLITE_ROW) texts.push_back(TextOf(statement.get(), 0));
+    return texts;
+}
+
+/// The key of the first row of the table that holds the value in the column, as "CODIGOEMPRESA 1, CHAVELCTOCTB 7"; empty when
+/// there is none. It reads the whole table, which only a run that is about to stop does.
+std::string RowHolding(sqlite3* handle, std::string_view table, std::string_view column, sqlite3_value* value) {
+    std::vector<std::string> keys =
+        FirstColumn(handle, "select name from pragma_table_info(" + Quoted(table) + ") where pk > 0 order by pk");
+    if (keys.empty()) keys.push_back("rowid");
+
+    TnStringArray quoted;
+    for (const auto& key : keys) quoted.push_back(Quoted(key));
+    const Statement row = Prepare(handle, "select " + Juntar(quoted, ", ") + " from " + Quoted(table) + " where " + Quoted(column) +
+                                              " is ? order by " + Juntar(quoted, ", ") + " limit 1");
+    if (!row || sqlite3_bind_value(row.get(), 1, value) != SQLITE_OK || sqlite3_step(row.get()) != SQLITE_ROW) return {};
+    TnStringArray named;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        named.push_back(keys[i] + " " + ShownBytes(TextOf(row.get(), static_cast<int>(i))));
+    return Juntar(named, ", ");
+}
+
+/// Names the first row that holds the value in the column, or, when the column is one of a view that joins several tables, in a
+/// column of that kind of any table.
+[[noreturn]] void RaiseFaultAt(sqlite3* handle, StoredFault::Kind kind, std::string_view table, std::string_view column,
+                               sqlite3_value* value) {
+    StoredFault fault{.kind = kind, .table = std::string{table}, .column = std::string{column}, .value = std::string{Bytes(value)}};
+    fault.row = RowHolding(handle, table, column, value);
+    if (fault.row.empty()) {
+        const char* types = kind == StoredFault::Kind::Amount ? "'REAL'" : "'DATE', 'TIMESTAMP'";
+        for (const auto& other : FirstColumn(handle, "select name from sqlite_schema where type = 'table' order by name"))
+            for (const auto& name : FirstColumn(
+                     handle, "select name from pragma_table_info(" + Quoted(other) + ") where upper(type) in (" + types + ")"))
+                if (fault.row.empty()) {
+                    fault.row = RowHolding(handle, other, name, value);
+                    if (!fault.row.empty()) {
+                        fault.table = other;
+                        fault.column = name;
+                    }
+                }
+    }
+    if (fault.row.empty()) fault.row = "?";
+    RaiseStoredFault(fault);
+}
+
+/// Whether a stored amount is one that a figure holds to the cent.
+bool IsFigure(sqlite3_value* value) {
+    const int kind = sqlite3_value_type(value);
+    return (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) && std::fabs(sqlite3_value_double(value)) < kLargestAmount;
+}
+
+/// Whether the text starts with a day that exists, written yyyy-mm-dd: the quick answer for the form that nearly every stored date
+/// has, which a sum asks of each of its rows.
+bool StartsWithIsoDay(std::string_view text) {
+    const auto digits = [&](std::size_t at, std::size_t count) {
+        int number = 0;
+        for (std::size_t i = at; i < at + count; ++i) {
+            if (!IsDigit(text[i])) return -1;
+            number = number * 10 + (text[i] - '0');
+        }
+        return number;
+    };
+    if (text.size() < kIsoDateLength || text[4] != '-' || text[7] != '-') return false;
+    const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+/// Whether a stored date reads as one, as ReadMoment reads it.
+bool IsDate(sqlite3_value* value) {
+    if (sqlite3_value_type(value) != SQLITE_TEXT) return false;
+    const std::string_view text{reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                static_cast<std::size_t>(sqlite3_value_bytes(value))};
+    return StartsWithIsoDay(text) || ParseIsoMoment(text.substr(0, kIsoDateLength));
+}
+
+/// A stored value that a statement met and that is not what its column holds, until the statement's failure tells it.
+struct PendingFault {
+    StoredFault::Kind kind = StoredFault::Kind::Amount;
+    std::string table;
+    std::string column;
+    std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)> value{nullptr, sqlite3_value_free};
+};
+
+/// stored_cents(amount, table, column): the amount in whole cents, rounded as SQLite's round(), or an error when the amount is
+/// none that a figure holds. The names tell the error where to look.
+void StoredCents(sqlite3_context* call, int, sqlite3_value** arguments) {
+    sqlite3_value* amount = arguments[0];
+    if (IsFigure(amount)) {
+        constexpr double kExactWholes = 4503599627370496.0;  // 2^52: from here every double is whole
+        double cents = sqlite3_value_double(amount) * 100;
+        if (std::fabs(cents) < kExactWholes)
+            cents = static_cast<double>(static_cast<std::int64_t>(cents + (cents < 0 ? -0.5 : 0.5)));
+        sqlite3_result_double(call, cents);
+        return;
+    }
+    if (sqlite3_value_type(amount) == SQLITE_NULL) {
+        sqlite3_result_null(call);
+        return;
+    }
+    auto& fault = *static_cast<PendingFault*>(sqlite3_user_data(call));
+    fault.kind = StoredFault::Kind::Amount;
+    fault.table = std::string{Bytes(arguments[1])};
+    fault.column = std::string{Bytes(arguments[2])};
+    fault.value.reset(sqlite3_value_dup(amount));
+    sqlite3_result_error(call, "a stored value is not what its column holds", -1);
+}
+
 /// Reads a statement's rows into one row of values, in which a column keeps its value while the text that it was read from
 /// repeats: names, origins and the days of a book come again and again, and are then neither copied nor parsed anew.
 class RowReader {
 public:
     explicit RowReader(sqlite3_stmt* statement)
-        : columns_{ColumnsOf(statement)}, row_(columns_.size()), momentTexts_(columns_.size()) {}
+        : columns_{ColumnsOf(statement)},
+          row_(columns_.size()),
+          momentTexts_(columns_.size()),
+          origins_(columns_.size()),
+          handle_{sqlite3_db_handle(statement)} {
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            const char* table = sqlite3_column_table_name(statement, static_cast<int>(i));
+            const char* column = sqlite3_column_origin_name(statement, static_cast<int>(i));
+            if (table && column) origins_[i] = {table, column};
+        }
+    }
 
     const TFieldDefs& columns() const { return columns_; }
 
@@ -133,15 +277,14 @@ public:
             if (kind == SQLITE_NULL) {
                 if (!held.IsNull()) held = {};
             } else if (column.tipo == TFieldType::Data || column.tipo == TFieldType::DataHora) {
-                const std::string_view text = Bytes(value);
-                if (held.IsNull() || text != momentTexts_[i]) {
-                    held = ReadMoment(text, column.tipo, column.nome);
-                    momentTexts_[i] = text;
-                }
+                ReadMoment(i, value);
             } else if (kind == SQLITE_INTEGER && column.tipo != TFieldType::Real) {
                 Keep(held, static_cast<std::int64_t>(sqlite3_value_int64(value)));
             } else if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) {
+                if (column.tipo == TFieldType::Real && !IsFigure(value)) Refuse(StoredFault::Kind::Amount, i, value);
                 Keep(held, sqlite3_value_double(value));
+            } else if (column.tipo == TFieldType::Real) {
+                Refuse(StoredFault::Kind::Amount, i, value);
             } else {
                 KeepText(held, Bytes(value));
             }
@@ -150,6 +293,24 @@ public:
     }
 
 private:
+    void ReadMoment(std::size_t i, sqlite3_value* value) {
+        const std::string_view text = Bytes(value);
+        if (!row_[i].IsNull() && text == momentTexts_[i]) return;
+        auto moment = MomentOf(text, columns_[i].tipo);
+        if (!moment) Refuse(StoredFault::Kind::Date, i, value);
+        row_[i] = std::move(*moment);
+        momentTexts_[i] = text;
+    }
+
+    /// A stored column names the row that holds the value; any other is only named itself.
+    [[noreturn]] void Refuse(StoredFault::Kind kind, std::size_t column, sqlite3_value* value) const {
+        const auto& [table, name] = origins_[column];
+        if (!table.empty()) RaiseFaultAt(handle_, kind, table, name, value);
+        if (kind == StoredFault::Kind::Date) standin::ReadMoment(Bytes(value), columns_[column].tipo, columns_[column].nome);
+        throw StoredValueError{Say("The column {1} holds \"{2}\", which is not an amount that a report can add up.",
+                                   {columns_[column].nome, ShownBytes(Bytes(value))})};
+    }
+
     /// Codes and flags repeat from row to row as texts do. A real is the same only to the bit, which tells -0 from 0.
     template <class Number>
     static void Keep(TValor& held, Number number) {
@@ -174,6 +335,9 @@ private:
     TValores row_;
     /// Of each column of dates, the text that its value was read from.
     std::vector<std::string> momentTexts_;
+    /// The table and column that each column is read from, where it is one.
+    std::vector<std::pair<std::string, std::string>> origins_;
+    sqlite3* handle_;
 };
 
 /// Binds a value of any kind to one placeholder.
@@ -198,6 +362,7 @@ public:
         sqlite3_busy_timeout(handle_.get(), kLockWaitSeconds * 1000);
         AddFunction("make_date", 3, MakeDate);
         AddFunction("decode", 2, Decode);
+        AddFunction("stored_cents", 3, StoredCents, &pending_);
         Run("pragma cache_size = -" + std::to_string(kPageCacheKilobytes));
         // The snapshot starts with the transaction's first read.
         if (access == Access::Read) Run("begin; select count(*) from sqlite_master");
@@ -225,6 +390,45 @@ public:
         const std::string number = R"(real constraint "@ takes a number such as 1234.56" check (typeof(@) <> 'text'))";
         const std::string date = R"(date constraint "@ takes a date such as 2026-12-31" check (date(@, '+0 days') is @))";
         return {{"amount", number}, {"rate", number}, {"date", date}};
+    }
+
+    /// The schema's checks keep text out of amounts and hold dates to days that exist, but a program that bypasses them can store
+    /// anything, and SQLite would add 'abc' up as 0 and sort 'not a date' after every period. The amount is checked on each row
+    /// that the statement adds up; its dates once, before, since a sum need not read them.
+    std::string CentsOf(std::string_view table, std::string_view amount, std::string_view date) override {
+        const auto column = [](std::string_view named) { return std::string{named.substr(named.rfind('.') + 1)}; };
+        CheckStoredDates(table, column(date));
+        return "stored_cents(" + std::string{amount} + ", '" + std::string{table} + "', '" + column(amount) + "')";
+    }
+
+    /// Each distinct date of each company once. Through an index by company and date, the next one is a seek, so a million
+    /// entries over two years cost some seven hundred; without one, the table's distinct dates are sorted once.
+    void CheckStoredDates(std::string_view table, std::string_view column) override {
+        const std::string checked = std::string{table} + "." + std::string{column};
+        if (datesChecked_.contains(checked)) return;
+        const std::string name = Quoted(table), date = Quoted(column);
+        const std::string of = " from " + name + " where CODIGOEMPRESA = ";
+        const std::string sql = IndexedByCompanyAnd(table, column)
+                                    ? "with recursive day(company, value) as (select CODIGOEMPRESA, (select min(" + date + ")" +
+                                          of + "E.CODIGOEMPRESA) from EMPRESA E union all select company, (select min(" + date +
+                                          ")" + of + "day.company and " + date + " > day.value) from day where value is not null)" +
+                                          " select value from day where value is not null"
+                                    : "select distinct " + date + " from " + name + " where " + date + " is not null";
+        sqlite3_stmt* handle = nullptr;
+        Check(sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &handle, nullptr));
+        const Statement statement{handle};
+        while (Step(handle))
+            if (sqlite3_value* value = sqlite3_column_value(handle, 0); !IsDate(value))
+                RaiseFaultAt(handle_.get(), StoredFault::Kind::Date, table, column, value);
+        datesChecked_.insert(checked);
+    }
+
+    bool IndexedByCompanyAnd(std::string_view table, std::string_view column) const {
+        return !FirstColumn(handle_.get(),
+                            "select I.name from pragma_index_list(" + Quoted(table) + ") I where " +
+                                "(select name from pragma_index_info(I.name) where seqno = 0) = 'CODIGOEMPRESA' and " +
+                                "(select name from pragma_index_info(I.name) where seqno = 1) = '" + std::string{column} + "'")
+                    .empty();
     }
 
     void CopyFrom(const Sqlite& source) {
@@ -283,9 +487,10 @@ private:
         Check(status);
     }
 
-    void AddFunction(const char* name, int arguments, void (*function)(sqlite3_context*, int, sqlite3_value**)) {
+    void AddFunction(const char* name, int arguments, void (*function)(sqlite3_context*, int, sqlite3_value**),
+                     void* data = nullptr) {
         constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-        Check(sqlite3_create_function(handle_.get(), name, arguments, kFlags, nullptr, function, nullptr, nullptr));
+        Check(sqlite3_create_function(handle_.get(), name, arguments, kFlags, data, function, nullptr, nullptr));
     }
 
     Prepared Take(const std::string& sql) {
@@ -325,11 +530,16 @@ private:
         return status == SQLITE_ROW;
     }
 
-    void Check(int status) const {
+    void Check(int status) {
         if (status != SQLITE_OK) Fail();
     }
 
-    [[noreturn]] void Fail() const {
+    [[noreturn]] void Fail() {
+        if (pending_.value) {
+            const PendingFault fault = std::move(pending_);
+            pending_ = {};
+            RaiseFaultAt(handle_.get(), fault.kind, fault.table, fault.column, fault.value.get());
+        }
         switch (sqlite3_errcode(handle_.get())) {
             case SQLITE_NOTADB: throw DatabaseError{Say("The file {1} is not a database.", {file_})};
             case SQLITE_CORRUPT: throw DatabaseError{Say("The database {1} is damaged.", {file_})};
@@ -363,6 +573,9 @@ private:
     std::string file_;
     std::unique_ptr<sqlite3, Release> handle_;
     std::unordered_map<std::string, Prepared> cache_;
+    PendingFault pending_;
+    /// The tables and date columns whose dates all lie in time.
+    std::set<std::string> datesChecked_;
 };
 
 }  // namespace

@@ -55,4 +55,7 @@ std::optional<std::int64_t> WholeNumber(double value);
 /// The digits of a whole number and its sign, as std::to_string writes them.
 std::string WholeText(std::int64_t value);
 
+/// A figure is a binary fraction, which holds every whole number of cents below this (2^53), and no more.
+inline constexpr std::int64_t kExactCents = std::int64_t{1} << 53;
+
 }  // namespace standin

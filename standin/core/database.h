@@ -45,6 +45,14 @@ public:
     virtual std::unique_ptr<RowStream> Open(const std::string& sql, std::span<const TValor> values);
     /// Runs a script in one transaction; only on a database opened for writing.
     virtual void Execute(const std::string& script) = 0;
+
+    /// The SQL for a stored amount in whole cents: `amount` and `date` are columns of `table` as the statement names them
+    /// ("L.VALORLCTOCTB"). Where the engine's types do not hold the row to an amount that a figure holds and to a date, the
+    /// statement stops at a row whose amount is not so, naming it, and the dates of the table are checked first.
+    virtual std::string CentsOf(std::string_view table, std::string_view amount, std::string_view date);
+    /// Stops at a row of the table whose date in the column is none, which a statement over a period would pass over or put in
+    /// the wrong place. Where the engine's types hold the column to dates, there is none.
+    virtual void CheckStoredDates(std::string_view table, std::string_view column);
 };
 
 /// Like ExecutarSQL, but hands each row over instead of keeping it.

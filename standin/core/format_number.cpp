@@ -9,6 +9,7 @@
 #include "host/errors.h"
 #include "host/format.h"
 #include "standin/core/conversions.h"
+#include "standin/core/words.h"
 
 namespace {
 
@@ -152,9 +153,14 @@ void AppendDigits(std::string& out, const Section& section, double units) {
     out.resize(end - out.data());
 }
 
+/// A figure with decimals past what a binary fraction holds to its last decimal, as a sum of amounts that no figure holds, would
+/// print digits that are not its own. A whole number, such as a code, may be larger.
 double UnitsOf(const Section& section, double value) {
     const double units = RoundedUnits(value, static_cast<int>(section.decimals));
-    if (!std::isfinite(units)) throw EConversao{"Um cálculo deu \"" + FloatToStr(value) + "\", que não é um valor válido."};
+    const double largest = section.decimals > 0 ? static_cast<double>(standin::kExactCents) : HUGE_VAL;
+    if (!(std::fabs(units) < largest))
+        throw EConversao{standin::Say("A calculation came to \"{1}\", which is more than a figure can show to its last digit.",
+                                      {FloatToStr(value)})};
     return units;
 }
 

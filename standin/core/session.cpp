@@ -22,6 +22,8 @@ Session& Session::Current() {
     return *current;
 }
 
+bool Session::Active() { return current != nullptr; }
+
 std::set<std::string> Session::TakeWarnings() { return current ? std::exchange(current->warnings_, {}) : std::set<std::string>{}; }
 
 }  // namespace standin

@@ -31,6 +31,8 @@ public:
 
     /// Raises when there is none.
     static Session& Current();
+    /// Whether there is one: a run of a report that reads no database needs none.
+    static bool Active();
 
     Database& database() const { return database_; }
     const Settings& settings() const { return settings_; }

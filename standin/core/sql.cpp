@@ -100,6 +100,12 @@ std::unique_ptr<RowStream> Database::Open(const std::string& sql, std::span<cons
     return rows;
 }
 
+std::string Database::CentsOf(std::string_view, std::string_view amount, std::string_view) {
+    return "round(" + std::string{amount} + " * 100)";
+}
+
+void Database::CheckStoredDates(std::string_view, std::string_view) {}
+
 void ForEachRow(std::string_view sql, const TValores& values, const RowVisitor& visit) {
     Statement statement{sql};
     Run(statement, values, {}, visit);

@@ -105,6 +105,10 @@ void Run(Catalog& catalog, const Request& request, PageSink& pages, Outcome& out
         outcome.asked = {.companies = AskedCompanies(report), .period = AskedPeriod(report)};
         RefuseMissingCompanies(outcome.asked.companies);
         CheckCurrencies(values);
+        // A report over a period would pass over an entry whose date is none, or count it in a period, as though it were right.
+        if (Session::Active())
+            for (const char* entries : {"LCTOCTB", "LCTOGER"})
+                Session::Current().database().CheckStoredDates(entries, "DATALCTOCTB");
         report.Open();
         // Imprimir makes a fresh instance, and only the form's own one knows the rows of the book dialog.
         if (request.books.empty())

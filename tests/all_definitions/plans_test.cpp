@@ -25,6 +25,10 @@ public:
         books_.Query(sql, values, rows);
     }
     void Execute(const std::string& script) override { books_.Execute(script); }
+    std::string CentsOf(std::string_view table, std::string_view amount, std::string_view date) override {
+        return books_.CentsOf(table, amount, date);
+    }
+    void CheckStoredDates(std::string_view table, std::string_view column) override { books_.CheckStoredDates(table, column); }
 
     std::vector<Kept> kept;
 

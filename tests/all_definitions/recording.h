@@ -24,6 +24,10 @@ public:
 
     void Query(const std::string& sql, std::span<const TValor> values, standin::RowSink& rows) override;
     void Execute(const std::string& script) override { books_.Execute(script); }
+    std::string CentsOf(std::string_view table, std::string_view amount, std::string_view date) override {
+        return books_.CentsOf(table, amount, date);
+    }
+    void CheckStoredDates(std::string_view table, std::string_view column) override { books_.CheckStoredDates(table, column); }
 
 private:
     struct Answer : standin::RowSink {

@@ -34,6 +34,10 @@ public:
     }
 
     void Execute(const std::string&) override { throw std::logic_error{"it writes to the database"}; }
+    std::string CentsOf(std::string_view table, std::string_view amount, std::string_view date) override {
+        return books_.CentsOf(table, amount, date);
+    }
+    void CheckStoredDates(std::string_view table, std::string_view column) override { books_.CheckStoredDates(table, column); }
 
     void Write(const standin::Page& page) override {
         if (result_.pages.size() == kPageLimit) throw std::length_error{"it does not stop printing"};

@@ -21,18 +21,20 @@ std::string Location(const std::string& schema) {
     return uri + (uri.find('?') == uri.npos ? "?" : "&") + "options=-csearch_path%3D" + schema;
 }
 
-std::unique_ptr<standin::Database> OpenSample() {
+std::unique_ptr<standin::Database> OpenSample(const std::string& schema = "sample", const std::string& script = {}) {
     // The first test process to hold the lock fills it; the lock goes with the connection. The others wait for it as long as a
     // statement may run, not only as long as a connection waits for a lock: on a busy machine the filling takes longer.
     const auto lock = standin::OpenDatabase(ServerUri(), Access::Write);
     lock->Execute("set lock_timeout = 0");
     lock->Execute("select pg_advisory_lock(1)");
-    lock->Execute("create schema if not exists sample");
-    const std::string location = Location("sample");
+    lock->Execute("create schema if not exists " + schema);
+    const std::string location = Location(schema);
     try {
         return standin::OpenDatabase(location);
     } catch (const standin::DatabaseError&) {
-        standin::CreateDatabase(location, Scripts(), standin::Contents::Sample)->Execute("analyze");
+        const auto books = standin::CreateDatabase(location, Scripts(), standin::Contents::Sample);
+        if (!script.empty()) books->Execute(script);
+        books->Execute("analyze");
         return standin::OpenDatabase(location);
     }
 }
@@ -59,6 +61,10 @@ std::string NewServerDatabase() {
 standin::Database& ServerSample() {
     static const auto sample = OpenSample();
     return *sample;
+}
+
+std::unique_ptr<standin::Database> ServerSampleWith(const std::string& name, const std::string& script) {
+    return OpenSample(name, script);
 }
 
 }  // namespace support

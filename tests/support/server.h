@@ -16,4 +16,7 @@ std::string NewServerDatabase();
 /// The sample companies, read-only.
 standin::Database& ServerSample();
 
+/// The sample companies changed by the script, in a schema of that name that the test processes share, read-only.
+std::unique_ptr<standin::Database> ServerSampleWith(const std::string& name, const std::string& script);
+
 }  // namespace support

@@ -256,6 +256,10 @@ public:
         return books_.Open(sql, values);
     }
     void Execute(const std::string& script) override { books_.Execute(script); }
+    std::string CentsOf(std::string_view table, std::string_view amount, std::string_view date) override {
+        return books_.CentsOf(table, amount, date);
+    }
+    void CheckStoredDates(std::string_view table, std::string_view column) override { books_.CheckStoredDates(table, column); }
 
     /// Those of the statements so far with a step of SQLite's plan that says so.
     Texts PlannedWith(const std::string& step) {

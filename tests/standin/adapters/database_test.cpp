@@ -51,6 +51,7 @@ TValor Scalar(Database& database, const std::string& sql, const TValores& values
 
 auto Fails(const auto& message) { return testing::ThrowsMessage<DatabaseError>(message); }
 auto FailsWith(const std::string& text) { return Fails(HasSubstr(text)); }
+auto Stops(const auto& message) { return testing::ThrowsMessage<StoredValueError>(message); }
 
 class InFolder : public testing::Test {
 protected:
@@ -347,8 +348,57 @@ TEST_F(DatabaseFile, ADateThatIsNoneIsAnErrorThatNamesItsColumn) {
         const auto books =
             support::Books("pragma ignore_check_constraints = on; insert into ESTABHISTORICO values (1, 1, '" + date + "')");
         EXPECT_THAT([&] { Select(*books, "select * from ESTABHISTORICO"); },
-                    Fails(AllOf(HasSubstr("DATAHISTORICO"), HasSubstr(date))));
+                    Stops(AllOf(HasSubstr("DATAHISTORICO"), HasSubstr(date))));
     }
+}
+
+// The rows that SQLite keeps once the checks are off, read row by row or added up, stop with one message that names the row and
+// shows what it holds; a date that is none also stops the look for the first and last of a company's dates, which no period
+// would otherwise read.
+TEST_F(DatabaseFile, AStoredValueThatIsNoneStopsEveryStatementThatReadsIt) {
+    const std::string row = "The row CODIGOEMPRESA 1, CHAVELCTOCTB 2 of the table LCTOCTB holds ";
+    const std::string noAmount = " in the column VALORLCTOCTB, which is not an amount that a report can add up.";
+    const std::string noDate = " in the column DATALCTOCTB, which is not a date.";
+    const struct {
+        std::string change;
+        std::string message;
+        bool date = false;
+    } cases[] = {
+        {"VALORLCTOCTB = 'abc'", row + R"("abc")" + noAmount},
+        {"VALORLCTOCTB = x'00ff00'", row + R"("\x00\xFF\x00")" + noAmount},
+        {"VALORLCTOCTB = 5e16", row + R"("5.0e+16")" + noAmount},
+        {"VALORLCTOCTB = -1e308 * 10", row + R"("-Inf")" + noAmount},
+        {"DATALCTOCTB = 'not a date'", row + R"("not a date")" + noDate, true},
+        {"DATALCTOCTB = 20240301", row + R"("20240301")" + noDate, true},
+        {"DATALCTOCTB = '2024-02-30'", row + R"("2024-02-30")" + noDate, true},
+    };
+    for (const auto& [change, message, date] : cases) {
+        SCOPED_TRACE(change);
+        const auto books = support::Books(std::string{"pragma ignore_check_constraints = on;"} + kEntries +
+                                          "; insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (1, 'Serra');" +
+                                          "update LCTOCTB set " + change + " where CHAVELCTOCTB = 2");
+        EXPECT_THAT([&] { Select(*books, "select CHAVELCTOCTB, DATALCTOCTB, VALORLCTOCTB from LCTOCTB"); }, Stops(message));
+        EXPECT_THAT(
+            [&] {
+                Select(*books, "select sum(" + books->CentsOf("LCTOCTB", "L.VALORLCTOCTB", "L.DATALCTOCTB") + ") from LCTOCTB L");
+            },
+            Stops(message));
+        if (date)
+            EXPECT_THAT([&] { books->CheckStoredDates("LCTOCTB", "DATALCTOCTB"); }, Stops(message));
+        else
+            EXPECT_NO_THROW(books->CheckStoredDates("LCTOCTB", "DATALCTOCTB"));
+    }
+}
+
+// Below the server's limit, a stored amount can still be one whose cents no figure holds.
+TEST_P(Engine, AnAmountThatNoFigureHoldsStopsTheStatement) {
+    const auto books =
+        Filled(std::string{kEntries} + "; update LCTOCTB set VALORLCTOCTB = 90071992547409.92 where CHAVELCTOCTB = 2");
+    EXPECT_THAT(
+        [&] { Select(*books, "select CHAVELCTOCTB, VALORLCTOCTB from LCTOCTB"); },
+        Stops(AllOf(testing::StartsWith(R"(The row CODIGOEMPRESA 1, CHAVELCTOCTB 2 of the table LCTOCTB holds "90071992547409.9)"),
+                    testing::EndsWith(R"(" in the column VALORLCTOCTB, which is not an amount that a report can add up.)"))));
+    EXPECT_EQ(Scalar(*books, "select VALORLCTOCTB from LCTOCTB where CHAVELCTOCTB = 5000000000").AsFloat(), 101);
 }
 
 TEST_F(DatabaseFile, ReadsATimeAsOtherProgramsWriteItAndRefusesOneThatIsNone) {
@@ -358,7 +408,7 @@ TEST_F(DatabaseFile, ReadsATimeAsOtherProgramsWriteItAndRefusesOneThatIsNone) {
     };
     for (const char* stored : {"2024-03-01 13:05", "2024-03-01T13:05:00.250-03:00"})
         EXPECT_EQ(read(stored).AsString(), "01/03/2024 13:05:00") << stored;
-    EXPECT_THAT([&] { read("2024-03-01 25:00:00"); }, FailsWith("DATAHORALCTOCTB"));
+    EXPECT_THAT([&] { read("2024-03-01 25:00:00"); }, Stops(HasSubstr("DATAHORALCTOCTB")));
 }
 
 TEST(DatabaseServer, ARefusedConnectionShowsNoPassword) {
