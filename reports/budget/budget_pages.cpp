@@ -35,8 +35,8 @@ TPaginasOrcamento::TPaginasOrcamento(TnrwReport& report, const TOpcoesOrcamento&
     FParams.SetValues("pDescrClassif", opcoes.incluiClassif ? "Classificação" : "Descrição");
 }
 
-TColunaValor TPaginasOrcamento::Coluna(TnpqPowerParam& params, const TLayoutOrcamento& layout, int posicao) {
-    return {params, Numerado("R", PrimeiroValor + posicao), Numerado("P", layout.primeiroParentese + posicao)};
+TColunaValor TPaginasOrcamento::Coluna(TnpqPowerParam& params, int primeiroParentese, int posicao) {
+    return {params, Numerado("R", PrimeiroValor + posicao), Numerado("P", primeiroParentese + posicao)};
 }
 
 void TPaginasOrcamento::IniciarEmpresa(TCodigo empresa) {

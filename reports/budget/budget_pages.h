@@ -64,7 +64,7 @@ private:
     void DoInicioPagina();
     void LimparVariaveisLinha();
     void ImprimirLinha(const std::string& texto, const TLinhaOrcamento* valores, TFontStyle estilo);
-    static TColunaValor Coluna(TnpqPowerParam& params, const TLayoutOrcamento& layout, int posicao);
+    static TColunaValor Coluna(TnpqPowerParam& params, int primeiroParentese, int posicao);
 
     TnrwReport& FReport;
     TnpqPowerParam& FParams = FReport.GetParams();
@@ -73,8 +73,10 @@ private:
 
     TnpqParamItem& FMarcaTitulo = FParams["R1"];
     TnpqParamItem& FTexto = FParams["R2"];
-    const TColunaValor FOrcado = Coluna(FParams, FLayout, 0), FRealizado = Coluna(FParams, FLayout, 1),
-                       FSaldo = Coluna(FParams, FLayout, 2), FPercentual = Coluna(FParams, FLayout, 3);
+    const TColunaValor FOrcado = Coluna(FParams, FLayout.primeiroParentese, 0),
+                       FRealizado = Coluna(FParams, FLayout.primeiroParentese, 1),
+                       FSaldo = Coluna(FParams, FLayout.primeiroParentese, 2),
+                       FPercentual = Coluna(FParams, FLayout.primeiroParentese, 3);
 
     TCodigo FEmpresa = 0;
     /// The budget type last opened.

@@ -44,8 +44,8 @@ void RemoverRealizadoSemOrcamento(TLinhasOrcamento& linhas) {
 
 TListagemPeriodo::TListagemPeriodo(TnrwReport& report) : FReport{report}, FOpcoes{LerOpcoes(report.GetParams())} {}
 
-TListagemPeriodo::TContas TListagemPeriodo::LerContas(const TOpcoesOrcamento& opcoes, const TnpqPowerParam& params) {
-    if (opcoes.soSinteticas) return TContas::Sinteticas;
+TListagemPeriodo::TContas TListagemPeriodo::LerContas(const TnpqPowerParam& params, bool soSinteticas) {
+    if (soSinteticas) return TContas::Sinteticas;
     return params.Flag("pImpAnalitica") ? TContas::Analiticas : TContas::Todas;
 }
 
