@@ -51,5 +51,6 @@ private:
     TEntrelinhas FEntrelinhas{FReport, FOpcoes.entrelinhas};
     TnCabecalhoRelatorio FCabecalho{FReport, FOpcoes.cabecalho};
     TPaginacao FPaginacao{FReport, FOpcoes.paginacao};
+    // Last: its handlers reach the members above from the moment it is built.
     TEventos FEventos;
 };

@@ -204,6 +204,7 @@ private:
     /// The column captions that a new page starts with.
     int FSectionTitulos = SemSection;
     std::optional<TControleSaldo> FControle;
+    // Last: its handlers reach the members above from the moment it is built.
     TEventos FEventos{FReport, {.inicioPagina = [this] { FReport.RepPrintSection(FSectionTitulos); }}};
 };
 

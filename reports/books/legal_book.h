@@ -133,5 +133,6 @@ private:
     TnCabecalhoRelatorio FCabecalho{FReport, FForma.cabecalho};
     TPaginacao FPaginacao{FReport, {.grafico = FForma.grafico, .zebradas = FForma.zebradas}};
     TEncerramento FEncerramento{FReport, FCabecalho, FPaginacao, FForma.encerramento};
+    // Last: its handlers reach the members above from the moment it is built.
     TEventos FEventos;
 };

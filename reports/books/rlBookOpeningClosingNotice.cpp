@@ -99,6 +99,15 @@ std::string InscricaoFederal(std::int64_t tipoInscr, const std::string& numero) 
     return tipo ? FormatarInscrFederal(*tipo, numero) : numero;
 }
 
+/// The place and date stay with the signatures.
+TOpcoesPaginacao OpcoesPaginacao(bool grafico) {
+    const TEspaco fim{{scAssinaturas}, {scMaisAssinaturas}, {scLocalEData}};
+    return {.grafico = grafico,
+            .sectionFecho = scFecho,
+            .sectionPreenchimento = scMoldura,
+            .espaco = {{scLivroAuxiliar, {{scMoldura, 2}}}, {scLocalEData, fim}, {scAssinaturas, fim}, {scMaisAssinaturas, fim}}};
+}
+
 class TTermos {
 public:
     explicit TTermos(TnrwReport& report) : FReport{report} {
@@ -254,16 +263,6 @@ private:
         if (FGrafico) FReport.RepPrintSection(scMoldura);
     }
 
-    /// The place and date stay with the signatures.
-    TOpcoesPaginacao OpcoesPaginacao() const {
-        const TEspaco fim{{scAssinaturas}, {scMaisAssinaturas}, {scLocalEData}};
-        return {
-            .grafico = FGrafico,
-            .sectionFecho = scFecho,
-            .sectionPreenchimento = scMoldura,
-            .espaco = {{scLivroAuxiliar, {{scMoldura, 2}}}, {scLocalEData, fim}, {scAssinaturas, fim}, {scMaisAssinaturas, fim}}};
-    }
-
     TnrwReport& FReport;
     TnpqPowerParam& FParams = FReport.GetParams();
     const bool FGrafico = FParams.Flag("pImprimirGrafico");
@@ -301,7 +300,8 @@ private:
                                      .numeroFolha = 1,
                                      .numeroLivro = FNumeroLivro,
                                      .porFilial = FParams.Flag("pImpRelCadaFilial")}};
-    TPaginacao FPaginacao{FReport, OpcoesPaginacao()};
+    TPaginacao FPaginacao{FReport, OpcoesPaginacao(FGrafico)};
+    // Last: its handlers reach the header and the page breaks from the moment it is built.
     TEventos FEventos{FReport,
                       {.inicioPagina =
                            [this] {

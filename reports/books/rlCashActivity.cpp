@@ -192,6 +192,7 @@ private:
     TnContaParcial FContasCtb{FParams.Texto("pContaCtb"), FParams.Codigo("pCodigoIdioma")};
     TTransporte FTransporte{FParams};
     TnCabecalhoRelatorio FCabecalho{FReport, LerCabecalhoCaixa(FParams, scCabecalho, scTitulos)};
+    // Last: its handlers reach the members above from the moment it is built.
     TEventos FEventos{
         FReport, {.inicioPagina = [this] { FCabecalho.ImpressaoCabecalho(); }, .aposPagina = [this] { FTransporte.AposPagina(); }}};
 };

@@ -147,6 +147,7 @@ private:
                            .sectionFecho = scFecho,
                            .espaco = EspacoComFecho({scGrupo, scData, scLinha, scAntesDaData, scFimDoGrupo}, {scFecho, 3}),
                            .zebradas = {scGrupo, scData, scLinha, scAntesDaData}}};
+    // Last: its handlers reach the members above from the moment it is built.
     TEventos FEventos{
         FReport, {.inicioPagina = [this] { IniciarPagina(); }, .antesSection = [this](int section) { AntesDaSection(section); }}};
 };

@@ -43,6 +43,12 @@ std::optional<TSocio> LerSocio(TCodigo empresa, TCodigo codigo) {
                   socio["PERCENTCOTAS"].AsFloat()};
 }
 
+TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params) {
+    auto opcoes = LerCabecalhoCaixa(params, scCabecalho);
+    opcoes.livroFolha = opcoes.impressaoIndividual = opcoes.frenteVerso = opcoes.folhaInicial = true;
+    return opcoes;
+}
+
 class TCaixaRural {
 public:
     explicit TCaixaRural(TnrwReport& report) : FReport{report} {}
@@ -87,12 +93,6 @@ private:
         FCabecalho.SetFolhaAtual(InteiroEstrito(params, "pNumeroFolha"));
     }
 
-    TOpcoesCabecalho OpcoesCabecalho() const {
-        auto opcoes = LerCabecalhoCaixa(FParams, scCabecalho);
-        opcoes.livroFolha = opcoes.impressaoIndividual = opcoes.frenteVerso = opcoes.folhaInicial = true;
-        return opcoes;
-    }
-
     TnrwReport& FReport;
     TnpqPowerParam& FParams = FReport.GetParams();
     const std::string FBase = FParams.Texto("pBasePerc");
@@ -105,7 +105,8 @@ private:
                       .descreveSinteticas = true,
                       .balancetePorTrecho = FTotalizacaoMes},
                      FMeses["DataFinal"].AsDate()};
-    TnCabecalhoRelatorio FCabecalho{FReport, OpcoesCabecalho()};
+    TnCabecalhoRelatorio FCabecalho{FReport, OpcoesCabecalho(FParams)};
+    // Last: it prints the header above, and names a day that goes on, whenever a page starts, from the moment it is built.
     TEventos FEventos{FReport, {.inicioPagina = [this] {
                           FCabecalho.ImpressaoCabecalho();
                           FDias.AposCabecalho();

@@ -31,12 +31,12 @@ TPaginasOrcamento::TPaginasOrcamento(TnrwReport& report, const TOpcoesOrcamento&
                   .folhaInicial = opcoes.folhaInicial,
                   .sections = {scCabecalho, scCabecalho},
                   .sectionTitulos = scTitulos,
-                  .codigoEstab = FParams.Texto("pCodigoEstab")}} {
+                  .codigoEstab = report.GetParams().Texto("pCodigoEstab")}} {
     FParams.SetValues("pDescrClassif", opcoes.incluiClassif ? "Classificação" : "Descrição");
 }
 
-TColunaValor TPaginasOrcamento::Coluna(int posicao) const {
-    return {FParams, Numerado("R", PrimeiroValor + posicao), Numerado("P", FLayout.primeiroParentese + posicao)};
+TColunaValor TPaginasOrcamento::Coluna(TnpqPowerParam& params, int primeiroParentese, int posicao) {
+    return {params, Numerado("R", PrimeiroValor + posicao), Numerado("P", primeiroParentese + posicao)};
 }
 
 void TPaginasOrcamento::IniciarEmpresa(TCodigo empresa) {

@@ -63,7 +63,7 @@ private:
     void DoInicioPagina();
     void LimparVariaveisLinha();
     void ImprimirLinha(const std::string& texto, const TLinhaOrcamento* valores, TFontStyle estilo);
-    TColunaValor Coluna(int posicao) const;
+    static TColunaValor Coluna(TnpqPowerParam& params, int primeiroParentese, int posicao);
 
     TnrwReport& FReport;
     TnpqPowerParam& FParams = FReport.GetParams();
@@ -72,7 +72,10 @@ private:
 
     TnpqParamItem& FMarcaTitulo = FParams["R1"];
     TnpqParamItem& FTexto = FParams["R2"];
-    const TColunaValor FOrcado = Coluna(0), FRealizado = Coluna(1), FSaldo = Coluna(2), FPercentual = Coluna(3);
+    const TColunaValor FOrcado = Coluna(FParams, FLayout.primeiroParentese, 0),
+                       FRealizado = Coluna(FParams, FLayout.primeiroParentese, 1),
+                       FSaldo = Coluna(FParams, FLayout.primeiroParentese, 2),
+                       FPercentual = Coluna(FParams, FLayout.primeiroParentese, 3);
 
     TCodigo FEmpresa = 0;
     /// The budget type last opened.
@@ -82,5 +85,6 @@ private:
     bool FTeveImpressao = false;
 
     TnCabecalhoRelatorio FCabecalho;
+    // Last: its handler reaches the members above from the moment it is built.
     TEventos FEventos{FReport, {.inicioPagina = [this] { DoInicioPagina(); }}};
 };

@@ -42,11 +42,11 @@ void RemoverRealizadoSemOrcamento(TLinhasOrcamento& linhas) {
 
 }  // namespace
 
-TListagemPeriodo::TListagemPeriodo(TnrwReport& report) : FReport{report}, FOpcoes{LerOpcoes(FParams)} {}
+TListagemPeriodo::TListagemPeriodo(TnrwReport& report) : FReport{report}, FOpcoes{LerOpcoes(report.GetParams())} {}
 
-TListagemPeriodo::TContas TListagemPeriodo::LerContas() const {
-    if (FOpcoes.soSinteticas) return TContas::Sinteticas;
-    return FParams.Flag("pImpAnalitica") ? TContas::Analiticas : TContas::Todas;
+TListagemPeriodo::TContas TListagemPeriodo::LerContas(const TnpqPowerParam& params, bool soSinteticas) {
+    if (soSinteticas) return TContas::Sinteticas;
+    return params.Flag("pImpAnalitica") ? TContas::Analiticas : TContas::Todas;
 }
 
 void TListagemPeriodo::ImprimirEmpresa(TCodigo empresa, TLinhasOrcamento linhas) {

@@ -17,7 +17,7 @@ public:
 private:
     enum class TContas { Todas, Sinteticas, Analiticas };
 
-    TContas LerContas() const;
+    static TContas LerContas(const TnpqPowerParam& params, bool soSinteticas);
     bool Imprime(const TLinhaOrcamento& linha) const;
     void ImprimirLinhas(const TLinhasOrcamento& linhas);
     void ImprimirLinha(const TLinhaOrcamento& linha, bool trocouGrupo, int juntas);
@@ -36,7 +36,7 @@ private:
     TnrwReport& FReport;
     TnpqPowerParam& FParams = FReport.GetParams();
     const TOpcoesOrcamento FOpcoes;
-    const TContas FContas = LerContas();
+    const TContas FContas = LerContas(FParams, FOpcoes.soSinteticas);
     const bool FListaReal = FParams.Flag("pListaCtaReal");
     const bool FPularLinhaAnal = FParams.Flag("pPularLinhaAnal");
 

@@ -172,6 +172,7 @@ private:
         {.termo = {.espaco = scEspaco, .memo = scTermo, .data = scDataTermo},
          .assinaturas = MontarParamsAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas, scFimAssinaturas})}};
     TProvedor FProvedor{"TnCtbDPConsultaDMPL", {{"pEhRelatorio", true}}};
+    // Last: its handlers reach the members above from the moment it is built.
     TEventos FEventos{FReport, FCabecalho, LimitarCorpoDaMatriz(FReport)};
 };
 

@@ -199,9 +199,9 @@ TGerenteDemonstrativo::TGerenteDemonstrativo(TnrwReport& report, const TPlanoMat
     : FReport{report},
       FOpcoes{opcoes},
       FTipos{tipos},
-      FAlturaOriginal{Altura(scLinha)},
-      FAlturaGrupos{Altura(scGrupos)},
-      FAlturaColunas{Altura(scColunas)} {
+      FAlturaOriginal{report.GetSections(scLinha).height},
+      FAlturaGrupos{report.GetSections(scGrupos).height},
+      FAlturaColunas{report.GetSections(scColunas).height} {
     AjustarCabecalho(plano);
     CriarMoldura(plano);
     int left = InicioMatriz, indice = 0;

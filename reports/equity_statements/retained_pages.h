@@ -31,5 +31,6 @@ private:
     TnCabecalhoRelatorio FCabecalho;
     TPaginacao FPaginacao;
     TEncerramento FEncerramento;
+    // Last: its handlers reach the members above from the moment it is built.
     TEventos FEventos;
 };

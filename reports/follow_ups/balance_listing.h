@@ -70,5 +70,6 @@ private:
     TValores FNaturezas;
     TnApelidoEstab FApelidoEstab;
     TnCabecalhoRelatorio FCabecalho;
+    // Last: its handlers reach the members above from the moment it is built.
     TEventos FEventos{FReport, FCabecalho};
 };

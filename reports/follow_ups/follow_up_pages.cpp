@@ -14,23 +14,23 @@ TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params, const TOpcoesPagi
     return cabecalho;
 }
 
+TOpcoesEncerramento OpcoesEncerramento(TnrwReport& report, TSectionsAssinaturas sections) {
+    const auto finalizarPagina = [&report] {
+        if (!report.CSLIsPageEnd()) report.RepPrintSection(scFecho);
+        report.SetCSLIsPageEnd();
+    };
+    return {.assinaturas = LerAssinaturas(report.GetParams(), sections), .finalizarPagina = finalizarPagina, .contaLinhas = true};
+}
+
 }  // namespace
 
 TPaginasAcompanhamento::TPaginasAcompanhamento(TnrwReport& report, TOpcoesPaginas opcoes, TData dataFinal)
     : FReport{report},
       FCabecalho{report, OpcoesCabecalho(report.GetParams(), opcoes)},
-      FEncerramento{report, FCabecalho, OpcoesEncerramento(opcoes.assinaturas)} {
+      FEncerramento{report, FCabecalho, OpcoesEncerramento(report, opcoes.assinaturas)} {
     FEncerramento.SetDataFinal(dataFinal);
     ExibirUsuario(report.GetParams());
     AvisarFiltrosAtivos(report, dataFinal, report.GetParams().Texto("pCodigoOrigLctoCtb"));
-}
-
-TOpcoesEncerramento TPaginasAcompanhamento::OpcoesEncerramento(TSectionsAssinaturas sections) {
-    const auto finalizarPagina = [this] {
-        if (!FReport.CSLIsPageEnd()) FReport.RepPrintSection(scFecho);
-        FReport.SetCSLIsPageEnd();
-    };
-    return {.assinaturas = LerAssinaturas(FReport.GetParams(), sections), .finalizarPagina = finalizarPagina, .contaLinhas = true};
 }
 
 void TPaginasAcompanhamento::IniciarEmpresa(const TEmpresa& empresa) {

@@ -27,8 +27,6 @@ public:
     void EncerrarEmpresa();
 
 private:
-    TOpcoesEncerramento OpcoesEncerramento(TSectionsAssinaturas sections);
-
     TnrwReport& FReport;
     TnCabecalhoRelatorio FCabecalho;
     TEncerramento FEncerramento;

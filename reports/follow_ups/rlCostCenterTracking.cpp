@@ -132,11 +132,12 @@ private:
     TnCabecalhoRelatorio FCabecalho{FReport, CabecalhoSimples(FParams.Texto("pCodigoEstab"))};
     TProvedor FProvedor{ProvedorSaldosGerenciais, {{"pTipoAgruparData", int{agPorMes}}}};
     TLinhasCentros FLinhas{FReport, MesesDoPeriodo(FPeriodo), FValor};
-    TEventos FEventos{FReport, {.inicioPagina = [this] { FLinhas.ImprimirTitulosColunas(); }}};
 
     TCodigo FEmpresa = 0;
     /// A later company's pages restart at its first analytic centre, and not at all when that one has no accounts.
     bool FReinicioPendente = false;
+    // Last: its handlers reach the members above from the moment it is built.
+    TEventos FEventos{FReport, {.inicioPagina = [this] { FLinhas.ImprimirTitulosColunas(); }}};
 };
 
 class TrlCostCenterTracking final : public TnrwBaseDll {

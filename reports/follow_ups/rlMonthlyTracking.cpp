@@ -176,6 +176,7 @@ private:
                                    .sectionFimTitulos = scFimTitulos,
                                    .contarOcultas = true}};
     std::optional<TExportacaoMensal> FExportacao;
+    // Last: its handlers reach the members above from the moment it is built.
     TEventos FEventos{FReport,
                       {.inicioPagina = [this] { FLinhas.IniciarPagina(FPaginas.Cabecalho()); },
                        .antesSection = [this](int section) { Exportar(section); }}};

@@ -97,6 +97,7 @@ private:
     TProvedor FProvedor = CriarProvedorSaldos(FParams);
     TSeriesGrafico FSeries{FReport};
     TPaginasAcompanhamento FPaginas{FReport, Paginas, FPeriodo.final};
+    // Last: its handlers reach the members above from the moment it is built.
     TEventos FEventos{FReport, FPaginas.Cabecalho()};
 };
 

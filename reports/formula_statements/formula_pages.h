@@ -53,5 +53,6 @@ private:
     TVerificacaoEmpresa FVerificacao;
     TnCabecalhoRelatorio FCabecalho;
     TEncerramento FEncerramento;
+    // Last: its handler prints the header above whenever a page starts, from the moment it is built.
     TEventos FEventos;
 };

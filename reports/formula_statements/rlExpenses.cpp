@@ -40,6 +40,16 @@ struct TContaMensal {
     std::vector<TValorMes> meses;
 };
 
+TOpcoesPaginasFormulas OpcoesPaginas(const TnpqPowerParam& params, bool modeloLista) {
+    // The legal representatives sign only along with the accountant.
+    const bool pedeSocios = params.Inteiro("pAssinSocio") == asTodos;
+    return {.cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo)),
+            .sectionsTitulos = {modeloLista ? scTitulosLista : scTitulosMensal},
+            .termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+            .assinaturas = EscolherAssinaturas(params, {scAssinaturas, scMaisAssinaturas}, pedeSocios),
+            .invalidacao = TInvalidacao{scInvalidacao, scMaisInvalidacao, "R1"}};
+}
+
 class TDemonstrativoDespesas {
 public:
     explicit TDemonstrativoDespesas(TnrwReport& report) : FReport{report} { report.MsgLimparListaMensagem(); }
@@ -52,16 +62,6 @@ public:
     }
 
 private:
-    TOpcoesPaginasFormulas OpcoesPaginas() const {
-        // The legal representatives sign only along with the accountant.
-        const bool pedeSocios = FParams.Inteiro("pAssinSocio") == asTodos;
-        return {.cabecalho = LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo)),
-                .sectionsTitulos = {FModeloLista ? scTitulosLista : scTitulosMensal},
-                .termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
-                .assinaturas = EscolherAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas}, pedeSocios),
-                .invalidacao = TInvalidacao{scInvalidacao, scMaisInvalidacao, "R1"}};
-    }
-
     /// Confines the provider to the company's expenses. A company without that account is reported, and has no answer.
     std::optional<TContaDespesa> IniciarEmpresa(const TEmpresa& empresa) {
         auto conta = BuscarContaDespesa(empresa.codigo);
@@ -138,7 +138,7 @@ private:
     const bool FModeloLista = FParams.Inteiro("pModelo", ModeloLista) == ModeloLista;
 
     TEntrelinhas FEntrelinhas{FReport, {.sections = {scLinha, scLinhaMes}, .aplicar = FParams.Flag("ReportFor")}};
-    TPaginasFormulas FPaginas{FReport, OpcoesPaginas()};
+    TPaginasFormulas FPaginas{FReport, OpcoesPaginas(FParams, FModeloLista)};
     TProvedor FProvedor = CriarProvedorSaldos(FParams, {{"pListarContasMovimentoZero", true}});
 };
 

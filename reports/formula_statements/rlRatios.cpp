@@ -52,6 +52,23 @@ constexpr std::array<TColunaPeriodo, 3> Colunas{{{"C1", "P2", "PP1"}, {"C2", "P3
 /// The report's period first. One that the model does not compute has no balances.
 using TSaldosPeriodos = std::array<TSaldosPorConta, Colunas.size()>;
 
+std::vector<TPeriodo> Periodos(const TnpqPowerParam& params, int modelo) {
+    const auto periodo = LerPeriodo(params);
+    return modelo == miTresPeriodos ? CalcularPeriodosComparacao(periodo) : std::vector{periodo};
+}
+
+/// Refuses, when the accountant signs, a choice of partners that is no whole number.
+TOpcoesPaginasFormulas OpcoesPaginas(TnrwReport& report, const TnpqPowerParam& params, int modelo) {
+    if (params.Flag("pAssinCont")) ExigirInteiros(params, {"pAssinSocio"});
+    auto cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo));
+    cabecalho.impressaoIndividual = params.Flag("pImpressaoIndividual", true);
+    return {.cabecalho = cabecalho,
+            .sectionsTitulos = {modelo == miUmPeriodo ? scTitulos : scTitulosPeriodos},
+            .termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+            .assinaturas = EscolherAssinaturas(params, {scAssinaturas, scMaisAssinaturas}, PedeAlgumSocio(params)),
+            .antesSection = [&report](int section) { LimitarCorpo(report, section, LimiteCorpoPagina); }};
+}
+
 class TRelatorioIndices {
 public:
     explicit TRelatorioIndices(TnrwReport& report) : FReport{report} {
@@ -82,22 +99,6 @@ public:
     }
 
 private:
-    std::vector<TPeriodo> Periodos() const {
-        const auto periodo = LerPeriodo(FParams);
-        return FModelo == miTresPeriodos ? CalcularPeriodosComparacao(periodo) : std::vector{periodo};
-    }
-
-    TOpcoesPaginasFormulas OpcoesPaginas() const {
-        if (FParams.Flag("pAssinCont")) ExigirInteiros(FParams, {"pAssinSocio"});
-        auto cabecalho = LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo));
-        cabecalho.impressaoIndividual = FParams.Flag("pImpressaoIndividual", true);
-        return {.cabecalho = cabecalho,
-                .sectionsTitulos = {FModelo == miUmPeriodo ? scTitulos : scTitulosPeriodos},
-                .termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
-                .assinaturas = EscolherAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas}, PedeAlgumSocio(FParams)),
-                .antesSection = [this](int section) { LimitarCorpo(FReport, section, LimiteCorpoPagina); }};
-    }
-
     /// The user's spacing goes to the model's tallest band.
     void AjustarAlturas() {
         const auto ajustar = [&](int section, int alturaNormal) {
@@ -166,12 +167,12 @@ private:
     TnpqPowerParam& FParams = FReport.GetParams();
     const int FModelo = FParams.Inteiro("pModeloIndice", miUmPeriodo);
     const bool FComGrafico = FModelo == miTresPeriodos && FParams.Flag("pImprimirComoGrafico", true);
-    const std::vector<TPeriodo> FPeriodos = Periodos();
+    const std::vector<TPeriodo> FPeriodos = Periodos(FParams, FModelo);
     const std::string FCifra = TnUtilMoeda{FParams.Codigo("pCodigoMoeda")}.GetCifraOuSimbolo();
 
     std::optional<TEntrelinhas> FEntrelinhas;
     std::optional<TSeriesGrafico> FGrafico;
-    TPaginasFormulas FPaginas{FReport, OpcoesPaginas()};
+    TPaginasFormulas FPaginas{FReport, OpcoesPaginas(FReport, FParams, FModelo)};
     TProvedor FProvedor = CriarProvedorSaldos(FParams, {{"pListarContasMovimentoZero", false}, {"pConsiderarFiltroLctoCtb", true}});
 };
 

@@ -85,6 +85,19 @@ TGruposReceitas CarregarReceitas(TCodigo empresa, std::string_view selecao) {
     return grupos;
 }
 
+/// Refuses a first sheet that is no whole number.
+TOpcoesPaginasFormulas OpcoesPaginas(const TnpqPowerParam& params, bool modeloLista) {
+    ExigirInteiros(params, {"pImpFolhaInicial"});
+    auto cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo));
+    cabecalho.impressaoIndividual = params.Flag("pImpressaoIndividual", true);
+    cabecalho.frenteVerso = params.Flag("pFrenteVerso", true);
+    return {.cabecalho = cabecalho,
+            .sectionsTitulos = modeloLista ? std::vector<int>{scTitulo, scTitulos} : std::vector<int>{},
+            .termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+            .assinaturas = EscolherAssinaturas(params, {scAssinaturas, scMaisAssinaturas}, PedeAlgumSocio(params)),
+            .invalidacao = TInvalidacao{scInvalidacao, scMaisInvalidacao, "R2"}};
+}
+
 class TDemonstrativoReceitas {
 public:
     explicit TDemonstrativoReceitas(TnrwReport& report) : FReport{report} { AvisarFiltrosAtivos(report, FPeriodo.final); }
@@ -108,18 +121,6 @@ public:
     }
 
 private:
-    TOpcoesPaginasFormulas OpcoesPaginas() const {
-        ExigirInteiros(FParams, {"pImpFolhaInicial"});
-        auto cabecalho = LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo));
-        cabecalho.impressaoIndividual = FParams.Flag("pImpressaoIndividual", true);
-        cabecalho.frenteVerso = FParams.Flag("pFrenteVerso", true);
-        return {.cabecalho = cabecalho,
-                .sectionsTitulos = FModeloLista ? std::vector<int>{scTitulo, scTitulos} : std::vector<int>{},
-                .termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
-                .assinaturas = EscolherAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas}, PedeAlgumSocio(FParams)),
-                .invalidacao = TInvalidacao{scInvalidacao, scMaisInvalidacao, "R2"}};
-    }
-
     TSaldosFiliais LerFiliais(const TEmpresa& empresa) {
         const auto gerar = FRelFiliais ? GerarSaldosPorFilial : GerarSaldosDaEmpresa;
         return gerar(FProvedor, empresa, FPeriodo).value_or(TSaldosFiliais{});
@@ -191,7 +192,7 @@ private:
     const TLinhaValor FLinhaMes{FReport, scLinhaMes, NomesLinha};
     TEntrelinhas FEntrelinhas{
         FReport, {.sections = {scLinha, scGrupo, scLinhaMes}, .aplicar = FParams.Flag("ReportFor"), .avisarSeVazio = true}};
-    TPaginasFormulas FPaginas{FReport, OpcoesPaginas()};
+    TPaginasFormulas FPaginas{FReport, OpcoesPaginas(FParams, FModeloLista)};
     TProvedor FProvedor = CriarProvedorSaldos(FParams, {{"pListarContasMovimentoZero", true}, {"pConsiderarFiltroLctoCtb", true}});
 };
 

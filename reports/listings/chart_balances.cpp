@@ -122,6 +122,7 @@ private:
     TnCabecalhoRelatorio FCabecalho{FReport, LerCabecalho(FParams)};
     const TEntrelinhas FEntrelinhas{FReport, {.sections = {scConta}, .avisarSeVazio = true}};
     TProvedor FProvedor{ProvedorSaldos, {{"pListarContasMovimentoZero", "1"}}};
+    // Last: its handlers reach the members above from the moment it is built.
     const TEventos FEventos{FReport, FCabecalho};
 };
 

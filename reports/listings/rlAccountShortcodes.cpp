@@ -76,6 +76,7 @@ private:
     const std::unique_ptr<TnCtbDMPlanilha> FPlanilha =
         CriarPlanilha(FReport, {FParams.Texto("pCodigoEmpresa"), FParams.Texto("pCodigoEstab"), FParams.Texto("pDataInicial"),
                                 FParams.Texto("pDataFinal")});
+    // Last: its handlers reach the members above from the moment it is built.
     const TEventos FEventos{FReport, FCabecalho, [this](int section) { LimitarCorpo(FReport, section, LimiteCorpoPagina); }};
 };
 

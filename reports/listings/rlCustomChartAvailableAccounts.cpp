@@ -194,6 +194,7 @@ private:
     const TnpqLabel* const FEtqTexto = FReport.LabelByName("etiTexto");
     TnCabecalhoRelatorio FCabecalho{
         FReport, {.folhaInicial = false, .sections = {scCabecalho, scCabecalho}, .numeroFolha = 1, .numeroLivro = 1}};
+    // Last: its handlers reach the members above from the moment it is built.
     const TEventos FEventos{FReport, FCabecalho};
 };
 

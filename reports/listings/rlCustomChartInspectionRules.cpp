@@ -21,6 +21,7 @@ private:
 
     /// What a new page starts with.
     TSection FTitulos = scTitulosRegras;
+    // Last: its handlers reach the members above from the moment it is built.
     const TEventos FEventos{FReport, {.inicioPagina = [this] { FReport.RepPrintSection(FTitulos); }}};
 };
 

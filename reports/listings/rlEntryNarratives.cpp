@@ -104,6 +104,7 @@ private:
     TnClientDataSet& FDados = FReport.MainDataSet();
     const std::string FColunaGrupo = ColunaDoGrupo(FParams.Inteiro("pQuebra"));
     std::optional<TnCabecalhoRelatorio> FCabecalho;
+    // Last: its handlers reach the members above from the moment it is built.
     const TEventos FEventos{FReport, {.inicioPagina = [this] { ImprimirCabecalho(); }}};
 };
 

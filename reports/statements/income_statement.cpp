@@ -48,6 +48,46 @@ std::vector<TLinhaResultado> Mesclar(const TLinhasDemonstrativo& acumulado, cons
     return linhas;
 }
 
+TPeriodo LerMeses(const TnpqPowerParam& params, std::string_view inicial, std::string_view final) {
+    return {params.Data(inicial).InicioDoMes(), params.Data(final).FimDoMes()};
+}
+
+TEspaco EspacoDaLinha(const TnpqPowerParam& params, bool trimestral) {
+    const int altura = LerTamanhoBanda(params);
+    const int linhas = altura / AlturaLinha + 1;
+    if (!trimestral) return {{scLinha, linhas}};
+    return altura == AlturaLinha ? TEspaco{{scLinha, 3}} : TEspaco{{scLinha, linhas}, {scLinhaEmBranco, linhas}};
+}
+
+/// The signatures are dated at the end of the period.
+TOpcoesEncerramento OpcoesEncerramento(const TnpqPowerParam& params, bool trimestral, TData fim) {
+    TOpcoesEncerramento opcoes{.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+                               .assinaturas = LerAssinaturas(params, {scAssinaturas, scMaisAssinaturas}),
+                               .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}}};
+    if (trimestral) {
+        opcoes.assinaturas = MontarParamsAssinaturas(params, {scAssinaturas, scMaisAssinaturas, scFecho});
+        opcoes.espacoTermoRodape = TEspaco{{scLinhaEmBranco, 4}, {scDataTermo}, {scFecho}};
+    }
+    opcoes.assinaturas.dataFinal = fim;
+    return opcoes;
+}
+
+TOpcoesPaginas OpcoesPaginas(const TnpqPowerParam& params, bool trimestral, bool grafico, TData fim) {
+    auto cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo), scTitulos);
+    cabecalho.impressaoIndividual = params.Flag("pImpressaoIndividual", true);
+    cabecalho.numeroFolha = params.Inteiro("pNumeroFolha", FolhaAposTermo);
+    // Read before the options are built, so that nothing raises once part of them holds memory.
+    TOpcoesEncerramento encerramento = OpcoesEncerramento(params, trimestral, fim);
+    return {.cabecalho = cabecalho,
+            .paginacao = {.grafico = grafico,
+                          .sectionFecho = scFecho,
+                          .sectionPreenchimento = scPreenchimento,
+                          .espacoPadrao = EspacoDaLinha(params, trimestral),
+                          .zebradas = {scLinha, scLinhaEmBranco},
+                          .corInicial = clCinzaZebra},
+            .encerramento = std::move(encerramento)};
+}
+
 class TDemonstracaoResultado {
 public:
     TDemonstracaoResultado(TnrwReport& report, TModeloResultado modelo)
@@ -56,7 +96,7 @@ public:
         ExibirMoeda(FParams);
         ExibirMeses("pDataInicial", "pDataFinal", FPeriodo);
         if (FTrimestral) {
-            const auto trimestre = LerMeses("pDataInicialPer", "pDataFinalPer");
+            const auto trimestre = LerMeses(FParams, "pDataInicialPer", "pDataFinalPer");
             ExibirMeses("pDataInicialPer", "pDataFinalPer", trimestre);
             FProvedorTrimestre.emplace(FParams, tdDRE, trimestre, FFiltroOrigem);
         }
@@ -96,49 +136,10 @@ public:
     }
 
 private:
-    TPeriodo LerMeses(std::string_view inicial, std::string_view final) const {
-        return {FParams.Data(inicial).InicioDoMes(), FParams.Data(final).FimDoMes()};
-    }
-
     void ExibirMeses(std::string_view inicial, std::string_view final, TPeriodo periodo) {
         const auto* mascara = FTrimestral ? "mm/yyyy" : R"(mmmm "/" yyyy)";
         FParams.SetValues(inicial, CapitalizeCaption(FormatDateTime(mascara, periodo.inicial)));
         FParams.SetValues(final, CapitalizeCaption(FormatDateTime(mascara, periodo.final)));
-    }
-
-    TOpcoesPaginas OpcoesPaginas() const {
-        auto cabecalho = LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo), scTitulos);
-        cabecalho.impressaoIndividual = FParams.Flag("pImpressaoIndividual", true);
-        cabecalho.numeroFolha = FParams.Inteiro("pNumeroFolha", FolhaAposTermo);
-        // Read before the options are built, so that nothing raises once part of them holds memory.
-        TOpcoesEncerramento encerramento = OpcoesEncerramento();
-        return {.cabecalho = cabecalho,
-                .paginacao = {.grafico = FGrafico,
-                              .sectionFecho = scFecho,
-                              .sectionPreenchimento = scPreenchimento,
-                              .espacoPadrao = EspacoDaLinha(),
-                              .zebradas = {scLinha, scLinhaEmBranco},
-                              .corInicial = clCinzaZebra},
-                .encerramento = std::move(encerramento)};
-    }
-
-    TEspaco EspacoDaLinha() const {
-        const int altura = LerTamanhoBanda(FParams);
-        const int linhas = altura / AlturaLinha + 1;
-        if (!FTrimestral) return {{scLinha, linhas}};
-        return altura == AlturaLinha ? TEspaco{{scLinha, 3}} : TEspaco{{scLinha, linhas}, {scLinhaEmBranco, linhas}};
-    }
-
-    TOpcoesEncerramento OpcoesEncerramento() const {
-        TOpcoesEncerramento opcoes{.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
-                                   .assinaturas = LerAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas}),
-                                   .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}}};
-        if (FTrimestral) {
-            opcoes.assinaturas = MontarParamsAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas, scFecho});
-            opcoes.espacoTermoRodape = TEspaco{{scLinhaEmBranco, 4}, {scDataTermo}, {scFecho}};
-        }
-        opcoes.assinaturas.dataFinal = FPeriodo.final;
-        return opcoes;
     }
 
     void ImprimirLinha(const TLinhaResultado& linha, const TIndiceNotas& notas) {
@@ -184,7 +185,7 @@ private:
     TnrwReport& FReport;
     const bool FTrimestral;
     TnpqPowerParam& FParams = FReport.GetParams();
-    const TPeriodo FPeriodo = LerMeses("pDataInicial", "pDataFinal");
+    const TPeriodo FPeriodo = LerMeses(FParams, "pDataInicial", "pDataFinal");
     const std::string FFiltroOrigem = FParams.Texto("pFiltroOrigemLcto");
     const bool FImpSintetica = FParams.Flag("pImpSintetica");
     const bool FPularLinha = FParams.Flag("pPularLinha", true);
@@ -200,7 +201,7 @@ private:
     TTituloMaiusculo FTitulo{FParams["pTituloRelDRE"]};
     TEntrelinhas FEntrelinhas{
         FReport, {.sections = {scLinha, scLinhaEmBranco}, .aplicar = FParams.Flag("pReportFor", true), .grafico = FGrafico}};
-    TPaginasDemonstrativo FPaginas{FReport, OpcoesPaginas()};
+    TPaginasDemonstrativo FPaginas{FReport, OpcoesPaginas(FParams, FTrimestral, FGrafico, FPeriodo.final)};
     TProvedorDemonstrativo FProvedor{FParams, tdDRE, FPeriodo, FFiltroOrigem};
     std::optional<TProvedorDemonstrativo> FProvedorTrimestre;
 };

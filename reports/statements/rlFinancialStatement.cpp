@@ -36,6 +36,28 @@ int PegarTipoDemonstrativo(TnrwReport& report) {
 
 double ValorExibido(const TLinhaDemonstrativo* linha) { return linha ? ValorPelaNatureza(linha->saldo, linha->natureza) : 0; }
 
+TOpcoesPaginas OpcoesPaginas(const TnpqPowerParam& params, bool comparativo, bool livroFolha, bool grafico) {
+    auto cabecalho = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo),
+                                        comparativo ? scTitulosComparativos : SemSection);
+    cabecalho.logotipo = FlagEstrito(params, "pIncluirLogo");
+    cabecalho.livroFolha = livroFolha;
+    cabecalho.impressaoIndividual = params.Flag("pImpressaoIndividual", true);
+    cabecalho.frenteVerso = params.Flag("pFrenteVerso", true);
+    const int altura = LerTamanhoBanda(params);
+    // Read before the options are built, so that nothing raises once part of them holds memory.
+    TRecParams assinaturas = LerAssinaturasComData(params, {scAssinaturas, scMaisAssinaturas, scFecho});
+    return {.cabecalho = cabecalho,
+            .paginacao = {.grafico = grafico,
+                          .sectionFecho = scFecho,
+                          .espacoPadrao = altura > AlturaLinha ? TEspaco{{scLinha, LinhasComFecho(altura)}}
+                                                               : TEspaco{{scLinha, 2}, {scLinhaEmBranco, 2}},
+                          .zebradas = {scLinha, scLinhaEmBranco},
+                          .corInicial = clCinzaZebra},
+            .encerramento = {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+                             .assinaturas = std::move(assinaturas),
+                             .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}}}};
+}
+
 class TDemonstrativo {
 public:
     explicit TDemonstrativo(TnrwReport& report) : FReport{report} {
@@ -61,28 +83,6 @@ private:
     /// Each period has the rules of the tax regime in which it starts.
     TComparativo::TAdmite RegrasEm(const TEmpresa& empresa, std::string_view data) const {
         return std::bind_front(&TRegrasImpressao::Admite, TRegrasImpressao{empresa.codigo, FParams.Data(data)});
-    }
-
-    TOpcoesPaginas OpcoesPaginas() const {
-        auto cabecalho = LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo),
-                                            FInclPerAnt ? scTitulosComparativos : SemSection);
-        cabecalho.logotipo = FlagEstrito(FParams, "pIncluirLogo");
-        cabecalho.livroFolha = FLivroFolha;
-        cabecalho.impressaoIndividual = FParams.Flag("pImpressaoIndividual", true);
-        cabecalho.frenteVerso = FParams.Flag("pFrenteVerso", true);
-        const int altura = LerTamanhoBanda(FParams);
-        // Read before the options are built, so that nothing raises once part of them holds memory.
-        TRecParams assinaturas = LerAssinaturasComData(FParams, {scAssinaturas, scMaisAssinaturas, scFecho});
-        return {.cabecalho = cabecalho,
-                .paginacao = {.grafico = FGrafico,
-                              .sectionFecho = scFecho,
-                              .espacoPadrao = altura > AlturaLinha ? TEspaco{{scLinha, LinhasComFecho(altura)}}
-                                                                   : TEspaco{{scLinha, 2}, {scLinhaEmBranco, 2}},
-                              .zebradas = {scLinha, scLinhaEmBranco},
-                              .corInicial = clCinzaZebra},
-                .encerramento = {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
-                                 .assinaturas = std::move(assinaturas),
-                                 .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}}}};
     }
 
     /// Without an earlier period, the right-hand column shows the period's value.
@@ -132,7 +132,7 @@ private:
                               {.tipo = PegarTipoDemonstrativo(FReport), .comAnterior = FInclPerAnt, .filtroOrigem = FFiltroOrigem}};
     TEntrelinhas FEntrelinhas{
         FReport, {.sections = {scLinha, scLinhaEmBranco}, .aplicar = FGrafico || FParams.Flag("ReportFor"), .grafico = FGrafico}};
-    TPaginasDemonstrativo FPaginas{FReport, OpcoesPaginas()};
+    TPaginasDemonstrativo FPaginas{FReport, OpcoesPaginas(FParams, FInclPerAnt, FLivroFolha, FGrafico)};
 };
 
 class TrlFinancialStatement final : public TRelatorioAssinado<TRelatorioLivroFolha<>> {

@@ -39,6 +39,14 @@ bool Admite(int imprimir, const TLinhaDemonstrativo& linha) {
     }
 }
 
+TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params) {
+    auto opcoes = LerOpcoesCabecalho(params, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo));
+    opcoes.impressaoIndividual = params.Flag("pImpressaoIndividual", true);
+    opcoes.numeroFolha = params.Inteiro("pNumeroFolha", FolhaAposTermo);
+    opcoes.porFilial = false;
+    return opcoes;
+}
+
 class TOrigensAplicacoes {
 public:
     explicit TOrigensAplicacoes(TnrwReport& report) : FReport{report} {
@@ -60,14 +68,6 @@ public:
     void EncerrarEmpresa() { FEncerramento.Imprimir(); }
 
 private:
-    TOpcoesCabecalho OpcoesCabecalho() const {
-        auto opcoes = LerOpcoesCabecalho(FParams, "pIncluirLogo", SemEComLogo(scCabecalho, scCabecalhoComLogo));
-        opcoes.impressaoIndividual = FParams.Flag("pImpressaoIndividual", true);
-        opcoes.numeroFolha = FParams.Inteiro("pNumeroFolha", FolhaAposTermo);
-        opcoes.porFilial = false;
-        return opcoes;
-    }
-
     /// The earlier period takes the right-hand column, and pushes the period's to the left.
     void PosicionarColunas() {
         constexpr int Descricao = 30, LarguraDescricao = 606, Valor = 642, Parentese = 780, LarguraColuna = 150;
@@ -108,12 +108,13 @@ private:
 
     TComparativo FComparativo{FReport, {.tipo = tdDOAR, .comAnterior = FInclPerAnt}};
     TEntrelinhas FEntrelinhas{FReport, {.sections = {scLinha, scLinhaEmBranco}, .aplicar = FParams.Flag("ReportFor")}};
-    TnCabecalhoRelatorio FCabecalho{FReport, OpcoesCabecalho()};
+    TnCabecalhoRelatorio FCabecalho{FReport, OpcoesCabecalho(FParams)};
     TEncerramento FEncerramento{
         FReport,
         FCabecalho,
         {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
          .assinaturas = LerAssinaturasComData(FParams, {scAssinaturas, scMaisAssinaturas, scFimAssinaturas})}};
+    // Last: its handler prints the header above whenever a page starts, from the moment it is built.
     TEventos FEventos{FReport, {.antesSection = [this](int section) { DoAntesImprimirSection(section); }}};
 };
 

@@ -90,6 +90,7 @@ private:
                                 FCabecalho,
                                 {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
                                  .assinaturas = LerAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas})}};
+    // Last: it prints the header above whenever a page starts, from the moment it is built.
     TEventos FEventos;
 };
 

@@ -40,6 +40,7 @@ private:
     TnrwReport& FReport;
     const TOpcoesPaginas FOpcoes;
     TVerificacaoEmpresa FVerificacao;
+    // Each part below holds those above it; the events come last, for their handler reaches them all.
     TnCabecalhoRelatorio FCabecalho{FReport, FOpcoes.cabecalho};
     TPaginacao FPaginacao{FReport, FOpcoes.paginacao};
     TEncerramento FEncerramento{FReport, FCabecalho, FPaginacao, FOpcoes.encerramento};
