@@ -14,6 +14,13 @@ std::vector<int> PagesOf(const Printout& printout, int band) {
 
 Printout PrintSample(const ParamValues& params) { return support::Print(support::Sample(), "rlFinancialPosition", params); }
 
+/// The sheets that the signatures take, once each.
+std::vector<int> SignedPages(const Printout& printout) {
+    auto pages = PagesOf(printout, kSignatures);
+    pages.erase(std::ranges::unique(pages).begin(), pages.end());
+    return pages;
+}
+
 TEST(BalanceSheetRun, RefusesAPreviousDateThatIsNotEarlier) {
     for (const char* date : {"31/12/2022", ""}) {
         const Sheet sheet{.before = 2021, .params = {{"pDataBalancoAnt", date}}};
@@ -122,8 +129,7 @@ TEST(BalanceSheetRun, TheTermAndItsSignaturesShareASheet) {
                                                {"pImpReconhecimento", "Reconhecemos a exatidão do presente balanço."},
                                                {"pAssinSocio", "1"},
                                                {"pAssinCont", "1"}});
-            auto signed_ = PagesOf(printout, kSignatures);
-            signed_.erase(std::ranges::unique(signed_).begin(), signed_.end());
+            const auto signed_ = SignedPages(printout);
             EXPECT_EQ(PagesOf(printout, kTerm), signed_);
             EXPECT_EQ(signed_.size(), 2);
         }
@@ -138,8 +144,7 @@ TEST(BalanceSheetRun, TheIdentificationTheTermAndTheSignaturesShareASheet) {
                                            {"pImpReconhecimento", "Reconhecemos a exatidão do presente balanço."},
                                            {"pAssinSocio", "1"},
                                            {"pAssinCont", "1"}});
-        auto signed_ = PagesOf(printout, kSignatures);
-        signed_.erase(std::ranges::unique(signed_).begin(), signed_.end());
+        const auto signed_ = SignedPages(printout);
         EXPECT_EQ(PagesOf(printout, kIdentification), signed_) << "spacing " << spacing;
         EXPECT_EQ(PagesOf(printout, kTerm), signed_) << "spacing " << spacing;
     }
