@@ -2,10 +2,10 @@
 
 TPaginasBalancete::TPaginasBalancete(TnrwReport& report, TOpcoesPaginas opcoes) : FReport{report}, FOpcoes{std::move(opcoes)} {}
 
-TOpcoesEncerramento TPaginasBalancete::OpcoesEncerramento() const {
-    auto opcoes = FOpcoes.encerramento;
+TOpcoesEncerramento OpcoesEncerramento(const TOpcoesPaginas& paginas) {
+    auto opcoes = paginas.encerramento;
     opcoes.contaLinhas = true;
-    if (Grafico()) return opcoes;
+    if (paginas.paginacao.grafico) return opcoes;
     opcoes.espacoTermo = {};
     opcoes.medirAssinaturas = false;
     return opcoes;

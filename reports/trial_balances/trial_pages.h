@@ -19,6 +19,9 @@ struct TOpcoesPaginas {
     bool quebraReiniciaZebra = false;
 };
 
+/// The closing of a company: its lines counted, and in text no room kept for the term and the signatures.
+TOpcoesEncerramento OpcoesEncerramento(const TOpcoesPaginas& opcoes);
+
 /// Sets the report up for one run, and takes everything back when it ends.
 class TPaginasBalancete {
 public:
@@ -50,7 +53,6 @@ public:
     void FecharPaginaGrafica();
 
 private:
-    TOpcoesEncerramento OpcoesEncerramento() const;
     void IniciarPagina();
 
     TnrwReport& FReport;
@@ -59,7 +61,8 @@ private:
     TEntrelinhas FEntrelinhas{FReport, FOpcoes.entrelinhas};
     TnCabecalhoRelatorio FCabecalho{FReport, FOpcoes.cabecalho};
     TPaginacao FPaginacao{FReport, FOpcoes.paginacao};
-    TEncerramento FEncerramento{FReport, FCabecalho, FPaginacao, OpcoesEncerramento()};
+    TEncerramento FEncerramento{FReport, FCabecalho, FPaginacao, OpcoesEncerramento(FOpcoes)};
+    // Last: its handlers reach the members above from the moment it is built.
     TEventos FEventos{
         FReport,
         {.inicioPagina = [this] { IniciarPagina(); }, .antesSection = [this](int section) { FPaginacao.AntesDaSection(section); }}};
