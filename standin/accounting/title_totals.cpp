@@ -5,7 +5,9 @@
 #include <tuple>
 
 #include "host/classification.h"
+#include "host/errors.h"
 #include "standin/accounting/amounts.h"
+#include "standin/core/words.h"
 
 namespace standin {
 namespace {
@@ -23,12 +25,23 @@ private:
     std::string filter_;
 };
 
+/// A title's total that no figure holds stops the run, as a sum past the range of a figure does anywhere.
+[[noreturn]] void TooLarge(Cents a, Cents b) {
+    const std::string sum = std::to_string((static_cast<long double>(a) + static_cast<long double>(b)) / 100);
+    throw EErro{standin::Say("A calculation came to \"{1}\", which is more than a figure can show to its last digit.", {sum})};
+}
+
 struct Total {
     std::array<Cents, 5> amounts{};
     bool used = false;
 
     Total& operator+=(const Total& other) {
-        for (std::size_t column = 0; column < amounts.size(); ++column) amounts[column] += other.amounts[column];
+        for (std::size_t column = 0; column < amounts.size(); ++column) {
+            Cents sum = 0;
+            if (__builtin_add_overflow(amounts[column], other.amounts[column], &sum))
+                TooLarge(amounts[column], other.amounts[column]);
+            amounts[column] = sum;
+        }
         used |= other.used;
         return *this;
     }

@@ -90,6 +90,9 @@ TEST(Headings, KeepTheirFirstLineOnTheirPageInEveryReport) {
             << report << " " << testing::PrintToString(params);
 }
 
+/// A band whose every label is empty has no cells.
+std::string_view FirstCell(const support::Line& line) { return line.cells.empty() ? std::string_view{} : line.cells.front(); }
+
 /// What a line is to the page that holds it.
 enum class Role { Other, Heading, Figures, GoesOn };
 using Roles = std::function<Role(const support::Line&)>;
@@ -146,13 +149,13 @@ TEST(Headings, KeepTheirBlocksAndAreRepeatedWhereTheyGoOn) {
     // A centre's heading, with its totals or without, and then its accounts.
     const auto centreChart = [](const support::Line& line) {
         if (line.band == 20) return Role::GoesOn;
-        if (line.band == 10 || (line.band == 8 && line.cells.front().starts_with("Centro de Custo"))) return Role::Heading;
+        if (line.band == 10 || (line.band == 8 && FirstCell(line).starts_with("Centro de Custo"))) return Role::Heading;
         return line.band == 8 ? Role::Figures : Role::Other;
     };
     // A group's heading, or its continuation, and then its subgroups' headings, entries and balances.
     const auto centreLedger = [](const support::Line& line) {
-        const auto& first = line.cells.front();
-        if (line.band == 9) return line.cells.back() == "Continuação..." ? Role::GoesOn : Role::Heading;
+        const std::string_view first = FirstCell(line);
+        if (line.band == 9) return !line.cells.empty() && line.cells.back() == "Continuação..." ? Role::GoesOn : Role::Heading;
         if (line.band == 13 && (first.starts_with("Conta:") || first.starts_with("Centro de Custo:"))) return Role::Heading;
         return line.band == 8 || line.band == 11 || line.band == 13 ? Role::Figures : Role::Other;
     };
