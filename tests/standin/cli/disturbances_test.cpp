@@ -84,16 +84,15 @@ TEST_F(Command, ARunStoppedAmongItsPagesKeepsTheEarlierFile) {
     EXPECT_THAT(folder_.Names(), ElementsAre(".relatorio-2.new", "a.pdf", "b.txt", "books.db"));
 }
 
-// A request to end comes at any moment of the run's first second: while the handlers are being installed, while the database
-// is read, while a page is written. The run always ends, keeps the earlier file and leaves no draft. A Ctrl-C that comes once the
-// run can be cancelled cancels it.
+// A request to end comes at any moment of the run's first second (or first half, if it takes less): while the handlers are being
+// installed, while the database is read, while a page is written. The run always ends, keeps the earlier file and leaves no draft.
+// A Ctrl-C that comes once the run can be cancelled cancels it.
 TEST_F(Command, ASignalAtAnyMomentEndsTheRun) {
     AddBusyDay(folder_.Path() / "books.db");
     folder_.Write("a.pdf", "earlier");
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random{seed};
-    std::uniform_int_distribution<int> soon{0, 30}, anyMoment{0, 1000};
 
     // Started straight from here, with every signal at its default as from a terminal (a shell starts a command in the
     // background with Ctrl-C ignored until the command catches it, and would lose one that comes in its first moments), and
@@ -102,19 +101,12 @@ TEST_F(Command, ASignalAtAnyMomentEndsTheRun) {
     const char* const arguments[] = {"relatorio", "print", "rlJournal", "--db",  "books.db",
                                      "-o",        "a.pdf", "--export",  "a.csv", nullptr};
     const std::string folder = folder_.Path().string();
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const int signal = attempt % 2 == 0 ? SIGTERM : SIGINT;
-        // Half of them in the first few milliseconds, where the command starts.
-        const int milliseconds = attempt % 4 < 2 ? soon(random) : anyMoment(random);
-        const bool blocked = attempt % 8 < 4;
-        SCOPED_TRACE(std::string{strsignal(signal)} + " after " + std::to_string(milliseconds) + " ms" +
-                     (blocked ? ", blocked" : ""));
+    const auto start = [&](bool blocked) {
         sigset_t mask;
         sigemptyset(&mask);
         if (blocked)
             for (const int each : {SIGINT, SIGTERM}) sigaddset(&mask, each);
         const pid_t run = fork();
-        ASSERT_GE(run, 0) << std::strerror(errno);
         if (run == 0) {
             sigprocmask(SIG_SETMASK, &mask, nullptr);
             for (const int each : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(each, SIG_DFL);
@@ -124,15 +116,32 @@ TEST_F(Command, ASignalAtAnyMomentEndsTheRun) {
             execv(program.c_str(), const_cast<char* const*>(arguments));
             _exit(127);
         }
+        return run;
+    };
+
+    // A run that ends with 0 after a signal has lost it, so no signal comes later than half the time that the whole book takes
+    // here: else a fast machine could end the run between the look at it and the signal.
+    const auto began = std::chrono::steady_clock::now();
+    int status = 0;
+    const pid_t whole = start(false);
+    ASSERT_GE(whole, 0) << std::strerror(errno);
+    ASSERT_EQ(waitpid(whole, &status, 0), whole);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+    folder_.Write("a.pdf", "earlier");
+    fs::remove(folder_.Path() / "a.csv");
+    std::uniform_int_distribution<int> soon{0, 30}, anyMoment{0, std::min(1000, static_cast<int>(took.count() / 2))};
+
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const int signal = attempt % 2 == 0 ? SIGTERM : SIGINT;
+        // Half of them in the first few milliseconds, where the command starts.
+        const int milliseconds = attempt % 4 < 2 ? soon(random) : anyMoment(random);
+        const bool blocked = attempt % 8 < 4;
+        SCOPED_TRACE(std::string{strsignal(signal)} + " after " + std::to_string(milliseconds) + " ms" +
+                     (blocked ? ", blocked" : ""));
+        const pid_t run = start(blocked);
+        ASSERT_GE(run, 0) << std::strerror(errno);
         std::this_thread::sleep_for(std::chrono::milliseconds{milliseconds});
-        int status = 0;
-        // On a fast machine the threads may draw the whole book before a late signal: that run ended, and is no try.
-        if (waitpid(run, &status, WNOHANG) == run) {
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-            folder_.Write("a.pdf", "earlier");
-            fs::remove(folder_.Path() / "a.csv");
-            continue;
-        }
         kill(run, signal);
         ASSERT_EQ(waitpid(run, &status, 0), run);
         const int ended = WIFSIGNALED(status) ? kEndedBySignal + WTERMSIG(status) : WEXITSTATUS(status);
