@@ -25,7 +25,11 @@ TOpcoesPaginas PaginasDoSimulado(const TnpqPowerParam& params, TEncerrar modo) {
 TOpcoesLinhas LinhasDoSimulado(const TnpqPowerParam& params) {
     auto filtro = LerFiltroContas(params);
     filtro.relacionarFiliais = rfNao;
-    return {.filtro = filtro, .quebrarPelasImpressas = true, .estiloTotaisRestantes = fsNormal, .exportarTotais = false};
+    return {.layout = LayoutVerificacao,
+            .filtro = filtro,
+            .quebrarPelasImpressas = true,
+            .estiloTotaisRestantes = fsNormal,
+            .exportarTotais = false};
 }
 
 class TBalanceteSimulado : TColunasBalancete {
@@ -95,11 +99,13 @@ private:
     }
 
     void PreencherValoresLinha(const TSaldo& saldo) override {
-        if (!ImprimeEncerrada(saldo)) return EscreverMontantes(FParams, MontantesVerificacao, saldo);
-        FParams.SetValues("R5", FormatValorCtb(saldo.saldoAnterior));
-        FParams.SetValues("R6", FormatValorCtb(saldo.debito));
-        FParams.SetValues("R7", FormatValorCtb(saldo.credito));
-        FParams.SetValues("R8", FormatarValor(saldo.saldoAtual));
+        if (!ImprimeEncerrada(saldo)) return EscreverMontantes(FParams, ColunasVerificacao, saldo);
+        // A result account that the closing emptied has each parenthesis inside its column, and its balance a minus sign.
+        for (const auto& coluna : ColunasVerificacao) {
+            const double valor = saldo.*coluna.montante.valor;
+            const bool saldoAtual = coluna.montante.valor == SaldoAtual.valor;
+            FParams.SetValues(coluna.parametro, saldoAtual ? FormatarValor(valor) : FormatValorCtb(valor));
+        }
     }
 
     std::optional<TData> UltimoMovimento(const TSaldo& saldo) override {
@@ -114,15 +120,15 @@ private:
         TFieldDefs campos{
             {"CODIGOEMPRESA", TFieldType::Inteiro}, {"CONTACTB", TFieldType::Inteiro}, {"CLASSIFCONTA", TFieldType::Texto, 30}};
         if (FUltMovim) campos.push_back({"ULTIMOMOVIMENTO", TFieldType::Texto, 10});
-        AcrescentarCampos(campos, MontantesVerificacao);
+        AcrescentarCampos(campos, ColunasVerificacao);
         return campos;
     }
 
     void GravarLinhaExportacao(const TSaldo& saldo) override {
         if (!FExportacao) return;
         TValores linha{FEmpresa, saldo.conta, saldo.classif};
-        if (FUltMovim) linha.emplace_back(FParams.GetValues("R4"));
-        AcrescentarValores(linha, MontantesVerificacao, saldo);
+        if (FUltMovim) linha.emplace_back(FParams.GetValues(ParametrosConta.ultimoMovimento));
+        AcrescentarValores(linha, ColunasVerificacao, saldo);
         FExportacao->Dados().AppendRecord(linha);
     }
 
@@ -132,8 +138,7 @@ private:
     const TPeriodo FPeriodo = LerPeriodo(FParams);
     const bool FUltMovim = FParams.Flag("pUltMovim");
 
-    TPaginasBalancete FPaginas{FReport, PaginasDoSimulado(FParams, FModo)};
-    TLinhasBalancete FLinhas{FPaginas, *this, LinhasDoSimulado(FParams)};
+    TLinhasBalancete FLinhas{FReport, PaginasDoSimulado(FParams, FModo), *this, LinhasDoSimulado(FParams)};
     /// It lists the unmoved accounts too, since the result often goes to one.
     TProvedor FProvedor{ProvedorSaldos, {{"pListarContasMovimentoZero", true}}};
     std::optional<TExportacao> FExportacao;

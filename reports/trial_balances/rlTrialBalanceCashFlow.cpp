@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr TMontante MontantesFluxo[] = {Debito, Credito};
-
 TOpcoesPaginas PaginasDoFluxo(const TnpqPowerParam& params) {
     auto paginas = PaginasDoBalancete(params, LerAssinaturas(params, SectionsAssinaturasBalancete));
     paginas.entrelinhas.aplicar = params.Inteiro("ReportFor") != 0;
@@ -51,7 +49,7 @@ private:
 
     void PreencherValoresLinha(const TSaldo& saldo) override {
         EscreverMontantes(
-            FParams, MontantesFluxo,
+            FParams, LayoutFluxo.montantes,
             {.debito = FCotacao.ConverterValorEmMoeda(saldo.debito), .credito = FCotacao.ConverterValorEmMoeda(saldo.credito)});
     }
 
@@ -72,8 +70,10 @@ private:
                                   .relacionarFiliais = FParams.Inteiro("pRelacionarFiliais")};
     TnUtilCotacao FCotacao;
 
-    TPaginasBalancete FPaginas{FReport, PaginasDoFluxo(FParams)};
-    TLinhasBalancete FLinhas{FPaginas, *this, {.filtro = LerFiltroContas(FParams), .totalDasFiliaisEhTitulo = true}};
+    TLinhasBalancete FLinhas{FReport,
+                             PaginasDoFluxo(FParams),
+                             *this,
+                             {.layout = LayoutFluxo, .filtro = LerFiltroContas(FParams), .totalDasFiliaisEhTitulo = true}};
 };
 
 class TrlTrialBalanceCashFlow final : public TRelatorioEmpresaAtiva<> {

@@ -15,6 +15,29 @@ TOpcoesPaginas PaginasDoBalancete(const TnpqPowerParam& params, const TRecParams
             .encerramento = {.termo = TermoDoBalancete, .assinaturas = assinaturas}};
 }
 
+std::vector<std::string_view> TLayoutBalancete::Parametros() const {
+    std::vector<std::string_view> parametros{ParametrosConta.conta, ParametrosConta.marcaTitulo, ParametrosConta.descricao,
+                                             ParametrosConta.ultimoMovimento};
+    for (const auto& coluna : montantes) {
+        parametros.emplace_back(coluna.parametro);
+        if (coluna.parentese) parametros.emplace_back(coluna.parentese);
+    }
+    if (percentual) parametros.emplace_back(percentual);
+    return parametros;
+}
+
+TLayoutBalancete LayoutDoTipo(int tipoBalancete) {
+    switch (tipoBalancete) {
+        case tbVerificacao: return LayoutVerificacao;
+        case tbMovimento:
+        case tbMoeda: return LayoutMovimento;
+        case tbResumido: return LayoutResumo;
+        case tbPercentual: return LayoutPercentual;
+        case tbSaldoAtual: return LayoutSaldoAtual;
+        default: return {};
+    }
+}
+
 std::optional<TGeometria> GeometriaDoTipo(int tipoBalancete) {
     switch (tipoBalancete) {
         case tbVerificacao: return TGeometria{.inicio = 42, .inicioComCodigo = 96, .fim = 414, .fimComUltMovim = 348};

@@ -1,7 +1,12 @@
-// The layout of the trial balances by account: their bands, and where each type's amounts leave the text columns.
+// The layout of the trial balances by account: their bands, the display parameters that each layout's line fills, and where each
+// type's amounts leave the text columns.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "frame/trial_bands.h"
+#include "trial_amounts.h"
 #include "trial_pages.h"
 
 constexpr TSectionsAssinaturas SectionsAssinaturasBalancete{scAssinaturas, scMaisAssinaturas, scLinha};
@@ -17,6 +22,51 @@ enum TTipoBalancete : int {
     tbPercentual = 7,
     tbSaldoAtual = 8,
 };
+
+/// The account's columns, with which every layout's line starts.
+struct TParametrosConta {
+    const char* conta;
+    const char* marcaTitulo;
+    const char* descricao;
+    const char* ultimoMovimento;
+};
+constexpr TParametrosConta ParametrosConta{.conta = "R1", .marcaTitulo = "R2", .descricao = "R3", .ultimoMovimento = "R4"};
+
+/// The display parameters of a layout's line after the account's, in the order of the columns "contas" of its definition; a test
+/// holds the two equal. Balances and movement go between parentheses when negative; debits and credits are gross.
+struct TLayoutBalancete {
+    TColunasMontantes montantes;
+    /// The share of the group, after the amounts, in the layout that shows it.
+    const char* percentual = nullptr;
+
+    /// All that the line fills, the account's too, in their order.
+    std::vector<std::string_view> Parametros() const;
+};
+
+constexpr TColunaMontante ColunasVerificacao[] = {
+    {"R5", SaldoAnterior, "p1"}, {"R6", Debito}, {"R7", Credito}, {"R8", SaldoAtual, "p2"}};
+constexpr TColunaMontante ColunasMovimento[] = {
+    {"R5", SaldoAnterior, "p1"}, {"R6", Debito}, {"R7", Credito}, {"R8", Movimento, "p2"}, {"R9", SaldoAtual, "p3"}};
+constexpr TColunaMontante ColunasResumo[] = {{"R5", SaldoAnterior, "p1"}, {"R6", Movimento, "p2"}, {"R7", SaldoAtual, "p3"}};
+constexpr TColunaMontante ColunasSaldoAtual[] = {{"R5", SaldoAtual, "p1"}};
+constexpr TColunaMontante ColunasFluxo[] = {{"R5", Debito}, {"R6", Credito}};
+
+/// rlTrialBalances, and the simulated closings.
+constexpr TLayoutBalancete LayoutVerificacao{.montantes = ColunasVerificacao};
+/// rlTrialBalances-movement and -currency.
+constexpr TLayoutBalancete LayoutMovimento{.montantes = ColunasMovimento};
+/// rlTrialBalances-summary.
+constexpr TLayoutBalancete LayoutResumo{.montantes = ColunasResumo};
+/// rlTrialBalances-percent: the summary's three amounts end at R7, so the share of the group takes R8, which the layouts with four
+/// or five amounts give to one of them.
+constexpr TLayoutBalancete LayoutPercentual{.montantes = ColunasResumo, .percentual = "R8"};
+/// rlTrialBalances-closing.
+constexpr TLayoutBalancete LayoutSaldoAtual{.montantes = ColunasSaldoAtual};
+/// rlTrialBalanceCashFlow.
+constexpr TLayoutBalancete LayoutFluxo{.montantes = ColunasFluxo};
+
+/// The layout of a value of pTipoBalancete; one without amounts for a value that has no layout.
+TLayoutBalancete LayoutDoTipo(int tipoBalancete);
 
 /// Where the title mark starts and where the description ends, in text mode.
 struct TGeometria {
