@@ -51,7 +51,23 @@ TOpcoesPaginas PaginasDoPlanoPorCentro(const TnpqPowerParam& params) {
             .quebraReiniciaZebra = true};
 }
 
-TLinhasCentro::TLinhasCentro(TPaginasBalancete& paginas) : FPaginas{paginas} {
+namespace {
+
+TListaMontantes ColunasDoPlanoPorCentro(const TnpqPowerParam& params) {
+    return ListarDebitoCredito(params) ? TListaMontantes{MontantesVerificacao} : MontantesResumo;
+}
+
+}  // namespace
+
+TLinhasCentro::TLinhasCentro(TnrwReport& report, const TOpcoesPaginas& paginas)
+    : FPaginas{report, paginas},
+      FParams{report.GetParams()},
+      FColunas{ColunasDoPlanoPorCentro(report.GetParams())},
+      FQuebraCentro{report.GetParams().Inteiro("pQuebraCentro")},
+      FQuebraPlano{report.GetParams().Flag("pQuebraPlano")},
+      FPularLinha{report.GetParams().Flag("pPularLinha", true)},
+      FTextoConta{.comCodigo = report.GetParams().Flag("pIncluiCodReduz"), .comClassif = report.GetParams().Flag("pIncluiClassif")},
+      FExportacao{report, CamposExportacao(ColunasDoPlanoPorCentro(report.GetParams()))} {
     const bool debitoCredito = ListarDebitoCredito(FParams);
     FParams.SetValues("T1", debitoCredito ? "Saldo Anterior" : "");
     FParams.SetValues("T2", debitoCredito ? "Débito" : "Saldo Anterior");

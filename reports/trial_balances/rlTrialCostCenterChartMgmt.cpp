@@ -58,7 +58,7 @@ public:
         if (!LerEmMoeda(FReport, empresa, [&] { lidos.emplace(CarregarDados(empresa.codigo, contas)); })) return;
         auto& dados = *lidos;
         ExibirMoeda(FParams, empresa.codigo, empresa.filiais, LerPeriodo(FParams));
-        FPaginas.IniciarEmpresa(empresa);  // also the empty page of a company without rows bears its own name
+        FLinhas.Paginas().IniciarEmpresa(empresa);  // also the empty page of a company without rows bears its own name
         if (!dados.IsEmpty()) {
             FLinhas.IniciarEmpresa(empresa.codigo);
             curNaturezaPlano = ExecutarSQL("select * from CFGCENTROCUSTO where CODIGOEMPRESA = :pCodigoEmpresa", {empresa.codigo});
@@ -68,9 +68,9 @@ public:
             const TPlanoDosCentros plano{
                 {.empresa = empresa.codigo, .idioma = idioma, .contas = contas, .condicao = std::move(condicao)}};
             ImprimirCentros(dados, plano);
-            FPaginas.ImprimirEncerramento();
+            FLinhas.Paginas().ImprimirEncerramento();
         }
-        FPaginas.FecharPaginaGrafica();
+        FLinhas.Paginas().FecharPaginaGrafica();
     }
 
     void AvisarGruposDesconhecidos() const {
@@ -126,8 +126,7 @@ private:
 
     TnrwReport& FReport;
     TnpqPowerParam& FParams = FReport.GetParams();
-    TPaginasBalancete FPaginas{FReport, PaginasDoPlanoPorCentro(FParams)};
-    TLinhasCentro FLinhas{FPaginas};
+    TLinhasCentro FLinhas{FReport, PaginasDoPlanoPorCentro(FParams)};
     TProvedor FProvedor = CriarProvedorCentros(
         FReport,
         {{"pTipoMesclarPlano", int{mpContasComCentros}}, {"pListarContasMovimentoZero", true}, {"pListarCentroSint", true}});
