@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr TGeometria GeometriaSimulado{.inicio = 40, .inicioComCodigo = 94, .fim = 400, .fimComUltMovim = 334};
-
 TOpcoesPaginas PaginasDoSimulado(const TnpqPowerParam& params, TEncerrar modo) {
     auto paginas = PaginasDoBalancete(params, LerAssinaturas(params, SectionsAssinaturasBalancete));
     paginas.paginacao.espaco.erase(scTermo);
@@ -25,7 +23,7 @@ TOpcoesPaginas PaginasDoSimulado(const TnpqPowerParam& params, TEncerrar modo) {
 TOpcoesLinhas LinhasDoSimulado(const TnpqPowerParam& params) {
     auto filtro = LerFiltroContas(params);
     filtro.relacionarFiliais = rfNao;
-    return {.layout = LayoutVerificacao,
+    return {.layout = LayoutSimulado,
             .filtro = filtro,
             .quebrarPelasImpressas = true,
             .estiloTotaisRestantes = fsNormal,
@@ -37,7 +35,7 @@ public:
     TBalanceteSimulado(TnrwReport& report, TEncerrar modo) : FReport{report}, FModo{modo} {
         ExibirMoeda(FParams);
         ExibirUsuario(FParams);
-        PosicionarColunas(report, GeometriaSimulado);
+        PosicionarColunas(report, LayoutSimulado.geometria);
         FProvedor.DefinirPeriodo(FPeriodo);
         FProvedor.Repassar(FParams, {"pCodigoEstab", "pFiltroOrigemLcto", "pCodigoIdioma", "pCodigoMoeda"});
         AvisarFiltrosAtivos(report, FPeriodo.final, FParams.Texto("pFiltroOrigemLcto"));
@@ -99,9 +97,9 @@ private:
     }
 
     void PreencherValoresLinha(const TSaldo& saldo) override {
-        if (!ImprimeEncerrada(saldo)) return EscreverMontantes(FParams, ColunasVerificacao, saldo);
+        if (!ImprimeEncerrada(saldo)) return EscreverMontantes(FParams, LayoutSimulado.montantes, saldo);
         // A result account that the closing emptied has each parenthesis inside its column, and its balance a minus sign.
-        for (const auto& coluna : ColunasVerificacao) {
+        for (const auto& coluna : LayoutSimulado.montantes) {
             const double valor = saldo.*coluna.montante.valor;
             const bool saldoAtual = coluna.montante.valor == SaldoAtual.valor;
             FParams.SetValues(coluna.parametro, saldoAtual ? FormatarValor(valor) : FormatValorCtb(valor));
@@ -120,7 +118,7 @@ private:
         TFieldDefs campos{
             {"CODIGOEMPRESA", TFieldType::Inteiro}, {"CONTACTB", TFieldType::Inteiro}, {"CLASSIFCONTA", TFieldType::Texto, 30}};
         if (FUltMovim) campos.push_back({"ULTIMOMOVIMENTO", TFieldType::Texto, 10});
-        AcrescentarCampos(campos, ColunasVerificacao);
+        AcrescentarCampos(campos, LayoutSimulado.montantes);
         return campos;
     }
 
@@ -128,7 +126,7 @@ private:
         if (!FExportacao) return;
         TValores linha{FEmpresa, saldo.conta, saldo.classif};
         if (FUltMovim) linha.emplace_back(FParams.GetValues(ParametrosConta.ultimoMovimento));
-        AcrescentarValores(linha, ColunasVerificacao, saldo);
+        AcrescentarValores(linha, LayoutSimulado.montantes, saldo);
         FExportacao->Dados().AppendRecord(linha);
     }
 

@@ -23,7 +23,7 @@ public:
     explicit TBalanceteFluxoCaixa(TnrwReport& report) : FReport{report} {
         ExibirMoeda(FParams);
         ExibirUsuario(FParams);
-        PosicionarColunas(report, GeometriaDoTipo(tbVerificacao));
+        PosicionarColunas(report, LayoutFluxo.geometria);
         AvisarFiltrosAtivos(report, FConsulta.periodo.final, FConsulta.origens);
     }
 

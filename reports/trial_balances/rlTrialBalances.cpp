@@ -88,7 +88,7 @@ private:
           FProvedor{ProvedorSaldos},
           FExportacao{report, CamposExportacao(escolhas)} {
         EscreverLegendas();
-        PosicionarColunas(report, GeometriaDoTipo(FEscolhas.tipo));
+        PosicionarColunas(report, FEscolhas.layout.geometria);
         PrepararProvedor();
         AvisarFiltrosAtivos(report, FEscolhas.periodo.final, FParams.Texto("pFiltroOrigemLcto"));
     }

@@ -29,23 +29,12 @@ std::vector<std::string_view> TLayoutBalancete::Parametros() const {
 TLayoutBalancete LayoutDoTipo(int tipoBalancete) {
     switch (tipoBalancete) {
         case tbVerificacao: return LayoutVerificacao;
-        case tbMovimento:
-        case tbMoeda: return LayoutMovimento;
+        case tbMovimento: return LayoutMovimento;
+        case tbMoeda: return LayoutMoeda;
         case tbResumido: return LayoutResumo;
         case tbPercentual: return LayoutPercentual;
         case tbSaldoAtual: return LayoutSaldoAtual;
         default: return {};
-    }
-}
-
-std::optional<TGeometria> GeometriaDoTipo(int tipoBalancete) {
-    switch (tipoBalancete) {
-        case tbVerificacao: return TGeometria{.inicio = 42, .inicioComCodigo = 96, .fim = 414, .fimComUltMovim = 348};
-        case tbMovimento: return TGeometria{.inicio = 30, .inicioComCodigo = 78, .fim = 348, .fimComUltMovim = 288};
-        case tbResumido: return TGeometria{.inicio = 30, .inicioComCodigo = 96, .fim = 474, .fimComUltMovim = 408};
-        case tbMoeda: return TGeometria{.inicio = 30, .inicioComCodigo = 84, .fim = 348, .fimComUltMovim = 288};
-        case tbPercentual: return TGeometria{.inicio = 30, .inicioComCodigo = 90, .fim = 462, .fimComUltMovim = 402};
-        default: return std::nullopt;
     }
 }
 

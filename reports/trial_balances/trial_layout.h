@@ -32,12 +32,23 @@ struct TParametrosConta {
 };
 constexpr TParametrosConta ParametrosConta{.conta = "R1", .marcaTitulo = "R2", .descricao = "R3", .ultimoMovimento = "R4"};
 
-/// The display parameters of a layout's line after the account's, in the order of the columns "contas" of its definition; a test
-/// holds the two equal. Balances and movement go between parentheses when negative; debits and credits are gross.
+/// Where the title mark starts and where the description ends, in text mode.
+struct TGeometria {
+    int inicio;
+    int inicioComCodigo;
+    int fim;
+    int fimComUltMovim;
+};
+
+/// The display parameters of a layout's line after the account's, in the order of the columns "contas" of its definition (a test
+/// holds the two equal), and where its text columns end. Balances and movement go between parentheses when negative; debits and
+/// credits are gross.
 struct TLayoutBalancete {
     TColunasMontantes montantes;
     /// The share of the group, after the amounts, in the layout that shows it.
     const char* percentual = nullptr;
+    /// None for a layout whose columns stay where its definition has them.
+    std::optional<TGeometria> geometria;
 
     /// All that the line fills, the account's too, in their order.
     std::vector<std::string_view> Parametros() const;
@@ -51,33 +62,36 @@ constexpr TColunaMontante ColunasResumo[] = {{"R5", SaldoAnterior, "p1"}, {"R6",
 constexpr TColunaMontante ColunasSaldoAtual[] = {{"R5", SaldoAtual, "p1"}};
 constexpr TColunaMontante ColunasFluxo[] = {{"R5", Debito}, {"R6", Credito}};
 
-/// rlTrialBalances, and the simulated closings.
-constexpr TLayoutBalancete LayoutVerificacao{.montantes = ColunasVerificacao};
-/// rlTrialBalances-movement and -currency.
-constexpr TLayoutBalancete LayoutMovimento{.montantes = ColunasMovimento};
+constexpr TGeometria GeometriaVerificacao{.inicio = 42, .inicioComCodigo = 96, .fim = 414, .fimComUltMovim = 348};
+
+/// rlTrialBalances.
+constexpr TLayoutBalancete LayoutVerificacao{.montantes = ColunasVerificacao, .geometria = GeometriaVerificacao};
+/// rlTrialBalances-movement.
+constexpr TLayoutBalancete LayoutMovimento{
+    .montantes = ColunasMovimento, .geometria = TGeometria{.inicio = 30, .inicioComCodigo = 78, .fim = 348, .fimComUltMovim = 288}};
+/// rlTrialBalances-currency: the movement's columns, with the title mark further right after the code.
+constexpr TLayoutBalancete LayoutMoeda{
+    .montantes = ColunasMovimento, .geometria = TGeometria{.inicio = 30, .inicioComCodigo = 84, .fim = 348, .fimComUltMovim = 288}};
 /// rlTrialBalances-summary.
-constexpr TLayoutBalancete LayoutResumo{.montantes = ColunasResumo};
+constexpr TLayoutBalancete LayoutResumo{
+    .montantes = ColunasResumo, .geometria = TGeometria{.inicio = 30, .inicioComCodigo = 96, .fim = 474, .fimComUltMovim = 408}};
 /// rlTrialBalances-percent: the summary's three amounts end at R7, so the share of the group takes R8, which the layouts with four
 /// or five amounts give to one of them.
-constexpr TLayoutBalancete LayoutPercentual{.montantes = ColunasResumo, .percentual = "R8"};
+constexpr TLayoutBalancete LayoutPercentual{
+    .montantes = ColunasResumo,
+    .percentual = "R8",
+    .geometria = TGeometria{.inicio = 30, .inicioComCodigo = 90, .fim = 462, .fimComUltMovim = 402}};
 /// rlTrialBalances-closing.
 constexpr TLayoutBalancete LayoutSaldoAtual{.montantes = ColunasSaldoAtual};
-/// rlTrialBalanceCashFlow.
-constexpr TLayoutBalancete LayoutFluxo{.montantes = ColunasFluxo};
+/// rlTrialBalanceCashFlow, whose text columns stand where the plain trial balance has them.
+constexpr TLayoutBalancete LayoutFluxo{.montantes = ColunasFluxo, .geometria = GeometriaVerificacao};
+/// The simulated closings.
+constexpr TLayoutBalancete LayoutSimulado{
+    .montantes = ColunasVerificacao,
+    .geometria = TGeometria{.inicio = 40, .inicioComCodigo = 94, .fim = 400, .fimComUltMovim = 334}};
 
 /// The layout of a value of pTipoBalancete; one without amounts for a value that has no layout.
 TLayoutBalancete LayoutDoTipo(int tipoBalancete);
-
-/// Where the title mark starts and where the description ends, in text mode.
-struct TGeometria {
-    int inicio;
-    int inicioComCodigo;
-    int fim;
-    int fimComUltMovim;
-};
-
-/// None for a type whose columns stay where the layout has them.
-std::optional<TGeometria> GeometriaDoTipo(int tipoBalancete);
 
 /// Shows the code and last-movement columns when they are wanted, and gives the description the room that is left.
 void PosicionarColunas(TnrwReport& report, const std::optional<TGeometria>& geometria);

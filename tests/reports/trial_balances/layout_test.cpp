@@ -79,8 +79,8 @@ TEST(Layouts, EachLineFillsTheColumnsOfItsDefinition) {
     }
     const std::pair<const char*, TLayoutBalancete> others[] = {
         {"rlTrialBalanceCashFlow", LayoutFluxo},
-        {"rlPreClosingTrialPeriod", LayoutVerificacao},
-        {"rlPreClosingTrialToDate", LayoutVerificacao},
+        {"rlPreClosingTrialPeriod", LayoutSimulado},
+        {"rlPreClosingTrialToDate", LayoutSimulado},
     };
     for (const auto& [report, layout] : others) EXPECT_EQ(Shown(support::Catalog().Find(report)), Declared(layout)) << report;
 }
