@@ -63,6 +63,7 @@ public:
     };
 
     TVariaveisLinha(TnpqPowerParam& params, std::initializer_list<TSerieNomes> series);
+    /// Those of these names.
     TVariaveisLinha(TnpqPowerParam& params, std::span<const std::string_view> nomes);
 
     void Limpar() const;

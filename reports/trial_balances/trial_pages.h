@@ -55,7 +55,7 @@ public:
 private:
     void IniciarPagina();
 
-    // Each is built from the arguments alone; the closing keeps the header and the paging that it is given.
+    // Each is built from the arguments alone; the closing only keeps the header and the paging by reference.
     TnrwReport& FReport;
     const TOpcoesPaginas FOpcoes;
     int FContinuacao = SemSection;

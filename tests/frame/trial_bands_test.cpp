@@ -1,7 +1,10 @@
 // The bands that a trial balance prints by number are the bands that its definition gives those numbers.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/trial_bands.h"
 #include "tests/support/books.h"
