@@ -1,5 +1,5 @@
-// The lines of a trial balance: each account with its branches, the totals below the groups and the break between groups. Which
-// amounts a line shows is the report's own business.
+// The lines of a trial balance: each account with its branches, the totals below the groups and the break between groups. The
+// lines fill the account's columns of the layout, and the report its amounts.
 #pragma once
 
 #include <optional>
@@ -21,7 +21,7 @@ public:
 
     /// Told the first row of each first-level group, whether it prints or not.
     virtual void IniciarGrupo(const TSaldo& /*primeira*/) {}
-    /// Writes the value columns of an account line or a total line.
+    /// Writes the amounts of the layout, on an account line or a total line.
     virtual void PreencherValoresLinha(const TSaldo& saldo) = 0;
     /// Asked for an account that is no heading, when the user wants the date.
     virtual std::optional<TData> UltimoMovimento(const TSaldo& saldo) = 0;
