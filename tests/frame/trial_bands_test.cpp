@@ -29,7 +29,8 @@ void ExpectTheBandsOf(const char* report) {
         {scCabecalho, "[cabEmpresa]"}, {scTitulos, "EdtDescrLBL"},    {scLinha, "EdtDescrDIS"},          {scTermo, "MemoRec"},
         {scDataTermo, "DataRec"},      {scAssinaturas, "[assNome1]"}, {scMaisAssinaturas, "[assNome1]"},
     };
-    // The two signature bands draw one block; who signs in each tells them apart (below).
+    // The two signature bands have one template, so their numbers could trade places and no page would change; which signers each
+    // band takes is held below.
     const auto& bands = support::Catalog().Find(report).bands;
     for (const auto& [number, mark] : marks) {
         ASSERT_TRUE(bands.contains(number)) << number;
@@ -67,7 +68,8 @@ TEST(TrialBands, TheFirstTwoSignersSignInTheFirstBandAndTheOthersInTheNext) {
                     testing::IsSupersetOf({"Lívia Amaral Quintela", "Helena Brandão Siqueira"}));
         const auto bands = printout.Bands(printout.outcome.pages);
         EXPECT_THAT(bands, testing::IsSupersetOf({scAssinaturas, scMaisAssinaturas}));
-        EXPECT_LT(std::ranges::find(bands, scAssinaturas), std::ranges::find(bands, scMaisAssinaturas));
+        EXPECT_LT(std::ranges::find(bands, scAssinaturas) - bands.begin(),
+                  std::ranges::find(bands, scMaisAssinaturas) - bands.begin());
     }
 }
 
