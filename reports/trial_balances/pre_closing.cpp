@@ -32,7 +32,15 @@ TOpcoesLinhas LinhasDoSimulado(const TnpqPowerParam& params) {
 
 class TBalanceteSimulado : TColunasBalancete {
 public:
-    TBalanceteSimulado(TnrwReport& report, TEncerrar modo) : FReport{report}, FModo{modo} {
+    // Every part is built from the arguments, none from another member.
+    TBalanceteSimulado(TnrwReport& report, TEncerrar modo)
+        : FReport{report},
+          FModo{modo},
+          FParams{report.GetParams()},
+          FPeriodo{LerPeriodo(report.GetParams())},
+          FUltMovim{report.GetParams().Flag("pUltMovim")},
+          FLinhas{report, PaginasDoSimulado(report.GetParams(), modo), *this, LinhasDoSimulado(report.GetParams())},
+          FProvedor{ProvedorSaldos, {{"pListarContasMovimentoZero", true}}} {
         ExibirMoeda(FParams);
         ExibirUsuario(FParams);
         PosicionarColunas(report, LayoutSimulado.geometria);
@@ -132,13 +140,12 @@ private:
 
     TnrwReport& FReport;
     const TEncerrar FModo;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TPeriodo FPeriodo = LerPeriodo(FParams);
-    const bool FUltMovim = FParams.Flag("pUltMovim");
-
-    TLinhasBalancete FLinhas{FReport, PaginasDoSimulado(FParams, FModo), *this, LinhasDoSimulado(FParams)};
+    TnpqPowerParam& FParams;
+    const TPeriodo FPeriodo;
+    const bool FUltMovim;
+    TLinhasBalancete FLinhas;
     /// It lists the unmoved accounts too, since the result often goes to one.
-    TProvedor FProvedor{ProvedorSaldos, {{"pListarContasMovimentoZero", true}}};
+    TProvedor FProvedor;
     std::optional<TExportacao> FExportacao;
 
     TCodigo FEmpresa = 0;

@@ -18,9 +18,28 @@ TOpcoesPaginas PaginasDoFluxo(const TnpqPowerParam& params) {
     return paginas;
 }
 
+/// The run's query; each company sets its own code and whether its books are in the report's currency.
+TConsultaFluxoCaixa ConsultaDoFluxo(const TnpqPowerParam& params) {
+    return {.periodo = LerPeriodo(params),
+            .classifCaixa = params.Texto("pClassifConta"),
+            .filiais = params.Texto("pCodigoEstab"),
+            .origens = params.Texto("pFiltroOrigemLcto"),
+            .idioma = params.Texto("pCodigoIdioma"),
+            .relacionarFiliais = params.Inteiro("pRelacionarFiliais")};
+}
+
 class TBalanceteFluxoCaixa : TColunasBalancete {
 public:
-    explicit TBalanceteFluxoCaixa(TnrwReport& report) : FReport{report} {
+    // Every part is built from the arguments, none from another member.
+    explicit TBalanceteFluxoCaixa(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FCodigoMoeda{report.GetParams().Codigo("pCodigoMoeda")},
+          FConsulta{ConsultaDoFluxo(report.GetParams())},
+          FLinhas{report,
+                  PaginasDoFluxo(report.GetParams()),
+                  *this,
+                  {.layout = LayoutFluxo, .filtro = LerFiltroContas(report.GetParams()), .totalDasFiliaisEhTitulo = true}} {
         ExibirMoeda(FParams);
         ExibirUsuario(FParams);
         PosicionarColunas(report, LayoutFluxo.geometria);
@@ -60,20 +79,11 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TCodigo FCodigoMoeda = FParams.Codigo("pCodigoMoeda");
-    TConsultaFluxoCaixa FConsulta{.periodo = LerPeriodo(FParams),
-                                  .classifCaixa = FParams.Texto("pClassifConta"),
-                                  .filiais = FParams.Texto("pCodigoEstab"),
-                                  .origens = FParams.Texto("pFiltroOrigemLcto"),
-                                  .idioma = FParams.Texto("pCodigoIdioma"),
-                                  .relacionarFiliais = FParams.Inteiro("pRelacionarFiliais")};
+    TnpqPowerParam& FParams;
+    const TCodigo FCodigoMoeda;
+    TConsultaFluxoCaixa FConsulta;
     TnUtilCotacao FCotacao;
-
-    TLinhasBalancete FLinhas{FReport,
-                             PaginasDoFluxo(FParams),
-                             *this,
-                             {.layout = LayoutFluxo, .filtro = LerFiltroContas(FParams), .totalDasFiliaisEhTitulo = true}};
+    TLinhasBalancete FLinhas;
 };
 
 class TrlTrialBalanceCashFlow final : public TRelatorioEmpresaAtiva<> {

@@ -46,7 +46,14 @@ void AcrescentarClassifCentro(TnClientDataSet& dados, TCodigo empresa) {
 
 class TBalancetePorCentro {
 public:
-    explicit TBalancetePorCentro(TnrwReport& report) : FReport{report} {
+    // Every part is built from the arguments, none from another member.
+    explicit TBalancetePorCentro(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FLinhas{report, PaginasDoPlanoPorCentro(report.GetParams())},
+          FProvedor{CriarProvedorCentros(report, {{"pTipoMesclarPlano", int{mpContasComCentros}},
+                                                  {"pListarContasMovimentoZero", true},
+                                                  {"pListarCentroSint", true}})} {
         ExibirMoeda(FParams);
         FProvedor.Repassar(FParams, {"pTipoSaldoCtb"});
     }
@@ -125,11 +132,9 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    TLinhasCentro FLinhas{FReport, PaginasDoPlanoPorCentro(FParams)};
-    TProvedor FProvedor = CriarProvedorCentros(
-        FReport,
-        {{"pTipoMesclarPlano", int{mpContasComCentros}}, {"pListarContasMovimentoZero", true}, {"pListarCentroSint", true}});
+    TnpqPowerParam& FParams;
+    TLinhasCentro FLinhas;
+    TProvedor FProvedor;
 
     TnClientDataSet curNaturezaPlano;
     /// The first levels of centres that are none of the nine groups.
