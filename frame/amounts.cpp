@@ -37,6 +37,10 @@ TVariaveisLinha::TVariaveisLinha(TnpqPowerParam& params, std::initializer_list<T
         for (int n = 1; n <= ultimo; ++n) FItens.push_back(&params[Numerado(prefixo, n).append(sufixo)]);
 }
 
+TVariaveisLinha::TVariaveisLinha(TnpqPowerParam& params, std::span<const std::string_view> nomes) {
+    for (const auto nome : nomes) FItens.push_back(&params[nome]);
+}
+
 void TVariaveisLinha::Limpar() const {
     for (auto* item : FItens) item->Clear();
 }

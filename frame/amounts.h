@@ -3,6 +3,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,8 @@ public:
     };
 
     TVariaveisLinha(TnpqPowerParam& params, std::initializer_list<TSerieNomes> series);
+    /// Those of these names.
+    TVariaveisLinha(TnpqPowerParam& params, std::span<const std::string_view> nomes);
 
     void Limpar() const;
 

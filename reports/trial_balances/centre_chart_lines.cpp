@@ -51,12 +51,27 @@ TOpcoesPaginas PaginasDoPlanoPorCentro(const TnpqPowerParam& params) {
             .quebraReiniciaZebra = true};
 }
 
-TLinhasCentro::TLinhasCentro(TPaginasBalancete& paginas) : FPaginas{paginas} {
-    const bool debitoCredito = ListarDebitoCredito(FParams);
-    FParams.SetValues("T1", debitoCredito ? "Saldo Anterior" : "");
-    FParams.SetValues("T2", debitoCredito ? "Débito" : "Saldo Anterior");
-    FParams.SetValues("T3", debitoCredito ? "Crédito" : "Movimento");
-    FParams.SetValues("T4", "Saldo Atual");
+namespace {
+
+TListaMontantes ColunasDoPlanoPorCentro(const TnpqPowerParam& params) {
+    return ListarDebitoCredito(params) ? TListaMontantes{MontantesVerificacao} : MontantesResumo;
+}
+
+}  // namespace
+
+TLinhasCentro::TLinhasCentro(TnrwReport& report, const TOpcoesPaginas& paginas)
+    : FPaginas{report, paginas},
+      FParams{report.GetParams()},
+      FColunas{ColunasDoPlanoPorCentro(report.GetParams())},
+      FQuebraCentro{report.GetParams().Inteiro("pQuebraCentro")},
+      FQuebraPlano{report.GetParams().Flag("pQuebraPlano")},
+      FPularLinha{report.GetParams().Flag("pPularLinha", true)},
+      FTextoConta{.comCodigo = report.GetParams().Flag("pIncluiCodReduz"), .comClassif = report.GetParams().Flag("pIncluiClassif")},
+      FExportacao{report, CamposExportacao(ColunasDoPlanoPorCentro(report.GetParams()))} {
+    // Each amount's caption stands over it, in the T of the number before its R; a column left of them stays blank.
+    FParams.SetValues("T1", "");
+    int titulo = UltimaColuna - static_cast<int>(FColunas.size());
+    for (const auto& montante : FColunas) FParams.SetValues(Numerado("T", titulo++), montante.titulo);
 }
 
 void TLinhasCentro::IniciarEmpresa(TCodigo empresa) {

@@ -14,10 +14,13 @@
 
 TOpcoesPaginas PaginasDoPlanoPorCentro(const TnpqPowerParam& params);
 
+/// Prints the lines on pages of its own, which the report reaches for what stands around the centres.
 class TLinhasCentro {
 public:
     /// Writes the column titles. The printed lines are left in the main dataset when it ends.
-    explicit TLinhasCentro(TPaginasBalancete& paginas);
+    TLinhasCentro(TnrwReport& report, const TOpcoesPaginas& paginas);
+
+    TPaginasBalancete& Paginas() { return FPaginas; }
 
     void IniciarEmpresa(TCodigo empresa);
     /// Leaves the lines that the user wants to see.
@@ -31,14 +34,15 @@ private:
     void ImprimirLinha(const TCentroCusto& centro, const TSaldo& saldo, const std::string& texto, TFontStyle estilo);
     static TFieldDefs CamposExportacao(TListaMontantes colunas);
 
-    TPaginasBalancete& FPaginas;
-    TnpqPowerParam& FParams = FPaginas.Report().GetParams();
-    const TListaMontantes FColunas = ListarDebitoCredito(FParams) ? TListaMontantes{MontantesVerificacao} : MontantesResumo;
-    const int FQuebraCentro = FParams.Inteiro("pQuebraCentro");
-    const bool FQuebraPlano = FParams.Flag("pQuebraPlano");
-    const bool FPularLinha = FParams.Flag("pPularLinha", true);
-    const TOpcoesTextoConta FTextoConta{.comCodigo = FParams.Flag("pIncluiCodReduz"), .comClassif = FParams.Flag("pIncluiClassif")};
-    TExportacao FExportacao{FPaginas.Report(), CamposExportacao(FColunas)};
+    // Each is built from the arguments alone.
+    TPaginasBalancete FPaginas;
+    TnpqPowerParam& FParams;
+    const TListaMontantes FColunas;
+    const int FQuebraCentro;
+    const bool FQuebraPlano;
+    const bool FPularLinha;
+    const TOpcoesTextoConta FTextoConta;
+    TExportacao FExportacao;
 
     TCodigo FEmpresa = 0;
     /// The centre, or the group of centres, that last printed for this company.

@@ -32,8 +32,18 @@ std::vector<TnpqObject*> ObjetosDaColuna(TnrwReport& report, const TOpcoesPagina
     return objetos;
 }
 
-TBalanceteMesclado::TBalanceteMesclado(TnrwReport& report, TOrientacao orientacao)
-    : FReport{report}, FOrientacao{std::move(orientacao)} {
+// Every part is built from the arguments, none from another member.
+TBalanceteMesclado::TBalanceteMesclado(TnrwReport& report, const TOrientacao& orientacao)
+    : FReport{report},
+      FParams{report.GetParams()},
+      FOrientacao{orientacao},
+      FDebitoCredito{ListarDebitoCredito(report.GetParams())},
+      FPularLinha{report.GetParams().Flag("pPularLinha")},
+      FPaginas{report, orientacao.paginas},
+      FProvedor{CriarProvedorCentros(report, {{"pTipoMesclarPlano", int{orientacao.mesclar}}})},
+      FColunas{Colunas(ListarDebitoCredito(report.GetParams()), orientacao.comMovimento)},
+      FExportacao{report, CamposExportacao(orientacao.exportarConta,
+                                           Colunas(ListarDebitoCredito(report.GetParams()), orientacao.comMovimento))} {
     for (const auto& coluna : FColunas) FParams.SetValues(coluna.paramTitulo, coluna.titulo);
     EscreverNomeMoeda();
 }

@@ -52,7 +52,7 @@ struct TOrientacao {
 /// The run. Each orientation says how its lines stand out and how its pages end.
 class TBalanceteMesclado {
 public:
-    TBalanceteMesclado(TnrwReport& report, TOrientacao orientacao);
+    TBalanceteMesclado(TnrwReport& report, const TOrientacao& orientacao);
     virtual ~TBalanceteMesclado() = default;
 
     void ImprimirEmpresa(const TEmpresa& empresa);
@@ -67,12 +67,12 @@ protected:
     virtual void FecharEmpresa() = 0;
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
+    TnpqPowerParam& FParams;
     const TOrientacao FOrientacao;
-    const bool FDebitoCredito = ListarDebitoCredito(FParams);
-    const bool FPularLinha = FParams.Flag("pPularLinha");
-    TPaginasBalancete FPaginas{FReport, FOrientacao.paginas};
-    TProvedor FProvedor = CriarProvedorCentros(FReport, {{"pTipoMesclarPlano", int{FOrientacao.mesclar}}});
+    const bool FDebitoCredito;
+    const bool FPularLinha;
+    TPaginasBalancete FPaginas;
+    TProvedor FProvedor;
 
 private:
     struct TColuna {
@@ -94,8 +94,8 @@ private:
     void PreencherLinha(const TLinhaMesclada& linha);
     void IncluirLinhaExportacao(const TLinhaMesclada& linha);
 
-    const std::vector<TColuna> FColunas = Colunas(FDebitoCredito, FOrientacao.comMovimento);
-    TExportacao FExportacao{FReport, CamposExportacao(FOrientacao.exportarConta, FColunas)};
+    const std::vector<TColuna> FColunas;
+    TExportacao FExportacao;
     bool FPrimeiraEmpresa = true;
 
     /// What the percentages of one company are taken of.

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr TGeometria GeometriaSimulado{.inicio = 40, .inicioComCodigo = 94, .fim = 400, .fimComUltMovim = 334};
-
 TOpcoesPaginas PaginasDoSimulado(const TnpqPowerParam& params, TEncerrar modo) {
     auto paginas = PaginasDoBalancete(params, LerAssinaturas(params, SectionsAssinaturasBalancete));
     paginas.paginacao.espaco.erase(scTermo);
@@ -25,15 +23,27 @@ TOpcoesPaginas PaginasDoSimulado(const TnpqPowerParam& params, TEncerrar modo) {
 TOpcoesLinhas LinhasDoSimulado(const TnpqPowerParam& params) {
     auto filtro = LerFiltroContas(params);
     filtro.relacionarFiliais = rfNao;
-    return {.filtro = filtro, .quebrarPelasImpressas = true, .estiloTotaisRestantes = fsNormal, .exportarTotais = false};
+    return {.layout = LayoutSimulado,
+            .filtro = filtro,
+            .quebrarPelasImpressas = true,
+            .estiloTotaisRestantes = fsNormal,
+            .exportarTotais = false};
 }
 
 class TBalanceteSimulado : TColunasBalancete {
 public:
-    TBalanceteSimulado(TnrwReport& report, TEncerrar modo) : FReport{report}, FModo{modo} {
+    // Every part is built from the arguments, none from another member.
+    TBalanceteSimulado(TnrwReport& report, TEncerrar modo)
+        : FReport{report},
+          FModo{modo},
+          FParams{report.GetParams()},
+          FPeriodo{LerPeriodo(report.GetParams())},
+          FUltMovim{report.GetParams().Flag("pUltMovim")},
+          FLinhas{report, PaginasDoSimulado(report.GetParams(), modo), *this, LinhasDoSimulado(report.GetParams())},
+          FProvedor{ProvedorSaldos, {{"pListarContasMovimentoZero", true}}} {
         ExibirMoeda(FParams);
         ExibirUsuario(FParams);
-        PosicionarColunas(report, GeometriaSimulado);
+        PosicionarColunas(report, LayoutSimulado.geometria);
         FProvedor.DefinirPeriodo(FPeriodo);
         FProvedor.Repassar(FParams, {"pCodigoEstab", "pFiltroOrigemLcto", "pCodigoIdioma", "pCodigoMoeda"});
         AvisarFiltrosAtivos(report, FPeriodo.final, FParams.Texto("pFiltroOrigemLcto"));
@@ -95,11 +105,13 @@ private:
     }
 
     void PreencherValoresLinha(const TSaldo& saldo) override {
-        if (!ImprimeEncerrada(saldo)) return EscreverMontantes(FParams, MontantesVerificacao, saldo);
-        FParams.SetValues("R5", FormatValorCtb(saldo.saldoAnterior));
-        FParams.SetValues("R6", FormatValorCtb(saldo.debito));
-        FParams.SetValues("R7", FormatValorCtb(saldo.credito));
-        FParams.SetValues("R8", FormatarValor(saldo.saldoAtual));
+        if (!ImprimeEncerrada(saldo)) return EscreverMontantes(FParams, LayoutSimulado.montantes, saldo);
+        // A result account that the closing emptied has each parenthesis inside its column, and its balance a minus sign.
+        for (const auto& coluna : LayoutSimulado.montantes) {
+            const double valor = saldo.*coluna.montante.valor;
+            const bool saldoAtual = coluna.montante.valor == SaldoAtual.valor;
+            FParams.SetValues(coluna.parametro, saldoAtual ? FormatarValor(valor) : FormatValorCtb(valor));
+        }
     }
 
     std::optional<TData> UltimoMovimento(const TSaldo& saldo) override {
@@ -114,28 +126,26 @@ private:
         TFieldDefs campos{
             {"CODIGOEMPRESA", TFieldType::Inteiro}, {"CONTACTB", TFieldType::Inteiro}, {"CLASSIFCONTA", TFieldType::Texto, 30}};
         if (FUltMovim) campos.push_back({"ULTIMOMOVIMENTO", TFieldType::Texto, 10});
-        AcrescentarCampos(campos, MontantesVerificacao);
+        AcrescentarCampos(campos, LayoutSimulado.montantes);
         return campos;
     }
 
     void GravarLinhaExportacao(const TSaldo& saldo) override {
         if (!FExportacao) return;
         TValores linha{FEmpresa, saldo.conta, saldo.classif};
-        if (FUltMovim) linha.emplace_back(FParams.GetValues("R4"));
-        AcrescentarValores(linha, MontantesVerificacao, saldo);
+        if (FUltMovim) linha.emplace_back(FParams.GetValues(ParametrosConta.ultimoMovimento));
+        AcrescentarValores(linha, LayoutSimulado.montantes, saldo);
         FExportacao->Dados().AppendRecord(linha);
     }
 
     TnrwReport& FReport;
     const TEncerrar FModo;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TPeriodo FPeriodo = LerPeriodo(FParams);
-    const bool FUltMovim = FParams.Flag("pUltMovim");
-
-    TPaginasBalancete FPaginas{FReport, PaginasDoSimulado(FParams, FModo)};
-    TLinhasBalancete FLinhas{FPaginas, *this, LinhasDoSimulado(FParams)};
+    TnpqPowerParam& FParams;
+    const TPeriodo FPeriodo;
+    const bool FUltMovim;
+    TLinhasBalancete FLinhas;
     /// It lists the unmoved accounts too, since the result often goes to one.
-    TProvedor FProvedor{ProvedorSaldos, {{"pListarContasMovimentoZero", true}}};
+    TProvedor FProvedor;
     std::optional<TExportacao> FExportacao;
 
     TCodigo FEmpresa = 0;

@@ -12,20 +12,37 @@
 
 namespace {
 
-constexpr TMontante MontantesFluxo[] = {Debito, Credito};
-
 TOpcoesPaginas PaginasDoFluxo(const TnpqPowerParam& params) {
     auto paginas = PaginasDoBalancete(params, LerAssinaturas(params, SectionsAssinaturasBalancete));
     paginas.entrelinhas.aplicar = params.Inteiro("ReportFor") != 0;
     return paginas;
 }
 
+/// The run's query; each company sets its own code and whether its books are in the report's currency.
+TConsultaFluxoCaixa ConsultaDoFluxo(const TnpqPowerParam& params) {
+    return {.periodo = LerPeriodo(params),
+            .classifCaixa = params.Texto("pClassifConta"),
+            .filiais = params.Texto("pCodigoEstab"),
+            .origens = params.Texto("pFiltroOrigemLcto"),
+            .idioma = params.Texto("pCodigoIdioma"),
+            .relacionarFiliais = params.Inteiro("pRelacionarFiliais")};
+}
+
 class TBalanceteFluxoCaixa : TColunasBalancete {
 public:
-    explicit TBalanceteFluxoCaixa(TnrwReport& report) : FReport{report} {
+    // Every part is built from the arguments, none from another member.
+    explicit TBalanceteFluxoCaixa(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FCodigoMoeda{report.GetParams().Codigo("pCodigoMoeda")},
+          FConsulta{ConsultaDoFluxo(report.GetParams())},
+          FLinhas{report,
+                  PaginasDoFluxo(report.GetParams()),
+                  *this,
+                  {.layout = LayoutFluxo, .filtro = LerFiltroContas(report.GetParams()), .totalDasFiliaisEhTitulo = true}} {
         ExibirMoeda(FParams);
         ExibirUsuario(FParams);
-        PosicionarColunas(report, GeometriaDoTipo(tbVerificacao));
+        PosicionarColunas(report, LayoutFluxo.geometria);
         AvisarFiltrosAtivos(report, FConsulta.periodo.final, FConsulta.origens);
     }
 
@@ -51,7 +68,7 @@ private:
 
     void PreencherValoresLinha(const TSaldo& saldo) override {
         EscreverMontantes(
-            FParams, MontantesFluxo,
+            FParams, LayoutFluxo.montantes,
             {.debito = FCotacao.ConverterValorEmMoeda(saldo.debito), .credito = FCotacao.ConverterValorEmMoeda(saldo.credito)});
     }
 
@@ -62,18 +79,11 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TCodigo FCodigoMoeda = FParams.Codigo("pCodigoMoeda");
-    TConsultaFluxoCaixa FConsulta{.periodo = LerPeriodo(FParams),
-                                  .classifCaixa = FParams.Texto("pClassifConta"),
-                                  .filiais = FParams.Texto("pCodigoEstab"),
-                                  .origens = FParams.Texto("pFiltroOrigemLcto"),
-                                  .idioma = FParams.Texto("pCodigoIdioma"),
-                                  .relacionarFiliais = FParams.Inteiro("pRelacionarFiliais")};
+    TnpqPowerParam& FParams;
+    const TCodigo FCodigoMoeda;
+    TConsultaFluxoCaixa FConsulta;
     TnUtilCotacao FCotacao;
-
-    TPaginasBalancete FPaginas{FReport, PaginasDoFluxo(FParams)};
-    TLinhasBalancete FLinhas{FPaginas, *this, {.filtro = LerFiltroContas(FParams), .totalDasFiliaisEhTitulo = true}};
+    TLinhasBalancete FLinhas;
 };
 
 class TrlTrialBalanceCashFlow final : public TRelatorioEmpresaAtiva<> {

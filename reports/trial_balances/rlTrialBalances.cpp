@@ -16,38 +16,26 @@ namespace {
 /// Those who read the export count on this size, and the host cuts nothing by itself.
 constexpr int TamanhoDescricaoExportada = 50;
 
-TListaMontantes MontantesImpressos(int tipo) {
-    switch (tipo) {
-        case tbVerificacao: return MontantesVerificacao;
-        case tbMovimento:
-        case tbMoeda: return MontantesMovimento;
-        case tbResumido:
-        case tbPercentual: return MontantesResumo;
-        case tbSaldoAtual: return MontantesSaldoAtual;
-        default: return {};
-    }
-}
-
 /// What the options make of a run, read before any part of it is built.
 struct TEscolhas {
     int tipo;
     int tipoSaldoCtb;
     TPeriodo periodo;
     bool ultMovim;
-    TListaMontantes impressos;
+    TLayoutBalancete layout;
     /// A type that prints no amounts still exports those of the summary.
-    TListaMontantes exportados;
+    TColunasMontantes exportados;
 };
 
 TEscolhas LerEscolhas(const TnpqPowerParam& params) {
     const int tipo = params.Inteiro("pTipoBalancete");
-    const auto impressos = MontantesImpressos(tipo);
+    const auto layout = LayoutDoTipo(tipo);
     return {.tipo = tipo,
             .tipoSaldoCtb = params.Inteiro("pTipoSaldoCtb"),
             .periodo = LerPeriodo(params),
             .ultMovim = params.Flag("pUltMovim"),
-            .impressos = impressos,
-            .exportados = impressos.empty() ? TListaMontantes{MontantesResumo} : impressos};
+            .layout = layout,
+            .exportados = layout.montantes.empty() ? LayoutResumo.montantes : layout.montantes};
 }
 
 /// Only the list of closing balances has a third way with zeros.
@@ -64,7 +52,7 @@ TFieldDefs CamposExportacao(const TEscolhas& escolhas) {
                       {"DESCRCONTA", TFieldType::Texto, TamanhoDescricaoExportada}};
     if (escolhas.ultMovim) campos.push_back({"ULTIMOMOVIMENTO", TFieldType::Texto, 10});
     AcrescentarCampos(campos, escolhas.exportados);
-    if (escolhas.tipo == tbPercentual) campos.push_back({"PERCENTUAL", TFieldType::Real});
+    if (escolhas.layout.percentual) campos.push_back({"PERCENTUAL", TFieldType::Real});
     return campos;
 }
 
@@ -88,20 +76,19 @@ public:
     }
 
 private:
-    // Every part is built from the arguments, none from another member, except the lines: they hold the pages, declared before
-    // them.
+    // Every part is built from the arguments, none from another member.
     TBalancete(TnrwReport& report, const TEscolhas& escolhas)
         : FReport{report},
           FParams{report.GetParams()},
           FEscolhas{escolhas},
-          FPercentual{report.GetParams()["R8"]},
-          FPaginas{report, PaginasDoBalancete(report.GetParams(),
-                                              MontarParamsAssinaturas(report.GetParams(), SectionsAssinaturasBalancete))},
-          FLinhas{FPaginas, *this, {.filtro = LerFiltro(report.GetParams(), escolhas.tipo)}},
+          FLinhas{report,
+                  PaginasDoBalancete(report.GetParams(), MontarParamsAssinaturas(report.GetParams(), SectionsAssinaturasBalancete)),
+                  *this,
+                  {.layout = escolhas.layout, .filtro = LerFiltro(report.GetParams(), escolhas.tipo)}},
           FProvedor{ProvedorSaldos},
           FExportacao{report, CamposExportacao(escolhas)} {
         EscreverLegendas();
-        PosicionarColunas(report, GeometriaDoTipo(FEscolhas.tipo));
+        PosicionarColunas(report, FEscolhas.layout.geometria);
         PrepararProvedor();
         AvisarFiltrosAtivos(report, FEscolhas.periodo.final, FParams.Texto("pFiltroOrigemLcto"));
     }
@@ -134,8 +121,8 @@ private:
     }
 
     void PreencherValoresLinha(const TSaldo& saldo) override {
-        EscreverMontantes(FParams, FEscolhas.impressos, saldo);
-        if (FEscolhas.tipo == tbPercentual) FPercentual.SetValue(FormatFloat("##0.000", Percentual(saldo)));
+        EscreverMontantes(FParams, FEscolhas.layout.montantes, saldo);
+        if (FEscolhas.layout.percentual) FParams.SetValues(FEscolhas.layout.percentual, FormatFloat("##0.000", Percentual(saldo)));
     }
 
     double Percentual(const TSaldo& saldo) const {
@@ -155,19 +142,15 @@ private:
     /// The date is exported as it prints.
     void GravarLinhaExportacao(const TSaldo& saldo) override {
         TValores linha{FEmpresa, saldo.conta, saldo.classif, Copy(saldo.descricao, 1, TamanhoDescricaoExportada)};
-        if (FEscolhas.ultMovim) linha.emplace_back(FParams.GetValues("R4"));
+        if (FEscolhas.ultMovim) linha.emplace_back(FParams.GetValues(ParametrosConta.ultimoMovimento));
         AcrescentarValores(linha, FEscolhas.exportados, saldo);
-        if (FEscolhas.tipo == tbPercentual) linha.emplace_back(Percentual(saldo));
+        if (FEscolhas.layout.percentual) linha.emplace_back(Percentual(saldo));
         FExportacao.Dados().AppendRecord(linha);
     }
 
     TnrwReport& FReport;
     TnpqPowerParam& FParams;
     const TEscolhas FEscolhas;
-    /// The column after the summary's three amounts, which end at R7 in the layout with percentages.
-    TnpqParamItem& FPercentual;
-
-    TPaginasBalancete FPaginas;
     TLinhasBalancete FLinhas;
     TProvedor FProvedor;
     TExportacao FExportacao;

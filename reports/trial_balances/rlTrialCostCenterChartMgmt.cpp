@@ -46,7 +46,14 @@ void AcrescentarClassifCentro(TnClientDataSet& dados, TCodigo empresa) {
 
 class TBalancetePorCentro {
 public:
-    explicit TBalancetePorCentro(TnrwReport& report) : FReport{report} {
+    // Every part is built from the arguments, none from another member.
+    explicit TBalancetePorCentro(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FLinhas{report, PaginasDoPlanoPorCentro(report.GetParams())},
+          FProvedor{CriarProvedorCentros(report, {{"pTipoMesclarPlano", int{mpContasComCentros}},
+                                                  {"pListarContasMovimentoZero", true},
+                                                  {"pListarCentroSint", true}})} {
         ExibirMoeda(FParams);
         FProvedor.Repassar(FParams, {"pTipoSaldoCtb"});
     }
@@ -58,7 +65,7 @@ public:
         if (!LerEmMoeda(FReport, empresa, [&] { lidos.emplace(CarregarDados(empresa.codigo, contas)); })) return;
         auto& dados = *lidos;
         ExibirMoeda(FParams, empresa.codigo, empresa.filiais, LerPeriodo(FParams));
-        FPaginas.IniciarEmpresa(empresa);  // also the empty page of a company without rows bears its own name
+        FLinhas.Paginas().IniciarEmpresa(empresa);  // also the empty page of a company without rows bears its own name
         if (!dados.IsEmpty()) {
             FLinhas.IniciarEmpresa(empresa.codigo);
             curNaturezaPlano = ExecutarSQL("select * from CFGCENTROCUSTO where CODIGOEMPRESA = :pCodigoEmpresa", {empresa.codigo});
@@ -68,9 +75,9 @@ public:
             const TPlanoDosCentros plano{
                 {.empresa = empresa.codigo, .idioma = idioma, .contas = contas, .condicao = std::move(condicao)}};
             ImprimirCentros(dados, plano);
-            FPaginas.ImprimirEncerramento();
+            FLinhas.Paginas().ImprimirEncerramento();
         }
-        FPaginas.FecharPaginaGrafica();
+        FLinhas.Paginas().FecharPaginaGrafica();
     }
 
     void AvisarGruposDesconhecidos() const {
@@ -125,12 +132,9 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    TPaginasBalancete FPaginas{FReport, PaginasDoPlanoPorCentro(FParams)};
-    TLinhasCentro FLinhas{FPaginas};
-    TProvedor FProvedor = CriarProvedorCentros(
-        FReport,
-        {{"pTipoMesclarPlano", int{mpContasComCentros}}, {"pListarContasMovimentoZero", true}, {"pListarCentroSint", true}});
+    TnpqPowerParam& FParams;
+    TLinhasCentro FLinhas;
+    TProvedor FProvedor;
 
     TnClientDataSet curNaturezaPlano;
     /// The first levels of centres that are none of the nine groups.

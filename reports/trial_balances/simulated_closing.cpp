@@ -16,7 +16,7 @@ std::optional<TContasLucroPrejuizo> LerContasLucroPrejuizo(TCodigo empresa) {
 }
 
 TEncerramentoSimulado::TEncerramentoSimulado(TCodigo empresa, TContasLucroPrejuizo contas, TnClientDataSet& saldos)
-    : FEmpresa{empresa}, FContas{contas}, FSaldos{saldos} {
+    : FEmpresa{empresa}, FContas{contas}, FGrupos{empresa}, FSaldos{saldos}, FLinha{saldos} {
     SomarGruposResultado();
     FSaldos.SetIndexFieldNames("CONTACTB");
 }

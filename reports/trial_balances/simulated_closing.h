@@ -48,9 +48,9 @@ private:
 
     const TCodigo FEmpresa;
     const TContasLucroPrejuizo FContas;
-    const TGruposBalanco FGrupos{FEmpresa};
+    const TGruposBalanco FGrupos;
     TnClientDataSet& FSaldos;
-    const TMapSaldo FLinha{FSaldos};
+    const TMapSaldo FLinha;
     /// The sums of the result groups, by their nature.
     TMontantes FDevedores, FCredores;
     std::optional<TCodigo> FDestinoSintetico, FDestinoAusente;

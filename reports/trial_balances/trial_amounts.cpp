@@ -3,14 +3,13 @@
 #include "frame/amounts.h"
 #include "host/format.h"
 
-void EscreverMontantes(TnpqPowerParam& params, TListaMontantes colunas, const TMontantes& valores) {
-    int coluna = 5, parentese = 1;
-    for (const auto& montante : colunas) {
-        const auto variavel = Numerado("R", coluna++);
-        if (montante.comParenteses)
-            TColunaValor{params, variavel, Numerado("p", parentese++)}.Escrever(valores.*montante.valor);
+void EscreverMontantes(TnpqPowerParam& params, TColunasMontantes colunas, const TMontantes& valores) {
+    for (const auto& [parametro, montante, parentese] : colunas) {
+        const double valor = valores.*montante.valor;
+        if (parentese)
+            TColunaValor{params, parametro, parentese}.Escrever(valor);
         else
-            params.SetValues(variavel, FormatarValor(valores.*montante.valor));
+            params.SetValues(parametro, FormatarValor(valor));
     }
 }
 
@@ -20,6 +19,14 @@ void AcrescentarCampos(TFieldDefs& campos, TListaMontantes colunas) {
 
 void AcrescentarValores(TValores& linha, TListaMontantes colunas, const TMontantes& valores) {
     for (const auto& montante : colunas) linha.emplace_back(valores.*montante.valor);
+}
+
+void AcrescentarCampos(TFieldDefs& campos, TColunasMontantes colunas) {
+    for (const auto& coluna : colunas) campos.push_back({coluna.montante.coluna, TFieldType::Real});
+}
+
+void AcrescentarValores(TValores& linha, TColunasMontantes colunas, const TMontantes& valores) {
+    for (const auto& coluna : colunas) linha.emplace_back(valores.*coluna.montante.valor);
 }
 
 void Arredondar(TMontantes& soma) {

@@ -8,30 +8,42 @@
 #include "host/params.h"
 
 struct TMontante {
+    /// Its column in an export.
     const char* coluna;
     double TMontantes::*valor;
-    /// Balances and movement go between parentheses when negative; debits and credits are gross.
-    bool comParenteses = false;
+    /// Its caption on a page.
+    const char* titulo;
 };
-constexpr TMontante SaldoAnterior{.coluna = "SALDOANTERIOR", .valor = &TMontantes::saldoAnterior, .comParenteses = true};
-constexpr TMontante Debito{.coluna = "DEBITO", .valor = &TMontantes::debito};
-constexpr TMontante Credito{.coluna = "CREDITO", .valor = &TMontantes::credito};
-constexpr TMontante Movimento{.coluna = "MOVIMENTO", .valor = &TMontantes::movimento, .comParenteses = true};
-constexpr TMontante SaldoAtual{.coluna = "SALDOATUAL", .valor = &TMontantes::saldoAtual, .comParenteses = true};
+constexpr TMontante SaldoAnterior{.coluna = "SALDOANTERIOR", .valor = &TMontantes::saldoAnterior, .titulo = "Saldo Anterior"};
+constexpr TMontante Debito{.coluna = "DEBITO", .valor = &TMontantes::debito, .titulo = "Débito"};
+constexpr TMontante Credito{.coluna = "CREDITO", .valor = &TMontantes::credito, .titulo = "Crédito"};
+constexpr TMontante Movimento{.coluna = "MOVIMENTO", .valor = &TMontantes::movimento, .titulo = "Movimento"};
+constexpr TMontante SaldoAtual{.coluna = "SALDOATUAL", .valor = &TMontantes::saldoAtual, .titulo = "Saldo Atual"};
 
 constexpr TMontante MontantesVerificacao[] = {SaldoAnterior, Debito, Credito, SaldoAtual};
 constexpr TMontante MontantesMovimento[] = {SaldoAnterior, Debito, Credito, Movimento, SaldoAtual};
 constexpr TMontante MontantesResumo[] = {SaldoAnterior, Movimento, SaldoAtual};
-constexpr TMontante MontantesSaldoAtual[] = {SaldoAtual};
 
 using TListaMontantes = std::span<const TMontante>;
 
-/// The amounts take R5 onwards, and their closing parentheses p1 onwards.
-void EscreverMontantes(TnpqPowerParam& params, TListaMontantes colunas, const TMontantes& valores);
+/// An amount's column on a line: the display parameter that shows it and, for an amount that goes between parentheses when
+/// negative, the one that holds its closing parenthesis.
+struct TColunaMontante {
+    const char* parametro;
+    TMontante montante;
+    const char* parentese = nullptr;
+};
+using TColunasMontantes = std::span<const TColunaMontante>;
+
+/// Each amount in its column.
+void EscreverMontantes(TnpqPowerParam& params, TColunasMontantes colunas, const TMontantes& valores);
 
 /// Appends them to the columns of an export, or to one of its rows.
 void AcrescentarCampos(TFieldDefs& campos, TListaMontantes colunas);
 void AcrescentarValores(TValores& linha, TListaMontantes colunas, const TMontantes& valores);
+/// The same with the amounts of a line's columns, in their order.
+void AcrescentarCampos(TFieldDefs& campos, TColunasMontantes colunas);
+void AcrescentarValores(TValores& linha, TColunasMontantes colunas, const TMontantes& valores);
 
 /// Rounds a sum to cents.
 void Arredondar(TMontantes& soma);

@@ -15,14 +15,26 @@ TOpcoesPaginas PaginasDoBalancete(const TnpqPowerParam& params, const TRecParams
             .encerramento = {.termo = TermoDoBalancete, .assinaturas = assinaturas}};
 }
 
-std::optional<TGeometria> GeometriaDoTipo(int tipoBalancete) {
+std::vector<std::string_view> TLayoutBalancete::Parametros() const {
+    std::vector<std::string_view> parametros{ParametrosConta.conta, ParametrosConta.marcaTitulo, ParametrosConta.descricao,
+                                             ParametrosConta.ultimoMovimento};
+    for (const auto& coluna : montantes) {
+        parametros.emplace_back(coluna.parametro);
+        if (coluna.parentese) parametros.emplace_back(coluna.parentese);
+    }
+    if (percentual) parametros.emplace_back(percentual);
+    return parametros;
+}
+
+TLayoutBalancete LayoutDoTipo(int tipoBalancete) {
     switch (tipoBalancete) {
-        case tbVerificacao: return TGeometria{.inicio = 42, .inicioComCodigo = 96, .fim = 414, .fimComUltMovim = 348};
-        case tbMovimento: return TGeometria{.inicio = 30, .inicioComCodigo = 78, .fim = 348, .fimComUltMovim = 288};
-        case tbResumido: return TGeometria{.inicio = 30, .inicioComCodigo = 96, .fim = 474, .fimComUltMovim = 408};
-        case tbMoeda: return TGeometria{.inicio = 30, .inicioComCodigo = 84, .fim = 348, .fimComUltMovim = 288};
-        case tbPercentual: return TGeometria{.inicio = 30, .inicioComCodigo = 90, .fim = 462, .fimComUltMovim = 402};
-        default: return std::nullopt;
+        case tbVerificacao: return LayoutVerificacao;
+        case tbMovimento: return LayoutMovimento;
+        case tbMoeda: return LayoutMoeda;
+        case tbResumido: return LayoutResumo;
+        case tbPercentual: return LayoutPercentual;
+        case tbSaldoAtual: return LayoutSaldoAtual;
+        default: return {};
     }
 }
 

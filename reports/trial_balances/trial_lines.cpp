@@ -6,8 +6,20 @@
 #include "frame/progress.h"
 #include "host/format.h"
 
-TLinhasBalancete::TLinhasBalancete(TPaginasBalancete& paginas, TColunasBalancete& colunas, TOpcoesLinhas opcoes)
-    : FPaginas{paginas}, FColunas{colunas}, FParams{paginas.Report().GetParams()}, FOpcoes{std::move(opcoes)} {}
+TLinhasBalancete::TLinhasBalancete(TnrwReport& report, const TOpcoesPaginas& paginas, TColunasBalancete& colunas,
+                                   const TOpcoesLinhas& opcoes)
+    : FPaginas{report, paginas},
+      FColunas{colunas},
+      FParams{report.GetParams()},
+      FOpcoes{opcoes},
+      FRelacionarFiliais{opcoes.filtro.relacionarFiliais},
+      FQuebraGrupo{report.GetParams().Flag("pQuebraGrupo")},
+      FPularLinha{report.GetParams().Flag("pPularLinha")},
+      FIncluiClassif{report.GetParams().Flag("pIncluiClassif")},
+      FTotalEmBaixo{report.GetParams().Flag("pTotalEmBaixo")},
+      FUltMovim{report.GetParams().Flag("pUltMovim")},
+      FVariaveis{report.GetParams(), opcoes.layout.Parametros()},
+      FContaDetalhada{opcoes.filtro.relacionarFiliais} {}
 
 void TLinhasBalancete::ImprimirEmpresa(const TEmpresa& empresa, std::span<const TSaldo> saldos) {
     const TFiltroContas filtro{FOpcoes.filtro, empresa.codigo};
@@ -59,11 +71,12 @@ void TLinhasBalancete::ImprimirConta(std::span<const TSaldo> aPartir, const TFil
     // A heading keeps its first line on its page, and the totals below keep the last line above them.
     FPaginas.ManterLinhasJuntas(LinhasJuntas(aPartir, filtro));
 
-    FConta.SetAsInteger(saldo.conta);
-    FMarcaTitulo.SetValue(totalizadora ? "S" : "");
-    FDescricao.SetValue(ClassifOuRecuo(saldo.classif, FIncluiClassif) + Descricao(saldo));
+    FParams[ParametrosConta.conta].SetAsInteger(saldo.conta);
+    FParams.SetValues(ParametrosConta.marcaTitulo, totalizadora ? "S" : "");
+    FParams.SetValues(ParametrosConta.descricao, ClassifOuRecuo(saldo.classif, FIncluiClassif) + Descricao(saldo));
     if (FUltMovim && !totalizadora)
-        if (const auto data = FColunas.UltimoMovimento(saldo)) FDataUltMovim.SetValue(FormatDateTime("dd/mm/yy", *data));
+        if (const auto data = FColunas.UltimoMovimento(saldo))
+            FParams.SetValues(ParametrosConta.ultimoMovimento, FormatDateTime("dd/mm/yy", *data));
     // A line whose amounts wait for its total is exported once, as that total.
     const bool aguardaTotal = FTotalEmBaixo && totalizadora;
     if (!aguardaTotal) FColunas.PreencherValoresLinha(saldo);
@@ -85,7 +98,7 @@ void TLinhasBalancete::ImprimirTotal(const TSaldo& total, const std::string& des
                                      int recuoExtra) {
     if (!primeiro) FPaginas.ImprimirLinhaEmBranco();
     const auto recuo = Espacos(Length(total.classif) + recuoExtra) + (FIncluiClassif ? AposClassificacao : "");
-    FDescricao.SetValue(recuo + "*** Total " + descricao);
+    FParams.SetValues(ParametrosConta.descricao, recuo + "*** Total " + descricao);
     FColunas.PreencherValoresLinha(total);
     if (FOpcoes.exportarTotais) FColunas.GravarLinhaExportacao(total);
     ImprimirLinha(estilo);

@@ -1,5 +1,5 @@
-// The lines of a trial balance: each account with its branches, the totals below the groups and the break between groups. Which
-// amounts a line shows is the report's own business.
+// The lines of a trial balance: each account with its branches, the totals below the groups and the break between groups. The
+// lines fill the account's columns of the layout, and the report its amounts.
 #pragma once
 
 #include <optional>
@@ -9,6 +9,7 @@
 #include "frame/account_filter.h"
 #include "frame/amounts.h"
 #include "frame/totals_below.h"
+#include "trial_layout.h"
 #include "trial_pages.h"
 
 inline const std::string OrdemDoBalancete = std::string{OrdemDoPlano} + ";DATASALDO;CODIGOESTAB";
@@ -20,7 +21,7 @@ public:
 
     /// Told the first row of each first-level group, whether it prints or not.
     virtual void IniciarGrupo(const TSaldo& /*primeira*/) {}
-    /// Writes the value columns of an account line or a total line.
+    /// Writes the amounts of the layout, on an account line or a total line.
     virtual void PreencherValoresLinha(const TSaldo& saldo) = 0;
     /// Asked for an account that is no heading, when the user wants the date.
     virtual std::optional<TData> UltimoMovimento(const TSaldo& saldo) = 0;
@@ -29,6 +30,8 @@ public:
 };
 
 struct TOpcoesLinhas {
+    /// Every display parameter that it names is emptied after each line.
+    TLayoutBalancete layout;
     TOpcoesFiltroContas filtro;
     /// The rows that sum an account's branches come as titles, so it is the titles that print in upper case.
     bool totalDasFiliaisEhTitulo = false;
@@ -39,9 +42,10 @@ struct TOpcoesLinhas {
     bool exportarTotais = true;
 };
 
+/// Prints the lines on pages of its own.
 class TLinhasBalancete {
 public:
-    TLinhasBalancete(TPaginasBalancete& paginas, TColunasBalancete& colunas, TOpcoesLinhas opcoes);
+    TLinhasBalancete(TnrwReport& report, const TOpcoesPaginas& paginas, TColunasBalancete& colunas, const TOpcoesLinhas& opcoes);
 
     /// One company's rows, in their order, from its header to its signatures. The user cannot cancel it.
     void ImprimirEmpresa(const TEmpresa& empresa, std::span<const TSaldo> saldos);
@@ -58,24 +62,20 @@ private:
     bool Totalizadora(const TSaldo& saldo) const;
     std::string Descricao(const TSaldo& saldo) const;
 
-    TPaginasBalancete& FPaginas;
+    // Each is built from the arguments alone.
+    TPaginasBalancete FPaginas;
     TColunasBalancete& FColunas;
     TnpqPowerParam& FParams;
     const TOpcoesLinhas FOpcoes;
-    const int FRelacionarFiliais = FOpcoes.filtro.relacionarFiliais;
-    const bool FQuebraGrupo = FParams.Flag("pQuebraGrupo");
-    const bool FPularLinha = FParams.Flag("pPularLinha");
-    const bool FIncluiClassif = FParams.Flag("pIncluiClassif");
-    const bool FTotalEmBaixo = FParams.Flag("pTotalEmBaixo");
-    const bool FUltMovim = FParams.Flag("pUltMovim");
-
-    TnpqParamItem& FConta = FParams["R1"];
-    TnpqParamItem& FMarcaTitulo = FParams["R2"];
-    TnpqParamItem& FDescricao = FParams["R3"];
-    TnpqParamItem& FDataUltMovim = FParams["R4"];
-    const TVariaveisLinha FVariaveis{FParams, {{"R", 12}, {"p", 3}}};
+    const int FRelacionarFiliais;
+    const bool FQuebraGrupo;
+    const bool FPularLinha;
+    const bool FIncluiClassif;
+    const bool FTotalEmBaixo;
+    const bool FUltMovim;
+    const TVariaveisLinha FVariaveis;
 
     TnApelidoEstab FApelidoEstab;
     TTotaisEmBaixo<TSaldo> FTotais;
-    TContaDetalhada FContaDetalhada{FRelacionarFiliais};
+    TContaDetalhada FContaDetalhada;
 };

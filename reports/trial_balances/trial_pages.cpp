@@ -1,15 +1,23 @@
 #include "trial_pages.h"
 
-TPaginasBalancete::TPaginasBalancete(TnrwReport& report, TOpcoesPaginas opcoes) : FReport{report}, FOpcoes{std::move(opcoes)} {}
-
-TOpcoesEncerramento OpcoesEncerramento(const TOpcoesPaginas& paginas) {
-    auto opcoes = paginas.encerramento;
-    opcoes.contaLinhas = true;
-    if (paginas.paginacao.grafico) return opcoes;
-    opcoes.espacoTermo = {};
-    opcoes.medirAssinaturas = false;
-    return opcoes;
+TOpcoesEncerramento OpcoesEncerramento(TOpcoesEncerramento encerramento, bool grafico) {
+    encerramento.contaLinhas = true;
+    if (grafico) return encerramento;
+    encerramento.espacoTermo = {};
+    encerramento.medirAssinaturas = false;
+    return encerramento;
 }
+
+TPaginasBalancete::TPaginasBalancete(TnrwReport& report, const TOpcoesPaginas& opcoes)
+    : FReport{report},
+      FOpcoes{opcoes},
+      FEntrelinhas{report, opcoes.entrelinhas},
+      FCabecalho{report, opcoes.cabecalho},
+      FPaginacao{report, opcoes.paginacao},
+      FEncerramento{report, FCabecalho, FPaginacao, OpcoesEncerramento(opcoes.encerramento, opcoes.paginacao.grafico)},
+      FEventos{report,
+               {.inicioPagina = [this] { IniciarPagina(); },
+                .antesSection = [this](int section) { FPaginacao.AntesDaSection(section); }}} {}
 
 void TPaginasBalancete::IniciarPagina() {
     FCabecalho.ImpressaoCabecalho();

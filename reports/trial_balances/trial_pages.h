@@ -20,12 +20,12 @@ struct TOpcoesPaginas {
 };
 
 /// The closing of a company: its lines counted, and in text no room kept for the term and the signatures.
-TOpcoesEncerramento OpcoesEncerramento(const TOpcoesPaginas& opcoes);
+TOpcoesEncerramento OpcoesEncerramento(TOpcoesEncerramento encerramento, bool grafico);
 
 /// Sets the report up for one run, and takes everything back when it ends.
 class TPaginasBalancete {
 public:
-    TPaginasBalancete(TnrwReport& report, TOpcoesPaginas opcoes);
+    TPaginasBalancete(TnrwReport& report, const TOpcoesPaginas& opcoes);
 
     TnrwReport& Report() const { return FReport; }
     bool Grafico() const { return FOpcoes.paginacao.grafico; }
@@ -55,15 +55,14 @@ public:
 private:
     void IniciarPagina();
 
+    // Each is built from the arguments alone; the closing only keeps the header and the paging by reference.
     TnrwReport& FReport;
     const TOpcoesPaginas FOpcoes;
     int FContinuacao = SemSection;
-    TEntrelinhas FEntrelinhas{FReport, FOpcoes.entrelinhas};
-    TnCabecalhoRelatorio FCabecalho{FReport, FOpcoes.cabecalho};
-    TPaginacao FPaginacao{FReport, FOpcoes.paginacao};
-    TEncerramento FEncerramento{FReport, FCabecalho, FPaginacao, OpcoesEncerramento(FOpcoes)};
+    TEntrelinhas FEntrelinhas;
+    TnCabecalhoRelatorio FCabecalho;
+    TPaginacao FPaginacao;
+    TEncerramento FEncerramento;
     // Last: its handlers reach the members above from the moment it is built.
-    TEventos FEventos{
-        FReport,
-        {.inicioPagina = [this] { IniciarPagina(); }, .antesSection = [this](int section) { FPaginacao.AntesDaSection(section); }}};
+    TEventos FEventos;
 };

@@ -1,9 +1,13 @@
 // The bands that a trial balance prints by number are the bands that its definition gives those numbers.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/trial_bands.h"
+#include "tests/support/books.h"
 #include "tests/support/printout.h"
 
 namespace {
@@ -25,6 +29,8 @@ void ExpectTheBandsOf(const char* report) {
         {scCabecalho, "[cabEmpresa]"}, {scTitulos, "EdtDescrLBL"},    {scLinha, "EdtDescrDIS"},          {scTermo, "MemoRec"},
         {scDataTermo, "DataRec"},      {scAssinaturas, "[assNome1]"}, {scMaisAssinaturas, "[assNome1]"},
     };
+    // The two signature bands have one template, so their numbers could trade places and no page would change; which signers each
+    // band takes is held below.
     const auto& bands = support::Catalog().Find(report).bands;
     for (const auto& [number, mark] : marks) {
         ASSERT_TRUE(bands.contains(number)) << number;
@@ -41,6 +47,30 @@ TEST(TrialBands, EachNumberIsTheBandThatTheDefinitionsGiveIt) {
                                "rlTrialBalances-percent", "rlTrialBalances-summary", "rlPreClosingTrialPeriod",
                                "rlPreClosingTrialToDate", "rlTrialBalanceCashFlow"})
         ExpectTheBandsOf(report);
+}
+
+/// The cells of the bands of that number, in printing order.
+std::vector<std::string> Cells(const support::Printout& printout, int band) {
+    std::vector<std::string> cells;
+    for (const auto& line : printout.Lines({band})) cells.insert(cells.end(), line.cells.begin(), line.cells.end());
+    return cells;
+}
+
+// The sample's first company has three partners, and with its accountant they fill two bands: the first two sign in the first
+// band, the others in the band for more signatures, after it.
+TEST(TrialBands, TheFirstTwoSignersSignInTheFirstBandAndTheOthersInTheNext) {
+    for (const char* report : {"rlTrialBalances", "rlPreClosingTrialPeriod", "rlTrialBalanceCashFlow"}) {
+        SCOPED_TRACE(report);
+        const auto printout =
+            support::Print(support::Sample(), report, {{"pCodigoEmpresa", "1"}, {"pAssinSocio", "1"}, {"pAssinCont", "1"}});
+        EXPECT_THAT(Cells(printout, scAssinaturas), testing::IsSupersetOf({"Marina Tavares Heringer", "Rodolfo Tavares Heringer"}));
+        EXPECT_THAT(Cells(printout, scMaisAssinaturas),
+                    testing::IsSupersetOf({"Lívia Amaral Quintela", "Helena Brandão Siqueira"}));
+        const auto bands = printout.Bands(printout.outcome.pages);
+        EXPECT_THAT(bands, testing::IsSupersetOf({scAssinaturas, scMaisAssinaturas}));
+        EXPECT_LT(std::ranges::find(bands, scAssinaturas) - bands.begin(),
+                  std::ranges::find(bands, scMaisAssinaturas) - bands.begin());
+    }
 }
 
 }  // namespace
