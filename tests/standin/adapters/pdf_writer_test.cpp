@@ -211,7 +211,8 @@ TEST_F(PdfWriterTest, PagesDrawnInPiecesAreThoseDrawnInOrder) {
     EXPECT_THAT(Run("pdfinfo"), HasSubstr("Title:           " + title + "\n"));
 }
 
-// A book's cross-reference table goes out in parts: joined from many pieces, every entry still gives where its object begins.
+// Joined from many pieces, a book's cross-reference table is longer than the stream's buffer: every entry still gives where its
+// object begins.
 TEST_F(PdfWriterTest, EveryObjectOfAJoinedBookIsWhereItsTableSays) {
     std::vector<Page> pages;
     for (int number = 1; number <= 1'000; ++number) {
@@ -225,7 +226,7 @@ TEST_F(PdfWriterTest, EveryObjectOfAJoinedBookIsWhereItsTableSays) {
     const std::size_t table = std::stoul(bytes.substr(bytes.rfind("startxref") + 10));
     ASSERT_EQ(bytes.compare(table, 7, "xref\n0 "), 0);
     const std::size_t count = std::stoul(bytes.substr(table + 7));
-    ASSERT_GT(count * 20, std::size_t{1} << 16) << "a table of several parts";
+    ASSERT_GT(count * 20, std::size_t{1} << 16) << "a table longer than the stream's buffer";
     const std::size_t first = bytes.find('\n', table + 7) + 1 + 20;
     for (std::size_t number = 1; number < count; ++number) {
         const std::size_t offset = std::stoul(bytes.substr(first + (number - 1) * 20, 10));
