@@ -302,15 +302,15 @@ void PdfJoin::Finish() {
     Write("\n<< /Type /Catalog\n   /Pages " + std::to_string(kRoot) + " 0 R\n>>\nendobj\n");
 
     const std::uint64_t table = written_;
-    std::string text = "xref\n0 " + std::to_string(offsets_.size()) + "\n0000000000 65535 f \n";
+    Write("xref\n0 " + std::to_string(offsets_.size()) + "\n0000000000 65535 f \n");
+    // A book's table runs to tens of megabytes: each entry goes to the stream, which buffers it, so the table is never held whole.
     char entry[32];
     for (std::size_t number = 1; number < offsets_.size(); ++number) {
         std::snprintf(entry, sizeof entry, "%010llu 00000 n \n", static_cast<unsigned long long>(offsets_[number]));
-        text += entry;
+        Write(entry);
     }
-    text += "trailer\n<< /Size " + std::to_string(offsets_.size()) + "\n   /Root " + std::to_string(catalog) + " 0 R\n   /Info " +
-            std::to_string(information) + " 0 R\n>>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n";
-    Write(text);
+    Write("trailer\n<< /Size " + std::to_string(offsets_.size()) + "\n   /Root " + std::to_string(catalog) + " 0 R\n   /Info " +
+          std::to_string(information) + " 0 R\n>>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n");
     out_->flush();
     if (!*out_) throw EErro{Say("The PDF document could not be written.")};
 }

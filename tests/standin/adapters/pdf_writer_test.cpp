@@ -211,5 +211,30 @@ TEST_F(PdfWriterTest, PagesDrawnInPiecesAreThoseDrawnInOrder) {
     EXPECT_THAT(Run("pdfinfo"), HasSubstr("Title:           " + title + "\n"));
 }
 
+// Joined from many pieces, a book's cross-reference table is longer than the stream's buffer: every entry still gives where its
+// object begins.
+TEST_F(PdfWriterTest, EveryObjectOfAJoinedBookIsWhereItsTableSays) {
+    std::vector<Page> pages;
+    for (int number = 1; number <= 1'000; ++number) {
+        HandMadePage page{.page = {.number = number, .width = 816, .height = 1154}};
+        page.Band().Left(30, std::to_string(number));
+        pages.push_back(page.page);
+    }
+    Write(pages, {.count = 3, .pagesPerPiece = 7});
+    const std::string bytes = Bytes();
+
+    const std::size_t table = std::stoul(bytes.substr(bytes.rfind("startxref") + 10));
+    ASSERT_EQ(bytes.compare(table, 7, "xref\n0 "), 0);
+    const std::size_t count = std::stoul(bytes.substr(table + 7));
+    ASSERT_GT(count * 20, std::size_t{1} << 16) << "a table longer than the stream's buffer";
+    const std::size_t first = bytes.find('\n', table + 7) + 1 + 20;
+    for (std::size_t number = 1; number < count; ++number) {
+        const std::size_t offset = std::stoul(bytes.substr(first + (number - 1) * 20, 10));
+        ASSERT_EQ(bytes.compare(offset, std::to_string(number).size() + 6, std::to_string(number) + " 0 obj"), 0) << number;
+    }
+    EXPECT_EQ(bytes.compare(first + (count - 1) * 20, 8, "trailer\n"), 0);
+    EXPECT_THAT(Run("pdfinfo"), HasSubstr("Pages:           1000\n"));
+}
+
 }  // namespace
 }  // namespace standin
