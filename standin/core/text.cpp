@@ -169,6 +169,12 @@ std::string Nrwutilapp::PorEspacosEntreLetras(std::string_view texto) {
     return out;
 }
 
+std::string Nrwutilapp::ComApelidoEstab(std::string_view descricao, std::string_view apelido) {
+    std::string out{descricao};
+    if (!apelido.empty()) (out += kInicioDoFimFixo) += apelido;
+    return out;
+}
+
 std::string Nrwutilapp::TiraEspacosEntreLetras(std::string_view texto) {
     std::string out;
     for (std::string_view rest = texto; !rest.empty();) {
