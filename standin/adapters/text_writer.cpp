@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <forward_list>
 #include <map>
 #include <optional>
@@ -48,8 +49,8 @@ struct Cell {
     bool left = false;
     /// Whether it has words, which may give way where the paper's edge asks; a code, a date or a number has none.
     bool words = false;
-    /// A text that the paper cuts gives way to the next text always, and to the paper's edge; another of words only where the
-    /// next text would else be moved past that edge.
+    /// A text that the paper cuts gives way to the next text always; another of words only where the next text would else be
+    /// moved past the paper's edge, and at that edge.
     bool givesWay = false;
     /// The characters at its end that a cut keeps: a branch's short name.
     int fixedEnd = 0;
@@ -149,6 +150,14 @@ Stop StopOf(const PageText& text) {
     return {text.box.left, Stop::Side::After};
 }
 
+/// Letters and a blank between them: a description, a name or a narrative, but no code, date, number or list of numbers.
+bool HasWords(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    const bool letters = std::ranges::any_of(
+        text, [](char c) { return static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c)); });
+    return letters && text.find(' ', first) != std::string_view::npos;
+}
+
 /// `shown` is the printable form of the text, and has `length` characters.
 Cell CellOf(const PageText& text, std::string_view shown, int length, int row) {
     if (text.alignment != TAlignment::Esquerda)
@@ -160,7 +169,7 @@ Cell CellOf(const PageText& text, std::string_view shown, int length, int row) {
     Cell cell{.text = shown, .length = length, .lead = lead, .row = row};
     cell.left = text.alignment == TAlignment::Esquerda && !text.wrapped;
     cell.givesWay = cell.left && text.shown < text.text.size();
-    cell.words = shown.find(' ', shown.find_first_not_of(' ')) != std::string_view::npos;
+    cell.words = HasWords(shown);
     if (text.fixedEnd < text.text.size()) cell.fixedEnd = Length(Printable(std::string_view{text.text}.substr(text.fixedEnd)));
     return cell;
 }
@@ -199,8 +208,8 @@ std::vector<std::string> ListPoints(const PageChart& chart, int room) {
 /// The rows of one page. Its buffers serve every page of a run, since a book has a hundred thousand pages of similar rows.
 class TextWriter::Sheet {
 public:
-    /// A page with an amount or a title that a column moved right to make room took past the paper's edge is laid out once more,
-    /// with every left-aligned text of words giving way to the next.
+    /// A page that passes the paper's edge even with its texts cut there, since a column moved right to make room took an amount
+    /// or a title past it, is laid out once more with every left-aligned text of words giving way to the next.
     void Lay(const Page& page) {
         const int edge = ColumnAt(page.width);
         for (const bool always : {false, true}) {
@@ -209,8 +218,7 @@ public:
             for (const auto& [stop, cells] : columns_)
                 if (!cells.empty()) PutColumn(stop, cells, always);
             CutAtEdge(edge);
-            const auto pushedPast = [&](const Row& row) { return row.length > edge && !row.cuttable; };
-            if (std::ranges::none_of(std::span{rows_}.first(rowCount_), pushedPast)) break;
+            if (std::ranges::none_of(std::span{rows_}.first(rowCount_), [&](const Row& row) { return row.length > edge; })) break;
         }
         PutRules();
     }
@@ -369,11 +377,11 @@ private:
         }
     }
 
-    /// A text that the paper cuts is cut at its edge too. One that the paper shows whole stays whole, though its letters may take
-    /// it a little further here.
+    /// What passes the paper's edge is cut there if the paper cuts it or it has words. A code, a date or a list of numbers stays
+    /// whole, though its letters may take it a little further here than on paper.
     void CutAtEdge(int edge) {
         for (Row& row : std::span{rows_}.first(rowCount_))
-            if (row.length > edge && row.cuttable && row.cuttable->column + kShortestCut <= edge) row.CutBefore(edge, false);
+            if (row.length > edge && row.cuttable && row.cuttable->column + kShortestCut <= edge) row.CutBefore(edge, true);
     }
 
     /// A rule's ends move with the amounts that they stand by.

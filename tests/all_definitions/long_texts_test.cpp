@@ -46,9 +46,12 @@ std::vector<TnStringArray> TextRows(const std::vector<standin::Page>& pages, boo
     return rows;
 }
 
-/// The steps of "**" that void the rest of a legal book's page are set in by blanks, which the text output makes wider than the
-/// paper does; they are a matter of their own.
-bool IsStep(const std::string& row) { return Trim(row) == "**"; }
+/// Two kinds of line are set at the paper's measure by the report itself, and the text output, whose letters are wider, leaves them
+/// whole: the steps of "**" that void the rest of a legal book's page, set in by blanks, and a list of account numbers wrapped
+/// like prose. They are a matter of their own.
+bool IsSetByTheReport(const std::string& row) {
+    return Trim(row) == "**" || row.find_first_not_of("0123456789,. ") == std::string::npos;
+}
 
 /// The column in which each amount of the page's text ends.
 std::set<int> AmountEnds(const TnStringArray& rows) {
@@ -78,7 +81,7 @@ TEST_P(Every, KeepsLongTextsWithinTheirColumns) {
         for (std::size_t page = 0; page < text.size() && !passesRightEdge; ++page) {
             const int paper = (result.pages[page].width - standin::kPageMargin) / 6;
             for (const std::string& row : withoutProse[page])
-                if (Length(row) > paper && !IsStep(row))
+                if (Length(row) > paper && !IsSetByTheReport(row))
                     faults.push_back("page " + std::to_string(page + 1) + " of the text passes the paper's edge at column " +
                                      std::to_string(paper) + ": " + Trim(row));
         }

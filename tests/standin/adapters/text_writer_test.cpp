@@ -71,19 +71,21 @@ TEST(TextWriter, ATextThatThePaperCutsGivesWayToTheNextTextAndToTheEdge) {
 }
 
 // A text that the paper shows whole moves the next column, unless that would take an amount past the paper's edge (131 columns
-// here): then every text of words gives way, though no code or date. Only what the paper cuts is cut at the edge, and an amount
-// never.
+// here): then every text of words gives way, though no code or date. Only what the paper cuts and words are cut at the edge, and
+// an amount never.
 TEST(TextWriter, APageThatWouldPassThePapersEdgeHasEveryTextOfWordsGiveWay) {
     HandMadePage page;
     page.Band().Left(30, "Ativo fixo").Right(90, "1,00");
     page.Band().Left(30, "17/12/2025").Right(84, "2,00");
-    page.Band().Left(30, std::string(133, 'x'));
     AsOnPaper(page.Band().Left(30, std::string(140, 'z')), 400);
-    const std::string longRows = std::string(133, 'x') + "\n" + std::string(130, 'z') + "…\n";
-    EXPECT_EQ(TextOf(page), "Ativo fixo 1,00\n17/12/2025 2,00\n" + longRows);
+    page.Band().Left(30, "Mais " + std::string(130, 'w'));
+    const std::string cutAtTheEdge = std::string(130, 'z') + "…\nMais " + std::string(125, 'w') + "…\n";
+    EXPECT_EQ(TextOf(page), "Ativo fixo 1,00\n17/12/2025 2,00\n" + cutAtTheEdge);
 
+    page.Band().Left(30, std::string(133, 'x'));
     page.Band().Left(30, "y").Right(30 + 133 * 6, "9.876,54");
-    EXPECT_EQ(TextOf(page), "Ativ… 1,00\n17/12/2025 2,00\n" + longRows + "y" + std::string(124, ' ') + "9.876,54\n");
+    EXPECT_EQ(TextOf(page), "Ativ… 1,00\n17/12/2025 2,00\n" + cutAtTheEdge + std::string(133, 'x') + "\ny" + std::string(124, ' ') +
+                                "9.876,54\n");
 }
 
 TEST(TextWriter, EveryBandKeepsARowOfItsOwnWhateverItsHeight) {
