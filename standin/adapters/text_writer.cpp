@@ -47,8 +47,6 @@ struct Cell {
     int row = 0;
     /// Only a left-aligned text is cut: an amount, a centred title or a line of wrapped prose never.
     bool left = false;
-    /// Whether it has words, which may give way where the paper's edge asks; a code, a date or a number has none.
-    bool words = false;
     /// A text that the paper cuts gives way to the next text always; another of words only where the next text would else be
     /// moved past the paper's edge, and at that edge.
     bool givesWay = false;
@@ -69,6 +67,14 @@ std::size_t BytesOf(std::string_view text, int characters) {
     return at;
 }
 
+/// Letters and a blank between them: a description, a name or a narrative, but no code, date, number or list of numbers.
+bool HasWords(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    const bool letters = std::ranges::any_of(
+        text, [](char c) { return static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c)); });
+    return letters && text.find(' ', first) != std::string_view::npos;
+}
+
 /// Its bytes past `bytes` are blanks, so that a text further right is copied to its place without padding before it.
 struct Row {
     std::string text;
@@ -81,8 +87,9 @@ struct Row {
         int column = 0;
         std::size_t at = 0;
         bool givesWay = false;
-        bool words = false;
         int fixedEnd = 0;
+        /// Whether it has words, told when first asked, since only a page that passes the paper's edge asks.
+        mutable std::optional<bool> words;
     };
     std::optional<Cuttable> cuttable;
 
@@ -94,9 +101,13 @@ struct Row {
         column = std::max(length, column);
         length = column + characters;
         cuttable.reset();
-        if (cut && characters > kShortestCut) cuttable = Cuttable{column, at, cut->givesWay, cut->words, cut->fixedEnd};
+        if (cut && characters > kShortestCut) cuttable = Cuttable{column, at, cut->givesWay, cut->fixedEnd};
     }
-    bool MayCut(bool always) const { return cuttable && (cuttable->givesWay || (always && cuttable->words)); }
+    bool MayCut(bool always) const {
+        if (!cuttable || cuttable->givesWay || !always) return cuttable && cuttable->givesWay;
+        if (!cuttable->words) cuttable->words = HasWords({text.data() + cuttable->at, bytes - cuttable->at});
+        return *cuttable->words;
+    }
     /// The length that the row would have with its last text cut as far as it may be.
     int ShortestLength(bool always) const { return MayCut(always) ? cuttable->column + kShortestCut : length; }
     /// Cuts its last text so that the row ends before `end`, but not shorter than kShortestCut. An ellipsis marks the cut of
@@ -150,14 +161,6 @@ Stop StopOf(const PageText& text) {
     return {text.box.left, Stop::Side::After};
 }
 
-/// Letters and a blank between them: a description, a name or a narrative, but no code, date, number or list of numbers.
-bool HasWords(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    const bool letters = std::ranges::any_of(
-        text, [](char c) { return static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c)); });
-    return letters && text.find(' ', first) != std::string_view::npos;
-}
-
 /// `shown` is the printable form of the text, and has `length` characters.
 Cell CellOf(const PageText& text, std::string_view shown, int length, int row) {
     if (text.alignment != TAlignment::Esquerda)
@@ -169,7 +172,6 @@ Cell CellOf(const PageText& text, std::string_view shown, int length, int row) {
     Cell cell{.text = shown, .length = length, .lead = lead, .row = row};
     cell.left = text.alignment == TAlignment::Esquerda && !text.wrapped;
     cell.givesWay = cell.left && text.shown < text.text.size();
-    cell.words = HasWords(shown);
     if (text.fixedEnd < text.text.size()) cell.fixedEnd = Length(Printable(std::string_view{text.text}.substr(text.fixedEnd)));
     return cell;
 }
@@ -371,7 +373,7 @@ private:
             const int at = start(cell);
             if (!ClosesAmount(cell, stop)) row.CutBefore(at - 1, always);
             std::optional<Row::Cuttable> cut;
-            if (cell.left) cut = Row::Cuttable{.givesWay = cell.givesWay, .words = cell.words, .fixedEnd = cell.fixedEnd};
+            if (cell.left) cut = Row::Cuttable{.givesWay = cell.givesWay, .fixedEnd = cell.fixedEnd};
             row.Put(at, cell.text, cell.length, cut);
             row.last = stop;
         }

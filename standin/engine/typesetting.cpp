@@ -132,7 +132,7 @@ void Place(PageText& line, bool hang, Extent extent) {
     line.indent = 0;
     if (line.alignment == TAlignment::Esquerda && line.text.starts_with(' ')) {
         const std::size_t blanks = line.text.find_first_not_of(' ');
-        indent = TextWidth(std::string_view{line.text}.substr(0, blanks), line.font);
+        indent = static_cast<float>(blanks) * TextWidth(" ", line.font);
         if (indent < box) line.indent = blanks;
         if (indent >= box) indent = 0;
     }
