@@ -15,6 +15,7 @@
 #include "standin/adapters/printable.h"
 #include "standin/core/words.h"
 #include "standin/engine/font_metrics.h"
+#include "standin/engine/typesetting.h"
 
 namespace standin {
 namespace {
@@ -67,8 +68,9 @@ std::size_t BytesOf(std::string_view text, int characters) {
     return at;
 }
 
-/// Letters and a blank between them: a description, a name or a narrative, but no code, date, number or list of numbers.
+/// Letters and a blank between them: a description, a name or a narrative, but no code, date, number, list of numbers or amount.
 bool HasWords(std::string_view text) {
+    if (HoldsAmount(text)) return false;
     const std::size_t first = text.find_first_not_of(' ');
     const bool letters = std::ranges::any_of(
         text, [](char c) { return static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c)); });

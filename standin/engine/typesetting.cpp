@@ -121,6 +121,13 @@ Extent Tidy(PageText& line) {
     return Measure(line.text, line.font);
 }
 
+bool HoldsAmount(std::string_view text) {
+    const auto digit = [&](std::size_t at) { return at < text.size() && IsDigit(text[at]); };
+    for (std::size_t comma = text.find(','); comma != npos; comma = text.find(',', comma + 1))
+        if (comma > 0 && digit(comma - 1) && digit(comma + 1) && digit(comma + 2)) return true;
+    return false;
+}
+
 void Place(PageText& line, bool hang) { Place(line, hang, Tidy(line)); }
 
 void Place(PageText& line, bool hang, Extent extent) {
@@ -142,7 +149,9 @@ void Place(PageText& line, bool hang, Extent extent) {
     const float room = box - indent;
     const float needed = room > 0 && inside > room ? room / inside : 1;
 
-    line.squeeze = std::max(needed, line.alignment == TAlignment::Direita ? kNarrowestRightAligned : kNarrowest);
+    // A left-aligned text that holds an amount is narrowed as an amount is, and never cut.
+    const bool holdsAmount = line.alignment == TAlignment::Esquerda && needed < kNarrowest && HoldsAmount(line.text);
+    line.squeeze = std::max(needed, line.alignment == TAlignment::Direita || holdsAmount ? kNarrowestRightAligned : kNarrowest);
     line.width = whole * line.squeeze;
     line.left = static_cast<float>(line.box.left) + indent;
     const float spare = room - inside * line.squeeze;
@@ -150,7 +159,7 @@ void Place(PageText& line, bool hang, Extent extent) {
         line.left += spare;
     else if (line.alignment == TAlignment::Centro)
         line.left += spare / 2;
-    else if (needed < kNarrowest)
+    else if (needed < kNarrowest && !holdsAmount)
         CutWithEllipsis(line, room);
 }
 

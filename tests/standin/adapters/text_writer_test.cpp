@@ -88,6 +88,16 @@ TEST(TextWriter, APageThatWouldPassThePapersEdgeHasEveryTextOfWordsGiveWay) {
                                 "9.876,54\n");
 }
 
+// A text that ends in a figure, as an account's heading with its balance does, passes the edge or moves the next column whole,
+// whether the paper cut it or not: a cut would take the figure's last digits.
+TEST(TextWriter, ATextThatHoldsAnAmountIsNeverCut) {
+    HandMadePage page;
+    const std::string heading = "Conta: 1003   " + std::string(110, 'm') + "   Saldo anterior: 21.290,97D";
+    page.Band().Left(30, heading);
+    AsOnPaper(page.Band().Left(30, "Saldo anterior das contas 1.290,97D"), 60).Right(180, "3,00");
+    EXPECT_EQ(TextOf(page), heading + "\nSaldo anterior das contas 1.290,97D 3,00\n");
+}
+
 TEST(TextWriter, EveryBandKeepsARowOfItsOwnWhateverItsHeight) {
     for (const int height : {3, 10, 13, 16, 21}) {
         HandMadePage page;

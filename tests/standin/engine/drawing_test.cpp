@@ -147,6 +147,14 @@ TEST(Typesetting, ANarrowedOrCutTextKeepsItsIndentAndItsFixedEnd) {
     EXPECT_EQ(Placed(ComApelidoEstab("0123456789", "Filial Joinville"), 40, TAlignment::Esquerda).fixedEnd, std::string::npos);
 }
 
+// Cut, a balance at the end of a heading would lose its last digits.
+TEST(Typesetting, ALeftAlignedTextThatHoldsAnAmountIsNarrowedAndNeverCut) {
+    const PageText heading = Placed("Saldo anterior: 21.290,97D", 60, TAlignment::Esquerda);
+    EXPECT_EQ(heading.shown, std::string::npos);
+    EXPECT_FLOAT_EQ(heading.squeeze, 0.5F);
+    EXPECT_LT(Placed("Saldo anterior: vinte e um mil", 60, TAlignment::Esquerda).shown, std::string::npos);
+}
+
 TEST(Typesetting, OnlyTheEndOfAnAmountHangs) {
     for (const char* amount : {"100", "100)", "100D", "100 C", "100 "})
         EXPECT_NEAR(Placed(amount, 60, TAlignment::Direita, true).left, 160 - 3 * kDigit, 0.001) << amount;
