@@ -63,6 +63,32 @@ std::set<int> AmountEnds(const TnStringArray& rows) {
     return ends;
 }
 
+/// The amounts that the texts hold, whole, each as often as it appears.
+std::multiset<std::string> Amounts(const std::vector<std::string>& texts) {
+    static const std::regex kAmount{R"(\d{1,3}(\.\d{3})*,\d\d)"};
+    std::multiset<std::string> amounts;
+    for (const std::string& text : texts)
+        for (std::sregex_iterator amount{text.begin(), text.end(), kAmount}, none; amount != none; ++amount)
+            amounts.insert(amount->str());
+    return amounts;
+}
+
+/// Those of the page's texts that the paper or the text output lost or cut.
+TnStringArray LostAmounts(const standin::Page& page, const TnStringArray& rows) {
+    std::vector<std::string> texts, onPaper;
+    for (const standin::PageText& text : page.texts) {
+        texts.push_back(text.text);
+        onPaper.push_back(text.text.substr(0, text.shown));
+    }
+    TnStringArray lost;
+    const std::multiset<std::string> held = Amounts(texts), printed = Amounts(rows), drawn = Amounts(onPaper);
+    for (auto amount = held.begin(); amount != held.end(); amount = held.upper_bound(*amount)) {
+        if (printed.count(*amount) < held.count(*amount)) lost.push_back("the text lost or cut the amount " + *amount);
+        if (drawn.count(*amount) < held.count(*amount)) lost.push_back("the paper cut the amount " + *amount);
+    }
+    return lost;
+}
+
 TEST_P(Every, KeepsLongTextsWithinTheirColumns) {
     // Its total and percentage columns stand beyond the twelfth month, and its PDF is scaled down to show them.
     const bool passesRightEdge = Definition().library == "rlMonthlyTracking";
@@ -85,6 +111,10 @@ TEST_P(Every, KeepsLongTextsWithinTheirColumns) {
                     faults.push_back("page " + std::to_string(page + 1) + " of the text passes the paper's edge at column " +
                                      std::to_string(paper) + ": " + Trim(row));
         }
+
+        for (std::size_t page = 0; page < text.size(); ++page)
+            for (const std::string& fault : LostAmounts(result.pages[page], text[page]))
+                faults.push_back("page " + std::to_string(page + 1) + ": " + fault);
 
         // No description that the paper cuts moves an amount: each ends where it does when those are a single letter. One that
         // the paper shows whole may move a column while the page stays on the paper, as a code or a date must.
