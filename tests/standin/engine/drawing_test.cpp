@@ -143,6 +143,12 @@ TEST(Typesetting, ANarrowedOrCutTextKeepsItsIndentAndItsFixedEnd) {
     ASSERT_LT(branch.shown, branch.fixedEnd);
     EXPECT_EQ(branch.text.substr(branch.fixedEnd), " Matriz");
     EXPECT_LE(branch.width, 100);
+    const PageText marked = Placed(ComApelidoEstab("0123\x1F"
+                                                   "456789 0123456789",
+                                                   "Fil\x1F"
+                                                   "ial"),
+                                   100, TAlignment::Esquerda);
+    EXPECT_EQ(marked.text.substr(marked.fixedEnd), " Fil ial");
     // One whose end leaves no room for the rest is cut like any text.
     EXPECT_EQ(Placed(ComApelidoEstab("0123456789", "Filial Joinville"), 40, TAlignment::Esquerda).fixedEnd, std::string::npos);
 }
