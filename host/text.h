@@ -47,6 +47,12 @@ std::string TiraEspacosEntreLetras(std::string_view texto);
 /// Doubles every blank.
 std::string PorEspacosEntrePalavras(std::string_view texto);
 
+/// Prints as a blank. A label too narrow for its text cuts what stands before the last of these and keeps what follows it whole.
+inline constexpr char kInicioDoFimFixo = '\x1F';
+/// The description and then the branch's short name, which a label too narrow for both keeps whole; the description alone when
+/// the short name is empty.
+std::string ComApelidoEstab(std::string_view descricao, std::string_view apelido);
+
 }  // namespace Nrwutilapp
 
 inline namespace Nutilrtf {

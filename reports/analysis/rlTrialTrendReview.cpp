@@ -145,7 +145,7 @@ private:
     std::string Descricao(const TSaldo& conta) const {
         if (FRelacionarFiliais == rfNao) return conta.descricao;
         if (SomaFiliais(conta)) return AnsiUpperCase(conta.descricao);
-        return conta.descricao + " " + FApelidoEstab.PegarApelidoEstab(conta.estab);
+        return ComApelidoEstab(conta.descricao, FApelidoEstab.PegarApelidoEstab(conta.estab));
     }
 
     TnrwBaseAnaliseDll& FAnalise;

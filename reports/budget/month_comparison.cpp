@@ -70,7 +70,7 @@ void TComparativoMensal::ImprimirLinhaConta(const TLinhaOrcamento& linha, int ju
     if (Totalizadora(linha))
         FPaginas.ImprimirTitulo(Consolidada(linha) ? AnsiUpperCase(texto) : texto, FTotalEmBaixo ? nullptr : &linha, juntas);
     else
-        FPaginas.ImprimirConta(FOpcoes.PorFilial() ? texto + " " + linha.apelidoEstab : texto, linha);
+        FPaginas.ImprimirConta(FOpcoes.PorFilial() ? ComApelidoEstab(texto, linha.apelidoEstab) : texto, linha);
 }
 
 void TComparativoMensal::GuardarTotal(const TLinhaOrcamento& linha, const TLinhaOrcamento* proxima) {

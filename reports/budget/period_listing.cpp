@@ -110,7 +110,7 @@ bool TListagemPeriodo::PedeLinhaEmBranco(const TLinhaOrcamento& linha, bool abri
 std::string TListagemPeriodo::Descricao(const TLinhaOrcamento& linha) const {
     if (Consolidada(linha)) return AnsiUpperCase(linha.descricao);
     if (!FOpcoes.PorFilial() || FContas == TContas::Sinteticas) return linha.descricao;
-    return linha.descricao + " " + FApelidoEstab.PegarApelidoEstab(linha.estab);
+    return ComApelidoEstab(linha.descricao, FApelidoEstab.PegarApelidoEstab(linha.estab));
 }
 
 void TListagemPeriodo::ImprimirTotaisPendentes(const TLinhaOrcamento& proxima) {

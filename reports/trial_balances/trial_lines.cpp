@@ -118,5 +118,5 @@ std::string TLinhasBalancete::Descricao(const TSaldo& saldo) const {
     if (FRelacionarFiliais == rfNao) return saldo.descricao;
     const bool somaFiliais = saldo.DaEmpresa() && (FOpcoes.totalDasFiliaisEhTitulo ? saldo.Sintetica() : !saldo.Sintetica());
     if (ComTotalDasFiliais(FRelacionarFiliais) && somaFiliais) return AnsiUpperCase(saldo.descricao);
-    return saldo.descricao + " " + FApelidoEstab.PegarApelidoEstab(saldo.estab);
+    return ComApelidoEstab(saldo.descricao, FApelidoEstab.PegarApelidoEstab(saldo.estab));
 }

@@ -67,10 +67,13 @@ void DrawLine(PdfCanvas& canvas, const PageLine& line) {
 
 void QueueText(PdfCanvas& canvas, const PageText& text) {
     const Point start{text.left, text.box.top + text.box.height / 2.0};
+    const std::string_view whole{text.text};
+    const std::string_view drawn = whole.substr(0, text.shown).substr(text.indent);
     if (text.shown < text.text.size())
-        canvas.QueueText(text.text.substr(0, text.shown).append(kEllipsis), text.font, start, text.width);
+        canvas.QueueText(std::string{drawn}.append(kEllipsis).append(whole.substr(std::min(text.fixedEnd, whole.size()))),
+                         text.font, start, text.width);
     else
-        canvas.QueueText(text.text, text.font, start, text.width);
+        canvas.QueueText(drawn, text.font, start, text.width);
 }
 
 /// Of a string's own memory, that beyond the object.

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <forward_list>
 #include <map>
+#include <optional>
 #include <span>
 
 #include "host/errors.h"
@@ -12,6 +14,8 @@
 #include "host/text.h"
 #include "standin/adapters/printable.h"
 #include "standin/core/words.h"
+#include "standin/engine/font_metrics.h"
+#include "standin/engine/typesetting.h"
 
 namespace standin {
 namespace {
@@ -42,7 +46,36 @@ struct Cell {
     int length = 0;
     int lead = 0;  ///< characters to the left of its stop
     int row = 0;
+    /// Only a left-aligned text is cut: an amount, a centred title or a line of wrapped prose never.
+    bool left = false;
+    /// A text that the paper cuts gives way to the next text always; another of words only where the next text would else be
+    /// moved past the paper's edge, and at that edge.
+    bool givesWay = false;
+    /// The characters at its end that a cut keeps: a branch's short name.
+    int fixedEnd = 0;
 };
+
+/// What a cut leaves of a text: a character and the ellipsis.
+constexpr int kShortestCut = 2;
+
+/// The bytes of a text's first `characters` characters, which it has.
+std::size_t BytesOf(std::string_view text, int characters) {
+    std::size_t at = 0;
+    for (int seen = 0; at < text.size(); ++at) {
+        const bool starts = (static_cast<unsigned char>(text[at]) & 0xC0U) != 0x80U;
+        if (starts && seen++ == characters) break;
+    }
+    return at;
+}
+
+/// Letters and a blank between them: a description, a name or a narrative, but no code, date, number, list of numbers or amount.
+bool HasWords(std::string_view text) {
+    if (HoldsAmount(text)) return false;
+    const std::size_t first = text.find_first_not_of(' ');
+    const bool letters = std::ranges::any_of(
+        text, [](char c) { return static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c)); });
+    return letters && text.find(' ', first) != std::string_view::npos;
+}
 
 /// Its bytes past `bytes` are blanks, so that a text further right is copied to its place without padding before it.
 struct Row {
@@ -50,13 +83,56 @@ struct Row {
     std::size_t bytes = 0;
     int length = 0;
     Stop last;  ///< of its last cell
+    /// Where its last text starts, if that is left-aligned and so may still be cut; and whether it gives way to the next text
+    /// always, or only where that would otherwise be moved past the paper's edge.
+    struct Cuttable {
+        int column = 0;
+        std::size_t at = 0;
+        bool givesWay = false;
+        int fixedEnd = 0;
+        /// Whether it has words, told when first asked, since only a page that passes the paper's edge asks.
+        mutable std::optional<bool> words;
+    };
+    std::optional<Cuttable> cuttable;
 
-    /// `characters` is the length of `more`.
-    void Put(int column, std::string_view more, int characters) {
+    /// `characters` is the length of `more`. A left-aligned text may be cut later, as long as it is the last.
+    void Put(int column, std::string_view more, int characters, std::optional<Cuttable> cut = {}) {
         const std::size_t at = bytes + static_cast<std::size_t>(std::max(0, column - length));
         Reach(at + more.size());
         more.copy(text.data() + at, more.size());
-        length = std::max(length, column) + characters;
+        column = std::max(length, column);
+        length = column + characters;
+        cuttable.reset();
+        if (cut && characters > kShortestCut) cuttable = Cuttable{column, at, cut->givesWay, cut->fixedEnd};
+    }
+    bool MayCut(bool always) const {
+        if (!cuttable || cuttable->givesWay || !always) return cuttable && cuttable->givesWay;
+        if (!cuttable->words) cuttable->words = HasWords({text.data() + cuttable->at, bytes - cuttable->at});
+        return *cuttable->words;
+    }
+    /// The length that the row would have with its last text cut as far as it may be.
+    int ShortestLength(bool always) const { return MayCut(always) ? cuttable->column + kShortestCut : length; }
+    /// Cuts its last text so that the row ends before `end`, but not shorter than kShortestCut. An ellipsis marks the cut of
+    /// more than a leader of dots; the text's fixed end follows it where there is room.
+    void CutBefore(int end, bool always) {
+        if (!MayCut(always) || end >= length) return;
+        const int room = std::max(end, cuttable->column + kShortestCut) - cuttable->column;
+        const std::string_view was{text.data() + cuttable->at, bytes - cuttable->at};
+        const int fixedEnd = room - 2 >= cuttable->fixedEnd ? cuttable->fixedEnd : 0;
+        const std::string_view fixedText = was.substr(BytesOf(was, length - cuttable->column - fixedEnd));
+        const bool leader = fixedEnd == 0 && was.find_first_not_of(" .", BytesOf(was, room)) == std::string_view::npos;
+        std::string_view kept = was.substr(0, BytesOf(was, leader ? room : room - 1 - fixedEnd));
+        kept = kept.substr(0, kept.find_last_not_of(' ') + 1);
+        // Blanks that set a text in are no text to show.
+        if (kept.empty()) return;
+        const std::string tail = leader ? std::string{} : std::string{kEllipsis}.append(fixedText);
+        const std::size_t from = cuttable->at + kept.size(), to = from + tail.size(), before = bytes;
+        Reach(to);
+        tail.copy(text.data() + from, tail.size());
+        if (before > to) std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(to), before - to, ' ');
+        bytes = to;
+        length = cuttable->column + Length(kept) + (leader ? 0 : 1 + fixedEnd);
+        cuttable.reset();
     }
     /// Makes the row at least this many bytes long.
     void Reach(std::size_t end) {
@@ -69,6 +145,7 @@ struct Row {
         bytes = 0;
         length = 0;
         last = {};
+        cuttable.reset();
     }
     std::string_view Text() const { return {text.data(), bytes}; }
 };
@@ -94,22 +171,37 @@ Cell CellOf(const PageText& text, std::string_view shown, int length, int row) {
     if (text.alignment == TAlignment::Direita) lead = length - HangingLength(text);
     if (text.alignment == TAlignment::Centro) lead = length / 2;
     for (; shown.ends_with(' '); --length) shown.remove_suffix(1);
-    return {.text = shown, .length = length, .lead = lead, .row = row};
+    Cell cell{.text = shown, .length = length, .lead = lead, .row = row};
+    cell.left = text.alignment == TAlignment::Esquerda && !text.wrapped;
+    cell.givesWay = cell.left && text.shown < text.text.size();
+    if (text.fixedEnd < text.text.size()) cell.fixedEnd = Length(Printable(std::string_view{text.text}.substr(text.fixedEnd)));
+    return cell;
 }
 
-std::vector<std::string> ListPoints(const PageChart& chart) {
+/// At most `characters` long, the last of them an ellipsis where the text was cut.
+std::string CutTo(std::string text, int characters) {
+    if (Length(text) <= characters) return text;
+    text.resize(BytesOf(text, std::max(0, characters - 1)));
+    text.resize(text.find_last_not_of(' ') + 1);
+    return text.append(kEllipsis);
+}
+
+/// Each line at most `room` long where it can be: titles and labels give way, the amounts never.
+std::vector<std::string> ListPoints(const PageChart& chart, int room) {
+    constexpr int kIndent = 4, kGap = 2;
     const auto amount = [](const TSerie::TPonto& point) { return FormatFloat("#,##0.00", point.valor); };
     int width = 0;
     for (const TSerie& series : chart.series)
         for (const TSerie::TPonto& point : series.pontos) width = std::max(width, Length(Printable(point.rotulo) + amount(point)));
+    width = std::min(width, room - kIndent - kGap);
 
     std::vector<std::string> lines;
-    if (!chart.title.empty()) lines.push_back(Printable(chart.title));
+    if (!chart.title.empty()) lines.push_back(CutTo(Printable(chart.title), room));
     for (const TSerie& series : chart.series) {
-        if (!series.titulo.empty()) lines.push_back("  " + Printable(series.titulo));
+        if (!series.titulo.empty()) lines.push_back(CutTo("  " + Printable(series.titulo), room));
         for (const TSerie::TPonto& point : series.pontos) {
-            const std::string label = Printable(point.rotulo), value = amount(point);
-            lines.push_back("    " + label + Espacos(width - Length(label + value) + 2) + value);
+            const std::string value = amount(point), label = CutTo(Printable(point.rotulo), std::max(2, width - Length(value)));
+            lines.push_back(Espacos(kIndent) + label + Espacos(width - Length(label + value) + kGap) + value);
         }
     }
     return lines;
@@ -120,11 +212,18 @@ std::vector<std::string> ListPoints(const PageChart& chart) {
 /// The rows of one page. Its buffers serve every page of a run, since a book has a hundred thousand pages of similar rows.
 class TextWriter::Sheet {
 public:
+    /// A page that passes the paper's edge even with its texts cut there, since a column moved right to make room took an amount
+    /// or a title past it, is laid out once more with every left-aligned text of words giving way to the next.
     void Lay(const Page& page) {
-        Clear();
-        AssignRows(page);
-        for (const auto& [stop, cells] : columns_)
-            if (!cells.empty()) PutColumn(stop, cells);
+        const int edge = ColumnAt(page.width);
+        for (const bool always : {false, true}) {
+            Clear();
+            AssignRows(page);
+            for (const auto& [stop, cells] : columns_)
+                if (!cells.empty()) PutColumn(stop, cells, always);
+            CutAtEdge(edge);
+            if (std::ranges::none_of(std::span{rows_}.first(rowCount_), [&](const Row& row) { return row.length > edge; })) break;
+        }
         PutRules();
     }
 
@@ -218,7 +317,7 @@ private:
             if (item.text) AddCell(*item.text, row);
             if (item.rule) rules_.emplace_back(row, item.rule->box);
             if (item.chart) {
-                PutChart(*item.chart);
+                PutChart(*item.chart, ColumnAt(page.width));
                 firstOfRow.y = item.chart->box.top + item.chart->box.height - AlturaLinha;
             }
         }
@@ -238,16 +337,18 @@ private:
         return *remembered.cells;
     }
 
-    void PutChart(const PageChart& chart) {
-        for (const std::string& line : ListPoints(chart)) {
-            LastRow().Put(ColumnAt(chart.box.left), line, Length(line));
+    void PutChart(const PageChart& chart, int edge) {
+        const int column = ColumnAt(chart.box.left);
+        for (const std::string& line : ListPoints(chart, edge - column)) {
+            LastRow().Put(column, line, Length(line));
             AddRows(1);
         }
     }
 
-    int FirstFreeColumn(const Cell& cell) const {
+    /// Where a text may start that leaves one blank after the text before it, once that is cut as far as it may be.
+    int FirstFreeColumn(const Cell& cell, bool always) const {
         const Row& row = rows_[cell.row];
-        return row.length == 0 ? 0 : row.length + 1;
+        return row.length == 0 ? 0 : row.ShortestLength(always) + 1;
     }
 
     /// Some layouts keep the ")" of a negative amount in a label of its own.
@@ -256,18 +357,35 @@ private:
         return cell.text == ")" && last.side == Stop::Side::Before && stop.x - last.x <= 2 * kColumnWidth;
     }
 
-    void PutColumn(Stop stop, const std::vector<Cell>& cells) {
-        int column = ColumnAt(stop.x);
+    /// A column of the page moves right as far as the texts before it need, so that nothing is overwritten. Those that the paper
+    /// cuts give way to it instead, and `always` every left-aligned text of words.
+    void PutColumn(Stop stop, const std::vector<Cell>& cells, bool always) {
+        const int natural = ColumnAt(stop.x);
+        int column = natural;
         for (const Cell& cell : cells)
-            if (cell.length > 0 && !ClosesAmount(cell, stop)) column = std::max(column, FirstFreeColumn(cell) + cell.lead);
-        if (stop.side == Stop::Side::Before) pushes_[stop.x] = column - ColumnAt(stop.x);
+            if (cell.length > 0 && !ClosesAmount(cell, stop)) column = std::max(column, FirstFreeColumn(cell, always) + cell.lead);
+        const auto start = [&](const Cell& cell) {
+            return ClosesAmount(cell, stop) ? 0 : std::max(column - cell.lead, FirstFreeColumn(cell, always));
+        };
+        if (stop.side == Stop::Side::Before) pushes_[stop.x] = column - natural;
 
         for (const Cell& cell : cells) {
             if (cell.length == 0) continue;
-            const int start = ClosesAmount(cell, stop) ? 0 : std::max(column - cell.lead, FirstFreeColumn(cell));
-            rows_[cell.row].Put(start, cell.text, cell.length);
-            rows_[cell.row].last = stop;
+            Row& row = rows_[cell.row];
+            const int at = start(cell);
+            if (!ClosesAmount(cell, stop)) row.CutBefore(at - 1, always);
+            std::optional<Row::Cuttable> cut;
+            if (cell.left) cut = Row::Cuttable{.givesWay = cell.givesWay, .fixedEnd = cell.fixedEnd};
+            row.Put(at, cell.text, cell.length, cut);
+            row.last = stop;
         }
+    }
+
+    /// What passes the paper's edge is cut there if the paper cuts it or it has words. A code, a date or a list of numbers stays
+    /// whole, though its letters may take it a little further here than on paper.
+    void CutAtEdge(int edge) {
+        for (Row& row : std::span{rows_}.first(rowCount_))
+            if (row.length > edge && row.cuttable && row.cuttable->column + kShortestCut <= edge) row.CutBefore(edge, true);
     }
 
     /// A rule's ends move with the amounts that they stand by.

@@ -169,6 +169,18 @@ std::string Nrwutilapp::PorEspacosEntreLetras(std::string_view texto) {
     return out;
 }
 
+std::string Nrwutilapp::ComApelidoEstab(std::string_view descricao, std::string_view apelido) {
+    // A mark stored in either would move where the short name begins; it prints as a blank in any case.
+    const auto unmarked = [](std::string_view text) {
+        std::string out{text};
+        std::ranges::replace(out, kInicioDoFimFixo, ' ');
+        return out;
+    };
+    std::string out = unmarked(descricao);
+    if (!apelido.empty()) (out += kInicioDoFimFixo) += unmarked(apelido);
+    return out;
+}
+
 std::string Nrwutilapp::TiraEspacosEntreLetras(std::string_view texto) {
     std::string out;
     for (std::string_view rest = texto; !rest.empty();) {

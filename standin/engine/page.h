@@ -25,15 +25,21 @@ struct PageText {
     TRect box;         ///< the object's width, and this line's top and height
     TAlignment alignment = TAlignment::Esquerda;
     TFont font;
-    // On paper the text starts at `left` and is `width` wide. One that is too wide for its box is narrowed by `squeeze`; a
-    // left-aligned one that still does not fit shows its first `shown` bytes and an ellipsis.
+    // On paper the text after its first `indent` bytes, the blanks that set a left-aligned one in, starts at `left` and is `width`
+    // wide. One that is too wide for its box is narrowed by `squeeze`; a left-aligned one that still does not fit shows its first
+    // `shown` bytes and an ellipsis.
     float left = 0;
     float width = 0;
     float squeeze = 1;
+    std::size_t indent = 0;
     std::size_t shown = std::string::npos;
+    /// Where the end starts that a cut keeps whole, after the ellipsis: a blank and a branch's short name.
+    std::size_t fixedEnd = std::string::npos;
     /// The text holds only blanks, letters, figures and signs of ASCII, as the engine found when it measured it; false where it
     /// was not measured.
     bool plain = false;
+    /// One of the lines into which the engine wrapped a text at the paper's measure: prose, which no output may cut.
+    bool wrapped = false;
 };
 
 struct PageLine {

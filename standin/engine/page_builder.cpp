@@ -1,6 +1,7 @@
 #include "standin/engine/page_builder.h"
 
 #include <algorithm>
+#include <span>
 
 #include "standin/core/conversions.h"
 #include "standin/core/defect.h"
@@ -184,10 +185,13 @@ void PageBuilder::DrawTallLabel(const Element& element, const std::string& shown
 
     TRect box = OnPage(label, top);
     box.height = std::min(LinePitch(label.font), label.height / static_cast<int>(lines.size()));
+    const std::size_t before = page_.texts.size();
     for (const std::string& line : lines) {
         AddText(label, line, box, element.hang);
         box.top += box.height;
     }
+    if (lines.size() > 1)
+        for (PageText& text : std::span{page_.texts}.subspan(before)) text.wrapped = true;
 }
 
 void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further) {
@@ -217,8 +221,10 @@ void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vec
     }
     TRect box = OnPage(memo, top);
     box.height = std::min(memo.height, AlturaLinha);
+    const std::size_t drawn = texts_;
     FinishText(memo, box, element.hang, extent);
     if (extent) return;
+    if (lines.size() > 1 && texts_ == drawn) LastText().wrapped = true;
 
     box.height = AlturaLinha;
     further.resize(std::max(further.size(), lines.size() - 1));
@@ -227,7 +233,7 @@ void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vec
         if (element.holdsProse) further[i - 1].height = std::max(band.height - memo.top, AlturaLinha);
         if (IsBlank(lines[i])) continue;
         auto& texts = further[i - 1].texts;
-        texts.push_back({.text = std::move(lines[i]), .box = box, .alignment = memo.alignment, .font = memo.font});
+        texts.push_back({.text = std::move(lines[i]), .box = box, .alignment = memo.alignment, .font = memo.font, .wrapped = true});
         Place(texts.back(), element.hang);
     }
 }

@@ -53,6 +53,8 @@ private:
         PageText& line = page_.texts[texts_++];
         line.text.clear();
         line.shown = std::string::npos;
+        line.fixedEnd = std::string::npos;
+        line.wrapped = false;
         return line;
     }
     /// One more text than earlier pages left.

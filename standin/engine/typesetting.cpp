@@ -51,10 +51,22 @@ std::string_view HangingEnd(std::string_view text) {
     return isAmount ? text.substr(amount.size()) : std::string_view{};
 }
 
-void CutWithEllipsis(PageText& line) {
+/// Keeps the indent and the fixed end, and as much of what lies between as leaves room for the ellipsis.
+void CutWithEllipsis(PageText& line, float room) {
     const float ellipsis = TextWidth(kEllipsis, line.font);
-    line.shown = FittingBytes(line.text, line.font, static_cast<float>(line.box.width) / line.squeeze - ellipsis);
-    line.width = (TextWidth(std::string_view{line.text}.substr(0, line.shown), line.font) + ellipsis) * line.squeeze;
+    const std::string_view whole{line.text};
+    float end = 0;
+    if (line.fixedEnd <= line.indent) line.fixedEnd = std::string::npos;
+    if (line.fixedEnd < whole.size()) end = TextWidth(whole.substr(line.fixedEnd), line.font);
+    // An end that leaves the rest no room is cut like any text.
+    if (end > 0 && room / line.squeeze - ellipsis - end < TextWidth(whole.substr(line.indent, 1), line.font)) {
+        line.fixedEnd = std::string::npos;
+        end = 0;
+    }
+    const std::string_view rest = whole.substr(line.indent, line.fixedEnd - line.indent);
+    const std::size_t kept = FittingBytes(rest, line.font, room / line.squeeze - ellipsis - end);
+    line.shown = line.indent + kept;
+    line.width = (TextWidth(rest.substr(0, kept), line.font) + ellipsis + end) * line.squeeze;
 }
 
 void TrimLeftAligned(PageText& line) {
@@ -101,31 +113,54 @@ Extent Tidy(PageText& line) {
     TrimLeftAligned(line);
     const Extent extent = Measure(line.text, line.font);
     if (extent.plain || !HasControl(line.text)) return extent;
+    if (const std::size_t end = line.text.rfind(kInicioDoFimFixo); end != npos && line.alignment == TAlignment::Esquerda)
+        line.fixedEnd = end;
     Flatten(line.text);
     TrimLeftAligned(line);
+    if (line.fixedEnd >= line.text.size()) line.fixedEnd = std::string::npos;
     return Measure(line.text, line.font);
+}
+
+bool HoldsAmount(std::string_view text) {
+    const auto digit = [&](std::size_t at) { return at < text.size() && IsDigit(text[at]); };
+    for (std::size_t comma = text.find(','); comma != npos; comma = text.find(',', comma + 1))
+        if (comma > 0 && digit(comma - 1) && digit(comma + 1) && digit(comma + 2)) return true;
+    return false;
 }
 
 void Place(PageText& line, bool hang) { Place(line, hang, Tidy(line)); }
 
 void Place(PageText& line, bool hang, Extent extent) {
-    const float whole = extent.width;
     line.plain = extent.plain;
+    // The blanks before a left-aligned text set it among its siblings, so they keep their width: only what follows is narrowed
+    // or cut. An indent that leaves its box no room is none.
+    const auto box = static_cast<float>(line.box.width);
+    float indent = 0;
+    line.indent = 0;
+    if (line.alignment == TAlignment::Esquerda && line.text.starts_with(' ')) {
+        const std::size_t blanks = line.text.find_first_not_of(' ');
+        indent = static_cast<float>(blanks) * TextWidth(" ", line.font);
+        if (indent < box) line.indent = blanks;
+        if (indent >= box) indent = 0;
+    }
+    const float whole = extent.width - indent;
     const bool hangs = hang && line.alignment == TAlignment::Direita;
     const float inside = hangs ? whole - TextWidth(HangingEnd(line.text), line.font) : whole;
-    const auto room = static_cast<float>(line.box.width);
+    const float room = box - indent;
     const float needed = room > 0 && inside > room ? room / inside : 1;
 
-    line.squeeze = std::max(needed, line.alignment == TAlignment::Direita ? kNarrowestRightAligned : kNarrowest);
+    // A left-aligned text that holds an amount is narrowed as an amount is, and never cut.
+    const bool holdsAmount = line.alignment == TAlignment::Esquerda && needed < kNarrowest && HoldsAmount(line.text);
+    line.squeeze = std::max(needed, line.alignment == TAlignment::Direita || holdsAmount ? kNarrowestRightAligned : kNarrowest);
     line.width = whole * line.squeeze;
-    line.left = static_cast<float>(line.box.left);
+    line.left = static_cast<float>(line.box.left) + indent;
     const float spare = room - inside * line.squeeze;
     if (line.alignment == TAlignment::Direita)
         line.left += spare;
     else if (line.alignment == TAlignment::Centro)
         line.left += spare / 2;
-    else if (needed < kNarrowest)
-        CutWithEllipsis(line);
+    else if (needed < kNarrowest && !holdsAmount)
+        CutWithEllipsis(line, room);
 }
 
 }  // namespace standin

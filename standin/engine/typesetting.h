@@ -30,6 +30,9 @@ inline bool IsBlank(std::string_view text) {
     return text.empty() || (text.front() == ' ' && text.find_first_not_of(' ') == std::string_view::npos);
 }
 
+/// Holds a figure with its cents, as "Saldo anterior: 1.234,56D" does. Such a text is never cut, lest the figure lose digits.
+bool HoldsAmount(std::string_view text);
+
 /// Turns the line's breaks and other control characters into blanks, trims the blanks at the end of a left-aligned one, and
 /// answers the extent of what is left. It looks at the bytes once where they are plain.
 Extent Tidy(PageText& line);

@@ -39,7 +39,8 @@ std::vector<Ink> InksOf(const Page& page) {
         const float blank = standin::TextWidth(" ", text.font) * text.squeeze;
         const float middle = text.box.top + text.box.height / 2.0f;
         const float half = standin::FontHeight(text.font) / 2;
-        inks.push_back({text.left + first * blank, middle - half, text.left + text.width - trailing * blank, middle + half, &text});
+        inks.push_back({text.left + static_cast<float>(first - text.indent) * blank, middle - half,
+                        text.left + text.width - trailing * blank, middle + half, &text});
     }
     std::ranges::stable_sort(inks, {}, &Ink::top);
     return inks;

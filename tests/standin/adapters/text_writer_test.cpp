@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "host/errors.h"
+#include "host/text.h"
+#include "standin/engine/typesetting.h"
 #include "tests/standin/adapters/pages.h"
 
 namespace standin {
@@ -31,17 +33,69 @@ TEST(TextWriter, AmountsStayInLineWithTheirSignsOutside) {
               "               (9,00)\n");
 }
 
-TEST(TextWriter, ACollisionMovesTheWholeColumnAndItsRule) {
+// Monospaced letters are wider than the paper's, so a text within its box may still reach the next column.
+TEST(TextWriter, ACollisionWithinABoxMovesTheWholeColumnAndItsRule) {
     HandMadePage page;
-    page.Band().Left(30, "Imobilizado").Right(90, "10,00");
+    page.Band().Left(30, "Imobiliz").Right(90, "10,00");
     page.Band().Left(30, "a").Left(30, "b").Right(90, "2,00");
     page.Band(4).Rule(30, 90, 2);
     page.Band().Right(90, "12,00");
     EXPECT_EQ(TextOf(page),
-              "Imobilizado 10,00\n"
-              "a b          2,00\n"
-              "-----------------\n"
-              "            12,00\n");
+              "Imobiliz 10,00\n"
+              "a b       2,00\n"
+              "--------------\n"
+              "         12,00\n");
+}
+
+/// As the engine cuts the last text, which is too wide for its box on paper.
+HandMadePage& AsOnPaper(HandMadePage& page, int width) {
+    page.page.texts.back().box.width = width;
+    Place(page.page.texts.back(), false);
+    return page;
+}
+
+// What the paper cuts to fit its box gives way to the next text, so that the amounts keep their columns on every row; a branch's
+// short name after it stays whole. Any text gives way at the paper's edge, but an amount is never cut.
+TEST(TextWriter, ATextThatThePaperCutsGivesWayToTheNextTextAndToTheEdge) {
+    HandMadePage page;
+    AsOnPaper(page.Band().Left(30, "Disponibilidades em bancos e aplicações"), 90).Right(210, "1.000,00");
+    page.Band().Left(30, "Caixa").Right(210, "5,00");
+    AsOnPaper(page.Band().Left(30, "Bancos Conta Movimento"), 70).Left(90, "Nota 3");
+    AsOnPaper(page.Band().Left(30, ComApelidoEstab("Vale do Itajaí Agência Centro Conta Corrente", "Matriz")), 120)
+        .Right(210, "2,00");
+    EXPECT_EQ(TextOf(page),
+              "Disponibilidades em…  1.000,00\n"
+              "Caixa                     5,00\n"
+              "Bancos C… Nota 3\n"
+              "Vale do Itajaí Ag… Matriz 2,00\n");
+}
+
+// A text that the paper shows whole moves the next column, unless that would take an amount past the paper's edge (131 columns
+// here): then every text of words gives way, though no code or date. Only what the paper cuts and words are cut at the edge, and
+// an amount never.
+TEST(TextWriter, APageThatWouldPassThePapersEdgeHasEveryTextOfWordsGiveWay) {
+    HandMadePage page;
+    page.Band().Left(30, "Ativo fixo").Right(90, "1,00");
+    page.Band().Left(30, "17/12/2025").Right(84, "2,00");
+    AsOnPaper(page.Band().Left(30, std::string(140, 'z')), 400);
+    page.Band().Left(30, "Mais " + std::string(130, 'w'));
+    const std::string cutAtTheEdge = std::string(130, 'z') + "…\nMais " + std::string(125, 'w') + "…\n";
+    EXPECT_EQ(TextOf(page), "Ativo fixo 1,00\n17/12/2025 2,00\n" + cutAtTheEdge);
+
+    page.Band().Left(30, std::string(133, 'x'));
+    page.Band().Left(30, "y").Right(30 + 133 * 6, "9.876,54");
+    EXPECT_EQ(TextOf(page), "Ativ… 1,00\n17/12/2025 2,00\n" + cutAtTheEdge + std::string(133, 'x') + "\ny" + std::string(124, ' ') +
+                                "9.876,54\n");
+}
+
+// A text that ends in a figure, as an account's heading with its balance does, passes the edge or moves the next column whole,
+// whether the paper cut it or not: a cut would take the figure's last digits.
+TEST(TextWriter, ATextThatHoldsAnAmountIsNeverCut) {
+    HandMadePage page;
+    const std::string heading = "Conta: 1003   " + std::string(110, 'm') + "   Saldo anterior: 21.290,97D";
+    page.Band().Left(30, heading);
+    AsOnPaper(page.Band().Left(30, "Saldo anterior das contas 1.290,97D"), 60).Right(180, "3,00");
+    EXPECT_EQ(TextOf(page), heading + "\nSaldo anterior das contas 1.290,97D 3,00\n");
 }
 
 TEST(TextWriter, EveryBandKeepsARowOfItsOwnWhateverItsHeight) {

@@ -1,5 +1,6 @@
 // What a band's objects become on the page. At 9 points an em is 12 units: a digit is 6.67 wide, a blank or a comma 3.33.
 #include "host/printing.h"
+#include "host/text.h"
 #include "standin/engine/font_metrics.h"
 #include "standin/engine/typesetting.h"
 #include "tests/standin/engine/engine_fixture.h"
@@ -124,6 +125,40 @@ TEST(Typesetting, NarrowsAmountsMostAndCutsOnlyLeftAlignedText) {
     EXPECT_FLOAT_EQ(amount.left, 130 - 5 * kDigit);
     EXPECT_FLOAT_EQ(Placed(ten, 40, TAlignment::Direita).left, 100);
     EXPECT_FLOAT_EQ(Placed(ten, 30, TAlignment::Centro).left, 115 - 3.75F * kDigit);
+}
+
+// An account two levels in stands under its title by its blanks, which keep their width however the rest is narrowed or cut; and
+// a branch's short name after a description is kept whole, since it alone tells the branches' lines apart.
+TEST(Typesetting, ANarrowedOrCutTextKeepsItsIndentAndItsFixedEnd) {
+    const float indent = 4 * TextWidth(" ", kNine);
+    for (const int width : {200, 74, 44}) {  // whole, narrowed, cut
+        const PageText line = Placed("    0123456789", width, TAlignment::Esquerda);
+        EXPECT_FLOAT_EQ(line.left, 100 + indent) << width;
+        EXPECT_LE(line.left + line.width, 100.01F + static_cast<float>(width)) << width;
+        EXPECT_EQ(line.shown < line.text.size(), width == 44) << width;
+    }
+
+    const PageText branch = Placed(ComApelidoEstab("0123456789 0123456789", "Matriz"), 100, TAlignment::Esquerda);
+    EXPECT_EQ(branch.text, "0123456789 0123456789 Matriz");
+    ASSERT_LT(branch.shown, branch.fixedEnd);
+    EXPECT_EQ(branch.text.substr(branch.fixedEnd), " Matriz");
+    EXPECT_LE(branch.width, 100);
+    const PageText marked = Placed(ComApelidoEstab("0123\x1F"
+                                                   "456789 0123456789",
+                                                   "Fil\x1F"
+                                                   "ial"),
+                                   100, TAlignment::Esquerda);
+    EXPECT_EQ(marked.text.substr(marked.fixedEnd), " Fil ial");
+    // One whose end leaves no room for the rest is cut like any text.
+    EXPECT_EQ(Placed(ComApelidoEstab("0123456789", "Filial Joinville"), 40, TAlignment::Esquerda).fixedEnd, std::string::npos);
+}
+
+// Cut, a balance at the end of a heading would lose its last digits.
+TEST(Typesetting, ALeftAlignedTextThatHoldsAnAmountIsNarrowedAndNeverCut) {
+    const PageText heading = Placed("Saldo anterior: 21.290,97D", 60, TAlignment::Esquerda);
+    EXPECT_EQ(heading.shown, std::string::npos);
+    EXPECT_FLOAT_EQ(heading.squeeze, 0.5F);
+    EXPECT_LT(Placed("Saldo anterior: vinte e um mil", 60, TAlignment::Esquerda).shown, std::string::npos);
 }
 
 TEST(Typesetting, OnlyTheEndOfAnAmountHangs) {

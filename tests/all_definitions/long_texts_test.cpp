@@ -1,0 +1,136 @@
+// Names and descriptions longer than their columns, in every report: they give way, and nothing else moves.
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "standin/adapters/text_writer.h"
+#include "tests/all_definitions/every.h"
+#include "tests/all_definitions/page_faults.h"
+#include "tests/support/books.h"
+
+namespace all_definitions {
+namespace {
+
+/// Every description, name and narrative that a report prints runs to 110 characters, which no column holds. The branches' short
+/// names stay short, so that the lines of two branches are told apart by them.
+standin::Database& LongTexts() {
+    static const auto books = support::SampleWith(R"(
+        create temporary table LONGO as select ' - Descrição que continua além da largura de qualquer coluna do relatório impresso'
+            || ' e vai até o fim' as TEXTO;
+        update PLANOESPEC set DESCRCONTA = substr(DESCRCONTA || (select TEXTO from LONGO), 1, 110);
+        update PLANOPADRAO set DESCRCONTA = substr(DESCRCONTA || (select TEXTO from LONGO), 1, 110);
+        update PLANOESPECIDIOMA set DESCRCONTA = substr(DESCRCONTA || (select TEXTO from LONGO), 1, 110);
+        update CENTROCUSTO set DESCRCENTROCUSTO = substr(DESCRCENTROCUSTO || (select TEXTO from LONGO), 1, 110);
+        update HISTORICOCTB set DESCRHISTCTB = substr(DESCRHISTCTB || (select TEXTO from LONGO), 1, 110);
+        update LCTOCTB set COMPLHIST = substr(coalesce(COMPLHIST, '') || (select TEXTO from LONGO), 1, 110);
+        update EMPRESA set NOMEEMPRESA = substr(NOMEEMPRESA || (select TEXTO from LONGO), 1, 110);
+        update ESTAB set NOMEESTAB = substr(NOMEESTAB || (select TEXTO from LONGO), 1, 110);
+        update PESSOA set NOMEPESSOA = substr(NOMEPESSOA || (select TEXTO from LONGO), 1, 110);
+        update DRE set DESCRCONTADRE = substr(DESCRCONTADRE || (select TEXTO from LONGO), 1, 110);
+        update PLESPRECEITA set DESCRRECEITA = substr(DESCRRECEITA || (select TEXTO from LONGO), 1, 110);
+        update PLESPINDICE set DESCRINDICE = substr(DESCRINDICE || (select TEXTO from LONGO), 1, 110);
+        update CFGDMPL set DESCRICAOITEM = substr(DESCRICAOITEM || (select TEXTO from LONGO), 1, 110);
+        drop table LONGO;)");
+    return *books;
+}
+
+/// The rows of each page as the text output writes them; without the prose that the engine wrapped, if asked.
+std::vector<TnStringArray> TextRows(const std::vector<standin::Page>& pages, bool withProse = true) {
+    std::vector<TnStringArray> rows;
+    for (standin::Page page : pages) {
+        if (!withProse) std::erase_if(page.texts, [](const standin::PageText& text) { return text.wrapped; });
+        std::ostringstream out;
+        standin::TextWriter{out}.Write(page);
+        rows.push_back(StrToStrArray(out.str(), "\n"));
+    }
+    return rows;
+}
+
+/// Two kinds of line are set at the paper's measure by the report itself, and the text output, whose letters are wider, leaves them
+/// whole: the steps of "**" that void the rest of a legal book's page, set in by blanks, and a list of account numbers wrapped
+/// like prose. They are a matter of their own.
+bool IsSetByTheReport(const std::string& row) {
+    return Trim(row) == "**" || row.find_first_not_of("0123456789,. ") == std::string::npos;
+}
+
+/// The column in which each amount of the page's text ends.
+std::set<int> AmountEnds(const TnStringArray& rows) {
+    static const std::regex kAmount{R"(\d,\d\d\)?( [DC]\b)?)"};
+    std::set<int> ends;
+    for (const std::string& row : rows)
+        for (std::sregex_iterator amount{row.begin(), row.end(), kAmount}, none; amount != none; ++amount)
+            ends.insert(Length(std::string_view{row}.substr(0, amount->position() + amount->length())));
+    return ends;
+}
+
+/// The amounts that the texts hold, whole, each as often as it appears.
+std::multiset<std::string> Amounts(const std::vector<std::string>& texts) {
+    static const std::regex kAmount{R"(\d{1,3}(\.\d{3})*,\d\d)"};
+    std::multiset<std::string> amounts;
+    for (const std::string& text : texts)
+        for (std::sregex_iterator amount{text.begin(), text.end(), kAmount}, none; amount != none; ++amount)
+            amounts.insert(amount->str());
+    return amounts;
+}
+
+/// Those of the page's texts that the paper or the text output lost or cut.
+TnStringArray LostAmounts(const standin::Page& page, const TnStringArray& rows) {
+    std::vector<std::string> texts, onPaper;
+    for (const standin::PageText& text : page.texts) {
+        texts.push_back(text.text);
+        onPaper.push_back(text.text.substr(0, text.shown));
+    }
+    TnStringArray lost;
+    const std::multiset<std::string> held = Amounts(texts), printed = Amounts(rows), drawn = Amounts(onPaper);
+    for (auto amount = held.begin(); amount != held.end(); amount = held.upper_bound(*amount)) {
+        if (printed.count(*amount) < held.count(*amount)) lost.push_back("the text lost or cut the amount " + *amount);
+        if (drawn.count(*amount) < held.count(*amount)) lost.push_back("the paper cut the amount " + *amount);
+    }
+    return lost;
+}
+
+TEST_P(Every, KeepsLongTextsWithinTheirColumns) {
+    // Its total and percentage columns stand beyond the twelfth month, and its PDF is scaled down to show them.
+    const bool passesRightEdge = Definition().library == "rlMonthlyTracking";
+    ExpectNoFaults(PlainTrials(), [&](const Trial& trial) {
+        const Result result = Try(trial, LongTexts());
+        TnStringArray faults = result.faults;
+        for (const auto& error : result.Errors()) faults.push_back("it reports an error: " + error);
+        for (std::size_t page = 0; page < result.pages.size() && faults.size() < kFaultsShown; ++page)
+            for (const auto& fault : FaultsOf(result.pages[page], {.mayPassRightEdge = passesRightEdge}))
+                faults.push_back("page " + std::to_string(page + 1) + ": " + fault);
+
+        // The text counts its columns from the left margin. The widest layouts reach a column or two into the right one, as
+        // they do on paper. Prose keeps the lines into which the engine wrapped it at the paper's measure, and is left aside.
+        const std::vector<TnStringArray> text = TextRows(result.pages);
+        const std::vector<TnStringArray> withoutProse = TextRows(result.pages, false);
+        for (std::size_t page = 0; page < text.size() && !passesRightEdge; ++page) {
+            const int paper = (result.pages[page].width - standin::kPageMargin) / 6;
+            for (const std::string& row : withoutProse[page])
+                if (Length(row) > paper && !IsSetByTheReport(row))
+                    faults.push_back("page " + std::to_string(page + 1) + " of the text passes the paper's edge at column " +
+                                     std::to_string(paper) + ": " + Trim(row));
+        }
+
+        for (std::size_t page = 0; page < text.size(); ++page)
+            for (const std::string& fault : LostAmounts(result.pages[page], text[page]))
+                faults.push_back("page " + std::to_string(page + 1) + ": " + fault);
+
+        // No description that the paper cuts moves an amount: each ends where it does when those are a single letter. One that
+        // the paper shows whole may move a column while the page stays on the paper, as a code or a date must.
+        std::vector<standin::Page> shortened = result.pages;
+        for (standin::Page& page : shortened)
+            for (standin::PageText& shown : page.texts)
+                if (shown.shown < shown.text.size()) shown.text.resize(1);
+        const std::vector<TnStringArray> reference = TextRows(shortened);
+        for (std::size_t page = 0; page < text.size(); ++page)
+            for (const int end : AmountEnds(text[page]))
+                if (!AmountEnds(reference[page]).contains(end))
+                    faults.push_back("page " + std::to_string(page + 1) + " of the text has an amount that ends in column " +
+                                     std::to_string(end) + ", where none does with short descriptions");
+        return faults;
+    });
+}
+
+}  // namespace
+}  // namespace all_definitions
