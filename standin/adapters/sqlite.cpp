@@ -3,11 +3,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -183,10 +185,23 @@ std::string RowHolding(sqlite3* handle, std::string_view table, std::string_view
     RaiseStoredFault(fault);
 }
 
-/// Whether a stored amount is one that a figure holds to the cent.
-bool IsFigure(sqlite3_value* value) {
+/// The amount, when the stored value is one that a figure holds to the cent.
+std::optional<double> FigureOf(sqlite3_value* value) {
     const int kind = sqlite3_value_type(value);
-    return (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) && std::fabs(sqlite3_value_double(value)) < kLargestAmount;
+    if (kind != SQLITE_INTEGER && kind != SQLITE_FLOAT) return std::nullopt;
+    const double amount = sqlite3_value_double(value);
+    if (!(std::fabs(amount) < kLargestAmount)) return std::nullopt;
+    return amount;
+}
+
+bool IsFigure(sqlite3_value* value) { return FigureOf(value).has_value(); }
+
+/// An amount that a figure holds in whole cents, rounded as SQLite's round().
+double WholeCents(double amount) {
+    constexpr double kExactWholes = 4503599627370496.0;  // 2^52: from here every double is whole
+    const double cents = amount * 100;
+    if (!(std::fabs(cents) < kExactWholes)) return cents;
+    return static_cast<double>(static_cast<std::int64_t>(cents + (cents < 0 ? -0.5 : 0.5)));
 }
 
 /// Whether the text starts with a day that exists, written yyyy-mm-dd: the quick answer for the form that nearly every stored date
@@ -224,28 +239,56 @@ struct PendingFault {
     std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)> value{nullptr, sqlite3_value_free};
 };
 
-/// stored_cents(amount, table, column): the amount in whole cents, rounded as SQLite's round(), or an error when the amount is
-/// none that a figure holds. The names tell the error where to look.
-void StoredCents(sqlite3_context* call, int, sqlite3_value** arguments) {
-    sqlite3_value* amount = arguments[0];
-    if (IsFigure(amount)) {
-        constexpr double kExactWholes = 4503599627370496.0;  // 2^52: from here every double is whole
-        double cents = sqlite3_value_double(amount) * 100;
-        if (std::fabs(cents) < kExactWholes)
-            cents = static_cast<double>(static_cast<std::int64_t>(cents + (cents < 0 ? -0.5 : 0.5)));
-        sqlite3_result_double(call, cents);
-        return;
-    }
-    if (sqlite3_value_type(amount) == SQLITE_NULL) {
-        sqlite3_result_null(call);
-        return;
-    }
-    auto& fault = *static_cast<PendingFault*>(sqlite3_user_data(call));
+/// Makes the statement fail at a stored amount that no figure holds, keeping where it is for the failure to name.
+void RefuseAmount(sqlite3_context* call, PendingFault& fault, std::string_view table, std::string_view column,
+                  sqlite3_value* amount) {
     fault.kind = StoredFault::Kind::Amount;
-    fault.table = std::string{Bytes(arguments[1])};
-    fault.column = std::string{Bytes(arguments[2])};
+    fault.table = std::string{table};
+    fault.column = std::string{column};
     fault.value.reset(sqlite3_value_dup(amount));
     sqlite3_result_error(call, "a stored value is not what its column holds", -1);
+}
+
+/// stored_cents(amount, table, column): the amount in whole cents, or an error when the amount is none that a figure holds. The
+/// names tell the error where to look.
+void StoredCents(sqlite3_context* call, int, sqlite3_value** arguments) {
+    if (const auto amount = FigureOf(arguments[0]))
+        sqlite3_result_double(call, WholeCents(*amount));
+    else if (sqlite3_value_type(arguments[0]) == SQLITE_NULL)
+        sqlite3_result_null(call);
+    else
+        RefuseAmount(call, *static_cast<PendingFault*>(sqlite3_user_data(call)), Bytes(arguments[1]), Bytes(arguments[2]),
+                     arguments[0]);
+}
+
+/// The column that an aggregate sum_of_cents_N adds up, and where a failure tells what it met.
+struct SummedColumn {
+    std::string function;
+    std::string table;
+    std::string column;
+    PendingFault* fault = nullptr;
+};
+
+/// sum_of_cents_N(amount): the sum of the amounts in whole cents, null without one, as sum(). Its one argument is all that each
+/// row passes: a sum of stored_cents() calls a function and passes three values a row, which cost a sum over a million entries
+/// a third more than a sum of the column. Whole cents add up exactly in a double as far as a figure holds them; a sum past
+/// that is refused where it is read.
+void SumOfCentsStep(sqlite3_context* call, int, sqlite3_value** arguments) {
+    if (const auto amount = FigureOf(arguments[0])) {
+        auto* sum = static_cast<double*>(sqlite3_aggregate_context(call, sizeof(double)));
+        if (!sum) return sqlite3_result_error_nomem(call);
+        *sum += WholeCents(*amount);
+    } else if (sqlite3_value_type(arguments[0]) != SQLITE_NULL) {
+        const auto& summed = *static_cast<const SummedColumn*>(sqlite3_user_data(call));
+        RefuseAmount(call, *summed.fault, summed.table, summed.column, arguments[0]);
+    }
+}
+
+void SumOfCentsFinal(sqlite3_context* call) {
+    if (const auto* sum = static_cast<const double*>(sqlite3_aggregate_context(call, 0)))
+        sqlite3_result_double(call, *sum);
+    else
+        sqlite3_result_null(call);
 }
 
 /// Reads a statement's rows into one row of values, in which a column keeps its value while the text that it was read from
@@ -399,6 +442,27 @@ public:
         const auto column = [](std::string_view named) { return std::string{named.substr(named.rfind('.') + 1)}; };
         CheckStoredDates(table, column(date));
         return "stored_cents(" + std::string{amount} + ", '" + std::string{table} + "', '" + column(amount) + "')";
+    }
+
+    /// One aggregate for each column that statements add up, which knows the column's name, so that each row passes only its
+    /// amount.
+    std::string SumOfCents(std::string_view table, std::string_view amount, std::string_view date) override {
+        const auto column = [](std::string_view named) { return std::string{named.substr(named.rfind('.') + 1)}; };
+        CheckStoredDates(table, column(date));
+        const std::string summed = column(amount);
+        auto known = std::ranges::find_if(summedColumns_,
+                                          [&](const SummedColumn& each) { return each.table == table && each.column == summed; });
+        if (known == summedColumns_.end()) {
+            known = summedColumns_.insert(summedColumns_.end(),
+                                          {.function = "sum_of_cents_" + std::to_string(summedColumns_.size() + 1),
+                                           .table = std::string{table},
+                                           .column = summed,
+                                           .fault = &pending_});
+            constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+            Check(sqlite3_create_function(handle_.get(), known->function.c_str(), 1, kFlags, &*known, nullptr, SumOfCentsStep,
+                                          SumOfCentsFinal));
+        }
+        return known->function + "(" + std::string{amount} + ")";
     }
 
     /// Each distinct date of each company once. Through an index by company and date, the next one is a seek, so a million
@@ -574,6 +638,8 @@ private:
     std::unique_ptr<sqlite3, Release> handle_;
     std::unordered_map<std::string, Prepared> cache_;
     PendingFault pending_;
+    /// A deque, since each function keeps the address of its column.
+    std::deque<SummedColumn> summedColumns_;
     /// The tables and date columns whose dates all lie in time.
     std::set<std::string> datesChecked_;
 };

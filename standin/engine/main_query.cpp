@@ -82,10 +82,11 @@ private:
         names_.push_back(name);
     }
 
-    /// "{COLUMN in name}", "{COLUMN in text name}" or "{COLUMN under name}"
+    /// "{COLUMN in name}", "{COLUMN in text name}" or "{COLUMN under name}", or a sum: "{cents COLUMN of TABLE dated DATE}"
     std::string Condition(std::string_view written) const {
         std::istringstream stream{std::string{written.substr(1, written.size() - 2)}};
         const TnStringArray words(std::istream_iterator<std::string>{stream}, {});
+        if (!words.empty() && words.front() == "cents") return SumOfCents(written, words);
         const std::string test = words.size() > 2 ? Juntar(std::span{words}.subspan(1, words.size() - 2), " ") : "";
         if (test != "in" && test != "in text" && test != "under")
             Fail(Say("The query of {1} has the unknown condition {2}.", {definition_.name, written}));
@@ -96,6 +97,16 @@ private:
         const std::string condition =
             test == "under" ? UnderAnyInStatement(column, selection) : FilterInterval(column, selection, items, TLigacao::Sozinha);
         return condition.empty() ? " (0 = 0) " : condition;
+    }
+
+    std::string SumOfCents(std::string_view written, const TnStringArray& words) const {
+        // Column names, perhaps with the name the statement gives their table.
+        const auto isName = [](const std::string& word) {
+            return !IsDigit(word.front()) && std::ranges::all_of(word, [](char c) { return IsNameCharacter(c) || c == '.'; });
+        };
+        if (words.size() != 6 || words[2] != "of" || words[4] != "dated" || !std::ranges::all_of(words, isName))
+            Fail(Say("The query of {1} has the unknown condition {2}.", {definition_.name, written}));
+        return SomaEmCentavos(words[3], words[1], words[5]);
     }
 
     const std::string& Text(const std::string& name) const {
