@@ -261,6 +261,9 @@ void StoredCents(sqlite3_context* call, int, sqlite3_value** arguments) {
                      arguments[0]);
 }
 
+/// "VALORLCTOCTB" of "L.VALORLCTOCTB"
+std::string ColumnNamed(std::string_view named) { return std::string{named.substr(named.rfind('.') + 1)}; }
+
 /// The column that an aggregate sum_of_cents_N adds up, and where a failure tells what it met.
 struct SummedColumn {
     std::string function;
@@ -276,8 +279,10 @@ struct SummedColumn {
 void SumOfCentsStep(sqlite3_context* call, int, sqlite3_value** arguments) {
     if (const auto amount = FigureOf(arguments[0])) {
         auto* sum = static_cast<double*>(sqlite3_aggregate_context(call, sizeof(double)));
-        if (!sum) return sqlite3_result_error_nomem(call);
-        *sum += WholeCents(*amount);
+        if (sum)
+            *sum += WholeCents(*amount);
+        else
+            sqlite3_result_error_nomem(call);
     } else if (sqlite3_value_type(arguments[0]) != SQLITE_NULL) {
         const auto& summed = *static_cast<const SummedColumn*>(sqlite3_user_data(call));
         RefuseAmount(call, *summed.fault, summed.table, summed.column, arguments[0]);
@@ -439,17 +444,15 @@ public:
     /// anything, and SQLite would add 'abc' up as 0 and sort 'not a date' after every period. The amount is checked on each row
     /// that the statement adds up; its dates once, before, since a sum need not read them.
     std::string CentsOf(std::string_view table, std::string_view amount, std::string_view date) override {
-        const auto column = [](std::string_view named) { return std::string{named.substr(named.rfind('.') + 1)}; };
-        CheckStoredDates(table, column(date));
-        return "stored_cents(" + std::string{amount} + ", '" + std::string{table} + "', '" + column(amount) + "')";
+        CheckStoredDates(table, ColumnNamed(date));
+        return "stored_cents(" + std::string{amount} + ", '" + std::string{table} + "', '" + ColumnNamed(amount) + "')";
     }
 
     /// One aggregate for each column that statements add up, which knows the column's name, so that each row passes only its
     /// amount.
     std::string SumOfCents(std::string_view table, std::string_view amount, std::string_view date) override {
-        const auto column = [](std::string_view named) { return std::string{named.substr(named.rfind('.') + 1)}; };
-        CheckStoredDates(table, column(date));
-        const std::string summed = column(amount);
+        CheckStoredDates(table, ColumnNamed(date));
+        const std::string summed = ColumnNamed(amount);
         auto known = std::ranges::find_if(summedColumns_,
                                           [&](const SummedColumn& each) { return each.table == table && each.column == summed; });
         if (known == summedColumns_.end()) {
