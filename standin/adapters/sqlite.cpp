@@ -273,9 +273,9 @@ struct SummedColumn {
 };
 
 /// sum_of_cents_N(amount): the sum of the amounts in whole cents, null without one, as sum(). Its one argument is all that each
-/// row passes: a sum of stored_cents() calls a function and passes three values a row, which cost a sum over a million entries
-/// a third more than a sum of the column. Whole cents add up exactly in a double as far as a figure holds them; a sum past
-/// that is refused where it is read.
+/// row passes: the daily sums over a million entries took an eighth more work than a sum of the column as sums of stored_cents(),
+/// which calls a function besides and passes three values a row, and a fourteenth more with the two names passed alone. Whole
+/// cents add up exactly in a double as far as a figure holds them; a sum past that is refused where it is read.
 void SumOfCentsStep(sqlite3_context* call, int, sqlite3_value** arguments) {
     if (const auto amount = FigureOf(arguments[0])) {
         auto* sum = static_cast<double*>(sqlite3_aggregate_context(call, sizeof(double)));
