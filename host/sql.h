@@ -56,6 +56,11 @@ int PegarQtdLinhas(std::string_view sql, const TValores& valores = {});
 /// table that is none, which a condition on the period would pass over.
 std::string SomaEmCentavos(std::string_view tabela, std::string_view valor, std::string_view data);
 
+/// Stops the run at a row of `tabela` whose date in the column `data` is none, naming it: a statement that reads a period of the
+/// table would pass over such a row, or count it in the wrong period. For a report whose own query reads a table by its dates;
+/// SomaEmCentavos checks its table so by itself.
+void ConferirDatasGravadas(std::string_view tabela, std::string_view data);
+
 }  // namespace Nutildb
 
 inline namespace Nutil {

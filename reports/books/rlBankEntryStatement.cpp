@@ -55,6 +55,8 @@ public:
     }
 
     void Imprimir() {
+        // The query reads the lines of the period, and would pass over one whose date is none, with the balances or without.
+        ConferirDatasGravadas("CONCBANCLCTO", "DATALCTOBANC");
         const TEventos eventos{FReport, {.inicioPagina = [this] { ImprimirContinuacao(); }}};
         for (FDados.First(); !FDados.Eof();) {
             FCabecalho.Executar(FLinha.CODIGOEMPRESA.AsInteger());

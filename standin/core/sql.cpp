@@ -202,3 +202,7 @@ int Nutildb::PegarQtdLinhas(std::string_view sql, const TValores& valores) {
 std::string Nutildb::SomaEmCentavos(std::string_view tabela, std::string_view valor, std::string_view data) {
     return standin::Session::Current().database().SumOfCents(tabela, valor, data);
 }
+
+void Nutildb::ConferirDatasGravadas(std::string_view tabela, std::string_view data) {
+    standin::Session::Current().database().CheckStoredDates(tabela, data);
+}

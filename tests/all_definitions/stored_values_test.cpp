@@ -107,6 +107,17 @@ TEST_P(Every, StopsOverStoredValuesThatAreNone) {
     }
 }
 
+/// A choice that leaves a report's sums out still leaves it reading a period of the table, which would pass over a date that is
+/// none.
+TEST(NarrowedChoices, StopOverStoredValuesThatAreNone) {
+    const std::vector<Trial> trials = {{"rlBankEntryStatement", {{"pLancamentosConciliados", "1"}}},
+                                       {"rlBankEntryStatement", {{"pLancamentosConciliados", "0"}}}};
+    for (const Spoil& spoil : kSpoiledFile) {
+        SCOPED_TRACE(spoil.name);
+        ExpectNoFaults(trials, [&](const Trial& trial) { return FaultsOver(trial, support::Sample(), SpoiledFile(spoil), spoil); });
+    }
+}
+
 /// A file can hold an amount with a fraction of a cent. Every amount reads as its cents, so that a report prints over these what it
 /// prints over the sound sample: one that added the stored amounts in a statement of its own would come out cents off.
 constexpr char kFractionsOfACent[] =
