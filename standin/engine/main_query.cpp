@@ -100,11 +100,17 @@ private:
     }
 
     std::string SumOfCents(std::string_view written, const TnStringArray& words) const {
-        // Column names, perhaps with the name the statement gives their table.
-        const auto isName = [](const std::string& word) {
-            return !IsDigit(word.front()) && std::ranges::all_of(word, [](char c) { return IsNameCharacter(c) || c == '.'; });
+        // The words go into the statement as they are written, so each must be a name: the table's, and the columns', perhaps with
+        // the name that the statement gives their table.
+        const auto isName = [](std::string_view word) {
+            return !word.empty() && !IsDigit(word.front()) && std::ranges::all_of(word, IsNameCharacter);
         };
-        if (words.size() != 6 || words[2] != "of" || words[4] != "dated" || !std::ranges::all_of(words, isName))
+        const auto isColumn = [&](std::string_view word) {
+            const auto dot = word.find('.');
+            return dot == std::string_view::npos ? isName(word) : isName(word.substr(0, dot)) && isName(word.substr(dot + 1));
+        };
+        if (words.size() != 6 || words[2] != "of" || words[4] != "dated" || !isColumn(words[1]) || !isName(words[3]) ||
+            !isColumn(words[5]))
             Fail(Say("The query of {1} has the unknown condition {2}.", {definition_.name, written}));
         return SomaEmCentavos(words[3], words[1], words[5]);
     }
