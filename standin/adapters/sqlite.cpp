@@ -231,6 +231,9 @@ bool IsDate(sqlite3_value* value) {
     return StartsWithIsoDay(text) || ParseIsoMoment(text.substr(0, kIsoDateLength));
 }
 
+/// is_stored_date(value): whether the stored value reads as a date.
+void IsStoredDate(sqlite3_context* call, int, sqlite3_value** arguments) { sqlite3_result_int(call, IsDate(arguments[0]) ? 1 : 0); }
+
 /// A stored value that a statement met and that is not what its column holds, until the statement's failure tells it.
 struct PendingFault {
     StoredFault::Kind kind = StoredFault::Kind::Amount;
@@ -411,6 +414,7 @@ public:
         AddFunction("make_date", 3, MakeDate);
         AddFunction("decode", 2, Decode);
         AddFunction("stored_cents", 3, StoredCents, &pending_);
+        AddFunction("is_stored_date", 1, IsStoredDate);
         Run("pragma cache_size = -" + std::to_string(kPageCacheKilobytes));
         // The snapshot starts with the transaction's first read.
         if (access == Access::Read) Run("begin; select count(*) from sqlite_master");
@@ -469,18 +473,19 @@ public:
     }
 
     /// Each distinct date of each company once. Through an index by company and date, the next one is a seek, so a million
-    /// entries over two years cost some seven hundred; without one, the table's distinct dates are sorted once.
+    /// entries over two years cost some seven hundred; without one, each row's date is read once, in one pass that sorts nothing.
     void CheckStoredDates(std::string_view table, std::string_view column) override {
         const std::string checked = std::string{table} + "." + std::string{column};
         if (datesChecked_.contains(checked)) return;
         const std::string name = Quoted(table), date = Quoted(column);
         const std::string of = " from " + name + " where CODIGOEMPRESA = ";
-        const std::string sql = IndexedByCompanyAnd(table, column)
-                                    ? "with recursive day(company, value) as (select CODIGOEMPRESA, (select min(" + date + ")" +
-                                          of + "E.CODIGOEMPRESA) from EMPRESA E union all select company, (select min(" + date +
-                                          ")" + of + "day.company and " + date + " > day.value) from day where value is not null)" +
-                                          " select value from day where value is not null"
-                                    : "select distinct " + date + " from " + name + " where " + date + " is not null";
+        const std::string sql =
+            IndexedByCompanyAnd(table, column)
+                ? "with recursive day(company, value) as (select CODIGOEMPRESA, (select min(" + date + ")" + of +
+                      "E.CODIGOEMPRESA) from EMPRESA E union all select company, (select min(" + date + ")" + of +
+                      "day.company and " + date + " > day.value) from day where value is not null)" +
+                      " select value from day where value is not null"
+                : "select " + date + " from " + name + " where " + date + " is not null and not " + "is_stored_date(" + date + ")";
         sqlite3_stmt* handle = nullptr;
         Check(sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &handle, nullptr));
         const Statement statement{handle};
