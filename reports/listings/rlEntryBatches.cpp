@@ -37,6 +37,8 @@ public:
     std::string Versao() const override { return "[versao: 1.0.25.1]"; }
 
     void ImprimirInterno() override {
+        // The query reads the batches of the period, and would pass over one whose date is none.
+        ConferirDatasGravadas("LOTECTB", "DATALOTECTB");
         const bool comSoma = Params().Texto("pTipo") == TipoComSoma;
         RepObjCaption(Report(), "data", Periodo());
         RepObjCaption(Report(), "valorlctotitulo", comSoma ? "Valor Lcto" : "");

@@ -47,6 +47,7 @@ const Spoil kSpoiledFile[] = {
      "update CONCBANCLCTO set VALORLCTO = 'abc' where DATALCTOBANC < '2025-01-01';"
      "update ORCAMENTOGER set VALORORCADO = 'abc' where rowid % 7 = 0"},
     {"bank lines dated after every period", "update CONCBANCLCTO set DATALCTOBANC = 'not a date' where rowid % 7 = 0"},
+    {"batches dated after every period", "update LOTECTB set DATALOTECTB = 'not a date' where rowid % 3 = 0"},
 };
 
 /// What the pages say.
