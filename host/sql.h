@@ -49,6 +49,18 @@ int PegarQtdRegistro(std::string_view tabela, std::string_view campo, std::strin
 /// order that ends it is left out, unless a limit follows it.
 int PegarQtdLinhas(std::string_view sql, const TValores& valores = {});
 
+/// For a statement that adds up stored amounts: the sum in whole cents of the amount column `valor` of `tabela`, named as the
+/// statement names it ("L.VALORLCTOCTB", or a subquery's column taken from it), whose dates are in the column `data`. An
+/// aggregate, which may take a filter, and null without a row. A sum of the column itself would count text as nothing and
+/// add amounts that no figure holds; this one stops the run at the first such row, naming it, and first at a date of the
+/// table that is none, which a condition on the period would pass over.
+std::string SomaEmCentavos(std::string_view tabela, std::string_view valor, std::string_view data);
+
+/// Stops the run at a row of `tabela` whose date in the column `data` is none, naming it: a statement that reads a period of the
+/// table would pass over such a row, or count it in the wrong period. For a report whose own query reads a table by its dates;
+/// SomaEmCentavos checks its table so by itself.
+void ConferirDatasGravadas(std::string_view tabela, std::string_view data);
+
 }  // namespace Nutildb
 
 inline namespace Nutil {

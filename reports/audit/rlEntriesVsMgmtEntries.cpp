@@ -55,13 +55,15 @@ struct TMapLctoCtb {
 class TRateios {
 public:
     TRateios(TCodigo empresa, TPeriodo periodo, bool moedaFuncional)
-        : curSumLctoGer{ExecutarSQL(std::string{"select CHAVELCTOCTB, NATURLCTOCTB, sum("} +
-                                        (moedaFuncional ? "VALORLCTOGERMOEDA" : "VALORLCTOGER") + R"() VALORLCTOGER
+        : curSumLctoGer{
+              ExecutarSQL("select CHAVELCTOCTB, NATURLCTOCTB, " +
+                              SomaEmCentavos("LCTOGER", moedaFuncional ? "VALORLCTOGERMOEDA" : "VALORLCTOGER", "DATALCTOCTB") +
+                              R"( / 100.0 VALORLCTOGER
               from LCTOGER
               where CODIGOEMPRESA = :pCodigoEmpresa and DATALCTOCTB between :pDataInicial and :pDataFinal
               group by CHAVELCTOCTB, NATURLCTOCTB
               order by CHAVELCTOCTB, NATURLCTOCTB)",
-                                    {empresa, periodo.inicial, periodo.final})} {
+                          {empresa, periodo.inicial, periodo.final})} {
         auto contas = ExecutarSQL(R"(
             select P.CLASSIFCONTA
             from PLESPECCENCUS L

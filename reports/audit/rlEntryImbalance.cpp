@@ -56,13 +56,14 @@ std::string MontarSQLDetalhe(const TDetalhe& detalhe, const TDia& dia, bool list
         Juntar(detalhe.colunas, ", ") + ", L.CODIGOEMPRESA, L.DATALCTOCTB" + (porFilial ? ", L.CODIGOESTAB" : "");
     const std::string doDia = " L.CODIGOEMPRESA = " + ValorParaSQL(dia.empresa) + " and L.DATALCTOCTB = " + ValorParaSQL(dia.data) +
                               (porFilial ? " and L.CODIGOESTAB = " + ValorParaSQL(dia.estab) : "");
-    const std::string debitos = "sum(case when L.CONTACTBDEB is null then 0 else L.VALORLCTOCTB end)";
-    const std::string creditos = "sum(case when L.CONTACTBCRED is null then 0 else L.VALORLCTOCTB end)";
-    // Some engines sum binary fractions, where 0.10 + 0.20 is not 0.30.
-    const std::string diferenca = "round(" + debitos + " - " + creditos + ", 2)";
+    // In whole cents, which add up exactly; a side without an entry sums to nothing.
+    const std::string centavos = SomaEmCentavos("LCTOCTB", "L.VALORLCTOCTB", "L.DATALCTOCTB");
+    const std::string debitos = "coalesce(" + centavos + " filter (where L.CONTACTBDEB is not null), 0)";
+    const std::string creditos = "coalesce(" + centavos + " filter (where L.CONTACTBCRED is not null), 0)";
+    const std::string diferenca = debitos + " - " + creditos;
 
-    std::string sql =
-        "select " + grupos + ", " + debitos + " VALORLCTODEB, " + creditos + " VALORLCTOCRED, " + diferenca + " DIFERENCA";
+    std::string sql = "select " + grupos + ", " + debitos + " / 100.0 VALORLCTODEB, " + creditos + " / 100.0 VALORLCTOCRED, (" +
+                      diferenca + ") / 100.0 DIFERENCA";
     sql += " from LCTOCTB L" + detalhe.juncao;
     sql += " where" + doDia + " and (L.CONTACTBDEB is not null or L.CONTACTBCRED is not null) group by " + grupos;
     if (!listarZero) sql += " having " + diferenca + " <> 0";

@@ -63,13 +63,15 @@ std::optional<TCodigo> CodigoSeHouver(const TField& campo) {
     return campo.IsNull() ? std::nullopt : std::optional{campo.AsInteger()};
 }
 
-/// The amounts of one side posted before the period, by account and branch. The date only picks what is summed, so that the engines
-/// read the accounts' entries in the index that starts with the side's account: given the dates as a condition, SQLite would walk
-/// every entry of the company up to that day, and the rural book asks once a month, the cash movement once an account.
+/// The amounts of one side posted before the period, by account and branch, in whole cents. The date only picks what is summed, so
+/// that the engines read the accounts' entries in the index that starts with the side's account: given the dates as a condition,
+/// SQLite would walk every entry of the company up to that day, and the rural book asks once a month, the cash movement once an
+/// account.
 std::string LancadosAntes(const TContasCaixa& caixa, const TTabelaLancamentos& tabela, int lado) {
     const auto conta = ColunaDaConta(lado);
-    const std::string soma = "sum(L." + tabela.valor + ") filter (where L." + tabela.data + " < :pDataInicial)";
-    return "select " + conta + " CONTACTB, L.CODIGOESTAB, " + (lado == ntDevedora ? soma + ", 0.0" : "0.0, " + soma) + " from " +
+    const std::string soma = SomaEmCentavos(tabela.nome, "L." + tabela.valor, "L." + tabela.data) + " filter (where L." +
+                             tabela.data + " < :pDataInicial)";
+    return "select " + conta + " CONTACTB, L.CODIGOESTAB, " + (lado == ntDevedora ? soma + ", 0" : "0, " + soma) + " from " +
            tabela.nome + " L where L.CODIGOEMPRESA = :pCodigoEmpresa" + FilterInterval(conta, caixa.contas) +
            FilterInterval("L.CODIGOESTAB", caixa.filiais) + " group by " + conta + ", L.CODIGOESTAB";
 }
@@ -136,21 +138,22 @@ std::map<TCodigo, int> ContarLancamentosPorConta(const TContasCaixa& caixa, TPer
 }
 
 TSomasCaixa LerSomasAnteriores(const TContasCaixa& caixa, TPeriodo periodo) {
-    // The loads come first, where the placeholders appear in the order of their values.
-    const auto implantados = R"(
-        select CONTACTB, CODIGOESTAB,
-               case NATUREZASALDO when 1 then VALORSALDO else 0 end VALORDEB, case NATUREZASALDO when 1 then 0 else VALORSALDO end VALORCRED
+    // The loads come first, where the placeholders appear in the order of their values. All sums are in whole cents.
+    const std::string carga = SomaEmCentavos("IMPLSALDOCTB", "VALORSALDO", "DATASALDO");
+    const auto implantados =
+        "select CONTACTB, CODIGOESTAB, " + carga + " filter (where NATUREZASALDO = 1) VALORDEB, " + carga +
+        R"( filter (where NATUREZASALDO <> 1) VALORCRED
         from IMPLSALDOCTB
         where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOMOEDA = )" +
-                             ValorParaSQL(caixa.moedaFuncional) +
-                             " and (DATASALDO < :pDataInicial or DATASALDO between :pDataInicial and :pDataFinal)" +
-                             FilterInterval("CONTACTB", caixa.contas) + FilterInterval("CODIGOESTAB", caixa.filiais);
+        ValorParaSQL(caixa.moedaFuncional) + " and (DATASALDO < :pDataInicial or DATASALDO between :pDataInicial and :pDataFinal)" +
+        FilterInterval("CONTACTB", caixa.contas) + FilterInterval("CODIGOESTAB", caixa.filiais) + " group by CONTACTB, CODIGOESTAB";
     std::string movimentos = implantados;
     for (const auto& tabela : Tabelas(caixa))
         for (const int lado : {ntDevedora, ntCredora}) movimentos += " union all " + LancadosAntes(caixa, tabela, lado);
-    auto linhas = ExecutarSQL("select CONTACTB, CODIGOESTAB, sum(VALORDEB) VALORDEB, sum(VALORCRED) VALORCRED from (" + movimentos +
-                                  ") S group by CONTACTB, CODIGOESTAB",
-                              {caixa.empresa, periodo.inicial, periodo.final});
+    auto linhas =
+        ExecutarSQL("select CONTACTB, CODIGOESTAB, sum(VALORDEB) / 100.0 VALORDEB, sum(VALORCRED) / 100.0 VALORCRED from (" +
+                        movimentos + ") S group by CONTACTB, CODIGOESTAB",
+                    {caixa.empresa, periodo.inicial, periodo.final});
     TSomasCaixa somas;
     for (const auto CONTACTB = linhas["CONTACTB"], CODIGOESTAB = linhas["CODIGOESTAB"], VALORDEB = linhas["VALORDEB"],
                     VALORCRED = linhas["VALORCRED"];

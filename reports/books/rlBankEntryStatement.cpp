@@ -19,10 +19,14 @@ namespace {
 
 enum TSection : int { scConta = 8, scLinha = 9, scSeparador = 10, scContinuacao = 11 };
 
-constexpr char SQLSaldoAnterior[] = R"(
-    select sum(case NATURLCTO when 1 then VALORLCTO when -1 then -VALORLCTO else 0 end) SALDO
+/// The lines of nature 1 add to the balance and those of -1 take from it, summed in whole cents.
+std::string SQLSaldoAnterior() {
+    const std::string centavos = SomaEmCentavos("CONCBANCLCTO", "VALORLCTO", "DATALCTOBANC");
+    return "select (coalesce(" + centavos + " filter (where NATURLCTO = 1), 0) - coalesce(" + centavos +
+           R"( filter (where NATURLCTO = -1), 0)) / 100.0 SALDO
     from CONCBANCLCTO
     where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab and CONTACTB = :pContaCtb and DATALCTOBANC < :pData)";
+}
 
 struct TMapExtrato {
     const TnClientDataSet& cds;
@@ -51,6 +55,8 @@ public:
     }
 
     void Imprimir() {
+        // The query reads the lines of the period, and would pass over one whose date is none, with the balances or without.
+        ConferirDatasGravadas("CONCBANCLCTO", "DATALCTOBANC");
         const TEventos eventos{FReport, {.inicioPagina = [this] { ImprimirContinuacao(); }}};
         for (FDados.First(); !FDados.Eof();) {
             FCabecalho.Executar(FLinha.CODIGOEMPRESA.AsInteger());
@@ -94,7 +100,7 @@ private:
 
     void ImprimirSaldoAnterior() {
         const TData inicio = FLinha.DATALCTOBANC.AsDate();
-        const auto somas = ExecutarSQL(SQLSaldoAnterior,
+        const auto somas = ExecutarSQL(SQLSaldoAnterior(),
                                        {FLinha.CODIGOEMPRESA.Value(), FLinha.CODIGOESTAB.Value(), FLinha.CONTACTB.Value(), inicio});
         FSaldo = RoundValor(somas["SALDO"].AsFloat() * FNatureza);
 

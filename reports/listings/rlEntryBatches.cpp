@@ -1,5 +1,4 @@
 // Each company's batches of entries, on request with the sum of each.
-#include <cmath>
 #include <map>
 
 #include "frame/amounts.h"
@@ -15,23 +14,19 @@ namespace {
 constexpr int scLote = 8;
 constexpr char TipoComSoma[] = "2";
 
-// All batches at once: no index leads to the entries of one. The amounts are read as they are stored, so that one that is no
-// amount stops the report instead of counting as nothing in a sum.
-constexpr char SQLLancamentos[] = R"(
-    select CODIGOLOTECTB, VALORLCTOCTB from LCTOCTB
-    where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOLOTECTB is not null)";
-
 using TSomas = std::map<TCodigo, double>;
 
-/// Every entry of a batch counts once, whatever its date and whether it has one side or both. Whole cents add up exactly.
+/// Every entry of a batch counts once, whatever its date and whether it has one side or both. All batches at once: no index leads
+/// to the entries of one.
 TSomas SomarLotes(TCodigo empresa) {
-    std::map<TCodigo, long long> centavos;
-    TCursorSQL lancamentos{SQLLancamentos, {empresa}};
-    const auto CODIGOLOTECTB = lancamentos["CODIGOLOTECTB"], VALORLCTOCTB = lancamentos["VALORLCTOCTB"];
-    for (; !lancamentos.Eof(); lancamentos.Next())
-        centavos[CODIGOLOTECTB.AsInteger()] += std::llround(VALORLCTOCTB.AsFloat() * 100);
+    auto lotes = ExecutarSQL("select CODIGOLOTECTB, " + SomaEmCentavos("LCTOCTB", "VALORLCTOCTB", "DATALCTOCTB") + R"( / 100.0 SOMA
+        from LCTOCTB
+        where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOLOTECTB is not null
+        group by CODIGOLOTECTB)",
+                             {empresa});
+    const auto CODIGOLOTECTB = lotes["CODIGOLOTECTB"], SOMA = lotes["SOMA"];
     TSomas somas;
-    for (const auto& [lote, soma] : centavos) somas[lote] = static_cast<double>(soma) / 100;
+    for (; !lotes.Eof(); lotes.Next()) somas[CODIGOLOTECTB.AsInteger()] = SOMA.AsFloat();
     return somas;
 }
 
@@ -42,6 +37,8 @@ public:
     std::string Versao() const override { return "[versao: 1.0.25.1]"; }
 
     void ImprimirInterno() override {
+        // The query reads the batches of the period, and would pass over one whose date is none.
+        ConferirDatasGravadas("LOTECTB", "DATALOTECTB");
         const bool comSoma = Params().Texto("pTipo") == TipoComSoma;
         RepObjCaption(Report(), "data", Periodo());
         RepObjCaption(Report(), "valorlctotitulo", comSoma ? "Valor Lcto" : "");

@@ -42,10 +42,10 @@ struct TParcela {
 const std::string Devedora = ColunaDaConta(ntDevedora), Credora = ColunaDaConta(ntCredora);
 const TParcela Parcelas[] = {{Devedora, Devedora}, {Credora, Credora}, {Credora, Devedora}, {Devedora, Credora}};
 
-// A counterpart that is itself a cash account is left out, since it has been counted as one.
+// In whole cents. A counterpart that is itself a cash account is left out, since it has been counted as one.
 std::string MontarSQLParcela(const TConsultaFluxoCaixa& consulta, const TTabelaLancamentos& tabela, const TParcela& parcela) {
     const bool debito = parcela.conta == Devedora, contrapartida = parcela.conta != parcela.caixa;
-    const std::string soma = "sum(L." + tabela.valor + ")", zero = "cast(0 as numeric(14,2))";
+    const std::string soma = SomaEmCentavos(tabela.nome, "L." + tabela.valor, "L." + tabela.data), zero = "0";
 
     std::string sql = "select " + parcela.conta + " CONTA, L.CODIGOESTAB, ";
     sql += (debito ? soma : zero) + " VALORDEB, " + (debito ? zero : soma) + " VALORCRED from " + tabela.nome + " L";
@@ -64,8 +64,8 @@ std::string MontarSQLMovimento(const TConsultaFluxoCaixa& consulta) {
         if (IncluirZeramento(consulta)) parcelas.push_back(MontarSQLParcela(consulta, TabelaZeramentos(), parcela));
     }
     const std::string chave = consulta.relacionarFiliais == rfNao ? "CONTA" : "CONTA, CODIGOESTAB";
-    return "select " + chave + ", sum(VALORDEB) DEBITO, sum(VALORCRED) CREDITO from (" + Juntar(parcelas, " union all ") +
-           ") M group by " + chave;
+    return "select " + chave + ", sum(VALORDEB) / 100.0 DEBITO, sum(VALORCRED) / 100.0 CREDITO from (" +
+           Juntar(parcelas, " union all ") + ") M group by " + chave;
 }
 
 /// A title row for each cash account that moved in enough branches to get a total above them.

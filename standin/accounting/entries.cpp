@@ -114,9 +114,6 @@ private:
         return {pass};
     }
 
-    /// Binary floats add whole cents exactly.
-    static std::string SumOfCents(const EntryTable& table) { return "sum(" + table.Cents() + ")"; }
-
     std::string FromWhere(const EntryTable& table, const EntryTable::Side& side, const std::string& condition) const {
         return " from " + table.from + " where " + condition +
                (selection_.operating ? OperatingCondition(selection_, table, side) : "");
@@ -133,7 +130,7 @@ private:
                            side.nature};
         std::string sql = "select " + Juntar(keys, ", ");
         for (const auto& window : pass.windows)
-            sql += ", " + SumOfCents(table) + (window.condition == pass.dates ? "" : " filter (where " + window.condition + ")");
+            sql += ", " + table.SumOfCents() + (window.condition == pass.dates ? "" : " filter (where " + window.condition + ")");
         sql += FromWhere(table, side, table.where + " and " + AccountCondition(selection_, side) + " and " + pass.dates);
 
         const auto isConstant = [](const std::string& key) { return key.find('.') == std::string::npos; };
@@ -145,7 +142,7 @@ private:
     std::string SeekingStatement(const EntryTable& table, const EntryTable::Side& side, const Pass& pass) const {
         std::string sql = "select K.CONTACTB, K.CODIGOESTAB, null, null, null, null, " + side.nature;
         for (const auto& window : pass.windows)
-            sql += ", (select " + SumOfCents(table) + FromWhere(table, side, OfSideKey(table, side) + " and " + window.condition) +
+            sql += ", (select " + table.SumOfCents() + FromWhere(table, side, OfSideKey(table, side) + " and " + window.condition) +
                    ")";
         // Given the statistics that the schema sets, SQLite hops from each key to the next by itself here.
         return sql + " from (select distinct " + side.account + " CONTACTB, " + table.branch + " CODIGOESTAB from " + table.from +

@@ -14,20 +14,21 @@ constexpr int kClosingPerBranch = 2;
 constexpr int kLongestDescription = 30;
 
 /// A company whose branches make up for each other sums its entries by day alone, in the order of the index by date, which spares
-/// sorting them all by branch. The sums are in whole cents, which stop the statement at an amount or date that is none.
+/// sorting them all by branch. The sums are in whole cents, which stop the statement at an amount or date that is none; a side
+/// without an entry on a day sums to null, which counts as nothing.
 std::string DailySumsSql(bool perBranch) {
     Database& database = Session::Current().database();
-    const std::string entries = database.CentsOf("LCTOCTB", "VALORLCTOCTB", "DATALCTOCTB");
+    const std::string entries = database.SumOfCents("LCTOCTB", "VALORLCTOCTB", "DATALCTOCTB");
     const std::string loads = database.CentsOf("IMPLSALDOCTB", "VALORSALDO", "DATASALDO");
     const std::string branch = perBranch ? "CODIGOESTAB" : "0";
     return "select " + branch + R"( CODIGOFILIAL, DATASALDO,
                sum(VALORDEB) VALORDEB, sum(VALORCRED) VALORCRED
           from (select )" +
            branch + R"( CODIGOESTAB, DATALCTOCTB DATASALDO,
-                       sum(case when CONTACTBDEB is null then 0 else )" +
-           entries + R"( end) VALORDEB,
-                       sum(case when CONTACTBCRED is null then 0 else )" +
-           entries + R"( end) VALORCRED
+                       )" +
+           entries + R"( filter (where CONTACTBDEB is not null) VALORDEB,
+                       )" +
+           entries + R"( filter (where CONTACTBCRED is not null) VALORCRED
                   from LCTOCTB
                  where CODIGOEMPRESA = :pCodigoEmpresa and DATALCTOCTB between :pDataInicial and :pDataFinal
                  group by DATALCTOCTB)" +

@@ -103,7 +103,7 @@ std::string EntryTable::UpTo(TData last) const {
     return last >= kLastDay ? date + " is not null" : date + " < " + ValorParaSQL(last + 1);
 }
 
-std::string EntryTable::Cents() const { return Session::Current().database().CentsOf(table, amount, date); }
+std::string EntryTable::SumOfCents() const { return Session::Current().database().SumOfCents(table, amount, date); }
 
 std::vector<EntryTable> TablesOf(const EntrySelection& selection) {
     const Currency& currency = selection.currency;

@@ -47,8 +47,8 @@ struct EntryTable {
     std::string Within(TPeriodo period) const;
     /// The condition for the rows dated on the day or before.
     std::string UpTo(TData last) const;
-    /// The row's amount in whole cents, which stops the statement at a row whose amount or date is none.
-    std::string Cents() const;
+    /// The sum of the rows' amounts in whole cents, which stops the statement at a row whose amount or date is none.
+    std::string SumOfCents() const;
 };
 
 /// The tables that the selection reads.

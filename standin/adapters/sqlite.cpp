@@ -3,11 +3,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -183,10 +185,23 @@ std::string RowHolding(sqlite3* handle, std::string_view table, std::string_view
     RaiseStoredFault(fault);
 }
 
-/// Whether a stored amount is one that a figure holds to the cent.
-bool IsFigure(sqlite3_value* value) {
+/// The amount, when the stored value is one that a figure holds to the cent.
+std::optional<double> FigureOf(sqlite3_value* value) {
     const int kind = sqlite3_value_type(value);
-    return (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) && std::fabs(sqlite3_value_double(value)) < kLargestAmount;
+    if (kind != SQLITE_INTEGER && kind != SQLITE_FLOAT) return std::nullopt;
+    const double amount = sqlite3_value_double(value);
+    if (!(std::fabs(amount) < kLargestAmount)) return std::nullopt;
+    return amount;
+}
+
+bool IsFigure(sqlite3_value* value) { return FigureOf(value).has_value(); }
+
+/// An amount that a figure holds in whole cents, rounded as SQLite's round().
+double WholeCents(double amount) {
+    constexpr double kExactWholes = 4503599627370496.0;  // 2^52: from here every double is whole
+    const double cents = amount * 100;
+    if (!(std::fabs(cents) < kExactWholes)) return cents;
+    return static_cast<double>(static_cast<std::int64_t>(cents + (cents < 0 ? -0.5 : 0.5)));
 }
 
 /// Whether the text starts with a day that exists, written yyyy-mm-dd: the quick answer for the form that nearly every stored date
@@ -216,6 +231,9 @@ bool IsDate(sqlite3_value* value) {
     return StartsWithIsoDay(text) || ParseIsoMoment(text.substr(0, kIsoDateLength));
 }
 
+/// is_stored_date(value): whether the stored value reads as a date.
+void IsStoredDate(sqlite3_context* call, int, sqlite3_value** arguments) { sqlite3_result_int(call, IsDate(arguments[0]) ? 1 : 0); }
+
 /// A stored value that a statement met and that is not what its column holds, until the statement's failure tells it.
 struct PendingFault {
     StoredFault::Kind kind = StoredFault::Kind::Amount;
@@ -224,28 +242,61 @@ struct PendingFault {
     std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)> value{nullptr, sqlite3_value_free};
 };
 
-/// stored_cents(amount, table, column): the amount in whole cents, rounded as SQLite's round(), or an error when the amount is
-/// none that a figure holds. The names tell the error where to look.
-void StoredCents(sqlite3_context* call, int, sqlite3_value** arguments) {
-    sqlite3_value* amount = arguments[0];
-    if (IsFigure(amount)) {
-        constexpr double kExactWholes = 4503599627370496.0;  // 2^52: from here every double is whole
-        double cents = sqlite3_value_double(amount) * 100;
-        if (std::fabs(cents) < kExactWholes)
-            cents = static_cast<double>(static_cast<std::int64_t>(cents + (cents < 0 ? -0.5 : 0.5)));
-        sqlite3_result_double(call, cents);
-        return;
-    }
-    if (sqlite3_value_type(amount) == SQLITE_NULL) {
-        sqlite3_result_null(call);
-        return;
-    }
-    auto& fault = *static_cast<PendingFault*>(sqlite3_user_data(call));
+/// Makes the statement fail at a stored amount that no figure holds, keeping where it is for the failure to name.
+void RefuseAmount(sqlite3_context* call, PendingFault& fault, std::string_view table, std::string_view column,
+                  sqlite3_value* amount) {
     fault.kind = StoredFault::Kind::Amount;
-    fault.table = std::string{Bytes(arguments[1])};
-    fault.column = std::string{Bytes(arguments[2])};
+    fault.table = std::string{table};
+    fault.column = std::string{column};
     fault.value.reset(sqlite3_value_dup(amount));
     sqlite3_result_error(call, "a stored value is not what its column holds", -1);
+}
+
+/// stored_cents(amount, table, column): the amount in whole cents, or an error when the amount is none that a figure holds. The
+/// names tell the error where to look.
+void StoredCents(sqlite3_context* call, int, sqlite3_value** arguments) {
+    if (const auto amount = FigureOf(arguments[0]))
+        sqlite3_result_double(call, WholeCents(*amount));
+    else if (sqlite3_value_type(arguments[0]) == SQLITE_NULL)
+        sqlite3_result_null(call);
+    else
+        RefuseAmount(call, *static_cast<PendingFault*>(sqlite3_user_data(call)), Bytes(arguments[1]), Bytes(arguments[2]),
+                     arguments[0]);
+}
+
+/// "VALORLCTOCTB" of "L.VALORLCTOCTB"
+std::string ColumnNamed(std::string_view named) { return std::string{named.substr(named.rfind('.') + 1)}; }
+
+/// The column that an aggregate sum_of_cents_N adds up, and where a failure tells what it met.
+struct SummedColumn {
+    std::string function;
+    std::string table;
+    std::string column;
+    PendingFault* fault = nullptr;
+};
+
+/// sum_of_cents_N(amount): the sum of the amounts in whole cents, null without one, as sum(). Its one argument is all that each
+/// row passes: the daily sums over a million entries took an eighth more work than a sum of the column as sums of stored_cents(),
+/// which calls a function besides and passes three values a row, and a fourteenth more with the two names passed alone. Whole
+/// cents add up exactly in a double as far as a figure holds them; a sum past that is refused where it is read.
+void SumOfCentsStep(sqlite3_context* call, int, sqlite3_value** arguments) {
+    if (const auto amount = FigureOf(arguments[0])) {
+        auto* sum = static_cast<double*>(sqlite3_aggregate_context(call, sizeof(double)));
+        if (sum)
+            *sum += WholeCents(*amount);
+        else
+            sqlite3_result_error_nomem(call);
+    } else if (sqlite3_value_type(arguments[0]) != SQLITE_NULL) {
+        const auto& summed = *static_cast<const SummedColumn*>(sqlite3_user_data(call));
+        RefuseAmount(call, *summed.fault, summed.table, summed.column, arguments[0]);
+    }
+}
+
+void SumOfCentsFinal(sqlite3_context* call) {
+    if (const auto* sum = static_cast<const double*>(sqlite3_aggregate_context(call, 0)))
+        sqlite3_result_double(call, *sum);
+    else
+        sqlite3_result_null(call);
 }
 
 /// Reads a statement's rows into one row of values, in which a column keeps its value while the text that it was read from
@@ -363,6 +414,7 @@ public:
         AddFunction("make_date", 3, MakeDate);
         AddFunction("decode", 2, Decode);
         AddFunction("stored_cents", 3, StoredCents, &pending_);
+        AddFunction("is_stored_date", 1, IsStoredDate);
         Run("pragma cache_size = -" + std::to_string(kPageCacheKilobytes));
         // The snapshot starts with the transaction's first read.
         if (access == Access::Read) Run("begin; select count(*) from sqlite_master");
@@ -396,24 +448,44 @@ public:
     /// anything, and SQLite would add 'abc' up as 0 and sort 'not a date' after every period. The amount is checked on each row
     /// that the statement adds up; its dates once, before, since a sum need not read them.
     std::string CentsOf(std::string_view table, std::string_view amount, std::string_view date) override {
-        const auto column = [](std::string_view named) { return std::string{named.substr(named.rfind('.') + 1)}; };
-        CheckStoredDates(table, column(date));
-        return "stored_cents(" + std::string{amount} + ", '" + std::string{table} + "', '" + column(amount) + "')";
+        CheckStoredDates(table, ColumnNamed(date));
+        return "stored_cents(" + std::string{amount} + ", '" + std::string{table} + "', '" + ColumnNamed(amount) + "')";
+    }
+
+    /// One aggregate for each column that statements add up, which knows the column's name, so that each row passes only its
+    /// amount.
+    std::string SumOfCents(std::string_view table, std::string_view amount, std::string_view date) override {
+        CheckStoredDates(table, ColumnNamed(date));
+        const std::string summed = ColumnNamed(amount);
+        auto known = std::ranges::find_if(summedColumns_,
+                                          [&](const SummedColumn& each) { return each.table == table && each.column == summed; });
+        if (known == summedColumns_.end()) {
+            known = summedColumns_.insert(summedColumns_.end(),
+                                          {.function = "sum_of_cents_" + std::to_string(summedColumns_.size() + 1),
+                                           .table = std::string{table},
+                                           .column = summed,
+                                           .fault = &pending_});
+            constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+            Check(sqlite3_create_function(handle_.get(), known->function.c_str(), 1, kFlags, &*known, nullptr, SumOfCentsStep,
+                                          SumOfCentsFinal));
+        }
+        return known->function + "(" + std::string{amount} + ")";
     }
 
     /// Each distinct date of each company once. Through an index by company and date, the next one is a seek, so a million
-    /// entries over two years cost some seven hundred; without one, the table's distinct dates are sorted once.
+    /// entries over two years cost some seven hundred; without one, each row's date is read once, in one pass that sorts nothing.
     void CheckStoredDates(std::string_view table, std::string_view column) override {
         const std::string checked = std::string{table} + "." + std::string{column};
         if (datesChecked_.contains(checked)) return;
         const std::string name = Quoted(table), date = Quoted(column);
         const std::string of = " from " + name + " where CODIGOEMPRESA = ";
-        const std::string sql = IndexedByCompanyAnd(table, column)
-                                    ? "with recursive day(company, value) as (select CODIGOEMPRESA, (select min(" + date + ")" +
-                                          of + "E.CODIGOEMPRESA) from EMPRESA E union all select company, (select min(" + date +
-                                          ")" + of + "day.company and " + date + " > day.value) from day where value is not null)" +
-                                          " select value from day where value is not null"
-                                    : "select distinct " + date + " from " + name + " where " + date + " is not null";
+        const std::string sql =
+            IndexedByCompanyAnd(table, column)
+                ? "with recursive day(company, value) as (select CODIGOEMPRESA, (select min(" + date + ")" + of +
+                      "E.CODIGOEMPRESA) from EMPRESA E union all select company, (select min(" + date + ")" + of +
+                      "day.company and " + date + " > day.value) from day where value is not null)" +
+                      " select value from day where value is not null"
+                : "select " + date + " from " + name + " where " + date + " is not null and not " + "is_stored_date(" + date + ")";
         sqlite3_stmt* handle = nullptr;
         Check(sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &handle, nullptr));
         const Statement statement{handle};
@@ -574,6 +646,8 @@ private:
     std::unique_ptr<sqlite3, Release> handle_;
     std::unordered_map<std::string, Prepared> cache_;
     PendingFault pending_;
+    /// A deque, since each function keeps the address of its column.
+    std::deque<SummedColumn> summedColumns_;
     /// The tables and date columns whose dates all lie in time.
     std::set<std::string> datesChecked_;
 };

@@ -50,6 +50,10 @@ public:
     /// ("L.VALORLCTOCTB"). Where the engine's types do not hold the row to an amount that a figure holds and to a date, the
     /// statement stops at a row whose amount is not so, naming it, and the dates of the table are checked first.
     virtual std::string CentsOf(std::string_view table, std::string_view amount, std::string_view date);
+    /// The SQL for the sum of those cents, an aggregate that may take a filter, null without a row as sum(). `amount` is a column
+    /// that holds the table's amounts as stored, also one that a subquery took from it. A sum over many rows costs an engine
+    /// that checks each of them less this way than as a sum of CentsOf.
+    virtual std::string SumOfCents(std::string_view table, std::string_view amount, std::string_view date);
     /// Stops at a row of the table whose date in the column is none, which a statement over a period would pass over or put in
     /// the wrong place. Where the engine's types hold the column to dates, there is none.
     virtual void CheckStoredDates(std::string_view table, std::string_view column);

@@ -104,6 +104,10 @@ std::string Database::CentsOf(std::string_view, std::string_view amount, std::st
     return "round(" + std::string{amount} + " * 100)";
 }
 
+std::string Database::SumOfCents(std::string_view table, std::string_view amount, std::string_view date) {
+    return "sum(" + CentsOf(table, amount, date) + ")";
+}
+
 void Database::CheckStoredDates(std::string_view, std::string_view) {}
 
 void ForEachRow(std::string_view sql, const TValores& values, const RowVisitor& visit) {
@@ -193,4 +197,12 @@ int Nutildb::PegarQtdRegistro(std::string_view tabela, std::string_view campo, s
 
 int Nutildb::PegarQtdLinhas(std::string_view sql, const TValores& valores) {
     return PegarQtdRegistro("(" + std::string{standin::WithoutOrder(sql)} + ") L", "*", "", valores);
+}
+
+std::string Nutildb::SomaEmCentavos(std::string_view tabela, std::string_view valor, std::string_view data) {
+    return standin::Session::Current().database().SumOfCents(tabela, valor, data);
+}
+
+void Nutildb::ConferirDatasGravadas(std::string_view tabela, std::string_view data) {
+    standin::Session::Current().database().CheckStoredDates(tabela, data);
 }

@@ -82,10 +82,11 @@ private:
         names_.push_back(name);
     }
 
-    /// "{COLUMN in name}", "{COLUMN in text name}" or "{COLUMN under name}"
+    /// "{COLUMN in name}", "{COLUMN in text name}" or "{COLUMN under name}", or a sum: "{cents COLUMN of TABLE dated DATE}"
     std::string Condition(std::string_view written) const {
         std::istringstream stream{std::string{written.substr(1, written.size() - 2)}};
         const TnStringArray words(std::istream_iterator<std::string>{stream}, {});
+        if (!words.empty() && words.front() == "cents") return SumOfCents(written, words);
         const std::string test = words.size() > 2 ? Juntar(std::span{words}.subspan(1, words.size() - 2), " ") : "";
         if (test != "in" && test != "in text" && test != "under")
             Fail(Say("The query of {1} has the unknown condition {2}.", {definition_.name, written}));
@@ -96,6 +97,22 @@ private:
         const std::string condition =
             test == "under" ? UnderAnyInStatement(column, selection) : FilterInterval(column, selection, items, TLigacao::Sozinha);
         return condition.empty() ? " (0 = 0) " : condition;
+    }
+
+    std::string SumOfCents(std::string_view written, const TnStringArray& words) const {
+        // The words go into the statement as they are written, so each must be a name: the table's, and the columns', perhaps with
+        // the name that the statement gives their table.
+        const auto isName = [](std::string_view word) {
+            return !word.empty() && !IsDigit(word.front()) && std::ranges::all_of(word, IsNameCharacter);
+        };
+        const auto isColumn = [&](std::string_view word) {
+            const auto dot = word.find('.');
+            return dot == std::string_view::npos ? isName(word) : isName(word.substr(0, dot)) && isName(word.substr(dot + 1));
+        };
+        if (words.size() != 6 || words[2] != "of" || words[4] != "dated" || !isColumn(words[1]) || !isName(words[3]) ||
+            !isColumn(words[5]))
+            Fail(Say("The query of {1} has the unknown condition {2}.", {definition_.name, written}));
+        return SomaEmCentavos(words[3], words[1], words[5]);
     }
 
     const std::string& Text(const std::string& name) const {

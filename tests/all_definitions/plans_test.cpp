@@ -5,35 +5,30 @@
 
 #include "tests/all_definitions/trial.h"
 #include "tests/support/books.h"
+#include "tests/support/handing_on.h"
 
 namespace all_definitions {
 namespace {
 
 /// Forwards every statement to the books, and keeps those on entries that hold every one of some words, with their values.
-class Watched : public standin::Database {
+class Watched : public support::HandingOn {
 public:
     struct Kept {
         std::string sql;
         TValores values;
     };
 
-    Watched(standin::Database& books, std::vector<std::string> words) : books_{books}, words_{std::move(words)} {}
+    Watched(standin::Database& books, std::vector<std::string> words) : HandingOn{books}, words_{std::move(words)} {}
 
     void Query(const std::string& sql, std::span<const TValor> values, standin::RowSink& rows) override {
         const auto holds = [&sql](const std::string& word) { return sql.find(word) != sql.npos; };
         if (holds("LCTOCTB L") && std::ranges::all_of(words_, holds)) kept.push_back({sql, {values.begin(), values.end()}});
-        books_.Query(sql, values, rows);
+        Books().Query(sql, values, rows);
     }
-    void Execute(const std::string& script) override { books_.Execute(script); }
-    std::string CentsOf(std::string_view table, std::string_view amount, std::string_view date) override {
-        return books_.CentsOf(table, amount, date);
-    }
-    void CheckStoredDates(std::string_view table, std::string_view column) override { books_.CheckStoredDates(table, column); }
 
     std::vector<Kept> kept;
 
 private:
-    standin::Database& books_;
     std::vector<std::string> words_;
 };
 

@@ -25,7 +25,7 @@ const Recording::Answer& Recording::AnswerTo(const std::string& sql, std::span<c
     for (const TValor& value : values) key += '\0' + std::to_string(value.Conteudo().index()) + value.AsString();
     if (const auto known = answers_.find(key); known != answers_.end()) return known->second;
     Answer answer;
-    books_.Query(sql, values, answer);
+    Books().Query(sql, values, answer);
     return answers_.emplace(key, std::move(answer)).first->second;
 }
 

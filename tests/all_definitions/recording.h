@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "standin/core/database.h"
+#include "tests/support/handing_on.h"
 
 namespace all_definitions {
 
 inline constexpr char kOutage[] = "The database has failed on purpose.";
 
 /// Asks the books each question once, and answers from memory after that.
-class Recording : public standin::Database {
+class Recording : public support::HandingOn {
 public:
-    explicit Recording(standin::Database& books) : books_{books} {}
+    explicit Recording(standin::Database& books) : HandingOn{books} {}
 
     /// Starts a run. Its statement of that index fails with kOutage after half of its rows; later ones work again, so that a
     /// report which overlooks the failure comes to its end.
@@ -23,11 +24,6 @@ public:
     const std::vector<std::string>& Statements() const { return statements_; }
 
     void Query(const std::string& sql, std::span<const TValor> values, standin::RowSink& rows) override;
-    void Execute(const std::string& script) override { books_.Execute(script); }
-    std::string CentsOf(std::string_view table, std::string_view amount, std::string_view date) override {
-        return books_.CentsOf(table, amount, date);
-    }
-    void CheckStoredDates(std::string_view table, std::string_view column) override { books_.CheckStoredDates(table, column); }
 
 private:
     struct Answer : standin::RowSink {
@@ -39,7 +35,6 @@ private:
     };
     const Answer& AnswerTo(const std::string& sql, std::span<const TValor> values);
 
-    standin::Database& books_;
     std::map<std::string, Answer> answers_;
     std::vector<std::string> statements_;
     std::optional<std::size_t> failing_;

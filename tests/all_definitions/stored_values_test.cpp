@@ -39,6 +39,15 @@ const Spoil kSpoiledFile[] = {
     {"text in the other amounts",
      "update LCTOGER set VALORLCTOGER = 'abc' where rowid % 7 = 0; update IMPLSALDOCTB set VALORSALDO = 'abc';"
      "update ORCAMENTOCTB set VALORORCADO = 'abc' where rowid % 7 = 0"},
+    // Apart from the loads, which every report that checks the entries' balance reads first.
+    {"text in the managerial entries' amounts",
+     "update LCTOGER set VALORLCTOGER = 'abc', VALORLCTOGERMOEDA = 'abc' where rowid % 7 = 0"},
+    // The bank's lines before the period only add up to the statement's opening balance.
+    {"text in the bank's earlier lines and in the managerial budget",
+     "update CONCBANCLCTO set VALORLCTO = 'abc' where DATALCTOBANC < '2025-01-01';"
+     "update ORCAMENTOGER set VALORORCADO = 'abc' where rowid % 7 = 0"},
+    {"bank lines dated after every period", "update CONCBANCLCTO set DATALCTOBANC = 'not a date' where rowid % 7 = 0"},
+    {"batches dated after every period", "update LOTECTB set DATALOTECTB = 'not a date' where rowid % 3 = 0"},
 };
 
 /// What the pages say.
@@ -96,6 +105,49 @@ TEST_P(Every, StopsOverStoredValuesThatAreNone) {
         SCOPED_TRACE(spoil->name);
         ExpectNoFaults(PlainTrials(),
                        [&](const Trial& trial) { return FaultsOver(trial, support::Sample(), SpoiledFile(*spoil), *spoil); });
+    }
+}
+
+/// A choice that leaves a report's sums out still leaves it reading a period of the table, which would pass over a date that is
+/// none.
+TEST(NarrowedChoices, StopOverStoredValuesThatAreNone) {
+    const std::vector<Trial> trials = {{"rlBankEntryStatement", {{"pLancamentosConciliados", "1"}}},
+                                       {"rlBankEntryStatement", {{"pLancamentosConciliados", "0"}}}};
+    for (const Spoil& spoil : kSpoiledFile) {
+        SCOPED_TRACE(spoil.name);
+        ExpectNoFaults(trials, [&](const Trial& trial) { return FaultsOver(trial, support::Sample(), SpoiledFile(spoil), spoil); });
+    }
+}
+
+/// A file can hold an amount with a fraction of a cent. Every amount reads as its cents, so that a report prints over these what it
+/// prints over the sound sample: one that added the stored amounts in a statement of its own would come out cents off.
+constexpr char kFractionsOfACent[] =
+    "update LCTOCTB set VALORLCTOCTB = VALORLCTOCTB + 0.004, VALORLCTOMOEDA = VALORLCTOMOEDA + 0.004;"
+    "update LCTOGER set VALORLCTOGER = VALORLCTOGER + 0.004, VALORLCTOGERMOEDA = VALORLCTOGERMOEDA + 0.004;"
+    "update IMPLSALDOCTB set VALORSALDO = VALORSALDO + 0.004; update ORCAMENTOGER set VALORORCADO = VALORORCADO + 0.004;"
+    "update CONCBANCLCTO set VALORLCTO = VALORLCTO + 0.004 where DATALCTOBANC < '2025-01-01'";
+
+/// The reports that add amounts up in statements of their own, with the choices that reach those sums.
+const Trial kOwnSums[] = {
+    {"rlCashBook"},
+    {"rlCashActivity"},
+    {"rlRuralCashBook"},
+    {"rlTrialBalanceCashFlow"},
+    {"rlEntriesVsMgmtEntries"},
+    {"rlBankEntryStatement"},
+    {"rlBudgetMgmt"},
+    {"rlEntryBatches", {{"pTipo", "2"}}},
+    {"rlEntryImbalance", {{"pTipoDetalhe", "1"}, {"pListarDifZero", "1"}}},
+};
+
+TEST(OwnSums, ReadEachAmountAsItsCents) {
+    const auto spoiled = support::SampleWith(kFractionsOfACent);
+    for (const Trial& trial : kOwnSums) {
+        SCOPED_TRACE(trial.Command());
+        const Result over = Try(trial, *spoiled), sound = Try(trial, support::Sample());
+        EXPECT_TRUE(over.faults.empty() && over.Errors().empty()) << Juntar(over.faults, "\n") << Juntar(over.Errors(), "\n");
+        EXPECT_FALSE(TextsOf(sound).empty());
+        EXPECT_EQ(TextsOf(over), TextsOf(sound));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "standin/adapters/databases.h"
 #include "standin/core/defect.h"
 #include "tests/support/books.h"
+#include "tests/support/handing_on.h"
 #include "tests/support/printout.h"
 
 namespace all_definitions {
@@ -20,13 +21,13 @@ constexpr std::size_t kPageLimit = 3000;
 
 std::string Shortened(const std::string& text, int length) { return Length(text) > length ? Copy(text, 1, length) + "..." : text; }
 
-class Watch : public standin::Database, public standin::PageSink {
+class Watch : public support::HandingOn, public standin::PageSink {
 public:
-    Watch(standin::Database& books, Result& result) : books_{books}, result_{result} {}
+    Watch(standin::Database& books, Result& result) : HandingOn{books}, result_{result} {}
 
     void Query(const std::string& sql, std::span<const TValor> values, standin::RowSink& rows) override {
         try {
-            books_.Query(sql, values, rows);
+            Books().Query(sql, values, rows);
         } catch (const standin::DatabaseError& error) {
             result_.faults.push_back(std::string{error.what()} + "\n" + Shortened(sql, 3000));
             throw;
@@ -34,10 +35,6 @@ public:
     }
 
     void Execute(const std::string&) override { throw std::logic_error{"it writes to the database"}; }
-    std::string CentsOf(std::string_view table, std::string_view amount, std::string_view date) override {
-        return books_.CentsOf(table, amount, date);
-    }
-    void CheckStoredDates(std::string_view table, std::string_view column) override { books_.CheckStoredDates(table, column); }
 
     void Write(const standin::Page& page) override {
         if (result_.pages.size() == kPageLimit) throw std::length_error{"it does not stop printing"};
@@ -45,7 +42,6 @@ public:
     }
 
 private:
-    standin::Database& books_;
     Result& result_;
 };
 

@@ -1,5 +1,6 @@
 // The cash book, the rural cash book and the cash movement.
 #include "tests/reports/books/books.h"
+#include "tests/support/handing_on.h"
 
 namespace books {
 namespace {
@@ -243,23 +244,18 @@ TEST(CashBooks, TheBalanceBeforeThePeriodIsThatOfTheChosenBranches) {
 }
 
 /// Hands every statement on, and keeps it with its values.
-class Statements final : public standin::Database {
+class Statements final : public support::HandingOn {
 public:
-    explicit Statements(standin::Database& books) : books_{books} {}
+    explicit Statements(standin::Database& books) : HandingOn{books} {}
 
     void Query(const std::string& sql, std::span<const TValor> values, standin::RowSink& rows) override {
         Keep(sql, values);
-        books_.Query(sql, values, rows);
+        Books().Query(sql, values, rows);
     }
     std::unique_ptr<standin::RowStream> Open(const std::string& sql, std::span<const TValor> values) override {
         Keep(sql, values);
-        return books_.Open(sql, values);
+        return Books().Open(sql, values);
     }
-    void Execute(const std::string& script) override { books_.Execute(script); }
-    std::string CentsOf(std::string_view table, std::string_view amount, std::string_view date) override {
-        return books_.CentsOf(table, amount, date);
-    }
-    void CheckStoredDates(std::string_view table, std::string_view column) override { books_.CheckStoredDates(table, column); }
 
     /// Those of the statements so far with a step of SQLite's plan that says so.
     Texts PlannedWith(const std::string& step) {
@@ -271,7 +267,7 @@ public:
         Texts found;
         for (const auto& [sql, values] : statements_) {
             Plan plan;
-            books_.Query("explain query plan " + sql, values, plan);
+            Books().Query("explain query plan " + sql, values, plan);
             if (plan.steps.find(step) != std::string::npos) found.push_back(sql);
         }
         return found;
@@ -282,7 +278,6 @@ private:
         statements_.emplace_back(sql, TValores{values.begin(), values.end()});
     }
 
-    standin::Database& books_;
     std::vector<std::pair<std::string, TValores>> statements_;
 };
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 
 #include "host/sql.h"
 #include "standin/adapters/connection.h"
@@ -378,16 +379,31 @@ TEST_F(DatabaseFile, AStoredValueThatIsNoneStopsEveryStatementThatReadsIt) {
                                           "; insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (1, 'Serra');" +
                                           "update LCTOCTB set " + change + " where CHAVELCTOCTB = 2");
         EXPECT_THAT([&] { Select(*books, "select CHAVELCTOCTB, DATALCTOCTB, VALORLCTOCTB from LCTOCTB"); }, Stops(message));
-        EXPECT_THAT(
-            [&] {
-                Select(*books, "select sum(" + books->CentsOf("LCTOCTB", "L.VALORLCTOCTB", "L.DATALCTOCTB") + ") from LCTOCTB L");
-            },
-            Stops(message));
+        // Whose dates are checked as the statement is written.
+        const std::function<std::string()> sums[] = {
+            [&] { return "sum(" + books->CentsOf("LCTOCTB", "L.VALORLCTOCTB", "L.DATALCTOCTB") + ")"; },
+            [&] { return books->SumOfCents("LCTOCTB", "L.VALORLCTOCTB", "L.DATALCTOCTB"); }};
+        for (const auto& sum : sums) EXPECT_THAT([&] { Select(*books, "select " + sum() + " from LCTOCTB L"); }, Stops(message));
         if (date)
             EXPECT_THAT([&] { books->CheckStoredDates("LCTOCTB", "DATALCTOCTB"); }, Stops(message));
         else
             EXPECT_NO_THROW(books->CheckStoredDates("LCTOCTB", "DATALCTOCTB"));
     }
+}
+
+// Each amount adds up as its cents, rounded half away from zero as the server stores it; a fraction of a cent, which only a file
+// holds, adds nothing. Sums of two columns in one statement each name their own.
+TEST_P(Engine, SumsEachStoredAmountAsItsCents) {
+    const auto books = Filled(R"(
+        insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, VALORLCTOCTB, VALORLCTOMOEDA)
+        values (1, 1, 1, '2024-03-01', 10, 0.004, 1), (1, 2, 1, '2024-03-01', 10, 0.005, 2), (1, 3, 1, '2024-03-01', 10, -0.005, 3),
+               (1, 4, 1, '2024-03-02', 10, 10.10, 4), (1, 5, 1, '2024-03-02', null, 0.10, 5))");
+    const std::string cents = books->SumOfCents("LCTOCTB", "L.VALORLCTOCTB", "L.DATALCTOCTB");
+    const std::string other = books->SumOfCents("LCTOCTB", "L.VALORLCTOMOEDA", "L.DATALCTOCTB");
+    EXPECT_EQ(Scalar(*books, "select " + cents + " from LCTOCTB L").AsFloat(), 1020);
+    EXPECT_EQ(Scalar(*books, "select " + cents + " filter (where L.CONTACTBDEB is not null) from LCTOCTB L").AsFloat(), 1010);
+    EXPECT_EQ(Scalar(*books, "select " + other + " - " + cents + " from LCTOCTB L").AsFloat(), 1500 - 1020);
+    EXPECT_TRUE(Scalar(*books, "select " + cents + " from LCTOCTB L where L.CHAVELCTOCTB > 5").IsNull());
 }
 
 // Below the server's limit, a stored amount can still be one whose cents no figure holds.

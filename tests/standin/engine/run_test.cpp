@@ -157,7 +157,10 @@ TEST_F(Requests, TheMainQueryTakesValuesAndSelections) {
         Print();
         EXPECT_EQ(Column(outcome.mainDataSet, 0), expected) << condition;
     }
-    for (const char* broken : {"select :pTypo", "select {A in pTypo}", "select {A over pText}", "select {A in pText"}) {
+    for (const char* broken :
+         {"select :pTypo", "select {A in pTypo}", "select {A over pText}", "select {A in pText", "select {cents A of T}",
+          "select {cents A'||x of T dated D}", "select {cents A of S.T dated D}", "select {cents A.B.C of T dated D}",
+          "select {cents 1A of T dated D}", "select {cents A of T dated D.}"}) {
         definition.query = broken;
         EXPECT_THAT([&] { Print(); }, ThrowsMessage<EErro>(HasSubstr("The query of main")));
     }
