@@ -101,7 +101,6 @@ void TLinhasAcompanhamento::EscreverValores(const TLinhaPivo& linha, const TBloc
 
 void TLinhasAcompanhamento::ImprimirLinha() {
     FReport.RepPrintSection(scLinha);
-    FPaginas.LinhaImpressa();
     for (auto* item : {&FConta, &FTipoConta, &FDescrConta}) item->Clear();
     FColunas.LimparValores();
 }

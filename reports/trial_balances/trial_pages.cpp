@@ -4,7 +4,6 @@ TPaginasBalancete::TPaginasBalancete(TnrwReport& report, TOpcoesPaginas opcoes) 
 
 TOpcoesEncerramento OpcoesEncerramento(const TOpcoesPaginas& paginas) {
     auto opcoes = paginas.encerramento;
-    opcoes.contaLinhas = true;
     if (paginas.paginacao.grafico) return opcoes;
     opcoes.espacoTermo = {};
     opcoes.medirAssinaturas = false;
@@ -23,7 +22,6 @@ void TPaginasBalancete::IniciarEmpresa(const TEmpresa& empresa) {
 
 void TPaginasBalancete::ImprimirLinha(int section, TFontStyle estilo) {
     if (Grafico()) AplicarEstiloSection(FReport, section, estilo);
-    FEncerramento.LinhaImpressa();
     FReport.RepPrintSection(section);
 }
 

@@ -31,8 +31,26 @@ public:
     void SetSheet(int sheet) {
         sheet_ = sheet;
         awaitsHeader_ = false;
+        ++settings_;
     }
-    void CountHeader() { SetSheet(After(sheet_)); }
+    void CountHeader() {
+        sheet_ = After(sheet_);
+        awaitsHeader_ = false;
+    }
+
+    /// Where the sheets stand, to go back to when the pages since are dropped.
+    struct Mark {
+        int sheet = 0;
+        bool awaitsHeader = false;
+        int settings = 0;
+    };
+    Mark Remember() const { return {sheet_, awaitsHeader_, settings_}; }
+    /// Unless the sheet was set since the mark.
+    void Rewind(const Mark& mark) {
+        if (mark.settings != settings_) return;
+        sheet_ = mark.sheet;
+        awaitsHeader_ = mark.awaitsHeader;
+    }
 
     /// A page that got no header has used up its sheet all the same.
     void StartPage() {
@@ -60,6 +78,8 @@ private:
     int book_;
     int sheet_;
     bool awaitsHeader_ = false;
+    /// How many times the sheet was set, rather than counted on.
+    int settings_ = 0;
 };
 
 }  // namespace standin

@@ -2,6 +2,7 @@
 // request that has nothing to print has nothing to print with any of them.
 #include <algorithm>
 
+#include "tests/all_definitions/empty_company.h"
 #include "tests/all_definitions/every.h"
 #include "tests/support/books.h"
 #include "tests/support/report_test.h"
@@ -57,6 +58,18 @@ TEST_P(Every, PrintsNothingWhereOnlyItsSheetHeaderTermOrSignaturesWouldShow) {
         }
         return faults;
     });
+}
+
+EVERY_DEFINITION_WHERE(EveryRunOfCompanies, TakesSeveralCompanies);
+
+// Among others, a company with nothing to print dresses no page either, and uses up no page or sheet number.
+TEST_P(EveryRunOfCompanies, DressesNoPageForACompanyWithNothingToPrint) {
+    std::vector<standin::ParamValues> sets;
+    for (const auto& dressing : kDressings)
+        if (std::ranges::all_of(dressing, [&](const auto& value) { return Offers(Definition(), value.first); }))
+            sets.push_back(dressing);
+    if (sets.empty()) GTEST_SKIP() << "It has no sheet, header, term or signature to choose.";
+    ExpectNoFaults(Trials(sets), FaultsOfTheEmptyCompanyAmongOthers);
 }
 
 }  // namespace
