@@ -17,9 +17,8 @@ void RecusarPeriodosDemais(TnrwReport& report, int periodos, const TOpcoesLinhas
                   std::to_string(linhas) + " linhas de " + std::to_string(porLinha) + " colunas");
 }
 
-TLinhasAcompanhamento::TLinhasAcompanhamento(TnrwReport& report, TPaginasAcompanhamento& paginas, TColunasAcompanhamento& colunas,
-                                             TOpcoesLinhas opcoes)
-    : FReport{report}, FPaginas{paginas}, FColunas{colunas}, FOpcoes{std::move(opcoes)} {}
+TLinhasAcompanhamento::TLinhasAcompanhamento(TnrwReport& report, TColunasAcompanhamento& colunas, TOpcoesLinhas opcoes)
+    : FReport{report}, FColunas{colunas}, FOpcoes{std::move(opcoes)} {}
 
 void TLinhasAcompanhamento::IniciarPagina(TnCabecalhoRelatorio& cabecalho) {
     cabecalho.ImpressaoCabecalho();
