@@ -108,6 +108,6 @@ void TPaginasDLPA::ImprimirLinhaEmBranco() { FReport.RepPrintSection(scLinhaEmBr
 
 void TPaginasDLPA::EncerrarEmpresa() {
     FEncerramento.ImprimirAoFinal();
-    if (FEncerramento.ComLinhas()) FPaginacao.PreencherFimPagina();
+    FPaginacao.PreencherFimPagina();
     FPaginacao.FinalizarPagina();
 }

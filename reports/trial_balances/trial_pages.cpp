@@ -31,13 +31,11 @@ void TPaginasBalancete::QuebrarPagina() {
 }
 
 void TPaginasBalancete::EncerrarEmpresa() {
-    if (!FEncerramento.ComLinhas()) return;
     ImprimirEncerramento();
     FPaginacao.FecharMoldura();
 }
 
 void TPaginasBalancete::FecharPaginaGrafica() {
-    // A company without a line has no page, not even an empty frame between its neighbours.
-    if (FEncerramento.ComLinhas()) FPaginacao.PreencherFimPagina();
+    FPaginacao.PreencherFimPagina();
     FReport.SetCSLIsPageEnd();
 }
