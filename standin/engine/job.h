@@ -58,10 +58,12 @@ public:
     /// of the one before has closed. Pages before the first company are the first company's.
     void StartCompany(std::pair<TCodigo, std::string> company) {
         if (company == company_) return;
-        if (company_ && !companyPrinted_) DropWaiting();
+        const bool first = !company_;
+        if (!first && !companyPrinted_) DropWaiting();
         company_ = std::move(company);
         companyPrinted_ = false;
-        unprinted_.reset();
+        // The first company's numbers are still those of the pages before it, if any wait.
+        if (!first || waiting_.empty()) unprinted_.reset();
     }
 
     /// A page of the company under way has held a line of the report.
@@ -75,7 +77,8 @@ public:
     }
 
 private:
-    /// Unless the report numbered the pages or sheets itself meanwhile, the next page takes the number of the first dropped.
+    /// The next page takes the page and sheet numbers of the first dropped, unless the report numbered the pages itself meanwhile;
+    /// a sheet that it set meanwhile the next page takes, as though none of the dropped pages had counted on from it.
     void DropWaiting() {
         waiting_.clear();
         if (!unprinted_) return;

@@ -32,6 +32,7 @@ public:
         sheet_ = sheet;
         awaitsHeader_ = false;
         ++settings_;
+        lastSetting_ = sheet;
     }
     void CountHeader() {
         sheet_ = After(sheet_);
@@ -45,11 +46,11 @@ public:
         int settings = 0;
     };
     Mark Remember() const { return {sheet_, awaitsHeader_, settings_}; }
-    /// Unless the sheet was set since the mark.
+    /// Where the sheet was set since the mark, back to the sheet that was set.
     void Rewind(const Mark& mark) {
-        if (mark.settings != settings_) return;
-        sheet_ = mark.sheet;
-        awaitsHeader_ = mark.awaitsHeader;
+        const bool set = mark.settings != settings_;
+        sheet_ = set ? lastSetting_ : mark.sheet;
+        awaitsHeader_ = !set && mark.awaitsHeader;
     }
 
     /// A page that got no header has used up its sheet all the same.
@@ -78,8 +79,9 @@ private:
     int book_;
     int sheet_;
     bool awaitsHeader_ = false;
-    /// How many times the sheet was set, rather than counted on.
+    /// How many times the sheet was set, rather than counted on, and the last sheet set.
     int settings_ = 0;
+    int lastSetting_ = 0;
 };
 
 }  // namespace standin

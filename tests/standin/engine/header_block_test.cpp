@@ -164,6 +164,23 @@ TEST_F(HeaderBlock, ACompanyOrBranchWithoutALineLeavesNoPageAndUsesUpNoNumber) {
                 ElementsAre("1:1,Folha: 1 8:x 20:termo 21:Itajaí, 1 de março de 2025.", "1:2,Folha: 2 8:x", "1:11,Folha: 1 8:x"));
 }
 
+// A page printed before the first company is that company's, and goes with it when it prints no line, numbers and all.
+TEST_F(HeaderBlock, APageBeforeTheFirstCompanyGoesWithItsPagesAndNumbers) {
+    definition.bands[1] = Line("[cabPagina],[cabFolha]");
+    definition.bands[20] = {16, {{.kind = Kind::Memo, .name = "MemoRec", .box = {30, 0, 700, 16}}}};
+    Print([](TnrwReport& report) {
+        TnCabecalhoRelatorio header{report, {.livroFolha = true, .numeroFolha = 1, .porFilial = true}};
+        PrintHeaderOnEachPage(report, header);
+        report.BeginPage();
+        report.FinishPage();
+        header.Executar(1);
+        header.ImprimeReconhecimento("termo", {2025, 3, 1}, {.memo = 20});
+        header.SetCodigoEstab("2");
+        report.RepPrintSection(8);
+    });
+    EXPECT_THAT(Pages(), ElementsAre("1:1,Folha: 1 8:x"));
+}
+
 TEST_F(HeaderBlock, TheTermPrintsALineToABandAndRestoresItsCaptions) {
     definition.bands[20] = {16, {{.kind = Kind::Memo, .name = "MemoRec", .text = "kept", .box = {30, 0, 30, 16}}}};
     definition.bands[21] = {16, {{.name = "DataRec", .box = {30, 0, 700, 16}}}};
