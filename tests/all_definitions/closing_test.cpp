@@ -70,7 +70,7 @@ TEST_P(EveryRunOfCompaniesClosed, SignsNothingForACompanyWithoutLinesAmongOthers
     if (Offers(Definition(), "pImpReconhecimentoTodasFolhas")) sets.push_back({{"pImpReconhecimentoTodasFolhas", "1"}});
     std::ranges::copy(Pairwise(Definition()), std::back_inserter(sets));
     for (auto& set : sets) set = report_test::Over(closing, set);
-    ExpectNoFaults(Trials(sets), FaultsOfTheEmptyCompanyAmongOthers);
+    ExpectNoFaults(Trials(sets), [](const Trial& trial) { return FaultsOfTheEmptyCompanyAmongOthers(trial); });
 }
 
 }  // namespace

@@ -3,16 +3,24 @@
 #include <algorithm>
 
 #include "tests/support/books.h"
+#include "tests/support/server.h"
 
 namespace all_definitions {
 namespace {
 
 constexpr char kCompanies[] = "pCodigoEmpresa";
 
-Result TryFor(const std::string& companies, Trial trial) {
+constexpr char kEmptying[] = R"(
+    delete from LCTOCTB where CODIGOEMPRESA = 2;
+    delete from LCTOGER where CODIGOEMPRESA = 2;
+    delete from LCTOCTBQ100 where CODIGOEMPRESA = 2;
+    delete from IMPLSALDOCTB where CODIGOEMPRESA = 2;
+    delete from IMPLSALDOGER where CODIGOEMPRESA = 2;)";
+
+Result TryFor(const std::string& companies, Trial trial, standin::Database& books) {
     std::erase_if(trial.params, [](const auto& param) { return param.first == kCompanies; });
     trial.params.emplace_back(kCompanies, companies);
-    return Try(trial, SampleWithAnEmptyCompany());
+    return Try(trial, books);
 }
 
 TnStringArray TextsOf(const standin::Page& page) {
@@ -32,21 +40,21 @@ bool TakesSeveralCompanies(const standin::Definition& definition) {
 }
 
 standin::Database& SampleWithAnEmptyCompany() {
-    static const auto books = support::SampleWith(R"(
-        delete from LCTOCTB where CODIGOEMPRESA = 2;
-        delete from LCTOGER where CODIGOEMPRESA = 2;
-        delete from LCTOCTBQ100 where CODIGOEMPRESA = 2;
-        delete from IMPLSALDOCTB where CODIGOEMPRESA = 2;
-        delete from IMPLSALDOGER where CODIGOEMPRESA = 2;)");
+    static const auto books = support::SampleWith(kEmptying);
     return *books;
 }
 
-TnStringArray FaultsOfTheEmptyCompanyAmongOthers(const Trial& trial) {
-    const Result alone = TryFor("2", trial);
+standin::Database& ServerSampleWithAnEmptyCompany() {
+    static const auto books = support::ServerSampleWith("empty_company", kEmptying);
+    return *books;
+}
+
+TnStringArray FaultsOfTheEmptyCompanyAmongOthers(const Trial& trial, standin::Database& books) {
+    const Result alone = TryFor("2", trial, books);
     if (!alone.faults.empty()) return alone.faults;
     if (!alone.pages.empty() || !alone.refusal.empty()) return {};
-    const Result together = TryFor("1;2;3", trial);
-    const Result others = TryFor("1;3", trial);
+    const Result together = TryFor("1;2;3", trial, books);
+    const Result others = TryFor("1;3", trial, books);
     TnStringArray faults = together.faults;
     if (together.refusal != others.refusal) faults.push_back("it refuses \"" + together.refusal + "\" with company 2 among them");
     if (together.pages.size() != others.pages.size())
