@@ -141,7 +141,8 @@ void TnCabecalhoRelatorio::SetCodigoEstab(std::string_view selecao) {
     if (selecao == state.options.codigoEstab) return;
     if (state.options.porFilial) {
         state.report.SetCSLIsPageEnd();
-        state.report.pager().StartCompany(state.company.value_or(0), std::string{selecao});
+        // Before the first company, Executar starts it with this branch.
+        if (state.company) state.report.pager().StartCompany(*state.company, std::string{selecao});
     }
     state.options.codigoEstab = selecao;
     state.headerPrinted = false;

@@ -179,6 +179,18 @@ TEST_F(HeaderBlock, APageBeforeTheFirstCompanyGoesWithItsPagesAndNumbers) {
         report.RepPrintSection(8);
     });
     EXPECT_THAT(Pages(), ElementsAre("1:1,Folha: 1 8:x"));
+
+    // Also where the branch is set before the first company, that company keeps the page before it when it prints a line.
+    Print([](TnrwReport& report) {
+        TnCabecalhoRelatorio header{report, {.livroFolha = true, .numeroFolha = 1, .porFilial = true}};
+        PrintHeaderOnEachPage(report, header);
+        report.BeginPage();
+        report.FinishPage();
+        header.SetCodigoEstab("2");
+        header.Executar(1);
+        report.RepPrintSection(8);
+    });
+    EXPECT_THAT(Pages(), ElementsAre("", "1:2,Folha: 1 8:x"));
 }
 
 TEST_F(HeaderBlock, TheTermPrintsALineToABandAndRestoresItsCaptions) {
