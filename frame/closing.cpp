@@ -52,7 +52,6 @@ TEncerramento::TEncerramento(TnrwReport& report, TnCabecalhoRelatorio& cabecalho
 
 void TEncerramento::IniciarEmpresa(const TEmpresa& empresa) {
     FEmpresa = empresa;
-    FComLinhas = false;
     FFolhaDoTermo.reset();
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo());
     FLinhasDasAssinaturas = FEspacoDosSignatarios = {};
@@ -63,7 +62,7 @@ void TEncerramento::IniciarEmpresa(const TEmpresa& empresa) {
 }
 
 void TEncerramento::Imprimir() {
-    if (!Encerra()) return;
+    if (!ComLinhas()) return;
     // The signatures sign the term, so the term moves on with them rather than stay on a sheet without them. A report that keeps
     // no room of its own for the term asks for the term's bands together with the signatures that it measures.
     const bool mede = !FOpcoes.espacoTermo.empty() || FOpcoes.medirAssinaturas;
@@ -98,7 +97,7 @@ void TEncerramento::ManterLinhasJuntas(TPaginacao& paginacao, int section, int l
 
 void TEncerramento::FinalizarFolha() {
     const bool temTermo = FFolhaDoTermo == FReport.GetPageNo();
-    if (FImprimeRecTodasFolhas && Encerra() && !FReport.CSLIsPageEnd() && !temTermo) return ImprimirRodape();
+    if (FImprimeRecTodasFolhas && ComLinhas() && !FReport.CSLIsPageEnd() && !temTermo) return ImprimirRodape();
     FinalizarPagina();
 }
 
@@ -111,7 +110,7 @@ TEspaco TEncerramento::EspacoDoEncerramento() const {
 }
 
 void TEncerramento::ImprimirTermo() {
-    if (FImpReconhecimento.empty() || !Encerra()) return;
+    if (FImpReconhecimento.empty() || !ComLinhas()) return;
     const TSinalizador imprimindo{FImprimindoReconhecimento};
     if (!FOpcoes.espacoTermo.empty() && !FReport.CanPrintSection(ComLinhasDoTermo(FOpcoes.espacoTermo))) FinalizarPagina();
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo(), FOpcoes.termo);
@@ -119,7 +118,7 @@ void TEncerramento::ImprimirTermo() {
 }
 
 void TEncerramento::ImprimirAssinaturas() {
-    if (!ComAssinaturas() || !Encerra()) return;
+    if (!ComAssinaturas() || !ComLinhas()) return;
     const TSinalizador imprimindo{FImprimindoReconhecimento};
     // Asked again, for the signers of the date may have changed since the company began.
     if (FOpcoes.medirAssinaturas && !FReport.CanPrintSection(LinhasDasAssinaturas(ContarAssinaturas()))) FinalizarPagina();
@@ -143,7 +142,7 @@ void TEncerramento::AnteciparRodape(const TPaginacao& paginacao, int section) {
 }
 
 void TEncerramento::ImprimirNoEspacoReservado() {
-    if (!Encerra()) return;
+    if (!ComLinhas()) return;
     const TSinalizador imprimindo{FImprimindoReconhecimento};
     FCabecalho.ImprimeReconhecimento(FImpReconhecimento, DataTermo(), FOpcoes.termo);
     FFolhaDoTermo = FReport.GetPageNo();

@@ -37,11 +37,10 @@ struct TOpcoesEncerramento {
     bool medirAssinaturas = true;
     /// How this report ends a page; by default with nothing more.
     std::function<void()> finalizarPagina;
-    /// The report tells each line that it prints (LinhaImpressa): a company that printed none gets neither term nor signatures.
-    bool contaLinhas = false;
 };
 
-/// Takes the term's text from pImpReconhecimento, and puts it on every sheet with pImpReconhecimentoTodasFolhas.
+/// Takes the term's text from pImpReconhecimento, and puts it on every sheet with pImpReconhecimentoTodasFolhas. A company that
+/// printed no line of the report gets neither the term nor the signatures.
 class TEncerramento {
 public:
     TEncerramento(TnrwReport& report, TnCabecalhoRelatorio& cabecalho, TOpcoesEncerramento opcoes);
@@ -52,8 +51,7 @@ public:
     void IniciarEmpresa(const TEmpresa& empresa);
     void SetDataFinal(TData data) { FOpcoes.assinaturas.dataFinal = data; }
     /// A line of the company has printed, so there is something to sign.
-    void LinhaImpressa() { FComLinhas = true; }
-    bool ComLinhas() const { return FComLinhas; }
+    bool ComLinhas() const { return FCabecalho.ImprimiuLinhas(); }
     /// Dates the term apart from the signatures.
     void SetDataTermo(TData data) { FDataTermo = data; }
 
@@ -101,8 +99,6 @@ private:
     TEspaco LinhasDasAssinaturas(int sections) const;
     TEspaco EspacoDosSignatarios(int sections) const;
     TData DataTermo() const { return FDataTermo.value_or(FOpcoes.assinaturas.dataFinal); }
-    /// Nothing is signed for a company that printed nothing.
-    bool Encerra() const { return FComLinhas || !FOpcoes.contaLinhas; }
     void FinalizarPagina();
 
     TnrwReport& FReport;
@@ -111,7 +107,6 @@ private:
     std::string FImpReconhecimento;
     bool FImprimeRecTodasFolhas;
     bool FImprimindoReconhecimento = false;
-    bool FComLinhas = false;
     /// The number of the last sheet that got the term, while the company's pages are open.
     std::optional<int> FFolhaDoTermo;
     TEmpresa FEmpresa;

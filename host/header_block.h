@@ -46,6 +46,9 @@ public:
     void ImpressaoCabecalho();
     /// 0 from a change of company or branch until the next header, then 1.
     int SituacaoCabecalho() const;
+    /// Whether a line of the report has printed since the change of company or branch, on this page or an earlier one. The
+    /// header, the term and the signatures only dress the pages, and a company without a line prints none of them.
+    bool ImprimiuLinhas() const;
 
     int NumeroLivro() const;
     void SetNumeroLivro(int numero);

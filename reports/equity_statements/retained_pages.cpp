@@ -63,8 +63,7 @@ TPaginasDLPA::TPaginasDLPA(TnrwReport& report, bool comPeriodoAnterior)
                     FPaginacao,
                     {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
                      .assinaturas = MontarParamsAssinaturas(report.GetParams(), {scAssinaturas, scMaisAssinaturas, scFecho}),
-                     .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}},
-                     .contaLinhas = true}},
+                     .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}}}},
       FEventos{report,
                {.inicioPagina = [this] { DoCabecalhoPagina(); },
                 .antesSection = [this](int section) { DoAntesImprimirSection(section); }}} {
@@ -103,13 +102,12 @@ void TPaginasDLPA::IniciarEmpresa(const TEmpresa& empresa) {
 void TPaginasDLPA::ImprimirLinha(TFontStyle estilo) {
     if (FGrafico) AplicarEstiloSection(FReport, scLinha, estilo);
     FReport.RepPrintSection(scLinha);
-    FEncerramento.LinhaImpressa();
 }
 
 void TPaginasDLPA::ImprimirLinhaEmBranco() { FReport.RepPrintSection(scLinhaEmBranco); }
 
 void TPaginasDLPA::EncerrarEmpresa() {
     FEncerramento.ImprimirAoFinal();
-    if (FEncerramento.ComLinhas()) FPaginacao.PreencherFimPagina();
+    FPaginacao.PreencherFimPagina();
     FPaginacao.FinalizarPagina();
 }

@@ -17,9 +17,8 @@ void RecusarPeriodosDemais(TnrwReport& report, int periodos, const TOpcoesLinhas
                   std::to_string(linhas) + " linhas de " + std::to_string(porLinha) + " colunas");
 }
 
-TLinhasAcompanhamento::TLinhasAcompanhamento(TnrwReport& report, TPaginasAcompanhamento& paginas, TColunasAcompanhamento& colunas,
-                                             TOpcoesLinhas opcoes)
-    : FReport{report}, FPaginas{paginas}, FColunas{colunas}, FOpcoes{std::move(opcoes)} {}
+TLinhasAcompanhamento::TLinhasAcompanhamento(TnrwReport& report, TColunasAcompanhamento& colunas, TOpcoesLinhas opcoes)
+    : FReport{report}, FColunas{colunas}, FOpcoes{std::move(opcoes)} {}
 
 void TLinhasAcompanhamento::IniciarPagina(TnCabecalhoRelatorio& cabecalho) {
     cabecalho.ImpressaoCabecalho();
@@ -101,7 +100,6 @@ void TLinhasAcompanhamento::EscreverValores(const TLinhaPivo& linha, const TBloc
 
 void TLinhasAcompanhamento::ImprimirLinha() {
     FReport.RepPrintSection(scLinha);
-    FPaginas.LinhaImpressa();
     for (auto* item : {&FConta, &FTipoConta, &FDescrConta}) item->Clear();
     FColunas.LimparValores();
 }

@@ -44,8 +44,7 @@ void RecusarPeriodosDemais(TnrwReport& report, int periodos, const TOpcoesLinhas
 
 class TLinhasAcompanhamento {
 public:
-    TLinhasAcompanhamento(TnrwReport& report, TPaginasAcompanhamento& paginas, TColunasAcompanhamento& colunas,
-                          TOpcoesLinhas opcoes);
+    TLinhasAcompanhamento(TnrwReport& report, TColunasAcompanhamento& colunas, TOpcoesLinhas opcoes);
 
     /// For the page event: the header, then the column titles.
     void IniciarPagina(TnCabecalhoRelatorio& cabecalho);
@@ -63,7 +62,6 @@ private:
     void ImprimirLinha();
 
     TnrwReport& FReport;
-    TPaginasAcompanhamento& FPaginas;
     TnpqPowerParam& FParams = FReport.GetParams();
     TColunasAcompanhamento& FColunas;
     const TOpcoesLinhas FOpcoes;

@@ -19,7 +19,7 @@ TOpcoesEncerramento OpcoesEncerramento(TnrwReport& report, TSectionsAssinaturas 
         if (!report.CSLIsPageEnd()) report.RepPrintSection(scFecho);
         report.SetCSLIsPageEnd();
     };
-    return {.assinaturas = LerAssinaturas(report.GetParams(), sections), .finalizarPagina = finalizarPagina, .contaLinhas = true};
+    return {.assinaturas = LerAssinaturas(report.GetParams(), sections), .finalizarPagina = finalizarPagina};
 }
 
 }  // namespace

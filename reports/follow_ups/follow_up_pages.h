@@ -21,8 +21,6 @@ public:
     void IniciarEmpresa(const TEmpresa& empresa);
     /// For the page event.
     TnCabecalhoRelatorio& Cabecalho() { return FCabecalho; }
-    /// A line or a chart of the company has printed: it is signed.
-    void LinhaImpressa() { FEncerramento.LinhaImpressa(); }
     /// Prints the signatures, unless the company printed nothing, and ends the page.
     void EncerrarEmpresa();
 

@@ -169,7 +169,6 @@ private:
     TProvedor FProvedor = CriarProvedorSaldos(FParams);
     TPaginasAcompanhamento FPaginas{FReport, PaginasDoQuadro, FPeriodo.final};
     TLinhasAcompanhamento FLinhas{FReport,
-                                  FPaginas,
                                   *this,
                                   {.titulos = TitulosDosMeses(MesesDoPeriodo(FPeriodo)),
                                    .sectionTitulos = scTitulos,

@@ -80,7 +80,6 @@ private:
 
     void ImprimirGrafico() {
         FReport.RepPrintSection(scGrafico);
-        FPaginas.LinhaImpressa();
         FSeries.Limpar();
     }
 

@@ -67,7 +67,7 @@ private:
     TProvedor FProvedor = CriarProvedorSaldos(FParams);
     TPaginasAcompanhamento FPaginas{FReport, PaginasDoQuadro, FAnos.back().final};
     TLinhasAcompanhamento FLinhas{
-        FReport, FPaginas, *this, {.titulos = FTitulos, .sectionTitulos = scTitulos, .sectionFimTitulos = scFimTitulos}};
+        FReport, *this, {.titulos = FTitulos, .sectionTitulos = scTitulos, .sectionFimTitulos = scFimTitulos}};
     // Last: its handlers reach the members above from the moment it is built.
     TEventos FEventos{FReport, {.inicioPagina = [this] { FLinhas.IniciarPagina(FPaginas.Cabecalho()); }}};
 };

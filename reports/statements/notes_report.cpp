@@ -37,12 +37,13 @@ TRelatorioNotas::TRelatorioNotas(TnrwReport& report)
     AvisarFiltrosAtivos(report, report.GetParams().Data("pDataFinal"));
 }
 
-void TRelatorioNotas::ImprimirEmpresas(const TConfiguracaoLivroFolha& livroFolha, const std::function<bool(TCodigo)>& imprimir) {
+void TRelatorioNotas::ImprimirEmpresas(const TConfiguracaoLivroFolha& livroFolha, const std::function<void(TCodigo)>& imprimir) {
     const auto empresas = EmpresasOuFiliais(FReport, livroFolha);
     TProgresso progresso{FReport, empresas.size()};
     for (const auto& empresa : empresas) {
         FPaginas.IniciarEmpresa(empresa);
-        if (imprimir(empresa.codigo)) FPaginas.Encerrar();
+        imprimir(empresa.codigo);
+        FPaginas.Encerrar();
         progresso.Avancar();
     }
 }

@@ -13,8 +13,8 @@ class TRelatorioNotas {
 public:
     explicit TRelatorioNotas(TnrwReport& report);
 
-    /// `imprimir` prints the row's texts, and answers false when it has none; then there is no term and no signature either.
-    void ImprimirEmpresas(const TConfiguracaoLivroFolha& livroFolha, const std::function<bool(TCodigo empresa)>& imprimir);
+    /// `imprimir` prints the row's texts; a row that has none gets no term and no signature either.
+    void ImprimirEmpresas(const TConfiguracaoLivroFolha& livroFolha, const std::function<void(TCodigo empresa)>& imprimir);
 
     void ImprimirNotas(TCodigo empresa, std::span<const std::string> corpos) { FImpressora.ImprimirNotas(empresa, corpos); }
     void QuebrarPagina() { FPaginas.QuebrarPagina(); }

@@ -75,7 +75,7 @@ public:
         FComparativo.Imprimir({.admiteAtual = RegrasEm(empresa, "pDataInicial"),
                                .admiteAnterior = RegrasEm(empresa, "pDataInicialPerAnt"),
                                .imprimir = [&](const TLinhaComparada& comparada) { ImprimirLinha(comparada, notas); }});
-        if (FPaginas.Imprimiu()) FPaginas.Encerrar();
+        FPaginas.Encerrar();
         if (FGrafico) FReport.RepPrintSection(scFecho);
     }
 

@@ -106,24 +106,24 @@ public:
 
     void ImprimirInterno() override {
         TRelatorioNotas relatorio{Report()};
-        relatorio.ImprimirEmpresas(FLivroFolha, [&](TCodigo empresa) { return ImprimirEmpresa(relatorio, empresa); });
+        relatorio.ImprimirEmpresas(FLivroFolha, [&](TCodigo empresa) { ImprimirEmpresa(relatorio, empresa); });
     }
 
 private:
-    bool ImprimirEmpresa(TRelatorioNotas& relatorio, TCodigo empresa) {
+    void ImprimirEmpresa(TRelatorioNotas& relatorio, TCodigo empresa) {
         const auto periodo = LerPeriodo(Params());
         TNotasEmpresa notas{empresa, ExecutarSQL(SQLNotasGerais, {empresa}),
                             ExecutarSQL(SQLNotasPeriodo, {empresa, periodo.inicial, periodo.final})};
-        if (notas.gerais.IsEmpty() && notas.doPeriodo.IsEmpty()) return false;
+        if (notas.gerais.IsEmpty() && notas.doPeriodo.IsEmpty()) return;
 
         const auto selecao = Params().Texto("pIndiceNotaExplica");
         if (selecao.empty()) {
             relatorio.ImprimirNotas(empresa, LerCorpos(notas.gerais));
             relatorio.ImprimirNotas(empresa, LerCorpos(notas.doPeriodo));
-            return true;
+            return;
         }
         const auto indices = CarregarIndiceNotas(notas, selecao);
-        if (indices.empty()) return false;
+        if (indices.empty()) return;
         for (const auto& indice : indices) {
             if (&indice != &indices.front()) relatorio.QuebrarPagina();
             ImprimirIndice(indice);
@@ -134,7 +134,6 @@ private:
                 relatorio.ImprimirNotas(empresa, corpo);
             }
         }
-        return true;
     }
 
     /// Its title borrows the label of the term's date.

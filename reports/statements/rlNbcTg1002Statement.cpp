@@ -24,7 +24,6 @@ public:
         relatorio.ImprimirEmpresas(FLivroFolha, [&](TCodigo empresa) {
             auto declaracoes = ExecutarSQL(SQLDeclaracoes, {empresa, periodo.inicial, periodo.final});
             relatorio.ImprimirNotas(empresa, LerCorpos(declaracoes));
-            return !declaracoes.IsEmpty();
         });
     }
 };

@@ -23,8 +23,8 @@ public:
 
     /// Publishes the company or branch for the header and the term, and checks the company's entries once. Prints nothing.
     void IniciarEmpresa(const TEmpresa& empresa);
-    /// Whether anything has printed since.
-    bool Imprimiu() const { return FCabecalho.SituacaoCabecalho() != 0; }
+    /// Whether a line of the company has printed since.
+    bool Imprimiu() const { return FCabecalho.ImprimiuLinhas(); }
 
     /// The term, then the signatures.
     void Encerrar() { FEncerramento.ImprimirAoFinal(); }

@@ -1,7 +1,6 @@
 #include "trial_pages.h"
 
 TOpcoesEncerramento OpcoesEncerramento(TOpcoesEncerramento encerramento, bool grafico) {
-    encerramento.contaLinhas = true;
     if (grafico) return encerramento;
     encerramento.espacoTermo = {};
     encerramento.medirAssinaturas = false;
@@ -31,7 +30,6 @@ void TPaginasBalancete::IniciarEmpresa(const TEmpresa& empresa) {
 
 void TPaginasBalancete::ImprimirLinha(int section, TFontStyle estilo) {
     if (Grafico()) AplicarEstiloSection(FReport, section, estilo);
-    FEncerramento.LinhaImpressa();
     FReport.RepPrintSection(section);
 }
 
@@ -41,13 +39,11 @@ void TPaginasBalancete::QuebrarPagina() {
 }
 
 void TPaginasBalancete::EncerrarEmpresa() {
-    if (!FEncerramento.ComLinhas()) return;
     ImprimirEncerramento();
     FPaginacao.FecharMoldura();
 }
 
 void TPaginasBalancete::FecharPaginaGrafica() {
-    // A company without a line has no page, not even an empty frame between its neighbours.
-    if (FEncerramento.ComLinhas()) FPaginacao.PreencherFimPagina();
+    FPaginacao.PreencherFimPagina();
     FReport.SetCSLIsPageEnd();
 }

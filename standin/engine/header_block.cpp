@@ -128,6 +128,7 @@ void TnCabecalhoRelatorio::Executar(TCodigo empresa) {
     const bool another = state.company != empresa;
     if (another || state.report.definition().pagePerExecutar) state.report.SetCSLIsPageEnd();
     if (!another) return;
+    state.report.pager().StartCompany(empresa, state.options.porFilial ? state.options.codigoEstab : "");
     state.company = empresa;
     state.headerPrinted = false;
     state.PublishCompany();
@@ -138,7 +139,11 @@ void TnCabecalhoRelatorio::Executar(TCodigo empresa) {
 void TnCabecalhoRelatorio::SetCodigoEstab(std::string_view selecao) {
     TEstado& state = *FEstado;
     if (selecao == state.options.codigoEstab) return;
-    if (state.options.porFilial) state.report.SetCSLIsPageEnd();
+    if (state.options.porFilial) {
+        state.report.SetCSLIsPageEnd();
+        // Before the first company, Executar starts it with this branch.
+        if (state.company) state.report.pager().StartCompany(*state.company, std::string{selecao});
+    }
     state.options.codigoEstab = selecao;
     state.headerPrinted = false;
     state.PublishBranch();
@@ -192,5 +197,7 @@ void TnCabecalhoRelatorio::ImprimeReconhecimento(std::string_view texto, TData d
     PrintSpacer(report, sections.espaco);
     PrintThrough(report, sections.data, "DataRec", PlaceAndDate(FEstado->headOffice.city, data));
 }
+
+bool TnCabecalhoRelatorio::ImprimiuLinhas() const { return FEstado->report.pager().CompanyPrinted(); }
 
 int TnCabecalhoRelatorio::LinhasReconhecimento() const { return FEstado->termLines; }

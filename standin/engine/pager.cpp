@@ -75,12 +75,13 @@ bool Pager::MakeRoom(int height) {
 
 void Pager::OpenPage() {
     const TPageSetup paper = AsItLies(setup_);
-    builder_.Reset(++job_.pageCounter, paper.width, paper.height);
+    const int number = job_.OpenPage(sheets_);
+    builder_.Reset(number, paper.width, paper.height);
     open_ = true;
     top_ = kPageMargin;
     headerBands_ = 0;
     holdsLine_ = false;
-    pageNumberText_.SetAsInteger(job_.pageCounter);
+    pageNumberText_.SetAsInteger(number);
     if (sheets_) sheets_->StartPage();
 }
 

@@ -25,7 +25,12 @@ public:
     bool IsOpen() const { return open_; }
     /// Nothing is drawn yet of the page that the next band goes on.
     bool IsAtTop() const { return !open_ || builder_.Bands() == 0; }
-    int PageNumber() const { return open_ ? builder_.Number() : job_.pageCounter + 1; }
+    int PageNumber() const { return open_ ? builder_.Number() : job_.PageCounter() + 1; }
+
+    /// The header block goes on to another company, or branch of its own report, after it closed the open page.
+    void StartCompany(TCodigo company, const std::string& branch) { job_.StartCompany({company, branch}); }
+    /// A line of the report has printed since the company began, on a page that is done or on the open one.
+    bool CompanyPrinted() const { return job_.CompanyPrinted() || (open_ && holdsLine_); }
 
     /// While it lives, what is printed dresses the page, as a header, a term or signatures do, and is no line of the report.
     [[nodiscard]] ScopedValue<int> Dressing() { return {dressing_, dressing_ + 1}; }

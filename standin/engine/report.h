@@ -45,7 +45,7 @@ public:
     bool CSLIsPageEnd() const override { return !pager_.IsOpen(); }
     void BeginPage() override { pager_.OpenBarePage(); }
     void FinishPage() override { pager_.ClosePage(); }
-    void SetPageNo(int number) override { job_.pageCounter = number; }
+    void SetPageNo(int number) override { job_.SetPageCounter(number); }
     int GetPageNo() const override { return pager_.PageNumber(); }
     TPageSetup& PageSetup() override { return pager_.setup(); }
     void RepInterno(TnDMReport& module) override;

@@ -31,8 +31,27 @@ public:
     void SetSheet(int sheet) {
         sheet_ = sheet;
         awaitsHeader_ = false;
+        ++settings_;
+        lastSetting_ = sheet;
     }
-    void CountHeader() { SetSheet(After(sheet_)); }
+    void CountHeader() {
+        sheet_ = After(sheet_);
+        awaitsHeader_ = false;
+    }
+
+    /// Where the sheets stand, to go back to when the pages since are dropped.
+    struct Mark {
+        int sheet = 0;
+        bool awaitsHeader = false;
+        int settings = 0;
+    };
+    Mark Remember() const { return {sheet_, awaitsHeader_, settings_}; }
+    /// Where the sheet was set since the mark, back to the sheet that was set.
+    void Rewind(const Mark& mark) {
+        const bool set = mark.settings != settings_;
+        sheet_ = set ? lastSetting_ : mark.sheet;
+        awaitsHeader_ = !set && mark.awaitsHeader;
+    }
 
     /// A page that got no header has used up its sheet all the same.
     void StartPage() {
@@ -60,6 +79,9 @@ private:
     int book_;
     int sheet_;
     bool awaitsHeader_ = false;
+    /// How many times the sheet was set, rather than counted on, and the last sheet set.
+    int settings_ = 0;
+    int lastSetting_ = 0;
 };
 
 }  // namespace standin

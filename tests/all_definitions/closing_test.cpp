@@ -2,6 +2,7 @@
 // printed nothing.
 #include <algorithm>
 
+#include "tests/all_definitions/empty_company.h"
 #include "tests/all_definitions/every.h"
 #include "tests/all_definitions/variations.h"
 #include "tests/support/books.h"
@@ -55,6 +56,21 @@ TEST_P(Every, SignsNothingForACompanyWithoutLines) {
             faults.push_back("it prints nothing, but signs " + std::to_string(closed.pages.size()) + " pages");
         return faults;
     });
+}
+
+EVERY_DEFINITION_WHERE(EveryRunOfCompaniesClosed, TakesSeveralCompanies);
+
+// Among others, a company that prints no line gets neither term nor signatures, with any of the options.
+TEST_P(EveryRunOfCompaniesClosed, SignsNothingForACompanyWithoutLinesAmongOthers) {
+    standin::ParamValues closing;
+    for (const auto& param : standin::ParamValues{{"pImpReconhecimento", kTerm}, {"pAssinCont", "1"}, {"pAssinSocio", "1"}})
+        if (Offers(Definition(), param.first)) closing.push_back(param);
+    if (closing.empty()) GTEST_SKIP() << "It has no term and no signature.";
+    std::vector<standin::ParamValues> sets{{}};
+    if (Offers(Definition(), "pImpReconhecimentoTodasFolhas")) sets.push_back({{"pImpReconhecimentoTodasFolhas", "1"}});
+    std::ranges::copy(Pairwise(Definition()), std::back_inserter(sets));
+    for (auto& set : sets) set = report_test::Over(closing, set);
+    ExpectNoFaults(Trials(sets), [](const Trial& trial) { return FaultsOfTheEmptyCompanyAmongOthers(trial); });
 }
 
 }  // namespace

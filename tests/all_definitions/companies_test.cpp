@@ -4,6 +4,7 @@
 
 #include "host/format.h"
 #include "standin/core/session.h"
+#include "tests/all_definitions/empty_company.h"
 #include "tests/all_definitions/every.h"
 #include "tests/all_definitions/recording.h"
 #include "tests/support/books.h"
@@ -39,14 +40,6 @@ std::string Copying(TCodigo company, TCodigo copy, int days) {
     std::string script;
     standin::ForEachRow(kInsertPerTable, {copy, company, days}, [&](std::span<const TValor> row) { script += row[0].AsString(); });
     return script;
-}
-
-/// A caller's rows are printed whatever companies are selected.
-bool TakesSeveralCompanies(const standin::Definition& definition) {
-    if (definition.rows && definition.rows->required) return false;
-    return std::ranges::any_of(definition.params, [](const auto& param) {
-        return param.name == kCompanies && !param.hidden && param.kind == standin::ParamDefinition::Kind::Selection;
-    });
 }
 
 /// Amounts, percentages and ratios have a decimal comma; codes and dates have none. A quotation only heads each page.

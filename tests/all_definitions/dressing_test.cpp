@@ -2,9 +2,11 @@
 // request that has nothing to print has nothing to print with any of them.
 #include <algorithm>
 
+#include "tests/all_definitions/empty_company.h"
 #include "tests/all_definitions/every.h"
 #include "tests/support/books.h"
 #include "tests/support/report_test.h"
+#include "tests/support/server.h"
 
 namespace all_definitions {
 namespace {
@@ -57,6 +59,31 @@ TEST_P(Every, PrintsNothingWhereOnlyItsSheetHeaderTermOrSignaturesWouldShow) {
         }
         return faults;
     });
+}
+
+EVERY_DEFINITION_WHERE(EveryRunOfCompanies, TakesSeveralCompanies);
+
+std::vector<standin::ParamValues> DressingsOf(const standin::Definition& definition) {
+    std::vector<standin::ParamValues> sets;
+    for (const auto& dressing : kDressings)
+        if (std::ranges::all_of(dressing, [&](const auto& value) { return Offers(definition, value.first); }))
+            sets.push_back(dressing);
+    return sets;
+}
+
+// Among others, a company with nothing to print dresses no page either, and uses up no page or sheet number.
+TEST_P(EveryRunOfCompanies, DressesNoPageForACompanyWithNothingToPrint) {
+    const auto sets = DressingsOf(Definition());
+    if (sets.empty()) GTEST_SKIP() << "It has no sheet, header, term or signature to choose.";
+    ExpectNoFaults(Trials(sets), [](const Trial& trial) { return FaultsOfTheEmptyCompanyAmongOthers(trial); });
+}
+
+TEST_P(EveryRunOfCompanies, DressesNoPageForACompanyWithNothingToPrint_postgres) {
+    if (!support::HasServer()) GTEST_SKIP();
+    const auto sets = DressingsOf(Definition());
+    if (sets.empty()) GTEST_SKIP() << "It has no sheet, header, term or signature to choose.";
+    ExpectNoFaults(Trials(sets),
+                   [](const Trial& trial) { return FaultsOfTheEmptyCompanyAmongOthers(trial, ServerSampleWithAnEmptyCompany()); });
 }
 
 }  // namespace

@@ -129,6 +129,70 @@ TEST_F(HeaderBlock, SheetsRunOnThroughRepeatedExecutarAndAnInnerReport) {
     EXPECT_EQ(outcome.messages.size(), 2U);
 }
 
+// A company, or a branch with a report of its own, that prints no line of the report leaves none of its pages: neither an initial
+// sheet nor a term. Its pages and sheets are not used up, unless the report numbered them anew meanwhile.
+TEST_F(HeaderBlock, ACompanyOrBranchWithoutALineLeavesNoPageAndUsesUpNoNumber) {
+    definition.bands[1] = Line("[cabPagina],[cabFolha]");
+    definition.bands[20] = {16, {{.kind = Kind::Memo, .name = "MemoRec", .box = {30, 0, 700, 16}}}};
+    definition.bands[21] = {16, {{.name = "DataRec", .box = {30, 0, 700, 16}}}};
+    Print([](TnrwReport& report) {
+        TnCabecalhoRelatorio header{report, {.livroFolha = true, .numeroFolha = 1, .porFilial = true}};
+        PrintHeaderOnEachPage(report, header);
+        const auto term = [&] { header.ImprimeReconhecimento("termo", {2025, 3, 1}, {.memo = 20, .data = 21}); };
+        header.Executar(1);
+        EXPECT_FALSE(header.ImprimiuLinhas());
+        report.RepPrintSection(8);
+        EXPECT_TRUE(header.ImprimiuLinhas());
+        term();
+
+        header.SetCodigoEstab("2");
+        report.BeginPage();
+        report.FinishPage();
+        term();
+        EXPECT_FALSE(header.ImprimiuLinhas());
+        header.SetCodigoEstab("3");  // the sheets run on from branch 1's
+        report.RepPrintSection(8);
+
+        header.Executar(2);
+        term();
+        report.SetPageNo(10);
+        term();
+        header.Executar(3);
+        report.RepPrintSection(8);
+    });
+    EXPECT_THAT(Pages(),
+                ElementsAre("1:1,Folha: 1 8:x 20:termo 21:Itajaí, 1 de março de 2025.", "1:2,Folha: 2 8:x", "1:11,Folha: 1 8:x"));
+}
+
+// A page printed before the first company is that company's, and goes with it when it prints no line, numbers and all.
+TEST_F(HeaderBlock, APageBeforeTheFirstCompanyGoesWithItsPagesAndNumbers) {
+    definition.bands[1] = Line("[cabPagina],[cabFolha]");
+    definition.bands[20] = {16, {{.kind = Kind::Memo, .name = "MemoRec", .box = {30, 0, 700, 16}}}};
+    Print([](TnrwReport& report) {
+        TnCabecalhoRelatorio header{report, {.livroFolha = true, .numeroFolha = 1, .porFilial = true}};
+        PrintHeaderOnEachPage(report, header);
+        report.BeginPage();
+        report.FinishPage();
+        header.Executar(1);
+        header.ImprimeReconhecimento("termo", {2025, 3, 1}, {.memo = 20});
+        header.SetCodigoEstab("2");
+        report.RepPrintSection(8);
+    });
+    EXPECT_THAT(Pages(), ElementsAre("1:1,Folha: 1 8:x"));
+
+    // Also where the branch is set before the first company, that company keeps the page before it when it prints a line.
+    Print([](TnrwReport& report) {
+        TnCabecalhoRelatorio header{report, {.livroFolha = true, .numeroFolha = 1, .porFilial = true}};
+        PrintHeaderOnEachPage(report, header);
+        report.BeginPage();
+        report.FinishPage();
+        header.SetCodigoEstab("2");
+        header.Executar(1);
+        report.RepPrintSection(8);
+    });
+    EXPECT_THAT(Pages(), ElementsAre("", "1:2,Folha: 1 8:x"));
+}
+
 TEST_F(HeaderBlock, TheTermPrintsALineToABandAndRestoresItsCaptions) {
     definition.bands[20] = {16, {{.kind = Kind::Memo, .name = "MemoRec", .text = "kept", .box = {30, 0, 30, 16}}}};
     definition.bands[21] = {16, {{.name = "DataRec", .box = {30, 0, 700, 16}}}};
