@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <map>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "host/classification.h"
@@ -43,6 +44,33 @@ int LinhasDoTitulo(std::span<const TLinha> linhas, auto&& imprime) {
         return linha.Sintetica() && EstaSob(linha.classif, acima.classif);
     });
 }
+
+/// The headings of the block whose lines are printing, level by level (a day, and a counterpart under it), which a page that goes
+/// on with the block names again under its header. Each level prints through a band of its own that shows display parameters that
+/// no line uses, since the band that starts the page already holds its own values in the others; the definition marks the outer one
+/// "Continuação...".
+class TContinuacao {
+public:
+    struct TNivel {
+        int section = SemSection;
+        std::vector<std::string> parametros;
+    };
+
+    TContinuacao(TnrwReport& report, std::vector<TNivel> niveis);
+
+    /// The heading of `nivel` has printed with these values, one for each of its parameters; the levels under it close.
+    void Abrir(std::size_t nivel, std::vector<std::string> valores);
+    /// Closes `nivel` and the levels under it: a page that starts now goes on with none of them.
+    void Fechar(std::size_t nivel = 0);
+    /// For the page event, after the header and the column titles.
+    void Repetir();
+
+private:
+    TnrwReport& FReport;
+    const std::vector<TNivel> FNiveis;
+    /// The values of each level, empty while it is closed.
+    std::vector<std::vector<std::string>> FAbertos;
+};
 
 /// For a band that only sets others apart: at the foot of a page it is left out, rather than starting the next one.
 void ImprimirSeCouber(TnrwReport& report, int section);
