@@ -1,6 +1,8 @@
 // Where pages end, and the pages of the graphic mode: striped lines inside a frame that a rule closes before the page ends.
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <span>
@@ -71,6 +73,22 @@ private:
     /// The values of each level, empty while it is closed.
     std::vector<std::vector<std::string>> FAbertos;
 };
+
+/// The same for the lines of a statement layout, whose headings are its groups (`Grupo()`), each under the one before by
+/// `classif`: a group keeps the first line only when that line lies under it, and heads nothing otherwise. `linha(elemento)` gives
+/// the layout's line of an element of `linhas`.
+template <class TElemento, class TProjecao = std::identity>
+int LinhasDoGrupo(std::span<const TElemento> linhas, auto&& imprime, TProjecao linha = {}) {
+    const auto sob = [&](const TElemento& abaixo, const TElemento& acima) {
+        return EstaSob(std::invoke(linha, abaixo).classif, std::invoke(linha, acima).classif);
+    };
+    if (!std::invoke(linha, linhas.front()).Grupo()) return 1;
+    const auto seguinte = std::ranges::find_if(linhas.subspan(1), imprime);
+    if (seguinte == linhas.end() || !sob(*seguinte, linhas.front())) return 1;
+    return LinhasDoCabecalho(linhas, imprime, [&](const TElemento& abaixo, const TElemento& acima) {
+        return std::invoke(linha, abaixo).Grupo() && sob(abaixo, acima);
+    });
+}
 
 /// For a band that only sets others apart: at the foot of a page it is left out, rather than starting the next one.
 void ImprimirSeCouber(TnrwReport& report, int section);

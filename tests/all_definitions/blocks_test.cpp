@@ -87,6 +87,17 @@ bool IsTotal(const support::Line& line) {
 /// What a line is to the page that holds it.
 enum class Role { Other, Heading, Figures, GoesOn };
 
+/// Where the definition does not say, a band that prints lines of figures both plain and in bold prints titles and accounts.
+void FindTitled(const std::vector<support::Line>& lines, BandKinds& kinds) {
+    std::set<int> plain, bold;
+    for (const auto& line : lines) {
+        if (!HasAmount(line) || IsTotal(line)) continue;
+        (line.bold ? bold : plain).insert(line.band);
+    }
+    for (const int band : bold)
+        if (plain.contains(band) && !kinds.summing.contains(band)) kinds.titled.insert(band);
+}
+
 Role RoleOf(const support::Line& line, const BandKinds& kinds) {
     if (line.cells.empty() || kinds.dressing.contains(line.band) || kinds.summing.contains(line.band)) return Role::Other;
     if (kinds.goingOn.contains(line.band) || std::ranges::count(line.cells, "Continuação...") > 0) return Role::GoesOn;
@@ -110,8 +121,9 @@ std::set<int> BandsWithWords(const std::vector<support::Line>& lines) {
 /// with figures of a block that it does not name. A line of figures alone goes on with the one above it. Under a heading that is a
 /// band of its own, whose lines need not name it, the page must open with a heading, or with a line that goes on with the block
 /// and repeats the innermost heading's words.
-TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, const BandKinds& kinds) {
+TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds kinds) {
     const auto lines = support::ReadLines(pages);
+    FindTitled(lines, kinds);
     // Of each page, the lines that are more than dressing.
     std::vector<std::vector<std::size_t>> body(pages.size());
     std::vector<Role> roles;
@@ -173,10 +185,22 @@ standin::Database& Threefold() {
 
 }  // namespace
 
+/// Where the line spacing can be set, a run for each spacing up to two lines moves the page's end over every line of the sample.
+std::vector<Trial> SpacedTrials(const std::string& report, const standin::Definition& definition) {
+    std::vector<Trial> trials;
+    if (std::ranges::none_of(definition.params, [](const auto& param) { return param.name == "pTamanhoBanda" && !param.hidden; }))
+        return trials;
+    for (int spacing = AlturaLinha + 1; spacing < 2 * AlturaLinha; ++spacing)
+        trials.push_back({report, {{"pTamanhoBanda", std::to_string(spacing)}}});
+    return trials;
+}
+
 TEST_P(Every, KeepsEachHeadingWithItsLinesAndNamesTheBlockThatAPageGoesOnWith) {
     const BandKinds kinds = KindsOf(Definition());
     for (standin::Database* books : {&support::Sample(), &Threefold()}) {
-        ExpectNoFaults(PlainAndPairwiseTrials(), [&](const Trial& trial) {
+        auto trials = PlainAndPairwiseTrials();
+        if (books == &support::Sample()) std::ranges::move(SpacedTrials(GetParam(), Definition()), std::back_inserter(trials));
+        ExpectNoFaults(trials, [&](const Trial& trial) {
             const Result result = Try(trial, *books);
             TnStringArray faults = result.faults;
             std::ranges::move(PartedBlocks(result.pages, kinds), std::back_inserter(faults));
