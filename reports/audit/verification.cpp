@@ -87,7 +87,7 @@ private:
             const std::string filial = DescreverFilial();
             ImprimirRotulo("Filial: " + filial, scLancamento);
             FContinuacao.Abrir(0, {"  Filial: " + filial});
-            const TTotais daFilial = ImprimirLancamentosDaFilial();
+            const TTotais daFilial = ImprimirLancamentosDaFilial(totalPorFilial);
             FContinuacao.Fechar();
             if (FCancelado) return;
             if (totalPorFilial) {
@@ -105,22 +105,29 @@ private:
         return FormatFloat("0000", CODIGOESTAB.AsFloat()) + " " + nome.AsString() + " - " + FFonte.ApelidoEstab();
     }
 
-    TTotais ImprimirLancamentosDaFilial() {
+    /// Each entry prints once the next is read, so that the branch's last one goes along with the totals that close after it.
+    TTotais ImprimirLancamentosDaFilial(bool totalPorFilial) {
         const TCodigo empresa = FFonte.Empresa(), estab = CODIGOESTAB.AsInteger();
-        TTotais totais;
+        TTotais somas;
         while (HaLancamentoDe(empresa) && CODIGOESTAB.AsInteger() == estab) {
             const TLado lado{.quantidade = 1, .valor = VALOR.AsFloat()};
-            ++totais.lancamentos;
-            if (!CONTACTBDEB.IsNull()) totais.debito.Somar(lado);
-            if (!CONTACTBCRED.IsNull()) totais.credito.Somar(lado);
-            ImprimirLancamento();
+            ++somas.lancamentos;
+            if (!CONTACTBDEB.IsNull()) somas.debito.Somar(lado);
+            if (!CONTACTBCRED.IsNull()) somas.credito.Somar(lado);
+            PreencherLancamento();
             FFonte.Next();
             IrAoListado();
+            const bool daEmpresa = HaLancamentoDe(empresa), ultimo = !daEmpresa || CODIGOESTAB.AsInteger() != estab;
+            // The totals of the branch, of the company, or both, each under its label.
+            const int fechos = ultimo ? (totalPorFilial ? 1 : 0) + (daEmpresa ? 0 : 1) : 0;
+            if (fechos > 0 && !FCancelado)
+                ManterJuntas(FReport, {{scLancamento}, {scAntesRotulo, fechos}, {scRotulo, fechos}, {scTotais, fechos}});
+            FReport.RepPrintSection(scLancamento);
         }
-        return totais;
+        return somas;
     }
 
-    void ImprimirLancamento() {
+    void PreencherLancamento() {
         auto variavel = FVariaveis.begin();
         const auto escrever = [&](std::string_view texto) { (*variavel++)->SetValue(texto); };
         escrever(CHAVELCTOCTB.AsString());
@@ -130,7 +137,6 @@ private:
         escrever(CONTACTBCRED.AsString());
         escrever(FormatarValor(VALOR.AsFloat()));
         escrever(FFonte.Historico());
-        FReport.RepPrintSection(scLancamento);
     }
 
     /// On the page of the band that follows it.

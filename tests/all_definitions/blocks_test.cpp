@@ -7,6 +7,7 @@
 #include <set>
 
 #include "tests/all_definitions/every.h"
+#include "tests/all_definitions/grown_books.h"
 #include "tests/all_definitions/page_faults.h"
 #include "tests/support/books.h"
 #include "tests/support/printout.h"
@@ -165,24 +166,6 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
     return faults;
 }
 
-/// The sample's entries three times over, in every company, so that days and accounts run over many pages.
-standin::Database& Threefold() {
-    static const auto books = support::SampleWith(R"(
-        insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB,
-                             VALORLCTOMOEDA, CODIGOHISTCTB, COMPLHIST, NUMERODCTO, CODIGOORIGLCTOCTB)
-            select CODIGOEMPRESA, CHAVELCTOCTB + 100000 * K, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB,
-                   VALORLCTOMOEDA, CODIGOHISTCTB, COMPLHIST, NUMERODCTO, CODIGOORIGLCTOCTB
-              from LCTOCTB, (select 1 as K union all select 2);
-        insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, NATURLCTOCTB, CODIGOCENTROCUSTO, CONTACTB, DATALCTOCTB, VALORLCTOGER,
-                             VALORLCTOGERMOEDA)
-            select CODIGOEMPRESA, CHAVELCTOCTB + 100000 * K, NATURLCTOCTB, CODIGOCENTROCUSTO, CONTACTB, DATALCTOCTB, VALORLCTOGER,
-                   VALORLCTOGERMOEDA
-              from LCTOGER, (select 1 as K union all select 2);
-        insert into LCTOCTBQ100 (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOIMOVEL)
-            select CODIGOEMPRESA, CHAVELCTOCTB + 100000 * K, CODIGOIMOVEL from LCTOCTBQ100, (select 1 as K union all select 2);)");
-    return *books;
-}
-
 }  // namespace
 
 /// Where the line spacing can be set, a run for each spacing up to two lines moves the page's end over every line of the sample.
@@ -197,7 +180,7 @@ std::vector<Trial> SpacedTrials(const std::string& report, const standin::Defini
 
 TEST_P(Every, KeepsEachHeadingWithItsLinesAndNamesTheBlockThatAPageGoesOnWith) {
     const BandKinds kinds = KindsOf(Definition());
-    for (standin::Database* books : {&support::Sample(), &Threefold()}) {
+    for (standin::Database* books : {&support::Sample(), &EntriesThreefold()}) {
         auto trials = PlainAndPairwiseTrials();
         if (books == &support::Sample()) std::ranges::move(SpacedTrials(GetParam(), Definition()), std::back_inserter(trials));
         ExpectNoFaults(trials, [&](const Trial& trial) {
