@@ -38,6 +38,7 @@ bool TListaDespesas::ImprimirContas() {
     const auto imprimirTotal = [&](const TDespesa& total, bool /*primeiro*/) { ImprimirTotalAbaixo(total); };
 
     const auto imprime = [&](const TSaldo& conta) { return Imprime(conta) && conta.conta != FContaDespesa; };
+    const auto ultima = std::ranges::find_if(contas.rbegin(), contas.rend(), imprime);
     int impressas = 0;
     for (std::size_t indice = 0; indice < contas.size(); ++indice) {
         const auto& conta = contas[indice];
@@ -45,6 +46,11 @@ bool TListaDespesas::ImprimirContas() {
         FListaSomaAbaixo.FecharAntesDe(conta.classif, imprimirTotal);
         ++impressas;
         if (conta.conta == FContaDespesa) continue;
+        // The last line goes along with the totals below that close after it, and with the expenses' total after a blank line.
+        if (ultima != contas.rend() && &conta == &*ultima) {
+            const int totais = FTotalEmBaixo ? FListaSomaAbaixo.Quantos() + (conta.Sintetica() ? 1 : 0) : 0;
+            ManterJuntas(FReport, {{scLinha, 2 + totais}, {scLinhaEmBranco}});
+        }
         if (conta.Sintetica())
             ImprimirTitulo(conta, LinhasDoTitulo(std::span<const TSaldo>{contas}.subspan(indice), imprime));
         else

@@ -168,12 +168,13 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
 
 }  // namespace
 
-/// Where the line spacing can be set, a run for each spacing up to two lines moves the page's end over every line of the sample.
+/// Where the line spacing can be set, a run for each spacing up to three lines moves the page's end over every line of the sample,
+/// and spreads over several pages a report that has one.
 std::vector<Trial> SpacedTrials(const std::string& report, const standin::Definition& definition) {
     std::vector<Trial> trials;
     if (std::ranges::none_of(definition.params, [](const auto& param) { return param.name == "pTamanhoBanda" && !param.hidden; }))
         return trials;
-    for (int spacing = AlturaLinha + 1; spacing < 2 * AlturaLinha; ++spacing)
+    for (int spacing = AlturaLinha + 1; spacing <= 3 * AlturaLinha; ++spacing)
         trials.push_back({report, {{"pTamanhoBanda", std::to_string(spacing)}}});
     return trials;
 }
