@@ -49,12 +49,12 @@ struct TOpcoesPaginasBalanco {
     TRecParams assinaturas;
 };
 
-/// Sets the report up for one run, and takes everything back when it ends.
 /// How many lines must share the page with the line at `indice` of a group, of which `impressas` tells those that print: a title
 /// keeps the line under it, and that line the next when it is a title in turn, each title after its blank line; the group's last
 /// line keeps its total, after a blank line too. 1 when the line needs no other.
 int LinhasJuntasNoGrupo(std::span<const TSaldo> grupo, const std::vector<bool>& impressas, std::size_t indice);
 
+/// Sets the report up for one run, and takes everything back when it ends.
 class TPaginasBalanco {
 public:
     TPaginasBalanco(TnrwReport& report, const TOpcoesPaginasBalanco& opcoes);
