@@ -182,7 +182,9 @@ std::vector<Trial> SpacedTrials(const std::string& report, const standin::Defini
 TEST_P(Every, KeepsEachHeadingWithItsLinesAndNamesTheBlockThatAPageGoesOnWith) {
     const BandKinds kinds = KindsOf(Definition());
     for (standin::Database* books : {&support::Sample(), &EntriesThreefold()}) {
-        auto trials = PlainAndPairwiseTrials();
+        // The options in pairs and every line spacing on the sample; on the grown book, whose long books take minutes under the
+        // sanitizers, the defaults.
+        auto trials = books == &support::Sample() ? PlainAndPairwiseTrials() : PlainTrials();
         if (books == &support::Sample()) std::ranges::move(SpacedTrials(GetParam(), Definition()), std::back_inserter(trials));
         ExpectNoFaults(trials, [&](const Trial& trial) {
             const Result result = Try(trial, *books);
