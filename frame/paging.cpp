@@ -15,6 +15,29 @@ void ManterJuntas(TnrwReport& report, std::span<const TSectionQtd> sections) {
     if (!report.CanPrintSection(sections)) report.SetCSLIsPageEnd();
 }
 
+TContinuacao::TContinuacao(TnrwReport& report, std::vector<TNivel> niveis)
+    : FReport{report}, FNiveis{std::move(niveis)}, FAbertos(FNiveis.size()) {}
+
+void TContinuacao::Abrir(std::size_t nivel, std::vector<std::string> valores) {
+    Fechar(nivel);
+    FAbertos.at(nivel) = std::move(valores);
+}
+
+void TContinuacao::Fechar(std::size_t nivel) {
+    for (std::size_t abaixo = nivel; abaixo < FAbertos.size(); ++abaixo) FAbertos[abaixo].clear();
+}
+
+void TContinuacao::Repetir() {
+    auto& params = FReport.GetParams();
+    for (std::size_t nivel = 0; nivel < FNiveis.size(); ++nivel) {
+        if (FAbertos[nivel].empty()) continue;
+        const auto& parametros = FNiveis[nivel].parametros;
+        for (std::size_t indice = 0; indice < parametros.size(); ++indice)
+            params.SetValues(parametros[indice], indice < FAbertos[nivel].size() ? FAbertos[nivel][indice] : "");
+        FReport.RepPrintSection(FNiveis[nivel].section);
+    }
+}
+
 void ImprimirSeCouber(TnrwReport& report, int section) {
     if (report.CanPrintSection(section)) report.RepPrintSection(section);
 }

@@ -1,9 +1,12 @@
 // Where pages end, and the pages of the graphic mode: striped lines inside a frame that a rule closes before the page ends.
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "host/classification.h"
@@ -41,6 +44,49 @@ int LinhasDoTitulo(std::span<const TLinha> linhas, auto&& imprime) {
     if (!linhas.front().Sintetica()) return 1;
     return LinhasDoCabecalho(linhas, imprime, [](const TLinha& linha, const TLinha& acima) {
         return linha.Sintetica() && EstaSob(linha.classif, acima.classif);
+    });
+}
+
+/// The headings of the block whose lines are printing, level by level (a day, and a counterpart under it), which a page that goes
+/// on with the block names again under its header. Each level prints through a band of its own that shows display parameters that
+/// no line uses, since the band that starts the page already holds its own values in the others; the definition marks the outer one
+/// "Continuação...".
+class TContinuacao {
+public:
+    struct TNivel {
+        int section = SemSection;
+        std::vector<std::string> parametros;
+    };
+
+    TContinuacao(TnrwReport& report, std::vector<TNivel> niveis);
+
+    /// The heading of `nivel` has printed with these values, one for each of its parameters; the levels under it close.
+    void Abrir(std::size_t nivel, std::vector<std::string> valores);
+    /// Closes `nivel` and the levels under it: a page that starts now goes on with none of them.
+    void Fechar(std::size_t nivel = 0);
+    /// For the page event, after the header and the column titles.
+    void Repetir();
+
+private:
+    TnrwReport& FReport;
+    const std::vector<TNivel> FNiveis;
+    /// The values of each level, empty while it is closed.
+    std::vector<std::vector<std::string>> FAbertos;
+};
+
+/// The same for the lines of a statement layout, whose headings are its groups (`Grupo()`), each under the one before by
+/// `classif`: a group keeps the first line only when that line lies under it, and heads nothing otherwise. `linha(elemento)` gives
+/// the layout's line of an element of `linhas`.
+template <class TElemento, class TProjecao = std::identity>
+int LinhasDoGrupo(std::span<const TElemento> linhas, auto&& imprime, TProjecao linha = {}) {
+    const auto sob = [&](const TElemento& abaixo, const TElemento& acima) {
+        return EstaSob(std::invoke(linha, abaixo).classif, std::invoke(linha, acima).classif);
+    };
+    if (!std::invoke(linha, linhas.front()).Grupo()) return 1;
+    const auto seguinte = std::ranges::find_if(linhas.subspan(1), imprime);
+    if (seguinte == linhas.end() || !sob(*seguinte, linhas.front())) return 1;
+    return LinhasDoCabecalho(linhas, imprime, [&](const TElemento& abaixo, const TElemento& acima) {
+        return std::invoke(linha, abaixo).Grupo() && sob(abaixo, acima);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "frame/position_pages.h"
 
+#include <algorithm>
+
 #include "host/format.h"
 #include "host/printing.h"
 #include "host/sql.h"
@@ -36,6 +38,13 @@ TOpcoesPaginacao OpcoesPaginacao(const TnpqPowerParam& params, bool grafico) {
 
 }  // namespace
 
+int LinhasJuntasNoGrupo(std::span<const TSaldo> grupo, const std::vector<bool>& impressas, std::size_t indice) {
+    const auto imprime = [&](const TSaldo& linha) { return impressas[&linha - grupo.data()]; };
+    const int juntas = LinhasDoTitulo(grupo.subspan(indice), imprime);
+    const auto faltam = std::count(impressas.begin() + static_cast<std::ptrdiff_t>(indice), impressas.end(), true);
+    return 2 * juntas - 1 + (faltam <= juntas ? 2 : 0);
+}
+
 TPaginasBalanco::TPaginasBalanco(TnrwReport& report, const TOpcoesPaginasBalanco& opcoes)
     : FReport{report},
       FParams{report.GetParams()},
@@ -69,6 +78,10 @@ void TPaginasBalanco::IniciarEmpresa(const TEmpresa& empresa) {
 void TPaginasBalanco::ImprimirCabecalhoGrupo(std::string_view texto) {
     const TSinalizador abrindo{FAbrindoGrupo};
     FParams.SetValues("R1", texto);
+    // With the column titles, on the page of the group's first line, which a blank line may precede.
+    TEspaco juntas{{scGrupo}, {FOpcoes.sectionTitulos}, {scLinhaEmBranco}, {scLinha}};
+    if (Grafico()) juntas.push_back({scFecho});
+    ::ManterJuntas(FReport, juntas);
     FReport.RepPrintSection(scGrupo);
     FReport.RepPrintSection(FOpcoes.sectionTitulos);
 }

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "frame/account_text.h"
+#include "frame/balances.h"
 #include "frame/captions.h"
 #include "frame/closing.h"
 #include "frame/events.h"
@@ -45,6 +48,11 @@ struct TOpcoesPaginasBalanco {
     /// Its final date is also the term's; by default nobody signs.
     TRecParams assinaturas;
 };
+
+/// How many lines must share the page with the line at `indice` of a group, of which `impressas` tells those that print: a title
+/// keeps the line under it, and that line the next when it is a title in turn, each title after its blank line; the group's last
+/// line keeps its total, after a blank line too. 1 when the line needs no other.
+int LinhasJuntasNoGrupo(std::span<const TSaldo> grupo, const std::vector<bool>& impressas, std::size_t indice);
 
 /// Sets the report up for one run, and takes everything back when it ends.
 class TPaginasBalanco {

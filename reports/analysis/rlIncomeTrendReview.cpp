@@ -1,5 +1,7 @@
 // The horizontal or vertical analysis of the income statement: each company's or branch's lines in three consecutive periods.
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "analysis_pages.h"
@@ -106,14 +108,21 @@ private:
 
     /// False when there was none to print.
     bool ImprimirLinhas(TQuadroAnalise& quadro) {
+        using TLinha = std::pair<TLinhaDemonstrativo, TFiguras>;
         const TMapLinhaAnalisada campos{FAnalise.DadosAnalise()};
+        const auto linhas = quadro.Linhas<TLinhaDemonstrativo>("ClassifContaDRE;TipoClassifDRE;ClassifConta;DESCRCONTADRE;ContaDRE",
+                                                               [&] { return campos.Ler(); });
+        const auto imprime = [&](const TLinha& linha) { return !(FImpSintetica && linha.first.Conta()); };
         bool imprimiu = false;
-        quadro.Percorrer("ClassifContaDRE;TipoClassifDRE;ClassifConta;DESCRCONTADRE;ContaDRE", [&](const TFiguras& figuras) {
-            const auto linha = campos.Ler();
-            if (FImpSintetica && linha.Conta()) return;
+        for (std::size_t indice = 0; indice < linhas.size(); ++indice) {
+            const auto& [linha, figuras] = linhas[indice];
+            if (!imprime(linhas[indice])) continue;
+            // Each group after its blank line.
+            const int juntas = LinhasDoGrupo(std::span<const TLinha>{linhas}.subspan(indice), imprime, &TLinha::first);
+            if (juntas > 1) FPaginas.ManterLinhasJuntas(FPularLinha ? 2 * juntas - 1 : juntas);
             ImprimirLinha(linha, figuras);
             imprimiu = true;
-        });
+        }
         return imprimiu;
     }
 

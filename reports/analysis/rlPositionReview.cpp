@@ -1,6 +1,7 @@
 // The horizontal or vertical analysis of the balance sheet: each company's or branch's assets and liabilities at the end of three
 // consecutive periods.
 #include <utility>
+#include <vector>
 
 #include "analysis_report.h"
 #include "analysis_table.h"
@@ -85,11 +86,14 @@ private:
             if (std::exchange(comLinhas, true) || !grupos.TemCabecalho(classif)) return;
             ImprimirCabecalho(IniciaCom(grupos.Ativo(), classif) ? Trim(topo.descricao) : StringReplace(topo.descricao, " ", ""));
         };
-        for (auto restantes = grupo; !restantes.empty(); restantes = restantes.subspan(1)) {
-            const TSaldo& conta = restantes.front();
-            if (!filtro.Seleciona(conta) || filtro.Zerada(restantes, FOutrasColunas)) continue;
+        std::vector<bool> impressas(grupo.size());
+        for (std::size_t indice = 0; indice < grupo.size(); ++indice)
+            impressas[indice] = filtro.Seleciona(grupo[indice]) && !filtro.Zerada(grupo.subspan(indice), FOutrasColunas);
+        for (std::size_t indice = 0; indice < grupo.size(); ++indice) {
+            if (!impressas[indice]) continue;
             abrir();
-            ImprimirConta(conta);
+            FPaginas.ManterJuntas(LinhasJuntasNoGrupo(grupo, impressas, indice));
+            ImprimirConta(grupo[indice]);
         }
         if (filtro.SoOGrupo(grupo, FOutrasColunas)) abrir();
         if (!comLinhas) return;

@@ -3,6 +3,7 @@
 #include "frame/amounts.h"
 #include "frame/caller_data.h"
 #include "frame/companies.h"
+#include "frame/events.h"
 #include "frame/paging.h"
 #include "host/format.h"
 #include "host/sql.h"
@@ -10,7 +11,14 @@
 
 namespace {
 
-enum TSection : int { scLancamento = 8, scTotais = 9, scRotulo = 10, scAposFilial = 11, scAntesRotulo = 12 };
+enum TSection : int {
+    scLancamento = 8,
+    scTotais = 9,
+    scRotulo = 10,
+    scAposFilial = 11,
+    scAntesRotulo = 12,
+    scContinuacaoFilial = 13,
+};
 
 /// The value of CONTROLAFECHAM by which each branch closes its own books, and so has totals of its own.
 constexpr int FechamentoPorFilial = 2;
@@ -44,6 +52,7 @@ public:
         : FReport{report}, FTipo{tipo}, FFonte{fonte} {}
 
     void Imprimir() {
+        const TEventos eventos{FReport, {.inicioPagina = [this] { FContinuacao.Repetir(); }}};
         IrAoListado();
         while (HaLancamento()) {
             ImprimirEmpresa();
@@ -76,8 +85,10 @@ private:
         TTotais daEmpresa;
         while (HaLancamentoDe(codigo)) {
             const std::string filial = DescreverFilial();
-            ImprimirRotulo("Filial: " + filial);
-            const TTotais daFilial = ImprimirLancamentosDaFilial();
+            ImprimirRotulo("Filial: " + filial, scLancamento);
+            FContinuacao.Abrir(0, {"  Filial: " + filial});
+            const TTotais daFilial = ImprimirLancamentosDaFilial(totalPorFilial);
+            FContinuacao.Fechar();
             if (FCancelado) return;
             if (totalPorFilial) {
                 ImprimirTotais("Total da Filial: " + filial, daFilial);
@@ -94,22 +105,29 @@ private:
         return FormatFloat("0000", CODIGOESTAB.AsFloat()) + " " + nome.AsString() + " - " + FFonte.ApelidoEstab();
     }
 
-    TTotais ImprimirLancamentosDaFilial() {
+    /// Each entry prints once the next is read, so that the branch's last one goes along with the totals that close after it.
+    TTotais ImprimirLancamentosDaFilial(bool totalPorFilial) {
         const TCodigo empresa = FFonte.Empresa(), estab = CODIGOESTAB.AsInteger();
-        TTotais totais;
+        TTotais somas;
         while (HaLancamentoDe(empresa) && CODIGOESTAB.AsInteger() == estab) {
             const TLado lado{.quantidade = 1, .valor = VALOR.AsFloat()};
-            ++totais.lancamentos;
-            if (!CONTACTBDEB.IsNull()) totais.debito.Somar(lado);
-            if (!CONTACTBCRED.IsNull()) totais.credito.Somar(lado);
-            ImprimirLancamento();
+            ++somas.lancamentos;
+            if (!CONTACTBDEB.IsNull()) somas.debito.Somar(lado);
+            if (!CONTACTBCRED.IsNull()) somas.credito.Somar(lado);
+            PreencherLancamento();
             FFonte.Next();
             IrAoListado();
+            const bool daEmpresa = HaLancamentoDe(empresa), ultimo = !daEmpresa || CODIGOESTAB.AsInteger() != estab;
+            // The totals of the branch, of the company, or both, each under its label.
+            const int fechos = ultimo ? (totalPorFilial ? 1 : 0) + (daEmpresa ? 0 : 1) : 0;
+            if (fechos > 0 && !FCancelado)
+                ManterJuntas(FReport, {{scLancamento}, {scAntesRotulo, fechos}, {scRotulo, fechos}, {scTotais, fechos}});
+            FReport.RepPrintSection(scLancamento);
         }
-        return totais;
+        return somas;
     }
 
-    void ImprimirLancamento() {
+    void PreencherLancamento() {
         auto variavel = FVariaveis.begin();
         const auto escrever = [&](std::string_view texto) { (*variavel++)->SetValue(texto); };
         escrever(CHAVELCTOCTB.AsString());
@@ -119,17 +137,18 @@ private:
         escrever(CONTACTBCRED.AsString());
         escrever(FormatarValor(VALOR.AsFloat()));
         escrever(FFonte.Historico());
-        FReport.RepPrintSection(scLancamento);
     }
 
-    void ImprimirRotulo(const std::string& texto) {
+    /// On the page of the band that follows it.
+    void ImprimirRotulo(const std::string& texto, int seguinte) {
         FParams.SetValues("R1", "  " + texto);
+        ManterJuntas(FReport, {{scAntesRotulo}, {scRotulo}, {seguinte}});
         FReport.RepPrintSection(scAntesRotulo);
         FReport.RepPrintSection(scRotulo);
     }
 
     void ImprimirTotais(const std::string& rotulo, const TTotais& totais) {
-        ImprimirRotulo(rotulo);
+        ImprimirRotulo(rotulo, scTotais);
         FParams.SetValues("R1", totais.lancamentos);
         FParams.SetValues("R2", totais.debito.quantidade);
         FParams.SetValues("R3", totais.credito.quantidade);
@@ -147,6 +166,8 @@ private:
                                                    &FParams["R5"], &FParams["R6"], &FParams["R7"]};
     TnCabecalhoRelatorio FCabecalho{
         FReport, {.impressaoIndividual = FParams.Flag("pImpressaoIndividual"), .codigoEstab = FParams.Texto("pCodigoEstab")}};
+    /// The branch whose entries are printing.
+    TContinuacao FContinuacao{FReport, {{scContinuacaoFilial, {"C1"}}}};
 
     const TField CODIGOESTAB = FFonte.Campo("CODIGOESTAB");
     const TField CHAVELCTOCTB = FFonte.Campo("CHAVELCTOCTB");

@@ -81,6 +81,20 @@ void TBalancoEmpresa::ManterComOsTotais(const TLinhaBalanco& topo, const TLinhaB
         conta.titulo && !seguintes.empty() && !seguintes.front()->Sintetica() && EstaSob(seguintes.front()->classif, conta.classif);
     FLinhas.ManterComOsTotais(conta, FModelo.TotaisEmBaixo() && conta.titulo, classif(comConta ? 1 : 0), totalDoGrupo ? 2 : 0,
                               comConta ? 1 : 0);
+    if (!conta.titulo) return;
+    // A title keeps the line under it, and that line the next when it is a title in turn; each title after its blank line.
+    std::string_view acima = conta.classif;
+    int linhas = 2;
+    for (const TSaldo* seguinte : seguintes) {
+        if (!EstaSob(seguinte->classif, acima)) break;
+        if (!seguinte->Sintetica()) {
+            ++linhas;
+            break;
+        }
+        linhas += 2;
+        acima = seguinte->classif;
+    }
+    if (linhas > 2) FPaginas.ManterJuntas(linhas);
 }
 
 bool TBalancoEmpresa::ComPatrimonio(const TLinhaBalanco& topo) const {

@@ -16,6 +16,9 @@ namespace {
 /// The day's totals, balances and sums.
 const TEspaco BandasDoBloco{{scInicioDoBloco}, {scLinha, 4}, {scFimDoBloco}};
 
+/// The levels of the headings that a page which goes on with them repeats.
+enum TNivelCaixa : std::size_t { nvDia, nvImovel, nvContrapartida };
+
 std::string DescricaoImovel(const TLancamentoCaixa& lancamento) {
     return lancamento.imovel ? std::to_string(*lancamento.imovel) + " " + lancamento.nomeImovel : "Lançamento sem Imóvel informado";
 }
@@ -84,7 +87,7 @@ bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
     };
     double saldo = AbrirTrecho(trecho, conversao);
     FContraPartida.reset();
-    FDiaAberto.clear();
+    FContinuacao.Fechar();
     const int total = lancamentos.Total();
     while (!lancamentos.Eof()) {
         const TData dia = lancamentos.Atual().data;
@@ -110,11 +113,7 @@ bool TDiasCaixa::Imprimir(const TTrechoCaixa& trecho) {
     return true;
 }
 
-void TDiasCaixa::AposCabecalho() {
-    if (FDiaAberto.empty()) return;
-    FParams.SetValues("C1", FDiaAberto);
-    FReport.RepPrintSection(scContinuacaoDia);
-}
+void TDiasCaixa::AposCabecalho() { FContinuacao.Repetir(); }
 
 TLancamentosCaixa TDiasCaixa::LerLancamentos(TPeriodo periodo) {
     return {FCaixa, periodo, FForma.ordem, FFiltro, /*semTransferencias=*/true};
@@ -154,13 +153,17 @@ double TDiasCaixa::SaldoConvertido(const TConversaoCaixa& conversao) const {
 // `anterior` is null for a day's first line.
 TnStringArray TDiasCaixa::Subtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) const {
     TnStringArray textos;
-    if (FForma.porImovel && (!anterior || anterior->imovel != lancamento.imovel)) textos.push_back(DescricaoImovel(lancamento));
+    if (MudaImovel(lancamento, anterior)) textos.push_back(DescricaoImovel(lancamento));
     if (!MudaContrapartida(lancamento, anterior)) return textos;
     const TCodigo contrapartida = *lancamento.contrapartida;
     const auto* conta = FPlano->Procurar(contrapartida);
     const bool descrita = conta && (!conta->sintetica || FForma.descreveSinteticas);
     textos.push_back(Espacos(FForma.recuoContrapartida) + std::to_string(contrapartida) + " " + (descrita ? conta->descricao : ""));
     return textos;
+}
+
+bool TDiasCaixa::MudaImovel(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) const {
+    return FForma.porImovel && (!anterior || anterior->imovel != lancamento.imovel);
 }
 
 bool TDiasCaixa::MudaContrapartida(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) const {
@@ -170,16 +173,23 @@ bool TDiasCaixa::MudaContrapartida(const TLancamentoCaixa& lancamento, const TLa
 void TDiasCaixa::ImprimirNoDia(std::string_view dia, const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior,
                                const TEspaco& seguintes) {
     const auto subtitulos = Subtitulos(lancamento, anterior);
+    const bool imovel = MudaImovel(lancamento, anterior);
+    const bool contrapartida = MudaContrapartida(lancamento, anterior);
+    // A page that these start goes on with none of the headings that they replace.
+    if (!anterior || imovel || contrapartida) FContinuacao.Fechar(!anterior ? nvDia : imovel ? nvImovel : nvContrapartida);
     TEspaco juntas{{scSubtitulo, static_cast<int>(subtitulos.size())}, {scLinha}};
     juntas.insert(juntas.end(), seguintes.begin(), seguintes.end());
     if (!anterior) juntas.push_back({scDia});
     if (!anterior || !subtitulos.empty() || !seguintes.empty()) ManterJuntas(FReport, juntas);
     if (!anterior) {
         ImprimirTexto(scDia, dia);
-        FDiaAberto = dia;
+        FContinuacao.Abrir(nvDia, {std::string{dia}});
     }
-    for (const auto& subtitulo : subtitulos) ImprimirTexto(scSubtitulo, subtitulo);
-    if (MudaContrapartida(lancamento, anterior)) FContraPartida = lancamento.contrapartida;
+    for (std::size_t indice = 0; indice < subtitulos.size(); ++indice) {
+        ImprimirTexto(scSubtitulo, subtitulos[indice]);
+        FContinuacao.Abrir(imovel && indice == 0 ? nvImovel : nvContrapartida, {subtitulos[indice]});
+    }
+    if (contrapartida) FContraPartida = lancamento.contrapartida;
     ImprimirLancamento(lancamento);
 }
 
@@ -208,15 +218,22 @@ double TDiasCaixa::ImprimirBlocoDoDia(TData dia, TDebitoCredito totais, double s
     imprimirSaldo("Saldo atual", EhNegativo(saldoAtual), saldoAtual);
     ImprimirSomas("Somas", {RoundValor(somas.debito), RoundValor(somas.credito)});
     FReport.RepPrintSection(scFimDoBloco);
-    FDiaAberto.clear();
+    FContinuacao.Fechar();
     return saldoAtual;
 }
 
 // Under a heading of its own where the lines stand under their counterpart or property, which it has none of.
 void TDiasCaixa::ImprimirAjuste(int lado, double valor) {
     constexpr std::string_view texto = LegendaAjusteConversao;
-    if (FUsaContraPartida || FForma.porImovel)
-        ImprimirTexto(scSubtitulo, Espacos(FUsaContraPartida ? FForma.recuoContrapartida : 0) + std::string{texto});
+    if (FUsaContraPartida || FForma.porImovel) {
+        FContinuacao.Fechar(nvImovel);
+        TEspaco juntas{{scSubtitulo}, {scLinha}};
+        juntas.insert(juntas.end(), BandasDoBloco.begin(), BandasDoBloco.end());
+        ManterJuntas(FReport, juntas);
+        const auto subtitulo = Espacos(FUsaContraPartida ? FForma.recuoContrapartida : 0) + std::string{texto};
+        ImprimirTexto(scSubtitulo, subtitulo);
+        FContinuacao.Abrir(nvImovel, {subtitulo});
+    }
     ImprimirValor(texto, lado, valor);
 }
 

@@ -21,6 +21,7 @@ enum TSectionCaixa : int {
     scCabecalho = 13,
     scTitulos = 14,
     scContinuacaoDia = 15,
+    scContinuacaoSubtitulo = 16,
 };
 
 /// How one cash book differs from the other.
@@ -54,7 +55,8 @@ public:
     bool IniciarEmpresa(const TEmpresa& empresa, std::span<const TTrechoCaixa> trechos);
     /// True when it printed a line and was not cancelled.
     bool Imprimir(const TTrechoCaixa& trecho);
-    /// For the page event, after the header: a page that goes on with a day names it again.
+    /// For the page event, after the header: a page that goes on with a day names it again, and the property and the counterpart
+    /// whose lines it goes on with.
     void AposCabecalho();
 
 private:
@@ -72,6 +74,7 @@ private:
     double SaldoConvertido(const TConversaoCaixa& conversao) const;
     /// The headings that go before an entry: its property and its counterpart, where they change.
     TnStringArray Subtitulos(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) const;
+    bool MudaImovel(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) const;
     bool MudaContrapartida(const TLancamentoCaixa& lancamento, const TLancamentoCaixa* anterior) const;
     /// An entry after the day's heading, when it is the first, and its subtitles, all kept on the entry's page, with `seguintes`
     /// too: the bands that must follow it there.
@@ -105,6 +108,7 @@ private:
     std::optional<TPlanoContas> FPlano;
     /// The last one shown.
     std::optional<TCodigo> FContraPartida;
-    /// The heading of the day whose lines are printing; empty between days.
-    std::string FDiaAberto;
+    /// The day whose lines are printing, and its property and counterpart.
+    TContinuacao FContinuacao{FReport,
+                              {{scContinuacaoDia, {"C1"}}, {scContinuacaoSubtitulo, {"C2"}}, {scContinuacaoSubtitulo, {"C2"}}}};
 };

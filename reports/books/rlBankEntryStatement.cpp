@@ -57,7 +57,7 @@ public:
     void Imprimir() {
         // The query reads the lines of the period, and would pass over one whose date is none, with the balances or without.
         ConferirDatasGravadas("CONCBANCLCTO", "DATALCTOBANC");
-        const TEventos eventos{FReport, {.inicioPagina = [this] { ImprimirContinuacao(); }}};
+        const TEventos eventos{FReport, {.inicioPagina = [this] { FContinuacao.Repetir(); }}};
         for (FDados.First(); !FDados.Eof();) {
             FCabecalho.Executar(FLinha.CODIGOEMPRESA.AsInteger());
             const TPlanoContas plano{FLinha.CODIGOEMPRESA.AsInteger()};
@@ -73,10 +73,10 @@ private:
         const auto titulo = "Conta: " + (conta ? conta->classif + Espacos(5) + codigo + Espacos(2) + conta->descricao : codigo);
         R1.SetValue(titulo);
         if (std::exchange(FOutraConta, true)) FReport.RepPrintSection(scSeparador);
-        FContinuacao.clear();  // a page that the heading starts goes on with no account
+        FContinuacao.Fechar();  // a page that the heading starts goes on with no account
         ManterJuntas(FReport, {{scConta}, {scLinha}});
         FReport.RepPrintSection(scConta);
-        FContinuacao = titulo + "   Filial: " + FLinha.CODIGOESTAB.AsString();
+        FContinuacao.Abrir(0, {titulo + "   Filial: " + FLinha.CODIGOESTAB.AsString()});
         if (FComSaldos) ImprimirSaldoAnterior();
 
         const TQuebra daConta{FDados, {FLinha.CODIGOEMPRESA, FLinha.CODIGOESTAB, FLinha.CONTACTB}};
@@ -88,14 +88,7 @@ private:
             if (FComSaldos && (!daConta.Continua() || FLinha.DATALCTOBANC.AsDate() != dia)) PreencherSaldoDoDia();
             FReport.RepPrintSection(scLinha);
         }
-        FContinuacao.clear();
-    }
-
-    /// For the page event: a page that goes on with an account names it again.
-    void ImprimirContinuacao() {
-        if (FContinuacao.empty()) return;
-        FParams.SetValues("C1", FContinuacao);
-        FReport.RepPrintSection(scContinuacao);
+        FContinuacao.Fechar();
     }
 
     void ImprimirSaldoAnterior() {
@@ -160,7 +153,7 @@ private:
     int FNatureza = ntDevedora;
     double FSaldo = 0;
     /// The heading of the account whose lines are printing, with its branch.
-    std::string FContinuacao;
+    TContinuacao FContinuacao{FReport, {{scContinuacao, {"C1"}}}};
 };
 
 class TrlBankEntryStatement final : public TnrwBaseDll {

@@ -15,7 +15,8 @@ namespace {
 enum TSection : int {
     scTitulo = 8,
     scValores = 9,
-    scEspacoDoTitulo = 13,  ///< never printed: its height is the room that a heading needs
+    scContinuacao = 13,
+    scContinuacaoSubtitulo = 14,
 };
 
 TPeriodo LerPeriodoValido(const TnpqPowerParam& params) {
@@ -41,7 +42,8 @@ TListagemSaldos::TListagemSaldos(TnrwReport& report, TOpcoesListagem opcoes)
                  {.impressaoIndividual = FParams.Flag("pImpressaoIndividual", true),
                   .sections = {FOpcoes.sectionCabecalho, FOpcoes.sectionCabecalho},
                   .sectionTitulos = FOpcoes.sectionTitulos,
-                  .codigoEstab = FParams.Texto("pCodigoEstab")}} {
+                  .codigoEstab = FParams.Texto("pCodigoEstab")}},
+      FContinuacao{report, {{scContinuacao, {"C1", "C2", "C3"}}, {scContinuacaoSubtitulo, {"C4"}}}} {
     if (FDoChamador) ExigirMontantes(*FDoChamador);
     MostrarObjetos(report, {"EtqFilial"}, FRelacionarFiliais);
     EscreverTitulo();
@@ -80,6 +82,7 @@ void TListagemSaldos::ImprimirEmpresa(const TEmpresa& empresa) {
                         FApelidoEstab.PegarApelidoEstab(saldo.estab));
     }
     EncerrarEmpresa();
+    FContinuacao.Fechar();
 }
 
 // The caller's rows print for every company, and keep the order and the filter that they are given here.
@@ -110,16 +113,26 @@ int TListagemSaldos::Natureza(const std::string& classif) const {
     return grupo && FNaturezas[*grupo].AsInteger() == ntCredora ? ntCredora : ntDevedora;
 }
 
-void TListagemSaldos::ImprimirTitulo(const std::string& codigo, const TSaldo& saldo) {
-    FParams.SetValues("R1", codigo);
-    FParams.SetValues("R2", saldo.Sintetica() ? "S" : "");
-    FParams.SetValues("R3", saldo.classif + AposClassificacao + saldo.descricao);
-    ImprimirComEspaco(scTitulo, scEspacoDoTitulo);
+void TListagemSaldos::ImprimirTitulo(const std::string& codigo, const TSaldo& saldo, bool comSubtitulo) {
+    const std::vector<std::string> valores{codigo, saldo.Sintetica() ? "S" : "",
+                                           saldo.classif + AposClassificacao + saldo.descricao};
+    FContinuacao.Fechar();
+    FParams.SetValues("R1", valores[0]);
+    FParams.SetValues("R2", valores[1]);
+    FParams.SetValues("R3", valores[2]);
+    TEspaco juntas{{scTitulo}, {scValores}};
+    if (comSubtitulo) juntas.push_back({FOpcoes.sectionSubtitulo});
+    ManterJuntas(FReport, juntas);
+    FReport.RepPrintSection(scTitulo);
+    FContinuacao.Abrir(0, valores);
 }
 
-void TListagemSaldos::ImprimirComEspaco(int section, int espaco) {
-    ManterJuntas(FReport, {{espaco}});
-    FReport.RepPrintSection(section);
+void TListagemSaldos::ImprimirSubtitulo(const std::string& texto) {
+    FContinuacao.Fechar(1);
+    FParams.SetValues("R1", texto);
+    ManterJuntas(FReport, {{FOpcoes.sectionSubtitulo}, {scValores}});
+    FReport.RepPrintSection(FOpcoes.sectionSubtitulo);
+    FContinuacao.Abrir(1, {texto});
 }
 
 void TListagemSaldos::ImprimirValores(const std::string& data, const TSaldo& saldo, const std::string& filial) {

@@ -6,6 +6,7 @@
 
 #include "frame/balances.h"
 #include "frame/events.h"
+#include "frame/paging.h"
 #include "frame/provider.h"
 #include "host/accounting.h"
 
@@ -20,6 +21,8 @@ struct TOpcoesListagem {
     std::string ordem;
     int sectionCabecalho = SemSection;
     int sectionTitulos = SemSection;
+    /// Of the second level of headings, if there is one.
+    int sectionSubtitulo = SemSection;
 };
 
 /// Prints the provider's rows or, with pClientRefer, the caller's. A listing says which rows it wants and prints their headings.
@@ -43,10 +46,10 @@ protected:
     virtual void AntesDaLinha(const TSaldo& saldo) = 0;
     virtual void EncerrarEmpresa() {}
 
-    /// "Conta: 103", then the title mark, classification and description.
-    void ImprimirTitulo(const std::string& codigo, const TSaldo& saldo);
-    /// Starts a new page unless the band `espaco` still fits.
-    void ImprimirComEspaco(int section, int espaco);
+    /// "Conta: 103", then the title mark, classification and description, on the page of the line, and of the subtitle, that
+    /// follow it. A page that goes on with its lines names it again, and so the subtitle.
+    void ImprimirTitulo(const std::string& codigo, const TSaldo& saldo, bool comSubtitulo = false);
+    void ImprimirSubtitulo(const std::string& texto);
     /// The balances take D or C by the nature of the classification's group.
     void ImprimirValores(const std::string& data, const TSaldo& saldo, const std::string& filial);
 
@@ -70,6 +73,10 @@ private:
     TValores FNaturezas;
     TnApelidoEstab FApelidoEstab;
     TnCabecalhoRelatorio FCabecalho;
+    TContinuacao FContinuacao;
     // Last: its handlers reach the members above from the moment it is built.
-    TEventos FEventos{FReport, FCabecalho};
+    TEventos FEventos{FReport, {.inicioPagina = [this] {
+                          FCabecalho.ImpressaoCabecalho();
+                          FContinuacao.Repetir();
+                      }}};
 };

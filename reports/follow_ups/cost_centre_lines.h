@@ -18,6 +18,7 @@ enum TSectionCentros : int {
     scAbertura = 10,  ///< before the titles, and before a synthetic account or centre
     scFecho = 11,     ///< after the titles, and after a centre's accounts
     scTitulos = 12,
+    scContinuacaoCentro = 13,
 };
 
 /// The rows that the provider gave for one account, or for one centre of the tree.

@@ -37,7 +37,8 @@ TOpcoesListagem OpcoesListagem(const TNiveis& niveis) {
             .naturezas = niveis.naturezas,
             .ordem = std::string{"ID;CLASSIFCONTA;TIPOCONTA;DESCRCONTA;"} + niveis.primeiro.coluna + ";" + niveis.segundo.coluna,
             .sectionCabecalho = scCabecalho,
-            .sectionTitulos = scTitulos};
+            .sectionTitulos = scTitulos,
+            .sectionSubtitulo = scSubtitulo};
 }
 
 class TSaldosGerenciais final : public TListagemSaldos {
@@ -83,12 +84,10 @@ private:
     void AntesDaLinha(const TSaldo& saldo) override {
         const auto primeiro = FPrimeiro.AsString(), segundo = FSegundo.AsString();
         const bool outroPrimeiro = primeiro != FUltimoPrimeiro;
-        if (outroPrimeiro) ImprimirTitulo(FNiveis.primeiro.legenda + primeiro, saldo);
-        if (!FSegundo.IsNull() && (outroPrimeiro || segundo != FUltimoSegundo)) {
-            FParams.SetValues("R1",
-                              FNiveis.segundo.legenda + segundo + "     " + saldo.classif + AposClassificacao + saldo.descricao);
-            ImprimirComEspaco(scSubtitulo, scCabecalho);
-        }
+        const bool outroSegundo = !FSegundo.IsNull() && (outroPrimeiro || segundo != FUltimoSegundo);
+        if (outroPrimeiro) ImprimirTitulo(FNiveis.primeiro.legenda + primeiro, saldo, outroSegundo);
+        if (outroSegundo)
+            ImprimirSubtitulo(FNiveis.segundo.legenda + segundo + "     " + saldo.classif + AposClassificacao + saldo.descricao);
         FUltimoPrimeiro = primeiro;
         FUltimoSegundo = segundo;
     }

@@ -98,7 +98,10 @@ private:
             FParams.SetValues("R1", centro.Titulo());
             FLinhas.ImprimirCabecalho(scCentro, contas.empty() ? nullptr : &contas.front());
         }
+        // Its heading, or its line of totals, has just printed.
+        FContinuacao.Abrir(0, {centro.Titulo()});
         for (const auto& conta : contas) FLinhas.Imprimir(FEmpresa, conta, TextoDaConta(conta.linha, FTextoConta));
+        FContinuacao.Fechar();
         FReport.RepPrintSection(scFecho);
     }
 
@@ -136,8 +139,13 @@ private:
     TCodigo FEmpresa = 0;
     /// A later company's pages restart at its first analytic centre, and not at all when that one has no accounts.
     bool FReinicioPendente = false;
+    /// The centre whose accounts are printing.
+    TContinuacao FContinuacao{FReport, {{scContinuacaoCentro, {"C8"}}}};
     // Last: its handlers reach the members above from the moment it is built.
-    TEventos FEventos{FReport, {.inicioPagina = [this] { FLinhas.ImprimirTitulosColunas(); }}};
+    TEventos FEventos{FReport, {.inicioPagina = [this] {
+                          FLinhas.ImprimirTitulosColunas();
+                          FContinuacao.Repetir();
+                      }}};
 };
 
 class TrlCostCenterTracking final : public TnrwBaseDll {

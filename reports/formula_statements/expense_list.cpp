@@ -1,9 +1,11 @@
 #include "expense_list.h"
 
 #include <algorithm>
+#include <span>
 
 #include "frame/account_text.h"
 #include "frame/options.h"
+#include "frame/paging.h"
 
 namespace {
 
@@ -35,14 +37,22 @@ bool TListaDespesas::ImprimirContas() {
     if (FImpSintetica) std::erase_if(contas, [](const TSaldo& conta) { return !conta.Sintetica(); });
     const auto imprimirTotal = [&](const TDespesa& total, bool /*primeiro*/) { ImprimirTotalAbaixo(total); };
 
+    const auto imprime = [&](const TSaldo& conta) { return Imprime(conta) && conta.conta != FContaDespesa; };
+    const auto ultima = std::ranges::find_if(contas.rbegin(), contas.rend(), imprime);
     int impressas = 0;
-    for (const auto& conta : contas) {
+    for (std::size_t indice = 0; indice < contas.size(); ++indice) {
+        const auto& conta = contas[indice];
         if (!Imprime(conta)) continue;
         FListaSomaAbaixo.FecharAntesDe(conta.classif, imprimirTotal);
         ++impressas;
         if (conta.conta == FContaDespesa) continue;
+        // The last line goes along with the totals below that close after it, and with the expenses' total after a blank line.
+        if (ultima != contas.rend() && &conta == &*ultima) {
+            const int totais = FTotalEmBaixo ? FListaSomaAbaixo.Quantos() + (conta.Sintetica() ? 1 : 0) : 0;
+            ManterJuntas(FReport, {{scLinha, 2 + totais}, {scLinhaEmBranco}});
+        }
         if (conta.Sintetica())
-            ImprimirTitulo(conta);
+            ImprimirTitulo(conta, LinhasDoTitulo(std::span<const TSaldo>{contas}.subspan(indice), imprime));
         else
             ImprimirAnalitica(conta);
         if (FReport.CSLShowProgress(impressas, static_cast<int>(contas.size()))) return true;
@@ -56,9 +66,10 @@ bool TListaDespesas::Imprime(const TSaldo& conta) const {
            std::ranges::any_of(FFiliais, [&](const TSaldosFilial& filial) { return filial.TemMovimento(conta.conta); });
 }
 
-void TListaDespesas::ImprimirTitulo(const TSaldo& titulo) {
+void TListaDespesas::ImprimirTitulo(const TSaldo& titulo, int juntas) {
     const TDespesa despesa{titulo.classif, titulo.descricao, Movimento(titulo.conta)};
     if (FUltimaLinha != TUltimaLinha::TotalDeTitulo) PularLinha();
+    ManterJuntas(FReport, {{scLinha, juntas}, {scLinhaEmBranco, FPularLinha ? juntas - 1 : 0}});
     ImprimirDespesa(despesa, !FTotalEmBaixo);
     if (FTotalEmBaixo) FListaSomaAbaixo.Guardar(despesa);
 }
@@ -79,6 +90,8 @@ void TListaDespesas::ImprimirAnalitica(const TSaldo& conta) {
 void TListaDespesas::ImprimirComTotal(const TSaldo& conta, const std::vector<TDespesa>& parcelas) {
     const TDespesa total{conta.classif, AnsiUpperCase(conta.descricao), Movimento(conta.conta)};
     PularLinha();
+    // The account heads its branches' lines, and with its total below it closes them: they stay on one page.
+    ManterJuntas(FReport, {{scLinha, 1 + static_cast<int>(parcelas.size()) + (FTotalEmBaixo ? 1 : 0)}});
     ImprimirDespesa(total, !FTotalEmBaixo);
     for (const auto& parcela : parcelas) ImprimirDespesa(parcela);
     if (FTotalEmBaixo) FLinha.Imprimir(RecuoDaClassif(total.classif) + TotalDe + total.descricao, total.movimento);

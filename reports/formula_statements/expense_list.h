@@ -51,7 +51,8 @@ private:
 
     bool ImprimirContas();
     bool Imprime(const TSaldo& conta) const;
-    void ImprimirTitulo(const TSaldo& titulo);
+    /// On the page of the `juntas` lines that it and the titles under it head.
+    void ImprimirTitulo(const TSaldo& titulo, int juntas);
     void ImprimirAnalitica(const TSaldo& conta);
     void ImprimirComTotal(const TSaldo& conta, const std::vector<TDespesa>& parcelas);
     void ImprimirTotalAbaixo(const TDespesa& total);

@@ -1,5 +1,6 @@
 #include "formula_lines.h"
 
+#include "frame/paging.h"
 #include "host/format.h"
 
 TLinhaValor::TLinhaValor(TnrwReport& report, int section, TNomesLinha nomes)
@@ -20,6 +21,8 @@ void TLinhaValor::Imprimir(std::string_view texto, std::optional<double> valor) 
 void ImprimirMeses(TPaginasFormulas& paginas, const TLinhaValor& linha, int sectionTraco, std::span<const TValorMes> meses) {
     double total = 0;
     for (const auto& [competencia, valor] : meses) {
+        // The last month goes along with the total.
+        if (&competencia == &meses.back().competencia) ManterJuntas(paginas.Report(), {{linha.Section(), 2}, {sectionTraco}});
         linha.Imprimir(FormatDateTime("mmm/yy", competencia), valor);
         total += valor;
     }

@@ -19,6 +19,7 @@ public:
 
     /// Without an amount, its column stays empty.
     void Imprimir(std::string_view texto, std::optional<double> valor = {}) const;
+    int Section() const { return FSection; }
 
 private:
     TnrwReport& FReport;

@@ -1,5 +1,6 @@
 // The revenue statement: each configured revenue, a sum of account balances, under its group and perhaps split by branch; or each
 // group month by month.
+#include <algorithm>
 #include <map>
 
 #include "formula_balances.h"
@@ -138,6 +139,8 @@ private:
     void ImprimirModeloLista(const TGruposReceitas& grupos, const TSaldosFiliais& filiais) {
         if (filiais.empty()) return;
         for (const auto& grupo : grupos) {
+            // The group's heading stays with its first revenue, as a revenue listed by branch stays with its branches.
+            if (!grupo.receitas.empty()) ManterJuntas(FReport, {{scGrupo}, {scLinha, LinhasDaReceita(filiais)}});
             FLinhaGrupo.Imprimir(grupo.descricao);
             for (const auto& receita : grupo.receitas) {
                 if (FRelFiliais)
@@ -149,16 +152,28 @@ private:
         FPaginas.Encerrar();
     }
 
+    /// The last branch has its line even without balance rows.
+    static bool TemLinha(const TSaldosFilial& filial, const TSaldosFiliais& filiais) {
+        return !filial.Linhas().empty() || &filial == &filiais.back();
+    }
+
+    /// A revenue's lines: its own, and by branch a line for each branch and perhaps its total below.
+    int LinhasDaReceita(const TSaldosFiliais& filiais) const {
+        if (!FRelFiliais) return 1;
+        const auto ramos = std::ranges::count_if(filiais, [&](const TSaldosFilial& filial) { return TemLinha(filial, filiais); });
+        return 1 + static_cast<int>(ramos) + (FTotalEmBaixo ? 1 : 0);
+    }
+
     void ImprimirPorFilial(const TReceita& receita, const TSaldosFiliais& filiais) {
         double total = 0;
         for (const auto& filial : filiais) total += filial.Contas().Avaliar(receita.formula);
 
+        // The branches' lines name no revenue, so they stay on its page.
+        ManterJuntas(FReport, {{scLinha, LinhasDaReceita(filiais)}});
         FLinha.Imprimir(receita.descricao, FTotalEmBaixo ? std::nullopt : std::optional{total});
-        for (const auto& filial : filiais) {
-            // The last branch has its line even without balance rows.
-            if (filial.Linhas().empty() && &filial != &filiais.back()) continue;
-            FLinha.Imprimir("   Filial: " + filial.Apelido(), filial.Contas().Avaliar(receita.formula));
-        }
+        for (const auto& filial : filiais)
+            if (TemLinha(filial, filiais))
+                FLinha.Imprimir("   Filial: " + filial.Apelido(), filial.Contas().Avaliar(receita.formula));
         if (FTotalEmBaixo) FLinha.Imprimir("*** Total de " + receita.descricao, total);
         ImprimirSeCouber(FReport, scLinhaEmBranco);
     }
@@ -176,6 +191,7 @@ private:
 
     void ImprimirCabecalhoGrupo(const std::string& descricao) {
         FParams.SetValues("P3", descricao);
+        ManterJuntas(FReport, {{scGrupoMensal}, {scTitulos}, {scLinhaMes}});
         FReport.RepPrintSection(scGrupoMensal);
         FReport.RepPrintSection(scTitulos);
     }

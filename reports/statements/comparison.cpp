@@ -2,6 +2,7 @@
 
 #include "frame/captions.h"
 #include "frame/options.h"
+#include "frame/paging.h"
 #include "frame/progress.h"
 #include "host/format.h"
 
@@ -27,18 +28,31 @@ bool TComparativo::Gerar(const TEmpresa& empresa, int tipoSaldoCtb) {
     return !FLinhas.empty();
 }
 
+TLinhaComparada TComparativo::Comparar(const TLinhaDemonstrativo& linha, const TPassos& passos) const {
+    TLinhaComparada comparada{linha};
+    if (passos.admiteAtual(linha.imprimir, linha)) comparada.atual = &linha;
+    const auto anterior = FAnteriores.find(Chave(linha));
+    if (anterior != FAnteriores.end() && passos.admiteAnterior(linha.imprimir, anterior->second))
+        comparada.anterior = &anterior->second;
+    return comparada;
+}
+
 void TComparativo::Imprimir(const TPassos& passos) const {
     const bool soGrupos = FlagEstrito(FReport.GetParams(), "pImpSintetica");
+    const auto imprime = [&](const TLinhaDemonstrativo& linha) {
+        if (soGrupos && linha.Conta()) return false;
+        const auto comparada = Comparar(linha, passos);
+        return comparada.atual || comparada.anterior;
+    };
     TProgresso progresso{FReport, FLinhas.size()};
-    for (const auto& linha : FLinhas) {
+    for (std::size_t indice = 0; indice < FLinhas.size(); ++indice) {
         if (progresso.Avancar()) return;
-        if (soGrupos && linha.Conta()) continue;
-
-        TLinhaComparada comparada{linha};
-        if (passos.admiteAtual(linha.imprimir, linha)) comparada.atual = &linha;
-        const auto anterior = FAnteriores.find(Chave(linha));
-        if (anterior != FAnteriores.end() && passos.admiteAnterior(linha.imprimir, anterior->second))
-            comparada.anterior = &anterior->second;
-        if (comparada.atual || comparada.anterior) passos.imprimir(comparada);
+        const auto& linha = FLinhas[indice];
+        if (!imprime(linha)) continue;
+        if (passos.manterJuntas) {
+            const int juntas = LinhasDoGrupo(std::span<const TLinhaDemonstrativo>{FLinhas}.subspan(indice), imprime);
+            if (juntas > 1) passos.manterJuntas(juntas);
+        }
+        passos.imprimir(Comparar(linha, passos));
     }
 }

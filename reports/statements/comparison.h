@@ -32,6 +32,8 @@ public:
         TAdmite admiteAtual;
         TAdmite admiteAnterior;
         std::function<void(const TLinhaComparada&)> imprimir;
+        /// Before a group, with the lines that must share its page, when there are more than one.
+        std::function<void(int linhas)> manterJuntas;
     };
 
     /// Raises when the earlier period is not before the period.
@@ -43,6 +45,8 @@ public:
     void Imprimir(const TPassos& passos) const;
 
 private:
+    TLinhaComparada Comparar(const TLinhaDemonstrativo& linha, const TPassos& passos) const;
+
     TnrwReport& FReport;
     TProvedorDemonstrativo FProvedor;
     std::optional<TProvedorDemonstrativo> FProvedorAnterior;

@@ -1,6 +1,7 @@
 // The balance sheet of a company that opted for IFRS: each account at the final date, at an earlier date and at the IFRS base
 // date. The last two columns leave out the IFRS adjustments (origin AI), which enter only the group totals of the last.
 #include <utility>
+#include <vector>
 
 #include "frame/amounts.h"
 #include "frame/form.h"
@@ -113,11 +114,14 @@ private:
     bool ImprimirGrupo(std::span<const TSaldo> linhas) {
         const auto grupo = PegarGrupoClassif(linhas.front().classif);
         bool comLinhas = false;
-        for (auto restantes = linhas; !restantes.empty(); restantes = restantes.subspan(1)) {
-            const TSaldo& saldo = restantes.front();
-            if (FFiltro.Seleciona(saldo) && !FFiltro.Zerada(restantes, FSaldos.anteriores)) {
+        std::vector<bool> impressas(linhas.size());
+        for (std::size_t indice = 0; indice < linhas.size(); ++indice)
+            impressas[indice] = FFiltro.Seleciona(linhas[indice]) && !FFiltro.Zerada(linhas.subspan(indice), FSaldos.anteriores);
+        for (std::size_t indice = 0; indice < linhas.size(); ++indice) {
+            if (impressas[indice]) {
                 if (!std::exchange(comLinhas, true) && FGrupos.TemCabecalho(grupo)) ImprimirCabecalho(grupo);
-                ImprimirConta(saldo);
+                FPaginas.ManterJuntas(LinhasJuntasNoGrupo(linhas, impressas, indice));
+                ImprimirConta(linhas[indice]);
             }
             if (FProgresso.Avancar()) return false;
         }

@@ -72,9 +72,12 @@ public:
         if (!FComparativo.Gerar(empresa, PegarTipoSaldoCtbEmpresa(empresa.codigo, FParams.Inteiro("pTipoSaldoCtb")))) return;
 
         const TIndiceNotas notas{empresa.codigo, FParams.Texto("pIndiceNotaExplica")};
-        FComparativo.Imprimir({.admiteAtual = RegrasEm(empresa, "pDataInicial"),
-                               .admiteAnterior = RegrasEm(empresa, "pDataInicialPerAnt"),
-                               .imprimir = [&](const TLinhaComparada& comparada) { ImprimirLinha(comparada, notas); }});
+        FComparativo.Imprimir(
+            {.admiteAtual = RegrasEm(empresa, "pDataInicial"),
+             .admiteAnterior = RegrasEm(empresa, "pDataInicialPerAnt"),
+             .imprimir = [&](const TLinhaComparada& comparada) { ImprimirLinha(comparada, notas); },
+             // Each group after its blank line.
+             .manterJuntas = [&](int linhas) { FPaginas.ManterJuntas(scLinha, FPularLinha ? 2 * linhas - 1 : linhas); }});
         FPaginas.Encerrar();
         if (FGrafico) FReport.RepPrintSection(scFecho);
     }

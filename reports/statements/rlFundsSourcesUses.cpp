@@ -5,6 +5,7 @@
 #include "frame/form.h"
 #include "frame/layout.h"
 #include "frame/options.h"
+#include "frame/paging.h"
 #include "frame/registration.h"
 #include "host/format.h"
 #include "statement_pages.h"
@@ -61,7 +62,14 @@ public:
         if (!FComparativo.Gerar(empresa)) return false;
         FCabecalho.Executar(empresa.codigo);
         FEncerramento.IniciarEmpresa(empresa);
-        FComparativo.Imprimir({Admite, Admite, [this](const TLinhaComparada& comparada) { ImprimirLinha(comparada); }});
+        FComparativo.Imprimir({.admiteAtual = Admite,
+                               .admiteAnterior = Admite,
+                               .imprimir = [this](const TLinhaComparada& comparada) { ImprimirLinha(comparada); },
+                               // Each group after its blank line.
+                               .manterJuntas =
+                                   [this](int linhas) {
+                                       ManterJuntas(FReport, {{scLinha, linhas}, {scLinhaEmBranco, FPularLinha ? linhas : 0}});
+                                   }});
         return true;
     }
 

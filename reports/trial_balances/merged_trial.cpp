@@ -1,10 +1,14 @@
 #include "merged_trial.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "frame/account_text.h"
 #include "frame/amounts.h"
 #include "frame/captions.h"
+#include "frame/paging.h"
 #include "frame/progress.h"
 #include "host/accounting.h"
 #include "host/format.h"
@@ -93,19 +97,40 @@ void TBalanceteMesclado::ImprimirLinhas(TnClientDataSet& saldos) {
     const TMapSaldo map{saldos};
     const auto CODIGOCENTROCUSTO = saldos["CODIGOCENTROCUSTO"], LINHAEMBRANCO = saldos["LINHAEMBRANCO"];
 
+    // Read ahead, so that a heading knows the lines that it keeps on its page.
+    std::vector<TLinhaMesclada> linhas;
+    for (saldos.First(); !saldos.Eof(); saldos.Next())
+        linhas.push_back({map.Ler(), map.CONTACTB.Value(), CODIGOCENTROCUSTO.Value(), static_cast<int>(LINHAEMBRANCO.AsInteger())});
+    std::vector<bool> impressas;
+    for (const auto& linha : linhas)
+        impressas.push_back(!PassaDoNivel(linha.classif, nivel) && (!omitirZeradas || TemSaldoOuMovimento(linha, copia)));
+    const auto imprime = [&](const TLinhaMesclada& linha) { return impressas[&linha - linhas.data()]; };
+
     FBases = {};
-    for (saldos.First(); !saldos.Eof();) {
+    std::size_t indice = 0;
+    for (saldos.First(); !saldos.Eof(); ++indice) {
         if (InformarProgresso(FReport, saldos)) return;
-        const TLinhaMesclada linha{map.Ler(), map.CONTACTB.Value(), CODIGOCENTROCUSTO.Value(),
-                                   static_cast<int>(LINHAEMBRANCO.AsInteger())};
-        if (!PassaDoNivel(linha.classif, nivel) && (!omitirZeradas || TemSaldoOuMovimento(linha, copia))) {
+        const TLinhaMesclada& linha = linhas[indice];
+        if (impressas[indice]) {
             PreencherLinha(linha);
             IncluirLinhaExportacao(linha);
+            const int juntas = LinhasDoCabecalho(std::span<const TLinhaMesclada>{linhas}.subspan(indice), imprime,
+                                                 [](const TLinhaMesclada& abaixo, const TLinhaMesclada& acima) {
+                                                     return abaixo.Externa() && Encabeca(abaixo, acima);
+                                                 });
+            if (juntas > 1 && Encabeca(*std::ranges::find_if(linhas.begin() + indice + 1, linhas.end(), imprime), linha))
+                FPaginas.ManterLinhasJuntas(FParams.Flag("pPularLinha") ? 2 * juntas - 1 : juntas);
             ImprimirLinha(linha);
         }
         saldos.Next();
         if (quebraGrupo && PegarGrupoClassif(map.CLASSIFCONTA.AsString()) != PegarGrupoClassif(linha.classif)) QuebrarGrupo();
     }
+}
+
+// An outer line heads the inner lines beneath it, and a title the outer lines of its classification.
+bool TBalanceteMesclado::Encabeca(const TLinhaMesclada& linha, const TLinhaMesclada& acima) {
+    if (!acima.Externa()) return false;
+    return !linha.Externa() || (acima.Sintetica() && EstaSob(linha.classif, acima.classif));
 }
 
 TMontantes TBalanceteMesclado::BasePercentual(const TLinhaMesclada& linha) {

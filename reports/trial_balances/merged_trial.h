@@ -90,6 +90,8 @@ private:
     void EscreverNomeMoeda();
 
     void ImprimirLinhas(TnClientDataSet& saldos);
+    /// Whether `linha`, printed after `acima`, lies beneath it.
+    static bool Encabeca(const TLinhaMesclada& linha, const TLinhaMesclada& acima);
     TMontantes BasePercentual(const TLinhaMesclada& linha);
     void PreencherLinha(const TLinhaMesclada& linha);
     void IncluirLinhaExportacao(const TLinhaMesclada& linha);

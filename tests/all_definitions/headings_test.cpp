@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 
+#include "tests/all_definitions/grown_books.h"
 #include "tests/support/books.h"
 #include "tests/support/fixture.h"
 #include "tests/support/printout.h"
@@ -128,21 +129,6 @@ std::vector<std::string> PartedBlocks(const support::Printout& printout, const R
     return faults;
 }
 
-/// The sample's entries three times over, in every company, so that days and accounts run over many pages.
-const std::string kThreefold = R"(
-    insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB,
-                         VALORLCTOMOEDA, CODIGOHISTCTB, COMPLHIST, NUMERODCTO, CODIGOORIGLCTOCTB)
-        select CODIGOEMPRESA, CHAVELCTOCTB + 100000 * K, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB,
-               VALORLCTOMOEDA, CODIGOHISTCTB, COMPLHIST, NUMERODCTO, CODIGOORIGLCTOCTB
-          from LCTOCTB, (select 1 as K union all select 2);
-    insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, NATURLCTOCTB, CODIGOCENTROCUSTO, CONTACTB, DATALCTOCTB, VALORLCTOGER,
-                         VALORLCTOGERMOEDA)
-        select CODIGOEMPRESA, CHAVELCTOCTB + 100000 * K, NATURLCTOCTB, CODIGOCENTROCUSTO, CONTACTB, DATALCTOCTB, VALORLCTOGER,
-               VALORLCTOGERMOEDA
-          from LCTOGER, (select 1 as K union all select 2);
-    insert into LCTOCTBQ100 (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOIMOVEL)
-        select CODIGOEMPRESA, CHAVELCTOCTB + 100000 * K, CODIGOIMOVEL from LCTOCTBQ100, (select 1 as K union all select 2);)";
-
 // The books and the reports whose headings are bands of their own: on the sample and on a book three times as long, no heading
 // ends a page, and a page that goes on with a day, an account or a centre says which.
 TEST(Headings, KeepTheirBlocksAndAreRepeatedWhereTheyGoOn) {
@@ -190,11 +176,11 @@ TEST(Headings, KeepTheirBlocksAndAreRepeatedWhereTheyGoOn) {
         {"rlTrialCostCenterChartMgmt", {{"pQuebraCentro", "2"}, {"pImprimirModoGrafico", "0"}}, centreChart},
         {"rlTrialCostCenterChartMgmt", {{"pQuebraCentro", "0"}, {"pTotalizarCentroCusto", "0"}}, centreChart},
     };
-    const auto grown = support::SampleWith(kThreefold);
-    for (standin::Database* books : {&support::Sample(), grown.get()})
+    standin::Database* const grown = &EntriesThreefold();
+    for (standin::Database* books : {&support::Sample(), grown})
         for (const auto& [report, params, roles, selfNamed] : cases)
             EXPECT_THAT(PartedBlocks(support::Print(*books, report, params), roles, selfNamed), testing::IsEmpty())
-                << report << " " << testing::PrintToString(params) << (books == grown.get() ? ", threefold" : "");
+                << report << " " << testing::PrintToString(params) << (books == grown ? ", threefold" : "");
 }
 
 // With one level and totals below, every title is followed by its own total. However many accounts come before them, none is

@@ -37,6 +37,8 @@ Line ReadLine(int pageNumber, const standin::PageBand& band, std::vector<const s
     return line;
 }
 
+}  // namespace
+
 std::vector<Line> ReadLines(const std::vector<standin::Page>& pages) {
     std::vector<Line> lines;
     int pageNumber = 0;
@@ -49,6 +51,8 @@ std::vector<Line> ReadLines(const std::vector<standin::Page>& pages) {
     }
     return lines;
 }
+
+namespace {
 
 auto Holding(const std::string& text) {
     return [&text](const Line& line) { return line.Text().find(text) != std::string::npos; };

@@ -43,6 +43,9 @@ struct Printout {
     std::vector<std::string> Exported(std::initializer_list<const char*> columns);
 };
 
+/// The bands of these pages, in printing order.
+std::vector<Line> ReadLines(const std::vector<standin::Page>& pages);
+
 /// Raises what the run raises, and also when the report leaves a handler installed.
 Printout Print(standin::Database& books, const standin::Request& request, const standin::Settings& settings = {});
 Printout Print(standin::Database& books, const std::string& report, const standin::ParamValues& params = {},

@@ -1,0 +1,202 @@
+// Every definition, on the sample and on a book of many pages: no page ends with a heading whose lines are on the next, no page
+// opens a block's figures without saying whose they are, and no page holds only totals.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <regex>
+#include <set>
+
+#include "tests/all_definitions/every.h"
+#include "tests/all_definitions/grown_books.h"
+#include "tests/all_definitions/page_faults.h"
+#include "tests/support/books.h"
+#include "tests/support/printout.h"
+
+namespace all_definitions {
+namespace {
+
+using standin::ObjectDefinition;
+
+bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+bool IsLabel(const ObjectDefinition& object) { return object.kind == ObjectDefinition::Kind::Label; }
+
+/// What the definition says of its bands: those that dress a page (its header, the column captions, the term and the
+/// signatures), those that head a block of lines, those that say that a page goes on with one, those that print titles and
+/// accounts in one style, the titles in bold, and those whose figures are all in bold, as a day's totals or the balance that a
+/// page carries over are.
+struct BandKinds {
+    std::set<int> dressing{SectionCabecalhoPagina, SectionRodapePagina};
+    std::set<int> headings;
+    std::set<int> goingOn;
+    std::set<int> titled;
+    std::set<int> summing;
+};
+
+/// Captions are bold labels between rules; a heading is a band of bold or italic labels, none of them an amount, that shows what
+/// the report fills in.
+BandKinds KindsOf(const standin::Definition& definition) {
+    BandKinds kinds;
+    for (const auto& [number, band] : definition.bands) {
+        std::vector<const ObjectDefinition*> labels;
+        bool ruled = false, written = false;
+        for (const auto& object : band.objects) {
+            if (IsLabel(object) && !object.text.empty()) labels.push_back(&object);
+            ruled = ruled || object.kind == ObjectDefinition::Kind::Line;
+            const bool term = (object.kind == ObjectDefinition::Kind::Memo || object.kind == ObjectDefinition::Kind::RichMemo) &&
+                              object.text.empty();
+            written = written || term || Holds(object.text, "[cab") || Holds(object.text, "[ass");
+        }
+        if (std::ranges::any_of(band.objects, [](const auto& object) { return object.boldWhen.has_value(); }))
+            kinds.titled.insert(number);
+        const auto bold = [](const ObjectDefinition* label) { return label->font.style.negrito; };
+        const auto styled = [](const ObjectDefinition* label) { return label->font.style.negrito || label->font.style.italico; };
+        if (std::ranges::any_of(labels, [](const auto* label) { return Holds(label->text, "Continuação..."); }))
+            kinds.goingOn.insert(number);
+        else if (written || (ruled && labels.size() > 1 && std::ranges::all_of(labels, bold)))
+            kinds.dressing.insert(number);
+        else if (!labels.empty() && std::ranges::all_of(labels, styled) &&
+                 std::ranges::none_of(labels, [](const auto* label) { return label->alignment == TAlignment::Direita; }) &&
+                 std::ranges::any_of(band.objects, [](const auto& object) { return Holds(object.text, "["); }) &&
+                 std::ranges::all_of(band.objects, [](const auto& object) {
+                     return IsLabel(object) || object.kind == ObjectDefinition::Kind::Line;
+                 }))
+            kinds.headings.insert(number);
+        else if (!labels.empty() && std::ranges::all_of(labels, bold))
+            kinds.summing.insert(number);
+    }
+    return kinds;
+}
+
+bool HasAmount(const support::Line& line) {
+    static const std::regex amount{R"(\d,\d\d)"};
+    return std::ranges::any_of(line.cells, [](const std::string& cell) { return std::regex_search(cell, amount); });
+}
+
+/// Also letter-spaced.
+bool HasWords(const support::Line& line) {
+    static const std::regex words{"[A-Za-z] ?[A-Za-z]"};
+    return std::ranges::any_of(line.cells, [](const std::string& cell) { return std::regex_search(cell, words); });
+}
+
+/// "Total", "Totais", "Subtotal", also letter-spaced, in any case.
+bool IsTotal(const support::Line& line) {
+    static const std::regex total{R"((^|[^a-z])(sub ?)?t ?o ?t ?a ?(l|i ?s)([^a-z]|$))", std::regex::icase};
+    return std::ranges::any_of(line.cells, [](const std::string& cell) { return std::regex_search(cell, total); });
+}
+
+/// What a line is to the page that holds it.
+enum class Role { Other, Heading, Figures, GoesOn };
+
+/// Where the definition does not say, a band that prints lines of figures both plain and in bold prints titles and accounts.
+void FindTitled(const std::vector<support::Line>& lines, BandKinds& kinds) {
+    std::set<int> plain, bold;
+    for (const auto& line : lines) {
+        if (!HasAmount(line) || IsTotal(line)) continue;
+        (line.bold ? bold : plain).insert(line.band);
+    }
+    for (const int band : bold)
+        if (plain.contains(band) && !kinds.summing.contains(band)) kinds.titled.insert(band);
+}
+
+Role RoleOf(const support::Line& line, const BandKinds& kinds) {
+    if (line.cells.empty() || kinds.dressing.contains(line.band) || kinds.summing.contains(line.band)) return Role::Other;
+    if (kinds.goingOn.contains(line.band) || std::ranges::count(line.cells, "Continuação...") > 0) return Role::GoesOn;
+    if (IsTotal(line)) return Role::Other;
+    // A band of its own, or a title in the band of its accounts: in bold where the definition says so, and else marked "S" in the
+    // column of the account's kind.
+    const bool title = kinds.titled.contains(line.band) ? line.bold : std::ranges::count(line.cells, "S") > 0;
+    if (kinds.headings.contains(line.band) || title) return Role::Heading;
+    return HasAmount(line) ? Role::Figures : Role::Other;
+}
+
+/// Whether a line's figures go on from one above: it has no words, and other lines of its band do.
+std::set<int> BandsWithWords(const std::vector<support::Line>& lines) {
+    std::set<int> bands;
+    for (const auto& line : lines)
+        if (HasWords(line)) bands.insert(line.band);
+    return bands;
+}
+
+/// A sentence for each page but the last that ends with a heading whose first line is on the next, and for each page that opens
+/// with figures of a block that it does not name. A line of figures alone goes on with the one above it. Under a heading that is a
+/// band of its own, whose lines need not name it, the page must open with a heading, or with a line that goes on with the block
+/// and repeats the innermost heading's words.
+TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds kinds) {
+    const auto lines = support::ReadLines(pages);
+    FindTitled(lines, kinds);
+    // Of each page, the lines that are more than dressing.
+    std::vector<std::vector<std::size_t>> body(pages.size());
+    std::vector<Role> roles;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        roles.push_back(RoleOf(lines[index], kinds));
+        if (roles.back() != Role::Other || IsTotal(lines[index])) body[lines[index].page - 1].push_back(index);
+    }
+    const auto withWords = BandsWithWords(lines);
+
+    TnStringArray faults;
+    const auto said = [&](std::size_t index, std::string_view what) {
+        faults.push_back("page " + std::to_string(lines[index].page) + " " + std::string{what} + " " + lines[index].Text());
+    };
+    const support::Line* innermost = nullptr;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        const auto& own = body[page];
+        // Its first figures, and what comes before them.
+        const auto figures = std::ranges::find(own, Role::Figures, [&](std::size_t index) { return roles[index]; });
+        if (page > 0 && figures != own.end()) {
+            const auto& line = lines[*figures];
+            const bool heads = std::any_of(own.begin(), figures, [&](std::size_t index) { return roles[index] == Role::Heading; });
+            const bool repeats =
+                innermost && std::any_of(own.begin(), figures, [&](std::size_t index) {
+                    return roles[index] == Role::GoesOn && std::ranges::count(lines[index].cells, innermost->cells.front()) > 0;
+                });
+            if (figures == own.begin() && !HasWords(line) && withWords.contains(line.band))
+                said(*figures, "opens with");
+            else if (innermost && kinds.headings.contains(innermost->band) && !heads && !repeats)
+                said(*figures, "opens without its heading,");
+        }
+        for (const std::size_t index : own)
+            if (roles[index] == Role::Heading) innermost = &lines[index];
+        // A heading at the foot, and its first line, which no other heading comes before, on the next page.
+        if (own.empty() || roles[own.back()] != Role::Heading || page + 1 == pages.size()) continue;
+        const auto& next = body[page + 1];
+        const auto first = std::ranges::find_if(next, [&](std::size_t index) { return roles[index] != Role::GoesOn; });
+        if (first != next.end() && roles[*first] == Role::Figures) said(own.back(), "ends with");
+    }
+    return faults;
+}
+
+}  // namespace
+
+/// Where the line spacing can be set, a run for each spacing up to three lines moves the page's end over every line of the sample,
+/// and spreads over several pages a report that has one.
+std::vector<Trial> SpacedTrials(const std::string& report, const standin::Definition& definition) {
+    std::vector<Trial> trials;
+    if (std::ranges::none_of(definition.params, [](const auto& param) { return param.name == "pTamanhoBanda" && !param.hidden; }))
+        return trials;
+    for (int spacing = AlturaLinha + 1; spacing <= 3 * AlturaLinha; ++spacing)
+        trials.push_back({report, {{"pTamanhoBanda", std::to_string(spacing)}}});
+    return trials;
+}
+
+TEST_P(Every, KeepsEachHeadingWithItsLinesAndNamesTheBlockThatAPageGoesOnWith) {
+    const BandKinds kinds = KindsOf(Definition());
+    for (standin::Database* books : {&support::Sample(), &EntriesThreefold()}) {
+        // The options in pairs and every line spacing on the sample; on the grown book, whose long books take minutes under the
+        // sanitizers, the defaults.
+        auto trials = books == &support::Sample() ? PlainAndPairwiseTrials() : PlainTrials();
+        if (books == &support::Sample()) std::ranges::move(SpacedTrials(GetParam(), Definition()), std::back_inserter(trials));
+        ExpectNoFaults(trials, [&](const Trial& trial) {
+            const Result result = Try(trial, *books);
+            TnStringArray faults = result.faults;
+            std::ranges::move(PartedBlocks(result.pages, kinds), std::back_inserter(faults));
+            for (std::size_t page = 0; page < result.pages.size(); ++page)
+                if (HoldsOnlyTotals(result.pages[page]))
+                    faults.push_back("page " + std::to_string(page + 1) + " holds only totals");
+            if (books != &support::Sample() && !faults.empty()) faults.insert(faults.begin(), "(the entries three times over)");
+            return faults;
+        });
+    }
+}
+
+}  // namespace all_definitions

@@ -1,0 +1,12 @@
+// Books longer than the sample, for the tests of what pages do where they end.
+#pragma once
+
+#include "standin/core/database.h"
+
+namespace all_definitions {
+
+/// The sample's entries three times over, in every company, so that days and accounts run over many pages. Shared by the tests of
+/// one process: do not write to it.
+standin::Database& EntriesThreefold();
+
+}  // namespace all_definitions
