@@ -60,7 +60,30 @@ TOpcoesPaginas OpcoesPaginas(const TnpqPowerParam& params, bool comparativo, boo
 
 class TDemonstrativo {
 public:
-    explicit TDemonstrativo(TnrwReport& report) : FReport{report} {
+    // Every part is built from the arguments, none from another member.
+    explicit TDemonstrativo(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FFiltroOrigem{report.GetParams().Texto("pFiltroOrigemLcto")},
+          FGrafico{report.GetParams().Flag("pGrafico")},
+          FInclPerAnt{report.GetParams().Flag("pInclPeriodoAnt", true)},
+          FLivroFolha{report.GetParams().Flag("pInclLivroFol", true)},
+          FEspacarTitulos{report.GetParams().Flag("pInclLivroFol", true) && report.GetParams().Flag("ReportFor")},
+          FPularLinha{report.GetParams().Flag("pPularLinha")},
+          FDescricao{report.GetParams()["pDescriContaDem"]},
+          FSaldo{report.GetParams(), "pSaldoContaDem", "pP1"},
+          FSaldoAnterior{report.GetParams(), "pSaldoContaDemAnt", "pP2"},
+          FTitulo{report.GetParams()["pTituloRelDem"]},
+          FComparativo{report,
+                       {.tipo = PegarTipoDemonstrativo(report),
+                        .comAnterior = report.GetParams().Flag("pInclPeriodoAnt", true),
+                        .filtroOrigem = report.GetParams().Texto("pFiltroOrigemLcto")}},
+          FEntrelinhas{report,
+                       {.sections = {scLinha, scLinhaEmBranco},
+                        .aplicar = report.GetParams().Flag("pGrafico") || report.GetParams().Flag("ReportFor"),
+                        .grafico = report.GetParams().Flag("pGrafico")}},
+          FPaginas{report, OpcoesPaginas(report.GetParams(), report.GetParams().Flag("pInclPeriodoAnt", true),
+                                         report.GetParams().Flag("pInclLivroFol", true), report.GetParams().Flag("pGrafico"))} {
         ExibirMoeda(FParams);
         ExibirUsuario(FParams);
         PosicionarColunas();
@@ -115,24 +138,22 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const std::string FFiltroOrigem = FParams.Texto("pFiltroOrigemLcto");
-    const bool FGrafico = FParams.Flag("pGrafico");
-    const bool FInclPerAnt = FParams.Flag("pInclPeriodoAnt", true);
-    const bool FLivroFolha = FParams.Flag("pInclLivroFol", true);
-    const bool FEspacarTitulos = FLivroFolha && FParams.Flag("ReportFor");
-    const bool FPularLinha = FParams.Flag("pPularLinha");
+    TnpqPowerParam& FParams;
+    const std::string FFiltroOrigem;
+    const bool FGrafico;
+    const bool FInclPerAnt;
+    const bool FLivroFolha;
+    const bool FEspacarTitulos;
+    const bool FPularLinha;
 
-    TnpqParamItem& FDescricao = FParams["pDescriContaDem"];
-    const TColunaValor FSaldo{FParams, "pSaldoContaDem", "pP1"};
-    const TColunaValor FSaldoAnterior{FParams, "pSaldoContaDemAnt", "pP2"};
+    TnpqParamItem& FDescricao;
+    const TColunaValor FSaldo;
+    const TColunaValor FSaldoAnterior;
 
-    TTituloMaiusculo FTitulo{FParams["pTituloRelDem"]};
-    TComparativo FComparativo{FReport,
-                              {.tipo = PegarTipoDemonstrativo(FReport), .comAnterior = FInclPerAnt, .filtroOrigem = FFiltroOrigem}};
-    TEntrelinhas FEntrelinhas{
-        FReport, {.sections = {scLinha, scLinhaEmBranco}, .aplicar = FGrafico || FParams.Flag("ReportFor"), .grafico = FGrafico}};
-    TPaginasDemonstrativo FPaginas{FReport, OpcoesPaginas(FParams, FInclPerAnt, FLivroFolha, FGrafico)};
+    TTituloMaiusculo FTitulo;
+    TComparativo FComparativo;
+    TEntrelinhas FEntrelinhas;
+    TPaginasDemonstrativo FPaginas;
 };
 
 class TrlFinancialStatement final : public TRelatorioAssinado<TRelatorioLivroFolha<>> {
