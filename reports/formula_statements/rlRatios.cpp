@@ -71,7 +71,18 @@ TOpcoesPaginasFormulas OpcoesPaginas(TnrwReport& report, const TnpqPowerParam& p
 
 class TRelatorioIndices {
 public:
-    explicit TRelatorioIndices(TnrwReport& report) : FReport{report} {
+    // Every part is built from the arguments, none from another member.
+    explicit TRelatorioIndices(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FModelo{report.GetParams().Inteiro("pModeloIndice", miUmPeriodo)},
+          FComGrafico{report.GetParams().Inteiro("pModeloIndice", miUmPeriodo) == miTresPeriodos &&
+                      report.GetParams().Flag("pImprimirComoGrafico", true)},
+          FPeriodos{Periodos(report.GetParams(), report.GetParams().Inteiro("pModeloIndice", miUmPeriodo))},
+          FCifra{TnUtilMoeda{report.GetParams().Codigo("pCodigoMoeda")}.GetCifraOuSimbolo()},
+          FPaginas{report, OpcoesPaginas(report, report.GetParams(), report.GetParams().Inteiro("pModeloIndice", miUmPeriodo))},
+          FProvedor{CriarProvedorSaldos(report.GetParams(),
+                                        {{"pListarContasMovimentoZero", false}, {"pConsiderarFiltroLctoCtb", true}})} {
         MostrarObjetos(report, {"EtqPeriodo", "EtqPeriodoLogo"}, FModelo == miUmPeriodo);
         if (FComGrafico) FGrafico.emplace(report);
         AjustarAlturas();
@@ -164,16 +175,16 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const int FModelo = FParams.Inteiro("pModeloIndice", miUmPeriodo);
-    const bool FComGrafico = FModelo == miTresPeriodos && FParams.Flag("pImprimirComoGrafico", true);
-    const std::vector<TPeriodo> FPeriodos = Periodos(FParams, FModelo);
-    const std::string FCifra = TnUtilMoeda{FParams.Codigo("pCodigoMoeda")}.GetCifraOuSimbolo();
+    TnpqPowerParam& FParams;
+    const int FModelo;
+    const bool FComGrafico;
+    const std::vector<TPeriodo> FPeriodos;
+    const std::string FCifra;
 
     std::optional<TEntrelinhas> FEntrelinhas;
     std::optional<TSeriesGrafico> FGrafico;
-    TPaginasFormulas FPaginas{FReport, OpcoesPaginas(FReport, FParams, FModelo)};
-    TProvedor FProvedor = CriarProvedorSaldos(FParams, {{"pListarContasMovimentoZero", false}, {"pConsiderarFiltroLctoCtb", true}});
+    TPaginasFormulas FPaginas;
+    TProvedor FProvedor;
 };
 
 class TrlRatios final : public TRelatorioLivroFolha<> {
