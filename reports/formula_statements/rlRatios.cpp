@@ -71,24 +71,8 @@ TOpcoesPaginasFormulas OpcoesPaginas(TnrwReport& report, const TnpqPowerParam& p
 
 class TRelatorioIndices {
 public:
-    // Every part is built from the arguments, none from another member.
     explicit TRelatorioIndices(TnrwReport& report)
-        : FReport{report},
-          FParams{report.GetParams()},
-          FModelo{report.GetParams().Inteiro("pModeloIndice", miUmPeriodo)},
-          FComGrafico{report.GetParams().Inteiro("pModeloIndice", miUmPeriodo) == miTresPeriodos &&
-                      report.GetParams().Flag("pImprimirComoGrafico", true)},
-          FPeriodos{Periodos(report.GetParams(), report.GetParams().Inteiro("pModeloIndice", miUmPeriodo))},
-          FCifra{TnUtilMoeda{report.GetParams().Codigo("pCodigoMoeda")}.GetCifraOuSimbolo()},
-          FPaginas{report, OpcoesPaginas(report, report.GetParams(), report.GetParams().Inteiro("pModeloIndice", miUmPeriodo))},
-          FProvedor{CriarProvedorSaldos(report.GetParams(),
-                                        {{"pListarContasMovimentoZero", false}, {"pConsiderarFiltroLctoCtb", true}})} {
-        MostrarObjetos(report, {"EtqPeriodo", "EtqPeriodoLogo"}, FModelo == miUmPeriodo);
-        if (FComGrafico) FGrafico.emplace(report);
-        AjustarAlturas();
-        EscreverPeriodos();
-        AvisarFiltrosAtivos(report, FPeriodos.front().final);
-    }
+        : TRelatorioIndices{report, report.GetParams().Inteiro("pModeloIndice", miUmPeriodo)} {}
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         FPaginas.Verificar(empresa);
@@ -110,6 +94,24 @@ public:
     }
 
 private:
+    // Every part is built from the arguments, none from another member.
+    TRelatorioIndices(TnrwReport& report, int modelo)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FModelo{modelo},
+          FComGrafico{modelo == miTresPeriodos && report.GetParams().Flag("pImprimirComoGrafico", true)},
+          FPeriodos{Periodos(report.GetParams(), modelo)},
+          FCifra{TnUtilMoeda{report.GetParams().Codigo("pCodigoMoeda")}.GetCifraOuSimbolo()},
+          FPaginas{report, OpcoesPaginas(report, report.GetParams(), modelo)},
+          FProvedor{CriarProvedorSaldos(report.GetParams(),
+                                        {{"pListarContasMovimentoZero", false}, {"pConsiderarFiltroLctoCtb", true}})} {
+        MostrarObjetos(report, {"EtqPeriodo", "EtqPeriodoLogo"}, FModelo == miUmPeriodo);
+        if (FComGrafico) FGrafico.emplace(report);
+        AjustarAlturas();
+        EscreverPeriodos();
+        AvisarFiltrosAtivos(report, FPeriodos.front().final);
+    }
+
     /// The user's spacing goes to the model's tallest band.
     void AjustarAlturas() {
         const auto ajustar = [&](int section, int alturaNormal) {
