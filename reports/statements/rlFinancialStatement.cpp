@@ -58,37 +58,24 @@ TOpcoesPaginas OpcoesPaginas(const TnpqPowerParam& params, bool comparativo, boo
                              .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}}}};
 }
 
+/// The choices that more than one part of the statement follows.
+struct TEscolhasDemonstrativo {
+    std::string filtroOrigem;
+    bool grafico;
+    bool inclPerAnt;
+    bool livroFolha;
+};
+
+TEscolhasDemonstrativo LerEscolhas(const TnpqPowerParam& params) {
+    return {.filtroOrigem = params.Texto("pFiltroOrigemLcto"),
+            .grafico = params.Flag("pGrafico"),
+            .inclPerAnt = params.Flag("pInclPeriodoAnt", true),
+            .livroFolha = params.Flag("pInclLivroFol", true)};
+}
+
 class TDemonstrativo {
 public:
-    // Every part is built from the arguments, none from another member.
-    explicit TDemonstrativo(TnrwReport& report)
-        : FReport{report},
-          FParams{report.GetParams()},
-          FFiltroOrigem{report.GetParams().Texto("pFiltroOrigemLcto")},
-          FGrafico{report.GetParams().Flag("pGrafico")},
-          FInclPerAnt{report.GetParams().Flag("pInclPeriodoAnt", true)},
-          FLivroFolha{report.GetParams().Flag("pInclLivroFol", true)},
-          FEspacarTitulos{report.GetParams().Flag("pInclLivroFol", true) && report.GetParams().Flag("ReportFor")},
-          FPularLinha{report.GetParams().Flag("pPularLinha")},
-          FDescricao{report.GetParams()["pDescriContaDem"]},
-          FSaldo{report.GetParams(), "pSaldoContaDem", "pP1"},
-          FSaldoAnterior{report.GetParams(), "pSaldoContaDemAnt", "pP2"},
-          FTitulo{report.GetParams()["pTituloRelDem"]},
-          FComparativo{report,
-                       {.tipo = PegarTipoDemonstrativo(report),
-                        .comAnterior = report.GetParams().Flag("pInclPeriodoAnt", true),
-                        .filtroOrigem = report.GetParams().Texto("pFiltroOrigemLcto")}},
-          FEntrelinhas{report,
-                       {.sections = {scLinha, scLinhaEmBranco},
-                        .aplicar = report.GetParams().Flag("pGrafico") || report.GetParams().Flag("ReportFor"),
-                        .grafico = report.GetParams().Flag("pGrafico")}},
-          FPaginas{report, OpcoesPaginas(report.GetParams(), report.GetParams().Flag("pInclPeriodoAnt", true),
-                                         report.GetParams().Flag("pInclLivroFol", true), report.GetParams().Flag("pGrafico"))} {
-        ExibirMoeda(FParams);
-        ExibirUsuario(FParams);
-        PosicionarColunas();
-        AvisarFiltrosAtivos(report, FParams.Data("pDataFinal"), FFiltroOrigem);
-    }
+    explicit TDemonstrativo(TnrwReport& report) : TDemonstrativo{report, LerEscolhas(report.GetParams())} {}
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         FPaginas.IniciarEmpresa(empresa);
@@ -103,6 +90,34 @@ public:
     }
 
 private:
+    // Every part is built from the arguments, none from another member.
+    TDemonstrativo(TnrwReport& report, const TEscolhasDemonstrativo& escolhas)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FFiltroOrigem{escolhas.filtroOrigem},
+          FGrafico{escolhas.grafico},
+          FInclPerAnt{escolhas.inclPerAnt},
+          FLivroFolha{escolhas.livroFolha},
+          FEspacarTitulos{escolhas.livroFolha && report.GetParams().Flag("ReportFor")},
+          FPularLinha{report.GetParams().Flag("pPularLinha")},
+          FDescricao{report.GetParams()["pDescriContaDem"]},
+          FSaldo{report.GetParams(), "pSaldoContaDem", "pP1"},
+          FSaldoAnterior{report.GetParams(), "pSaldoContaDemAnt", "pP2"},
+          FTitulo{report.GetParams()["pTituloRelDem"]},
+          FComparativo{
+              report,
+              {.tipo = PegarTipoDemonstrativo(report), .comAnterior = escolhas.inclPerAnt, .filtroOrigem = escolhas.filtroOrigem}},
+          FEntrelinhas{report,
+                       {.sections = {scLinha, scLinhaEmBranco},
+                        .aplicar = escolhas.grafico || report.GetParams().Flag("ReportFor"),
+                        .grafico = escolhas.grafico}},
+          FPaginas{report, OpcoesPaginas(report.GetParams(), escolhas.inclPerAnt, escolhas.livroFolha, escolhas.grafico)} {
+        ExibirMoeda(FParams);
+        ExibirUsuario(FParams);
+        PosicionarColunas();
+        AvisarFiltrosAtivos(report, FParams.Data("pDataFinal"), FFiltroOrigem);
+    }
+
     /// Each period has the rules of the tax regime in which it starts.
     TComparativo::TAdmite RegrasEm(const TEmpresa& empresa, std::string_view data) const {
         return std::bind_front(&TRegrasImpressao::Admite, TRegrasImpressao{empresa.codigo, FParams.Data(data)});
