@@ -1,8 +1,12 @@
 #include "analysis_pages.h"
 
-TPaginasAnalise::TPaginasAnalise(TnrwReport& report, TOpcoesPaginasAnalise opcoes)
+// Every part is built from the arguments, none from another member.
+TPaginasAnalise::TPaginasAnalise(TnrwReport& report, const TOpcoesPaginasAnalise& opcoes)
     : FReport{report},
-      FOpcoes{std::move(opcoes)},
+      FOpcoes{opcoes},
+      FEntrelinhas{report, opcoes.entrelinhas},
+      FCabecalho{report, opcoes.cabecalho},
+      FPaginacao{report, opcoes.paginacao},
       FEventos{report,
                {.inicioPagina = [this] { DoCabecalhoPagina(); },
                 .antesSection = [this](int section) { DoAntesImprimirSection(section); }}} {}

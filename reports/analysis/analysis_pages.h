@@ -23,7 +23,7 @@ struct TOpcoesPaginasAnalise {
 /// Sets the report up for one run, and takes everything back when it ends.
 class TPaginasAnalise {
 public:
-    TPaginasAnalise(TnrwReport& report, TOpcoesPaginasAnalise opcoes);
+    TPaginasAnalise(TnrwReport& report, const TOpcoesPaginasAnalise& opcoes);
 
     /// Publishes the company or branch for the header. Prints nothing.
     void IniciarEmpresa(const TEmpresa& empresa) { PosicionarCabecalho(FCabecalho, FOpcoes.cabecalho, empresa); }
@@ -48,9 +48,9 @@ private:
     TnrwReport& FReport;
     const TOpcoesPaginasAnalise FOpcoes;
     bool FPreenchendo = false;
-    TEntrelinhas FEntrelinhas{FReport, FOpcoes.entrelinhas};
-    TnCabecalhoRelatorio FCabecalho{FReport, FOpcoes.cabecalho};
-    TPaginacao FPaginacao{FReport, FOpcoes.paginacao};
+    TEntrelinhas FEntrelinhas;
+    TnCabecalhoRelatorio FCabecalho;
+    TPaginacao FPaginacao;
     // Last: its handlers reach the members above from the moment it is built.
     TEventos FEventos;
 };

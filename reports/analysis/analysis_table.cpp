@@ -14,7 +14,8 @@ bool Zeradas(const TFiguras& figuras) {
     return std::ranges::all_of(figuras, [](const TFigura& figura) { return EhZero(figura.valor); });
 }
 
-TQuadroAnalise::TQuadroAnalise(TnrwBaseAnaliseDll& analise, std::string_view chave) : FAnalise{analise} {
+TQuadroAnalise::TQuadroAnalise(TnrwBaseAnaliseDll& analise, std::string_view chave)
+    : FAnalise{analise}, FDados{analise.DadosAnalise()} {
     FDados.EmptyDataSet();
     FDados.SetIndexFieldNames(chave);
     for (const auto& nome : StrToStrArray(chave)) FChave.push_back(FDados[nome].Index());

@@ -57,7 +57,7 @@ private:
     TFiguras Figuras() const;
 
     TnrwBaseAnaliseDll& FAnalise;
-    TnClientDataSet& FDados = FAnalise.DadosAnalise();
+    TnClientDataSet& FDados;
     /// Positions among the fields.
     std::vector<int> FChave;
 };

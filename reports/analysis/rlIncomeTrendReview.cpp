@@ -64,7 +64,19 @@ struct TMapLinhaAnalisada {
 
 class TAnaliseResultado {
 public:
-    explicit TAnaliseResultado(TnrwBaseAnaliseDll& analise) : FAnalise{analise} {
+    // Every part is built from the arguments, none from another member.
+    explicit TAnaliseResultado(TnrwBaseAnaliseDll& analise)
+        : FAnalise{analise},
+          FReport{analise.Report()},
+          FParams{analise.Params()},
+          FFiltroOrigem{analise.Params().Texto("pFiltroOrigemLcto")},
+          FImpSintetica{analise.Params().Flag("pImpSintetica")},
+          FPularLinha{analise.Params().Flag("pPularLinha")},
+          FInclLivroFolha{analise.Params().Flag("pInclLivroFol")},
+          FColunas{analise, {.valor = "C", .percentual = "D"}},
+          FTitulo{analise.Params()["pTituloRelDRE"]},
+          FDemonstrativo{analise.Params(), tdDRE, analise.Periodo(), analise.Params().Texto("pFiltroOrigemLcto")},
+          FPaginas{analise.Report(), OpcoesPaginas(analise.Params())} {
         FParams.SetValues("pTipoMovim", LegendaDemonstracao(analise));
         FDemonstrativo.Provedor().Definir({{"pIgnorarSaldoAnt", true}});
         AvisarFiltrosAtivos(FReport, analise.Periodo().final, FFiltroOrigem);
@@ -134,17 +146,17 @@ private:
     }
 
     TnrwBaseAnaliseDll& FAnalise;
-    TnrwReport& FReport = FAnalise.Report();
-    TnpqPowerParam& FParams = FAnalise.Params();
-    const std::string FFiltroOrigem = FParams.Texto("pFiltroOrigemLcto");
-    const bool FImpSintetica = FParams.Flag("pImpSintetica");
-    const bool FPularLinha = FParams.Flag("pPularLinha");
-    const bool FInclLivroFolha = FParams.Flag("pInclLivroFol");
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams;
+    const std::string FFiltroOrigem;
+    const bool FImpSintetica;
+    const bool FPularLinha;
+    const bool FInclLivroFolha;
 
-    const TColunasAnalise FColunas{FAnalise, {.valor = "C", .percentual = "D"}};
-    const TTituloMaiusculo FTitulo{FParams["pTituloRelDRE"]};
-    TProvedorDemonstrativo FDemonstrativo{FParams, tdDRE, FAnalise.Periodo(), FFiltroOrigem};
-    TPaginasAnalise FPaginas{FReport, OpcoesPaginas(FParams)};
+    const TColunasAnalise FColunas;
+    const TTituloMaiusculo FTitulo;
+    TProvedorDemonstrativo FDemonstrativo;
+    TPaginasAnalise FPaginas;
     TVerificacaoEmpresa FVerificacao;
 };
 

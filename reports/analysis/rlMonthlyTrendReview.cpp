@@ -43,11 +43,8 @@ TOpcoesPaginasAnalise OpcoesPaginas(const TnpqPowerParam& params) {
 
 class TAnaliseMensal {
 public:
-    explicit TAnaliseMensal(TnrwBaseAnaliseDll& analise) : FAnalise{analise} {
-        EscreverTitulos();
-        FProvedor.Repassar(FParams, {"pCodigoEstab", "pCodigoIdioma", "pCodigoMoeda"});
-        AvisarFiltrosAtivos(FReport, analise.Periodo().final);
-    }
+    explicit TAnaliseMensal(TnrwBaseAnaliseDll& analise)
+        : TAnaliseMensal{analise, LerValorListado(analise.Params(), TOrdemListar::SaldoPrimeiro)} {}
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         VerificarDiferencasLcto(empresa.codigo, FReport);
@@ -59,6 +56,26 @@ public:
     }
 
 private:
+    // Every part is built from the arguments, none from another member.
+    TAnaliseMensal(TnrwBaseAnaliseDll& analise, const TValorListado& valor)
+        : FAnalise{analise},
+          FReport{analise.Report()},
+          FParams{analise.Params()},
+          FValor{valor},
+          FListaSaldos{valor.montante == ValorSaldo.montante},
+          FFiltro{MontarFiltroContas(analise.Params())},
+          FImpNivel{analise.Params().Inteiro("pImpNivel")},
+          FQuebraGrupo{analise.Params().Flag("pQuebraGrupo")},
+          FPularLinha{analise.Params().Flag("pPularLinha")},
+          FColunas{analise, {.valor = "R", .percentual = "D"}},
+          FTotal{analise.Params(), "R4", "p4"},
+          FProvedor{ProvedorSaldos, {{"pTipoAgruparData", static_cast<int>(agPorMes)}}},
+          FPaginas{analise.Report(), OpcoesPaginas(analise.Params())} {
+        EscreverTitulos();
+        FProvedor.Repassar(FParams, {"pCodigoEstab", "pCodigoIdioma", "pCodigoMoeda"});
+        AvisarFiltrosAtivos(FReport, analise.Periodo().final);
+    }
+
     void EscreverTitulos() {
         FParams.SetValues("pTipoMovim", std::string{FValor.legenda} + " " + FAnalise.GetLabelPeriodo());
         FParams.SetValues("pCabContaCtb", "Conta");
@@ -147,20 +164,20 @@ private:
     }
 
     TnrwBaseAnaliseDll& FAnalise;
-    TnrwReport& FReport = FAnalise.Report();
-    TnpqPowerParam& FParams = FAnalise.Params();
-    const TValorListado FValor = LerValorListado(FParams, TOrdemListar::SaldoPrimeiro);
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams;
+    const TValorListado FValor;
     /// Closing balances have no total column.
-    const bool FListaSaldos = FValor.montante == ValorSaldo.montante;
-    const std::string FFiltro = MontarFiltroContas(FParams);
-    const int FImpNivel = FParams.Inteiro("pImpNivel");
-    const bool FQuebraGrupo = FParams.Flag("pQuebraGrupo");
-    const bool FPularLinha = FParams.Flag("pPularLinha");
+    const bool FListaSaldos;
+    const std::string FFiltro;
+    const int FImpNivel;
+    const bool FQuebraGrupo;
+    const bool FPularLinha;
 
-    const TColunasAnalise FColunas{FAnalise, {.valor = "R", .percentual = "D"}};
-    const TColunaValor FTotal{FParams, "R4", "p4"};
-    TProvedor FProvedor{ProvedorSaldos, {{"pTipoAgruparData", static_cast<int>(agPorMes)}}};
-    TPaginasAnalise FPaginas{FReport, OpcoesPaginas(FParams)};
+    const TColunasAnalise FColunas;
+    const TColunaValor FTotal;
+    TProvedor FProvedor;
+    TPaginasAnalise FPaginas;
 };
 
 class TrlMonthlyTrendReview final : public TRelatorioAnalise<> {

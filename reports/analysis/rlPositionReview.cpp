@@ -17,7 +17,20 @@ constexpr int scTitulosDasColunas = 23;
 
 class TAnaliseBalanco {
 public:
-    explicit TAnaliseBalanco(TnrwBaseAnaliseDll& analise) : FAnalise{analise} {
+    // Every part is built from the arguments, none from another member.
+    explicit TAnaliseBalanco(TnrwBaseAnaliseDll& analise)
+        : FAnalise{analise},
+          FReport{analise.Report()},
+          FParams{analise.Params()},
+          FColunas{analise, {.valor = "R", .percentual = "S"}},
+          FProvedor{CriarProvedorBalanco(analise.Params(), analise.Periodo().final)},
+          FPaginas{analise.Report(),
+                   {.sectionTitulos = scTitulosDasColunas,
+                    .cabecalhoComEndereco = false,
+                    .logotipoComLivro = false,
+                    .comFrenteVerso = false,
+                    .espacoTermo = {{scLinhaEmBranco, 2}, {scDataTermo}, {scFecho}},
+                    .assinaturas = {.dataFinal = analise.Periodo().final}}} {
         FParams.SetValues("pTipoRelatorio", LegendaDemonstracao(analise));
         MostrarObjetos(FReport, {"Etiqueta38", "Etiqueta40"}, true);
         AvisarFiltrosAtivos(FReport, analise.Periodo().final);
@@ -128,17 +141,11 @@ private:
     }
 
     TnrwBaseAnaliseDll& FAnalise;
-    TnrwReport& FReport = FAnalise.Report();
-    TnpqPowerParam& FParams = FAnalise.Params();
-    const TColunasAnalise FColunas{FAnalise, {.valor = "R", .percentual = "S"}};
-    TProvedor FProvedor = CriarProvedorBalanco(FParams, FAnalise.Periodo().final);
-    TPaginasBalanco FPaginas{FReport,
-                             {.sectionTitulos = scTitulosDasColunas,
-                              .cabecalhoComEndereco = false,
-                              .logotipoComLivro = false,
-                              .comFrenteVerso = false,
-                              .espacoTermo = {{scLinhaEmBranco, 2}, {scDataTermo}, {scFecho}},
-                              .assinaturas = {.dataFinal = FAnalise.Periodo().final}}};
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams;
+    const TColunasAnalise FColunas;
+    TProvedor FProvedor;
+    TPaginasBalanco FPaginas;
 
     /// The company's accounts with the amounts of the last column.
     TSaldosBalanco FContas;

@@ -49,7 +49,21 @@ bool TotalDeUmaFilial(const TnpqPowerParam& params) {
 
 class TAnaliseBalancete {
 public:
-    explicit TAnaliseBalancete(TnrwBaseAnaliseDll& analise) : FAnalise{analise} {
+    // Every part is built from the arguments, none from another member.
+    explicit TAnaliseBalancete(TnrwBaseAnaliseDll& analise)
+        : FAnalise{analise},
+          FReport{analise.Report()},
+          FParams{analise.Params()},
+          FTipo{analise.Params().Inteiro("pTipoBalancete")},
+          FValor{analise.Params().Inteiro("pTipoBalancete") == tbSaldo ? ValorSaldo : ValorMovimento},
+          FRelacionarFiliais{analise.Params().Inteiro("pRelacionarFiliais")},
+          FTotalDeUmaFilial{TotalDeUmaFilial(analise.Params())},
+          FQuebraGrupo{analise.Params().Flag("pQuebraGrupo")},
+          FPularLinha{analise.Params().Flag("pPularLinha")},
+          FColunas{analise, {.valor = "C", .percentual = "D"}},
+          FProvedor{ProvedorSaldos},
+          FPaginas{analise.Report(), OpcoesPaginas(analise.Params())},
+          FContaDetalhada{analise.Params().Inteiro("pRelacionarFiliais")} {
         const auto legenda = FTipo == tbSaldo || FTipo == tbMovimento ? std::string{FValor.legenda} + " " : "";
         FParams.SetValues("pTipoMovim", legenda + analise.GetLabelPeriodo());
         FParams.SetValues("pDescrClassif", "Classificação");
@@ -149,23 +163,23 @@ private:
     }
 
     TnrwBaseAnaliseDll& FAnalise;
-    TnrwReport& FReport = FAnalise.Report();
-    TnpqPowerParam& FParams = FAnalise.Params();
-    const int FTipo = FParams.Inteiro("pTipoBalancete");
-    const TValorListado FValor = FTipo == tbSaldo ? ValorSaldo : ValorMovimento;
-    const int FRelacionarFiliais = FParams.Inteiro("pRelacionarFiliais");
-    const bool FTotalDeUmaFilial = TotalDeUmaFilial(FParams);
-    const bool FQuebraGrupo = FParams.Flag("pQuebraGrupo");
-    const bool FPularLinha = FParams.Flag("pPularLinha");
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams;
+    const int FTipo;
+    const TValorListado FValor;
+    const int FRelacionarFiliais;
+    const bool FTotalDeUmaFilial;
+    const bool FQuebraGrupo;
+    const bool FPularLinha;
 
-    const TColunasAnalise FColunas{FAnalise, {.valor = "C", .percentual = "D"}};
-    TProvedor FProvedor{ProvedorSaldos};
-    TPaginasAnalise FPaginas{FReport, OpcoesPaginas(FParams)};
+    const TColunasAnalise FColunas;
+    TProvedor FProvedor;
+    TPaginasAnalise FPaginas;
 
     TnApelidoEstab FApelidoEstab;
     /// The accounts that have values in more than one branch in some column.
     std::set<TCodigo> FComVariasFiliais;
-    TContaDetalhada FContaDetalhada{FRelacionarFiliais};
+    TContaDetalhada FContaDetalhada;
 };
 
 class TrlTrialTrendReview final : public TRelatorioAnalise<TRelatorioEmpresaAtiva<TnrwBaseAnaliseDll>> {

@@ -9,6 +9,8 @@
 
 TListagemImplantacao::TListagemImplantacao(TnrwReport& report, const TOpcoesImplantacao& opcoes)
     : FReport{report},
+      FParams{report.GetParams()},
+      FDados{report.MainDataSet()},
       FLinha{opcoes.porConta ? CadastroMoeda : CadastroConta},
       FOpcoes{opcoes},
       FCadastros{{{"Empresa", "CodigoEmpresa", "NomeEmpresa"},

@@ -65,8 +65,8 @@ protected:
     virtual void ImprimirTotal(const TBloco& bloco, TNivel quebra) = 0;
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    TnClientDataSet& FDados = FReport.MainDataSet();
+    TnpqPowerParam& FParams;
+    TnClientDataSet& FDados;
     /// What each line names.
     const TCadastro FLinha;
 

@@ -104,7 +104,17 @@ private:
 
 class TAuditoria {
 public:
-    explicit TAuditoria(TnrwReport& report) : FReport{report} {
+    // Every part is built from the arguments, none from another member.
+    explicit TAuditoria(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FRegras{report.MainDataSet()},
+          FRegra{report.MainDataSet()},
+          FTipo{report.GetParams().Inteiro("pTipoRelatorio")},
+          FPeriodo{PeriodoEstrito(report.GetParams())},
+          FCabecalho{report, CabecalhoSimples(report.GetParams().Texto("pCodigoEstab"))},
+          FProvedor{ProvedorSaldos},
+          FEventos{report, {.inicioPagina = [this] { FReport.RepPrintSection(FSectionTitulos); }}} {
         AvisarFiltrosAtivos(report, FPeriodo.final);
         FProvedor.Definir({{"pCodigoEstab", FParams.Texto("pCodigoEstab")}, {"pListarContasMovimentoZero", false}});
         FProvedor.DefinirPeriodo(FPeriodo);
@@ -192,20 +202,20 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    TnClientDataSet& FRegras = FReport.MainDataSet();
-    const TMapRegra FRegra{FRegras};
-    const int FTipo = FParams.Inteiro("pTipoRelatorio");
-    const TPeriodo FPeriodo = PeriodoEstrito(FParams);
+    TnpqPowerParam& FParams;
+    TnClientDataSet& FRegras;
+    const TMapRegra FRegra;
+    const int FTipo;
+    const TPeriodo FPeriodo;
 
-    TnCabecalhoRelatorio FCabecalho{FReport, CabecalhoSimples(FParams.Texto("pCodigoEstab"))};
-    TProvedor FProvedor{ProvedorSaldos};
+    TnCabecalhoRelatorio FCabecalho;
+    TProvedor FProvedor;
     TSaldosPorConta FSaldos;
     /// The column captions that a new page starts with.
     int FSectionTitulos = SemSection;
     std::optional<TControleSaldo> FControle;
     // Last: its handlers reach the members above from the moment it is built.
-    TEventos FEventos{FReport, {.inicioPagina = [this] { FReport.RepPrintSection(FSectionTitulos); }}};
+    TEventos FEventos;
 };
 
 class TrlBookkeepingInspection final : public TnrwBaseDll {

@@ -94,7 +94,15 @@ private:
 
 class TConfrontoGerencial {
 public:
-    explicit TConfrontoGerencial(TnrwReport& report) : FReport{report} {
+    // Every part is built from the arguments, none from another member.
+    explicit TConfrontoGerencial(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FListaLctoSemDif{FlagEstrito(report.GetParams(), "pListaLctoDif")},
+          FCodigoMoeda{report.GetParams().Codigo("pCodigoMoeda")},
+          FPeriodo{LerPeriodo(report.GetParams())},
+          FMoeda{report.GetParams().Codigo("pCodigoMoeda")},
+          FCabecalho{report, CabecalhoSimples(report.GetParams().Texto("pCodigoEstab"))} {
         ExibirMoeda(FParams);
         FFiltroLctoCtb = CarregarFiltroAtivo(report, FPeriodo.final);
     }
@@ -172,12 +180,12 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const bool FListaLctoSemDif = FlagEstrito(FParams, "pListaLctoDif");
-    const TCodigo FCodigoMoeda = FParams.Codigo("pCodigoMoeda");
-    const TPeriodo FPeriodo = LerPeriodo(FParams);
-    const TnUtilMoeda FMoeda{FCodigoMoeda};
-    TnCabecalhoRelatorio FCabecalho{FReport, CabecalhoSimples(FParams.Texto("pCodigoEstab"))};
+    TnpqPowerParam& FParams;
+    const bool FListaLctoSemDif;
+    const TCodigo FCodigoMoeda;
+    const TPeriodo FPeriodo;
+    const TnUtilMoeda FMoeda;
+    TnCabecalhoRelatorio FCabecalho;
     std::optional<TFiltroLctoCtb> FFiltroLctoCtb;
     std::map<TData, TnUtilCotacao> FCotacoes;
     /// The company's amounts are not kept in the report's currency.

@@ -78,7 +78,13 @@ TData LerLimite(const TnpqPowerParam& params, std::string_view nome) {
 
 class TDiferencas {
 public:
-    explicit TDiferencas(TnrwReport& report) : FReport{report} {
+    // Every part is built from the arguments, none from another member but the fields of the lines, below.
+    explicit TDiferencas(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FListarZero{report.GetParams().Flag("pListarDifZero")},
+          FDetalhe{DetalheDoTipo(report.GetParams().Inteiro("pTipoDetalhe"))},
+          FModulo{CriarDMNovo<TnDMValorSaldoDebCred>("TnDMValorSaldoDebCred")} {
         FCDSDif.SetOnAppend([this] { SEQ.Set(++FSEQ); });
         FCDSDif.SetBeforePost([this] { DoAjustarOrigem(); });
         const TPeriodo periodo{LerLimite(FParams, "pDataInicial"), LerLimite(FParams, "pDataFinal")};
@@ -151,13 +157,14 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const bool FListarZero = FParams.Flag("pListarDifZero");
-    const std::optional<TDetalhe> FDetalhe = DetalheDoTipo(FParams.Inteiro("pTipoDetalhe"));
-    const std::unique_ptr<TnDMValorSaldoDebCred> FModulo = CriarDMNovo<TnDMValorSaldoDebCred>("TnDMValorSaldoDebCred");
+    TnpqPowerParam& FParams;
+    const bool FListarZero;
+    const std::optional<TDetalhe> FDetalhe;
+    const std::unique_ptr<TnDMValorSaldoDebCred> FModulo;
 
     /// The lines of all companies, which the module adds its details to.
     TnClientDataSet FCDSDif{TFieldDefs{}};
+    // Each field is added to the lines above as it is built, so the order declared is the order of their columns.
     const TField CODIGOEMPRESA = FCDSDif.AddField({"CODIGOEMPRESA", TFieldType::Inteiro});
     const TField SEQ = FCDSDif.AddField({"SEQ", TFieldType::Inteiro});
     const TField CODIGOESTAB = FCDSDif.AddField({"CODIGOESTAB", TFieldType::Inteiro});

@@ -85,7 +85,14 @@ std::vector<TSaldo> ContasSelecionadas(const TPlano& plano, const TSelecaoContas
 
 class TNaoConciliados {
 public:
-    explicit TNaoConciliados(TnrwReport& report) : FReport{report} {
+    // Every part is built from the arguments, none from another member.
+    explicit TNaoConciliados(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FPeriodo{LerPeriodo(report.GetParams())},
+          FSelecao{report.GetParams().Texto("pContaCtb")},
+          FCabecalho{report, CabecalhoSimples(report.GetParams().Texto("pCodigoEstab"))},
+          FProvedor{ProvedorSaldos} {
         FProvedor.DefinirPeriodo(FPeriodo);
         FProvedor.Definir({{"pCodigoEstab", FParams.Texto("pCodigoEstab")},
                            {"pTotalizarSintetica", false},
@@ -189,12 +196,12 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TPeriodo FPeriodo = LerPeriodo(FParams);
+    TnpqPowerParam& FParams;
+    const TPeriodo FPeriodo;
     /// Read once, since each heading overwrites pContaCtb.
-    const std::string FSelecao = FParams.Texto("pContaCtb");
-    TnCabecalhoRelatorio FCabecalho{FReport, CabecalhoSimples(FParams.Texto("pCodigoEstab"))};
-    TProvedor FProvedor{ProvedorSaldos};
+    const std::string FSelecao;
+    TnCabecalhoRelatorio FCabecalho;
+    TProvedor FProvedor;
 
     TCodigo FEmpresa = 0;
     TPlano FPlano;

@@ -46,10 +46,30 @@ struct TTotais {
     }
 };
 
+/// R1 to R7.
+std::array<TnpqParamItem*, 7> VariaveisDaLinha(TnpqPowerParam& params) {
+    return {&params["R1"], &params["R2"], &params["R3"], &params["R4"], &params["R5"], &params["R6"], &params["R7"]};
+}
+
 class TConferencia {
 public:
     TConferencia(TnrwReport& report, const TTipoConferencia& tipo, TFonteLancamentos& fonte)
-        : FReport{report}, FTipo{tipo}, FFonte{fonte} {}
+        : FReport{report},
+          FTipo{tipo},
+          FFonte{fonte},
+          FParams{report.GetParams()},
+          FVariaveis{VariaveisDaLinha(report.GetParams())},
+          FCabecalho{report,
+                     {.impressaoIndividual = report.GetParams().Flag("pImpressaoIndividual"),
+                      .codigoEstab = report.GetParams().Texto("pCodigoEstab")}},
+          CODIGOESTAB{fonte.Campo("CODIGOESTAB")},
+          CHAVELCTOCTB{fonte.Campo("CHAVELCTOCTB")},
+          DATALCTOCTB{fonte.Campo("DATALCTOCTB")},
+          CODIGOCENTROCUSTO{tipo.comCentroCusto ? fonte.Campo("CODIGOCENTROCUSTO") : TField{}},
+          CONTACTBDEB{fonte.Campo("CONTACTBDEB")},
+          CONTACTBCRED{fonte.Campo("CONTACTBCRED")},
+          VALOR{fonte.Campo(tipo.colunaValor)},
+          FTotalRegistros{fonte.Total()} {}
 
     void Imprimir() {
         const TEventos eventos{FReport, {.inicioPagina = [this] { FContinuacao.Repetir(); }}};
@@ -161,23 +181,21 @@ private:
     TnrwReport& FReport;
     const TTipoConferencia& FTipo;
     TFonteLancamentos& FFonte;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const std::array<TnpqParamItem*, 7> FVariaveis{&FParams["R1"], &FParams["R2"], &FParams["R3"], &FParams["R4"],
-                                                   &FParams["R5"], &FParams["R6"], &FParams["R7"]};
-    TnCabecalhoRelatorio FCabecalho{
-        FReport, {.impressaoIndividual = FParams.Flag("pImpressaoIndividual"), .codigoEstab = FParams.Texto("pCodigoEstab")}};
+    TnpqPowerParam& FParams;
+    const std::array<TnpqParamItem*, 7> FVariaveis;
+    TnCabecalhoRelatorio FCabecalho;
     /// The branch whose entries are printing.
-    TContinuacao FContinuacao{FReport, {{scContinuacaoFilial, {"C1"}}}};
+    TContinuacao FContinuacao;
 
-    const TField CODIGOESTAB = FFonte.Campo("CODIGOESTAB");
-    const TField CHAVELCTOCTB = FFonte.Campo("CHAVELCTOCTB");
-    const TField DATALCTOCTB = FFonte.Campo("DATALCTOCTB");
-    const TField CODIGOCENTROCUSTO = FTipo.comCentroCusto ? FFonte.Campo("CODIGOCENTROCUSTO") : TField{};
-    const TField CONTACTBDEB = FFonte.Campo("CONTACTBDEB");
-    const TField CONTACTBCRED = FFonte.Campo("CONTACTBCRED");
-    const TField VALOR = FFonte.Campo(FTipo.colunaValor);
+    const TField CODIGOESTAB;
+    const TField CHAVELCTOCTB;
+    const TField DATALCTOCTB;
+    const TField CODIGOCENTROCUSTO;
+    const TField CONTACTBDEB;
+    const TField CONTACTBCRED;
+    const TField VALOR;
 
-    const int FTotalRegistros = FFonte.Total();
+    const int FTotalRegistros;
     int FLidos = 0;
     bool FCancelado = false;
 };

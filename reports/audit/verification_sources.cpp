@@ -46,7 +46,9 @@ private:
 
 class TLancamentosCliente final : public TFonteLancamentos {
 public:
-    TLancamentosCliente(TCodigo empresa, TnClientDataSet& dados) : FEmpresa{empresa}, FDados{dados} { FDados.First(); }
+    TLancamentosCliente(TCodigo empresa, TnClientDataSet& dados) : FEmpresa{empresa}, FDados{dados}, HISTORICO{dados["HISTORICO"]} {
+        FDados.First();
+    }
 
     bool Eof() const override { return FDados.Eof(); }
     void Next() override { FDados.Next(); }
@@ -60,7 +62,7 @@ public:
 private:
     const TCodigo FEmpresa;
     TnClientDataSet& FDados;
-    const TField HISTORICO = FDados["HISTORICO"];
+    const TField HISTORICO;
 };
 
 /// The minutes count from the date's midnight, and may pass into another day.

@@ -26,7 +26,11 @@ struct TDadosBalanco {
 class TBalancoEmpresa {
 public:
     TBalancoEmpresa(TPaginasBalanco& paginas, const TModelo& modelo, bool comparativo, const TDadosBalanco& dados)
-        : FPaginas{paginas}, FModelo{modelo}, FDados{dados}, FLinhas{paginas, comparativo} {}
+        : FPaginas{paginas},
+          FModelo{modelo},
+          FDados{dados},
+          FLinhas{paginas, comparativo},
+          FProgresso{paginas.Report(), dados.atuais.Linhas().size()} {}
 
     /// When the user cancels, it stops without totals or signatures.
     void Imprimir();
@@ -63,5 +67,5 @@ private:
     const TModelo FModelo;
     const TDadosBalanco& FDados;
     TLinhasBalanco FLinhas;
-    TProgresso FProgresso{FPaginas.Report(), FDados.atuais.Linhas().size()};
+    TProgresso FProgresso;
 };

@@ -27,7 +27,7 @@ bool PeriodoReelaborado(TCodigo empresa, TData data) {
 
 /// A column of the sheet: a date, and the provider of the balances at it.
 struct TColuna {
-    TColuna(const TnpqPowerParam& params, TData dataSaldo) : data{dataSaldo}, provedor{CriarProvedorBalanco(params, data)} {}
+    TColuna(const TnpqPowerParam& params, TData dataSaldo) : data{dataSaldo}, provedor{CriarProvedorBalanco(params, dataSaldo)} {}
 
     std::string Titulo() const { return "Saldo em " + DateToStr(data); }
 
@@ -45,12 +45,7 @@ std::optional<TColuna> ColunaAnterior(const TnpqPowerParam& params, const TModel
 
 class TBalanco {
 public:
-    explicit TBalanco(TnrwReport& report) : FReport{report} {
-        ExibirUsuario(FParams);
-        ExibirMoeda(FParams);
-        MostrarObjetos(report, {"Etiqueta38", "Etiqueta40"}, !FAnterior);
-        AvisarFiltrosAtivos(report, FAtual.data);
-    }
+    explicit TBalanco(TnrwReport& report) : TBalanco{report, ModeloBalanco(report.GetParams().Inteiro("pModeloBalanco", 1))} {}
 
     /// False when the user stopped a provider, which ends the run.
     bool ImprimirEmpresa(const TEmpresa& empresa) {
@@ -90,6 +85,22 @@ public:
     }
 
 private:
+    // Every part is built from the arguments, none from another member. The earlier date is refused before the sheet's is read.
+    TBalanco(TnrwReport& report, const TModelo& modelo)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FModelo{modelo},
+          FAnterior{ColunaAnterior(report.GetParams(), modelo)},
+          FAtual{report.GetParams(), DataEstrita(report.GetParams(), "pDataFinal")},
+          FPaginas{report,
+                   {.grafico = report.GetParams().Flag("pGrafico"),
+                    .assinaturas = MontarParamsAssinaturas(report.GetParams(), {scAssinaturas, scOutrasAssinaturas, scFecho})}} {
+        ExibirUsuario(FParams);
+        ExibirMoeda(FParams);
+        MostrarObjetos(report, {"Etiqueta38", "Etiqueta40"}, !FAnterior);
+        AvisarFiltrosAtivos(report, FAtual.data);
+    }
+
     /// A sheet with one date uses the right column, which is titled only when it has to say that it was restated.
     void EscreverTitulosDasColunas(TCodigo empresa) {
         const bool reelaborado = PeriodoReelaborado(empresa, FAtual.data);
@@ -125,13 +136,11 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TModelo FModelo = ModeloBalanco(FParams.Inteiro("pModeloBalanco", 1));
-    std::optional<TColuna> FAnterior = ColunaAnterior(FParams, FModelo);
-    TColuna FAtual{FParams, DataEstrita(FParams, "pDataFinal")};
-    TPaginasBalanco FPaginas{FReport,
-                             {.grafico = FParams.Flag("pGrafico"),
-                              .assinaturas = MontarParamsAssinaturas(FParams, {scAssinaturas, scOutrasAssinaturas, scFecho})}};
+    TnpqPowerParam& FParams;
+    const TModelo FModelo;
+    std::optional<TColuna> FAnterior;
+    TColuna FAtual;
+    TPaginasBalanco FPaginas;
 };
 
 class TrlFinancialPosition final : public TRelatorioAssinado<TRelatorioLivroFolha<>> {

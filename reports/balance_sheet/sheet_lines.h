@@ -34,7 +34,14 @@ struct TRealce {
 /// Made for each company.
 class TLinhasBalanco {
 public:
-    TLinhasBalanco(TPaginasBalanco& paginas, bool comparativo) : FPaginas{paginas}, FComparativo{comparativo} {}
+    // Every part is built from the arguments, none from another member.
+    TLinhasBalanco(TPaginasBalanco& paginas, bool comparativo)
+        : FPaginas{paginas},
+          FComparativo{comparativo},
+          FParams{paginas.Report().GetParams()},
+          FTexto{paginas.Report().GetParams()["R1"]},
+          FEsquerda{paginas.Report().GetParams(), "R2", "pParEsq"},
+          FDireita{paginas.Report().GetParams(), "R3", "pParDir"} {}
 
     TPaginasBalanco& Paginas() const { return FPaginas; }
     bool Comparativo() const { return FComparativo; }
@@ -65,9 +72,9 @@ private:
 
     TPaginasBalanco& FPaginas;
     const bool FComparativo;
-    TnpqPowerParam& FParams = FPaginas.Report().GetParams();
-    TnpqParamItem& FTexto = FParams["R1"];
-    const TColunaValor FEsquerda{FParams, "R2", "pParEsq"};
-    const TColunaValor FDireita{FParams, "R3", "pParDir"};
+    TnpqPowerParam& FParams;
+    TnpqParamItem& FTexto;
+    const TColunaValor FEsquerda;
+    const TColunaValor FDireita;
     TTotaisEmBaixo<TLinhaBalanco> FTotais;
 };

@@ -21,8 +21,19 @@ TRelacionarFiliais LerRelacionarFiliais(const TnpqPowerParam& params) {
 
 bool OmiteSemMovimento(const TnpqPowerParam& params) { return InteiroEstrito(params, "pImpSaldoZero") == szOmitirSemMovimento; }
 
+// Every part is built from the arguments, none from another member.
 TListaDespesas::TListaDespesas(TPaginasFormulas& paginas, const TSaldosFiliais& filiais, TCodigo contaDespesa)
-    : FPaginas{paginas}, FFiliais{filiais}, FContaDespesa{contaDespesa} {}
+    : FPaginas{paginas},
+      FFiliais{filiais},
+      FContaDespesa{contaDespesa},
+      FReport{paginas.Report()},
+      FParams{paginas.Report().GetParams()},
+      FRelFilial{LerRelacionarFiliais(paginas.Report().GetParams())},
+      FOmitirSemMovimento{OmiteSemMovimento(paginas.Report().GetParams())},
+      FImpSintetica{paginas.Report().GetParams().Flag("pImpSintetica")},
+      FTotalEmBaixo{paginas.Report().GetParams().Flag("pTotalEmBaixo")},
+      FPularLinha{paginas.Report().GetParams().Flag("pPularLinha")},
+      FLinha{paginas.Report(), scLinha, NomesLinhaDespesa} {}
 
 void TListaDespesas::Imprimir() {
     if (!ImprimirContas()) return;

@@ -65,14 +65,14 @@ private:
     TPaginasFormulas& FPaginas;
     const TSaldosFiliais& FFiliais;
     const TCodigo FContaDespesa;
-    TnrwReport& FReport = FPaginas.Report();
-    const TnpqPowerParam& FParams = FReport.GetParams();
-    const TRelacionarFiliais FRelFilial = LerRelacionarFiliais(FParams);
-    const bool FOmitirSemMovimento = OmiteSemMovimento(FParams);
-    const bool FImpSintetica = FParams.Flag("pImpSintetica");
-    const bool FTotalEmBaixo = FParams.Flag("pTotalEmBaixo");
-    const bool FPularLinha = FParams.Flag("pPularLinha");
-    const TLinhaValor FLinha{FReport, scLinha, NomesLinhaDespesa};
+    TnrwReport& FReport;
+    const TnpqPowerParam& FParams;
+    const TRelacionarFiliais FRelFilial;
+    const bool FOmitirSemMovimento;
+    const bool FImpSintetica;
+    const bool FTotalEmBaixo;
+    const bool FPularLinha;
+    const TLinhaValor FLinha;
 
     TTotaisEmBaixo<TDespesa> FListaSomaAbaixo;
     /// What the last line closed, which decides whether a blank one follows.

@@ -15,12 +15,13 @@ bool PedeAlgumSocio(const TnpqPowerParam& params) {
     return socios == asTodos || socios == asResponsaveis;
 }
 
-TPaginasFormulas::TPaginasFormulas(TnrwReport& report, TOpcoesPaginasFormulas opcoes)
+// Every part is built from the arguments, none from another member; the closing only keeps the header by reference.
+TPaginasFormulas::TPaginasFormulas(TnrwReport& report, const TOpcoesPaginasFormulas& opcoes)
     : FReport{report},
-      FOpcoes{std::move(opcoes)},
-      FCabecalho{report, FOpcoes.cabecalho},
-      FEncerramento{report, FCabecalho, {.termo = FOpcoes.termo, .assinaturas = FOpcoes.assinaturas}},
-      FEventos{report, {.inicioPagina = [this] { DoCabecalhoPagina(); }, .antesSection = FOpcoes.antesSection}} {
+      FOpcoes{opcoes},
+      FCabecalho{report, opcoes.cabecalho},
+      FEncerramento{report, FCabecalho, {.termo = opcoes.termo, .assinaturas = opcoes.assinaturas}},
+      FEventos{report, {.inicioPagina = [this] { DoCabecalhoPagina(); }, .antesSection = opcoes.antesSection}} {
     ExibirUsuario(report.GetParams());
     ExibirMoeda(report.GetParams());
 }

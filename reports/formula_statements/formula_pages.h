@@ -34,7 +34,7 @@ struct TOpcoesPaginasFormulas {
 /// Sets the report up for one run, and takes everything back when it ends.
 class TPaginasFormulas {
 public:
-    TPaginasFormulas(TnrwReport& report, TOpcoesPaginasFormulas opcoes);
+    TPaginasFormulas(TnrwReport& report, const TOpcoesPaginasFormulas& opcoes);
 
     TnrwReport& Report() const { return FReport; }
 

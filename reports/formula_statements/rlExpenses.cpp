@@ -52,7 +52,17 @@ TOpcoesPaginasFormulas OpcoesPaginas(const TnpqPowerParam& params, bool modeloLi
 
 class TDemonstrativoDespesas {
 public:
-    explicit TDemonstrativoDespesas(TnrwReport& report) : FReport{report} { report.MsgLimparListaMensagem(); }
+    // Every part is built from the arguments, none from another member.
+    explicit TDemonstrativoDespesas(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FPeriodo{LerPeriodo(report.GetParams())},
+          FModeloLista{report.GetParams().Inteiro("pModelo", ModeloLista) == ModeloLista},
+          FEntrelinhas{report, {.sections = {scLinha, scLinhaMes}, .aplicar = report.GetParams().Flag("ReportFor")}},
+          FPaginas{report, OpcoesPaginas(report.GetParams(), report.GetParams().Inteiro("pModelo", ModeloLista) == ModeloLista)},
+          FProvedor{CriarProvedorSaldos(report.GetParams(), {{"pListarContasMovimentoZero", true}})} {
+        report.MsgLimparListaMensagem();
+    }
 
     void Imprimir(const TEmpresas& empresas) {
         if (FModeloLista)
@@ -133,13 +143,13 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TPeriodo FPeriodo = LerPeriodo(FParams);
-    const bool FModeloLista = FParams.Inteiro("pModelo", ModeloLista) == ModeloLista;
+    TnpqPowerParam& FParams;
+    const TPeriodo FPeriodo;
+    const bool FModeloLista;
 
-    TEntrelinhas FEntrelinhas{FReport, {.sections = {scLinha, scLinhaMes}, .aplicar = FParams.Flag("ReportFor")}};
-    TPaginasFormulas FPaginas{FReport, OpcoesPaginas(FParams, FModeloLista)};
-    TProvedor FProvedor = CriarProvedorSaldos(FParams, {{"pListarContasMovimentoZero", true}});
+    TEntrelinhas FEntrelinhas;
+    TPaginasFormulas FPaginas;
+    TProvedor FProvedor;
 };
 
 class TrlExpenses final : public TRelatorioLivroFolha<> {

@@ -71,13 +71,8 @@ TOpcoesPaginasFormulas OpcoesPaginas(TnrwReport& report, const TnpqPowerParam& p
 
 class TRelatorioIndices {
 public:
-    explicit TRelatorioIndices(TnrwReport& report) : FReport{report} {
-        MostrarObjetos(report, {"EtqPeriodo", "EtqPeriodoLogo"}, FModelo == miUmPeriodo);
-        if (FComGrafico) FGrafico.emplace(report);
-        AjustarAlturas();
-        EscreverPeriodos();
-        AvisarFiltrosAtivos(report, FPeriodos.front().final);
-    }
+    explicit TRelatorioIndices(TnrwReport& report)
+        : TRelatorioIndices{report, report.GetParams().Inteiro("pModeloIndice", miUmPeriodo)} {}
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         FPaginas.Verificar(empresa);
@@ -99,6 +94,24 @@ public:
     }
 
 private:
+    // Every part is built from the arguments, none from another member.
+    TRelatorioIndices(TnrwReport& report, int modelo)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FModelo{modelo},
+          FComGrafico{modelo == miTresPeriodos && report.GetParams().Flag("pImprimirComoGrafico", true)},
+          FPeriodos{Periodos(report.GetParams(), modelo)},
+          FCifra{TnUtilMoeda{report.GetParams().Codigo("pCodigoMoeda")}.GetCifraOuSimbolo()},
+          FPaginas{report, OpcoesPaginas(report, report.GetParams(), modelo)},
+          FProvedor{CriarProvedorSaldos(report.GetParams(),
+                                        {{"pListarContasMovimentoZero", false}, {"pConsiderarFiltroLctoCtb", true}})} {
+        MostrarObjetos(report, {"EtqPeriodo", "EtqPeriodoLogo"}, FModelo == miUmPeriodo);
+        if (FComGrafico) FGrafico.emplace(report);
+        AjustarAlturas();
+        EscreverPeriodos();
+        AvisarFiltrosAtivos(report, FPeriodos.front().final);
+    }
+
     /// The user's spacing goes to the model's tallest band.
     void AjustarAlturas() {
         const auto ajustar = [&](int section, int alturaNormal) {
@@ -164,16 +177,16 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const int FModelo = FParams.Inteiro("pModeloIndice", miUmPeriodo);
-    const bool FComGrafico = FModelo == miTresPeriodos && FParams.Flag("pImprimirComoGrafico", true);
-    const std::vector<TPeriodo> FPeriodos = Periodos(FParams, FModelo);
-    const std::string FCifra = TnUtilMoeda{FParams.Codigo("pCodigoMoeda")}.GetCifraOuSimbolo();
+    TnpqPowerParam& FParams;
+    const int FModelo;
+    const bool FComGrafico;
+    const std::vector<TPeriodo> FPeriodos;
+    const std::string FCifra;
 
     std::optional<TEntrelinhas> FEntrelinhas;
     std::optional<TSeriesGrafico> FGrafico;
-    TPaginasFormulas FPaginas{FReport, OpcoesPaginas(FReport, FParams, FModelo)};
-    TProvedor FProvedor = CriarProvedorSaldos(FParams, {{"pListarContasMovimentoZero", false}, {"pConsiderarFiltroLctoCtb", true}});
+    TPaginasFormulas FPaginas;
+    TProvedor FProvedor;
 };
 
 class TrlRatios final : public TRelatorioLivroFolha<> {

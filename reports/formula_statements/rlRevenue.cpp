@@ -101,7 +101,25 @@ TOpcoesPaginasFormulas OpcoesPaginas(const TnpqPowerParam& params, bool modeloLi
 
 class TDemonstrativoReceitas {
 public:
-    explicit TDemonstrativoReceitas(TnrwReport& report) : FReport{report} { AvisarFiltrosAtivos(report, FPeriodo.final); }
+    // Every part is built from the arguments, none from another member.
+    explicit TDemonstrativoReceitas(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FPeriodo{LerPeriodo(report.GetParams())},
+          FModeloLista{report.GetParams().Inteiro("pModelo", ModeloLista) == ModeloLista},
+          FRelFiliais{report.GetParams().Flag("pRelacionarFiliais")},
+          FTotalEmBaixo{report.GetParams().Flag("pTotalEmBaixo")},
+          FLinhaGrupo{report, scGrupo, NomesLinha},
+          FLinha{report, scLinha, NomesLinha},
+          FLinhaMes{report, scLinhaMes, NomesLinha},
+          FEntrelinhas{
+              report,
+              {.sections = {scLinha, scGrupo, scLinhaMes}, .aplicar = report.GetParams().Flag("ReportFor"), .avisarSeVazio = true}},
+          FPaginas{report, OpcoesPaginas(report.GetParams(), report.GetParams().Inteiro("pModelo", ModeloLista) == ModeloLista)},
+          FProvedor{
+              CriarProvedorSaldos(report.GetParams(), {{"pListarContasMovimentoZero", true}, {"pConsiderarFiltroLctoCtb", true}})} {
+        AvisarFiltrosAtivos(report, FPeriodo.final);
+    }
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         FPaginas.Verificar(empresa);
@@ -197,19 +215,18 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TPeriodo FPeriodo = LerPeriodo(FParams);
-    const bool FModeloLista = FParams.Inteiro("pModelo", ModeloLista) == ModeloLista;
-    const bool FRelFiliais = FParams.Flag("pRelacionarFiliais");
-    const bool FTotalEmBaixo = FParams.Flag("pTotalEmBaixo");
+    TnpqPowerParam& FParams;
+    const TPeriodo FPeriodo;
+    const bool FModeloLista;
+    const bool FRelFiliais;
+    const bool FTotalEmBaixo;
 
-    const TLinhaValor FLinhaGrupo{FReport, scGrupo, NomesLinha};
-    const TLinhaValor FLinha{FReport, scLinha, NomesLinha};
-    const TLinhaValor FLinhaMes{FReport, scLinhaMes, NomesLinha};
-    TEntrelinhas FEntrelinhas{
-        FReport, {.sections = {scLinha, scGrupo, scLinhaMes}, .aplicar = FParams.Flag("ReportFor"), .avisarSeVazio = true}};
-    TPaginasFormulas FPaginas{FReport, OpcoesPaginas(FParams, FModeloLista)};
-    TProvedor FProvedor = CriarProvedorSaldos(FParams, {{"pListarContasMovimentoZero", true}, {"pConsiderarFiltroLctoCtb", true}});
+    const TLinhaValor FLinhaGrupo;
+    const TLinhaValor FLinha;
+    const TLinhaValor FLinhaMes;
+    TEntrelinhas FEntrelinhas;
+    TPaginasFormulas FPaginas;
+    TProvedor FProvedor;
 };
 
 class TrlRevenue final : public TRelatorioLivroFolha<> {

@@ -44,7 +44,23 @@ TRecParams LerAssinaturasEstritas(const TnpqPowerParam& params) {
 
 class TPlanoComSaldos {
 public:
-    TPlanoComSaldos(TnrwReport& report, TValoresDoPlano valores) : FReport{report}, FValores{valores} {
+    // Every part is built from the arguments, none from another member.
+    TPlanoComSaldos(TnrwReport& report, TValoresDoPlano valores)
+        : FReport{report},
+          FValores{valores},
+          FParams{report.GetParams()},
+          FPeriodo{LerPeriodo(report.GetParams())},
+          FAssinaturas{LerAssinaturasEstritas(report.GetParams())},
+          FOmitirZeradas{report.GetParams().Inteiro("pImpSaldoZero") == 0},
+          FUltMovim{FlagEstrito(report.GetParams(), "pUltMovim")},
+          FSoSinteticas{FlagEstrito(report.GetParams(), "pImpSintetica")},
+          FQuebraGrupo{FlagEstrito(report.GetParams(), "pQuebraGrupo")},
+          FPularLinha{FlagEstrito(report.GetParams(), "pPularLinha")},
+          FSaldoAtual{report.GetParams(), "R7", "pParentD"},
+          FCabecalho{report, LerCabecalho(report.GetParams())},
+          FEntrelinhas{report, {.sections = {scConta}, .avisarSeVazio = true}},
+          FProvedor{ProvedorSaldos, {{"pListarContasMovimentoZero", "1"}}},
+          FEventos{report, FCabecalho} {
         TVariaveisLinha{FParams, {{"R", 8}}}.Limpar();
         if (FUltMovim) FParams.SetValues("R8", "Últ.Mov.");
         FProvedor.Repassar(FParams, {"pCodigoEstab", "pDataInicial", "pDataFinal", "pClassifConta"});
@@ -109,21 +125,21 @@ private:
 
     TnrwReport& FReport;
     const TValoresDoPlano FValores;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TPeriodo FPeriodo = LerPeriodo(FParams);
-    const TRecParams FAssinaturas = LerAssinaturasEstritas(FParams);
-    const bool FOmitirZeradas = FParams.Inteiro("pImpSaldoZero") == 0;
-    const bool FUltMovim = FlagEstrito(FParams, "pUltMovim");
-    const bool FSoSinteticas = FlagEstrito(FParams, "pImpSintetica");
-    const bool FQuebraGrupo = FlagEstrito(FParams, "pQuebraGrupo");
-    const bool FPularLinha = FlagEstrito(FParams, "pPularLinha");
-    const TColunaValor FSaldoAtual{FParams, "R7", "pParentD"};
+    TnpqPowerParam& FParams;
+    const TPeriodo FPeriodo;
+    const TRecParams FAssinaturas;
+    const bool FOmitirZeradas;
+    const bool FUltMovim;
+    const bool FSoSinteticas;
+    const bool FQuebraGrupo;
+    const bool FPularLinha;
+    const TColunaValor FSaldoAtual;
 
-    TnCabecalhoRelatorio FCabecalho{FReport, LerCabecalho(FParams)};
-    const TEntrelinhas FEntrelinhas{FReport, {.sections = {scConta}, .avisarSeVazio = true}};
-    TProvedor FProvedor{ProvedorSaldos, {{"pListarContasMovimentoZero", "1"}}};
+    TnCabecalhoRelatorio FCabecalho;
+    const TEntrelinhas FEntrelinhas;
+    TProvedor FProvedor;
     // Last: its handlers reach the members above from the moment it is built.
-    const TEventos FEventos{FReport, FCabecalho};
+    const TEventos FEventos;
 };
 
 }  // namespace

@@ -44,7 +44,14 @@ protected:
         TPaginasListagem::TNumeracao numeracao;
     };
 
-    TListagemFormulas(TnrwReport& report, const TPlano& plano, TOpcoes opcoes) : FReport{report}, FPlano{plano}, FOpcoes{opcoes} {}
+    // Every part is built from the arguments, none from another member.
+    TListagemFormulas(TnrwReport& report, const TPlano& plano, TOpcoes opcoes)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FItens{report.MainDataSet()},
+          FPlano{plano},
+          FOpcoes{opcoes},
+          FOrigens{StrToStrArray(report.GetParams().Texto(opcoes.paramOrigens))} {}
 
     /// Below the heading of the current item.
     virtual void ImprimirLinhas(TnClientDataSet& linhas) = 0;
@@ -54,8 +61,8 @@ protected:
     virtual void FecharPlano(TCodigo /*dono*/) {}
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    TnClientDataSet& FItens = FReport.MainDataSet();
+    TnpqPowerParam& FParams;
+    TnClientDataSet& FItens;
     const TPlano FPlano;
 
 private:
@@ -63,5 +70,5 @@ private:
     bool OrigemDesejada() const;
 
     const TOpcoes FOpcoes;
-    const TnStringArray FOrigens = StrToStrArray(FParams.Texto(FOpcoes.paramOrigens));
+    const TnStringArray FOrigens;
 };

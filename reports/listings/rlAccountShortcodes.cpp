@@ -41,7 +41,20 @@ TnClientDataSet AbrirAbreviacoes(const TnpqPowerParam& params) {
 
 class TAbreviacoes {
 public:
-    explicit TAbreviacoes(TnrwReport& report) : FReport{report} { AvisarFiltrosAtivos(report, FAssinaturas.dataFinal); }
+    // Every part is built from the arguments, none from another member.
+    explicit TAbreviacoes(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FAssinaturas{LerAssinaturas(report.GetParams(), {scAssinaturas, scMaisAssinaturas})},
+          cdsAbreviacao{AbrirAbreviacoes(report.GetParams())},
+          FCabecalho{report, LerCabecalho(report.GetParams())},
+          FEntrelinhas{report,
+                       {.sections = {scTexto, scEspaco}, .aplicar = report.GetParams().Flag("ReportFor"), .avisarSeVazio = true}},
+          FPlanilha{CriarPlanilha(report, {report.GetParams().Texto("pCodigoEmpresa"), report.GetParams().Texto("pCodigoEstab"),
+                                           report.GetParams().Texto("pDataInicial"), report.GetParams().Texto("pDataFinal")})},
+          FEventos{report, FCabecalho, [this](int section) { LimitarCorpo(FReport, section, LimiteCorpoPagina); }} {
+        AvisarFiltrosAtivos(report, FAssinaturas.dataFinal);
+    }
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         FCabecalho.Executar(empresa.codigo);
@@ -66,18 +79,15 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TRecParams FAssinaturas = LerAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas});
-    TnClientDataSet cdsAbreviacao = AbrirAbreviacoes(FParams);
-    TnCabecalhoRelatorio FCabecalho{FReport, LerCabecalho(FParams)};
+    TnpqPowerParam& FParams;
+    const TRecParams FAssinaturas;
+    TnClientDataSet cdsAbreviacao;
+    TnCabecalhoRelatorio FCabecalho;
     /// The abbreviations' own band keeps its height.
-    const TEntrelinhas FEntrelinhas{FReport,
-                                    {.sections = {scTexto, scEspaco}, .aplicar = FParams.Flag("ReportFor"), .avisarSeVazio = true}};
-    const std::unique_ptr<TnCtbDMPlanilha> FPlanilha =
-        CriarPlanilha(FReport, {FParams.Texto("pCodigoEmpresa"), FParams.Texto("pCodigoEstab"), FParams.Texto("pDataInicial"),
-                                FParams.Texto("pDataFinal")});
+    const TEntrelinhas FEntrelinhas;
+    const std::unique_ptr<TnCtbDMPlanilha> FPlanilha;
     // Last: its handlers reach the members above from the moment it is built.
-    const TEventos FEventos{FReport, FCabecalho, [this](int section) { LimitarCorpo(FReport, section, LimiteCorpoPagina); }};
+    const TEventos FEventos;
 };
 
 /// It has the F6 button of the books, but takes its numbers from the parameters alone.

@@ -82,8 +82,17 @@ struct TFaixaLivre {
 
 class TContasDisponiveis {
 public:
-    /// Refuses here, in the body, once the members (which install the page event) stand.
-    explicit TContasDisponiveis(TnrwReport& report) : FReport{report} {
+    /// Every part is built from the arguments, none from another member. Refuses here, in the body, once the members (which
+    /// install the page event) stand.
+    explicit TContasDisponiveis(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FTipoNumeracao{report.GetParams().Inteiro("pTipoNumeracao")},
+          FNumeracaoInicial{report.GetParams().Codigo("pNumeracaoInicial")},
+          FNumeracaoFinal{report.GetParams().Codigo("pNumeracaoFinal")},
+          FEtqTexto{report.LabelByName("etiTexto")},
+          FCabecalho{report, {.folhaInicial = false, .sections = {scCabecalho, scCabecalho}, .numeroFolha = 1, .numeroLivro = 1}},
+          FEventos{report, FCabecalho} {
         if (FNumeracaoFinal < FNumeracaoInicial) throw EErro{"A numeração final não pode ser menor que a numeração inicial."};
         if (!FEtqTexto) throw EErro{"O layout do relatório não tem a etiqueta etiTexto."};
         RecusarFaixaLonga();
@@ -186,16 +195,15 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const int FTipoNumeracao = FParams.Inteiro("pTipoNumeracao");
-    const TCodigo FNumeracaoInicial = FParams.Codigo("pNumeracaoInicial");
-    const TCodigo FNumeracaoFinal = FParams.Codigo("pNumeracaoFinal");
+    TnpqPowerParam& FParams;
+    const int FTipoNumeracao;
+    const TCodigo FNumeracaoInicial;
+    const TCodigo FNumeracaoFinal;
     /// Its width governs the wrapping.
-    const TnpqLabel* const FEtqTexto = FReport.LabelByName("etiTexto");
-    TnCabecalhoRelatorio FCabecalho{
-        FReport, {.folhaInicial = false, .sections = {scCabecalho, scCabecalho}, .numeroFolha = 1, .numeroLivro = 1}};
+    const TnpqLabel* const FEtqTexto;
+    TnCabecalhoRelatorio FCabecalho;
     // Last: its handlers reach the members above from the moment it is built.
-    const TEventos FEventos{FReport, FCabecalho};
+    const TEventos FEventos;
 };
 
 class TrlCustomChartAvailableAccounts final : public TnrwBaseDll {

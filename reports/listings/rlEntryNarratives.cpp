@@ -30,7 +30,13 @@ std::string ColunaDoGrupo(int quebra) {
 
 class THistoricos {
 public:
-    explicit THistoricos(TnrwReport& report) : FReport{report} {
+    // Every part is built from the arguments, none from another member.
+    explicit THistoricos(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FDados{report.MainDataSet()},
+          FColunaGrupo{ColunaDoGrupo(report.GetParams().Inteiro("pQuebra"))},
+          FEventos{report, {.inicioPagina = [this] { ImprimirCabecalho(); }}} {
         MostrarObjetos(report, {"EtqLblGrupo", "Step_1.Codigogrupohistctb", "Step_1.Descrgrupohistctb"}, FColunaGrupo.empty());
         PrepararCabecalho();
         Ordenar();
@@ -100,12 +106,12 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    TnClientDataSet& FDados = FReport.MainDataSet();
-    const std::string FColunaGrupo = ColunaDoGrupo(FParams.Inteiro("pQuebra"));
+    TnpqPowerParam& FParams;
+    TnClientDataSet& FDados;
+    const std::string FColunaGrupo;
     std::optional<TnCabecalhoRelatorio> FCabecalho;
     // Last: its handlers reach the members above from the moment it is built.
-    const TEventos FEventos{FReport, {.inicioPagina = [this] { ImprimirCabecalho(); }}};
+    const TEventos FEventos;
 };
 
 class TrlEntryNarratives final : public TRelatorioEmpresaAtiva<> {

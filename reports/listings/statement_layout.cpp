@@ -61,7 +61,13 @@ public:
         bool comTextoDaFormula = false;
     };
 
-    TLinhasModelo(TnrwReport& report, TOpcoes opcoes) : FReport{report}, FOpcoes{opcoes} {}
+    // Every part is built from the arguments, none from another member.
+    TLinhasModelo(TnrwReport& report, TOpcoes opcoes)
+        : FReport{report},
+          FOpcoes{opcoes},
+          FParams{report.GetParams()},
+          FPularLinha{report.GetParams().Texto("pPularLinha") == "1"},
+          FComComponentes{report.GetParams().Texto("pListarFormulas") == "1"} {}
 
     /// The current row. False when the user has cancelled instead.
     bool Imprimir(const TMapLinha& linha, const TMascara& mascara) const {
@@ -98,9 +104,9 @@ private:
 
     TnrwReport& FReport;
     const TOpcoes FOpcoes;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const bool FPularLinha = FParams.Texto("pPularLinha") == "1";
-    const bool FComComponentes = FParams.Texto("pListarFormulas") == "1";
+    TnpqPowerParam& FParams;
+    const bool FPularLinha;
+    const bool FComComponentes;
 };
 
 void MostrarConfiguracao(TnrwReport& report) {

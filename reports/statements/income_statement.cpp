@@ -91,17 +91,8 @@ TOpcoesPaginas OpcoesPaginas(const TnpqPowerParam& params, bool trimestral, bool
 class TDemonstracaoResultado {
 public:
     TDemonstracaoResultado(TnrwReport& report, TModeloResultado modelo)
-        : FReport{report}, FTrimestral{modelo == TModeloResultado::Trimestral} {
-        ExibirUsuario(FParams);
-        ExibirMoeda(FParams);
-        ExibirMeses("pDataInicial", "pDataFinal", FPeriodo);
-        if (FTrimestral) {
-            const auto trimestre = LerMeses(FParams, "pDataInicialPer", "pDataFinalPer");
-            ExibirMeses("pDataInicialPer", "pDataFinalPer", trimestre);
-            FProvedorTrimestre.emplace(FParams, tdDRE, trimestre, FFiltroOrigem);
-        }
-        AvisarFiltrosAtivos(report, FPeriodo.final, FFiltroOrigem);
-    }
+        : TDemonstracaoResultado{report, modelo == TModeloResultado::Trimestral,
+                                 LerMeses(report.GetParams(), "pDataInicial", "pDataFinal")} {}
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         FPaginas.IniciarEmpresa(empresa);
@@ -136,6 +127,41 @@ public:
     }
 
 private:
+    // Every part is built from the arguments, none from another member.
+    TDemonstracaoResultado(TnrwReport& report, bool trimestral, const TPeriodo& periodo)
+        : FReport{report},
+          FTrimestral{trimestral},
+          FParams{report.GetParams()},
+          FPeriodo{periodo},
+          FFiltroOrigem{report.GetParams().Texto("pFiltroOrigemLcto")},
+          FImpSintetica{report.GetParams().Flag("pImpSintetica")},
+          FPularLinha{report.GetParams().Flag("pPularLinha", true)},
+          FGrafico{report.GetParams().Flag("pImprimirModoGrafico")},
+          FLivroFolha{report.GetParams().Flag("pInclLivroFol")},
+          FEnfase{report.GetParams().Flag("pInclLivroFol") || report.GetParams().Flag("pImprimirModoGrafico")},
+          FTexto{report.GetParams()["R1"]},
+          FPrimeiraColuna{report.GetParams(), "R2", "p1"},
+          FSegundaColuna{report.GetParams(), "R3", "p2"},
+          FVariaveis{report.GetParams(), {{"R", 12}, {"p", 2}}},
+          FTitulo{report.GetParams()["pTituloRelDRE"]},
+          FEntrelinhas{report,
+                       {.sections = {scLinha, scLinhaEmBranco},
+                        .aplicar = report.GetParams().Flag("pReportFor", true),
+                        .grafico = report.GetParams().Flag("pImprimirModoGrafico")}},
+          FPaginas{report,
+                   OpcoesPaginas(report.GetParams(), trimestral, report.GetParams().Flag("pImprimirModoGrafico"), periodo.final)},
+          FProvedor{report.GetParams(), tdDRE, periodo, report.GetParams().Texto("pFiltroOrigemLcto")} {
+        ExibirUsuario(FParams);
+        ExibirMoeda(FParams);
+        ExibirMeses("pDataInicial", "pDataFinal", FPeriodo);
+        if (FTrimestral) {
+            const auto trimestre = LerMeses(FParams, "pDataInicialPer", "pDataFinalPer");
+            ExibirMeses("pDataInicialPer", "pDataFinalPer", trimestre);
+            FProvedorTrimestre.emplace(FParams, tdDRE, trimestre, FFiltroOrigem);
+        }
+        AvisarFiltrosAtivos(report, FPeriodo.final, FFiltroOrigem);
+    }
+
     void ExibirMeses(std::string_view inicial, std::string_view final, TPeriodo periodo) {
         const auto* mascara = FTrimestral ? "mm/yyyy" : R"(mmmm "/" yyyy)";
         FParams.SetValues(inicial, CapitalizeCaption(FormatDateTime(mascara, periodo.inicial)));
@@ -184,25 +210,24 @@ private:
 
     TnrwReport& FReport;
     const bool FTrimestral;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TPeriodo FPeriodo = LerMeses(FParams, "pDataInicial", "pDataFinal");
-    const std::string FFiltroOrigem = FParams.Texto("pFiltroOrigemLcto");
-    const bool FImpSintetica = FParams.Flag("pImpSintetica");
-    const bool FPularLinha = FParams.Flag("pPularLinha", true);
-    const bool FGrafico = FParams.Flag("pImprimirModoGrafico");
-    const bool FLivroFolha = FParams.Flag("pInclLivroFol");
-    const bool FEnfase = FLivroFolha || FGrafico;
+    TnpqPowerParam& FParams;
+    const TPeriodo FPeriodo;
+    const std::string FFiltroOrigem;
+    const bool FImpSintetica;
+    const bool FPularLinha;
+    const bool FGrafico;
+    const bool FLivroFolha;
+    const bool FEnfase;
 
-    TnpqParamItem& FTexto = FParams["R1"];
-    const TColunaValor FPrimeiraColuna{FParams, "R2", "p1"};
-    const TColunaValor FSegundaColuna{FParams, "R3", "p2"};
-    const TVariaveisLinha FVariaveis{FParams, {{"R", 12}, {"p", 2}}};
+    TnpqParamItem& FTexto;
+    const TColunaValor FPrimeiraColuna;
+    const TColunaValor FSegundaColuna;
+    const TVariaveisLinha FVariaveis;
 
-    TTituloMaiusculo FTitulo{FParams["pTituloRelDRE"]};
-    TEntrelinhas FEntrelinhas{
-        FReport, {.sections = {scLinha, scLinhaEmBranco}, .aplicar = FParams.Flag("pReportFor", true), .grafico = FGrafico}};
-    TPaginasDemonstrativo FPaginas{FReport, OpcoesPaginas(FParams, FTrimestral, FGrafico, FPeriodo.final)};
-    TProvedorDemonstrativo FProvedor{FParams, tdDRE, FPeriodo, FFiltroOrigem};
+    TTituloMaiusculo FTitulo;
+    TEntrelinhas FEntrelinhas;
+    TPaginasDemonstrativo FPaginas;
+    TProvedorDemonstrativo FProvedor;
     std::optional<TProvedorDemonstrativo> FProvedorTrimestre;
 };
 

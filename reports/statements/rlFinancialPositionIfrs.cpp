@@ -97,12 +97,19 @@ private:
 /// Prints one company or branch, each first-level group on pages of its own.
 class TFolhaIFRS {
 public:
+    // Every part is built from the arguments, none from another member.
     TFolhaIFRS(TPaginasBalanco& paginas, TCodigo empresa, const TGruposBalanco& grupos, const TSaldosIFRS& saldos)
         : FPaginas{paginas},
+          FParams{paginas.Report().GetParams()},
           FGrupos{grupos},
           FSaldos{saldos},
-          FFiltro{FParams, empresa, grupos},
-          FNotas{empresa, FParams.Texto("pIndiceNotaExplica")} {}
+          FFiltro{paginas.Report().GetParams(), empresa, grupos},
+          FNotas{empresa, paginas.Report().GetParams().Texto("pIndiceNotaExplica")},
+          FProgresso{paginas.Report(), saldos.atuais.Linhas().size()},
+          FTexto{paginas.Report().GetParams()["R1"]},
+          FAtual{paginas.Report().GetParams(), "R2", "pParEsq"},
+          FAnterior{paginas.Report().GetParams(), "R3", "pParDir"},
+          FNaDataBase{paginas.Report().GetParams(), "R4", "pParIFRS"} {}
 
     void Imprimir() {
         for (const auto grupo : SepararPorGrupo(FSaldos.atuais.Linhas()))
@@ -167,28 +174,22 @@ private:
     }
 
     TPaginasBalanco& FPaginas;
-    TnpqPowerParam& FParams = FPaginas.Report().GetParams();
+    TnpqPowerParam& FParams;
     const TGruposBalanco& FGrupos;
     const TSaldosIFRS& FSaldos;
     const TFiltroBalanco FFiltro;
     const TIndiceNotas FNotas;
-    TProgresso FProgresso{FPaginas.Report(), FSaldos.atuais.Linhas().size()};
+    TProgresso FProgresso;
 
-    TnpqParamItem& FTexto = FParams["R1"];
-    const TColunaValor FAtual{FParams, "R2", "pParEsq"};
-    const TColunaValor FAnterior{FParams, "R3", "pParDir"};
-    const TColunaValor FNaDataBase{FParams, "R4", "pParIFRS"};
+    TnpqParamItem& FTexto;
+    const TColunaValor FAtual;
+    const TColunaValor FAnterior;
+    const TColunaValor FNaDataBase;
 };
 
 class TBalancoIFRS {
 public:
-    explicit TBalancoIFRS(TnrwReport& report) : FReport{report} {
-        ExibirUsuario(FParams);
-        ExibirMoeda(FParams);
-        FParams.SetValues("C1", "Saldo em " + DateToStr(FDatas.final));
-        FParams.SetValues("C2", "Saldo em " + DateToStr(FDatas.anterior));
-        AvisarFiltrosAtivos(report, FDatas.final);
-    }
+    explicit TBalancoIFRS(TnrwReport& report) : TBalancoIFRS{report, LerDatas(report.GetParams())} {}
 
     /// False when the run must end.
     bool ImprimirEmpresa(const TEmpresa& empresa) {
@@ -210,6 +211,22 @@ public:
     }
 
 private:
+    // Every part is built from the arguments, none from another member.
+    TBalancoIFRS(TnrwReport& report, const TDatasBalanco& datas)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FDatas{datas},
+          FPaginas{report,
+                   {.grafico = report.GetParams().Flag("pGrafico"),
+                    .assinaturas = LerAssinaturas(report.GetParams(), {scAssinaturas, scMaisAssinaturas})}},
+          FProvedores{report.GetParams(), datas} {
+        ExibirUsuario(FParams);
+        ExibirMoeda(FParams);
+        FParams.SetValues("C1", "Saldo em " + DateToStr(FDatas.final));
+        FParams.SetValues("C2", "Saldo em " + DateToStr(FDatas.anterior));
+        AvisarFiltrosAtivos(report, FDatas.final);
+    }
+
     void AvisarSemAdocao(const TEmpresa& empresa) {
         AvisarEmpresa(
             FReport, empresa,
@@ -218,11 +235,10 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TDatasBalanco FDatas = LerDatas(FParams);
-    TPaginasBalanco FPaginas{
-        FReport, {.grafico = FParams.Flag("pGrafico"), .assinaturas = LerAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas})}};
-    TProvedoresIFRS FProvedores{FParams, FDatas};
+    TnpqPowerParam& FParams;
+    const TDatasBalanco FDatas;
+    TPaginasBalanco FPaginas;
+    TProvedoresIFRS FProvedores;
 };
 
 class TrlFinancialPositionIfrs final : public TnrwBaseDll {

@@ -58,14 +58,24 @@ TOpcoesPaginas OpcoesPaginas(const TnpqPowerParam& params, bool comparativo, boo
                              .espacoTermo = {{scLinhaEmBranco, 4}, {scDataTermo, 2}}}};
 }
 
+/// The choices that more than one part of the statement follows.
+struct TEscolhasDemonstrativo {
+    std::string filtroOrigem;
+    bool grafico;
+    bool inclPerAnt;
+    bool livroFolha;
+};
+
+TEscolhasDemonstrativo LerEscolhas(const TnpqPowerParam& params) {
+    return {.filtroOrigem = params.Texto("pFiltroOrigemLcto"),
+            .grafico = params.Flag("pGrafico"),
+            .inclPerAnt = params.Flag("pInclPeriodoAnt", true),
+            .livroFolha = params.Flag("pInclLivroFol", true)};
+}
+
 class TDemonstrativo {
 public:
-    explicit TDemonstrativo(TnrwReport& report) : FReport{report} {
-        ExibirMoeda(FParams);
-        ExibirUsuario(FParams);
-        PosicionarColunas();
-        AvisarFiltrosAtivos(report, FParams.Data("pDataFinal"), FFiltroOrigem);
-    }
+    explicit TDemonstrativo(TnrwReport& report) : TDemonstrativo{report, LerEscolhas(report.GetParams())} {}
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         FPaginas.IniciarEmpresa(empresa);
@@ -83,6 +93,34 @@ public:
     }
 
 private:
+    // Every part is built from the arguments, none from another member.
+    TDemonstrativo(TnrwReport& report, const TEscolhasDemonstrativo& escolhas)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FFiltroOrigem{escolhas.filtroOrigem},
+          FGrafico{escolhas.grafico},
+          FInclPerAnt{escolhas.inclPerAnt},
+          FLivroFolha{escolhas.livroFolha},
+          FEspacarTitulos{escolhas.livroFolha && report.GetParams().Flag("ReportFor")},
+          FPularLinha{report.GetParams().Flag("pPularLinha")},
+          FDescricao{report.GetParams()["pDescriContaDem"]},
+          FSaldo{report.GetParams(), "pSaldoContaDem", "pP1"},
+          FSaldoAnterior{report.GetParams(), "pSaldoContaDemAnt", "pP2"},
+          FTitulo{report.GetParams()["pTituloRelDem"]},
+          FComparativo{
+              report,
+              {.tipo = PegarTipoDemonstrativo(report), .comAnterior = escolhas.inclPerAnt, .filtroOrigem = escolhas.filtroOrigem}},
+          FEntrelinhas{report,
+                       {.sections = {scLinha, scLinhaEmBranco},
+                        .aplicar = escolhas.grafico || report.GetParams().Flag("ReportFor"),
+                        .grafico = escolhas.grafico}},
+          FPaginas{report, OpcoesPaginas(report.GetParams(), escolhas.inclPerAnt, escolhas.livroFolha, escolhas.grafico)} {
+        ExibirMoeda(FParams);
+        ExibirUsuario(FParams);
+        PosicionarColunas();
+        AvisarFiltrosAtivos(report, FParams.Data("pDataFinal"), FFiltroOrigem);
+    }
+
     /// Each period has the rules of the tax regime in which it starts.
     TComparativo::TAdmite RegrasEm(const TEmpresa& empresa, std::string_view data) const {
         return std::bind_front(&TRegrasImpressao::Admite, TRegrasImpressao{empresa.codigo, FParams.Data(data)});
@@ -118,24 +156,22 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const std::string FFiltroOrigem = FParams.Texto("pFiltroOrigemLcto");
-    const bool FGrafico = FParams.Flag("pGrafico");
-    const bool FInclPerAnt = FParams.Flag("pInclPeriodoAnt", true);
-    const bool FLivroFolha = FParams.Flag("pInclLivroFol", true);
-    const bool FEspacarTitulos = FLivroFolha && FParams.Flag("ReportFor");
-    const bool FPularLinha = FParams.Flag("pPularLinha");
+    TnpqPowerParam& FParams;
+    const std::string FFiltroOrigem;
+    const bool FGrafico;
+    const bool FInclPerAnt;
+    const bool FLivroFolha;
+    const bool FEspacarTitulos;
+    const bool FPularLinha;
 
-    TnpqParamItem& FDescricao = FParams["pDescriContaDem"];
-    const TColunaValor FSaldo{FParams, "pSaldoContaDem", "pP1"};
-    const TColunaValor FSaldoAnterior{FParams, "pSaldoContaDemAnt", "pP2"};
+    TnpqParamItem& FDescricao;
+    const TColunaValor FSaldo;
+    const TColunaValor FSaldoAnterior;
 
-    TTituloMaiusculo FTitulo{FParams["pTituloRelDem"]};
-    TComparativo FComparativo{FReport,
-                              {.tipo = PegarTipoDemonstrativo(FReport), .comAnterior = FInclPerAnt, .filtroOrigem = FFiltroOrigem}};
-    TEntrelinhas FEntrelinhas{
-        FReport, {.sections = {scLinha, scLinhaEmBranco}, .aplicar = FGrafico || FParams.Flag("ReportFor"), .grafico = FGrafico}};
-    TPaginasDemonstrativo FPaginas{FReport, OpcoesPaginas(FParams, FInclPerAnt, FLivroFolha, FGrafico)};
+    TTituloMaiusculo FTitulo;
+    TComparativo FComparativo;
+    TEntrelinhas FEntrelinhas;
+    TPaginasDemonstrativo FPaginas;
 };
 
 class TrlFinancialStatement final : public TRelatorioAssinado<TRelatorioLivroFolha<>> {

@@ -50,7 +50,25 @@ TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params) {
 
 class TOrigensAplicacoes {
 public:
-    explicit TOrigensAplicacoes(TnrwReport& report) : FReport{report} {
+    // Every part is built from the arguments, none from another member.
+    explicit TOrigensAplicacoes(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FInclPerAnt{report.GetParams().Flag("pInclPeriodoAnt")},
+          FEnfase{report.GetParams().Flag("pInclLivroFol")},
+          FPularLinha{report.GetParams().Flag("pPularLinha")},
+          FDescricao{report.GetParams()["pDescriContaDOAR"]},
+          FSaldo{report.GetParams(), "pSaldoContaDOAR", "pP1"},
+          FSaldoAnterior{report.GetParams(), "pSaldoContaDOARAnt", "pP2"},
+          FComparativo{report, {.tipo = tdDOAR, .comAnterior = report.GetParams().Flag("pInclPeriodoAnt")}},
+          FEntrelinhas{report, {.sections = {scLinha, scLinhaEmBranco}, .aplicar = report.GetParams().Flag("ReportFor")}},
+          FCabecalho{report, OpcoesCabecalho(report.GetParams())},
+          FEncerramento{
+              report,
+              FCabecalho,
+              {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+               .assinaturas = LerAssinaturasComData(report.GetParams(), {scAssinaturas, scMaisAssinaturas, scFimAssinaturas})}},
+          FEventos{report, {.antesSection = [this](int section) { DoAntesImprimirSection(section); }}} {
         PosicionarColunas();
         ExibirMoeda(FParams);
         AvisarFiltrosAtivos(report, FParams.Data("pDataFinal"));
@@ -105,25 +123,22 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const bool FInclPerAnt = FParams.Flag("pInclPeriodoAnt");
-    const bool FEnfase = FParams.Flag("pInclLivroFol");
-    const bool FPularLinha = FParams.Flag("pPularLinha");
+    TnpqPowerParam& FParams;
+    const bool FInclPerAnt;
+    const bool FEnfase;
+    const bool FPularLinha;
 
-    TnpqParamItem& FDescricao = FParams["pDescriContaDOAR"];
-    const TColunaValor FSaldo{FParams, "pSaldoContaDOAR", "pP1"};
-    const TColunaValor FSaldoAnterior{FParams, "pSaldoContaDOARAnt", "pP2"};
+    TnpqParamItem& FDescricao;
+    const TColunaValor FSaldo;
+    const TColunaValor FSaldoAnterior;
 
-    TComparativo FComparativo{FReport, {.tipo = tdDOAR, .comAnterior = FInclPerAnt}};
-    TEntrelinhas FEntrelinhas{FReport, {.sections = {scLinha, scLinhaEmBranco}, .aplicar = FParams.Flag("ReportFor")}};
-    TnCabecalhoRelatorio FCabecalho{FReport, OpcoesCabecalho(FParams)};
-    TEncerramento FEncerramento{
-        FReport,
-        FCabecalho,
-        {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
-         .assinaturas = LerAssinaturasComData(FParams, {scAssinaturas, scMaisAssinaturas, scFimAssinaturas})}};
+    TComparativo FComparativo;
+    TEntrelinhas FEntrelinhas;
+    // The closing only keeps the header by reference.
+    TnCabecalhoRelatorio FCabecalho;
+    TEncerramento FEncerramento;
     // Last: its handler prints the header above whenever a page starts, from the moment it is built.
-    TEventos FEventos{FReport, {.antesSection = [this](int section) { DoAntesImprimirSection(section); }}};
+    TEventos FEventos;
 };
 
 class TrlFundsSourcesUses final : public TRelatorioAssinado<> {

@@ -38,9 +38,19 @@ TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params) {
 
 class TDemonstracaoAtividades {
 public:
+    // Every part is built from the arguments, none from another member but the provider's rows.
     explicit TDemonstracaoAtividades(TnrwBaseDll& relatorio)
         : FReport{relatorio.Report()},
-          FEventos{FReport, FCabecalho, std::bind_front(&TnrwBaseDll::DoZebradoBeforeSection, &relatorio)} {
+          FParams{relatorio.Report().GetParams()},
+          FPeriodo{LerPeriodo(relatorio.Report().GetParams())},
+          FPularLinha{relatorio.Report().GetParams().Flag("pPularLinha")},
+          FProvedor{"TnCtbDPGerarSaldoCtbAtividade", {{"pListarContasMovimentoZero", false}}},
+          FCabecalho{relatorio.Report(), OpcoesCabecalho(relatorio.Report().GetParams())},
+          FEncerramento{relatorio.Report(),
+                        FCabecalho,
+                        {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
+                         .assinaturas = LerAssinaturas(relatorio.Report().GetParams(), {scAssinaturas, scMaisAssinaturas})}},
+          FEventos{relatorio.Report(), FCabecalho, std::bind_front(&TnrwBaseDll::DoZebradoBeforeSection, &relatorio)} {
         ExibirMoeda(FParams);
         FProvedor.DefinirPeriodo(FPeriodo);
         FProvedor.Repassar(FParams, {"pFiltroOrigemLcto", "pCodigoIdioma", "pCodigoMoeda"});
@@ -77,19 +87,18 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TPeriodo FPeriodo = LerPeriodo(FParams);
-    const bool FPularLinha = FParams.Flag("pPularLinha");
+    TnpqPowerParam& FParams;
+    const TPeriodo FPeriodo;
+    const bool FPularLinha;
 
-    TProvedor FProvedor{"TnCtbDPGerarSaldoCtbAtividade", {{"pListarContasMovimentoZero", false}}};
+    TProvedor FProvedor;
+    // Its rows, which it holds from the moment it is built.
     TnClientDataSet& FSaldos = FProvedor.Resultado();
     const TMapSaldoAtividade FSaldo{FSaldos};
 
-    TnCabecalhoRelatorio FCabecalho{FReport, OpcoesCabecalho(FParams)};
-    TEncerramento FEncerramento{FReport,
-                                FCabecalho,
-                                {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
-                                 .assinaturas = LerAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas})}};
+    // The closing only keeps the header by reference.
+    TnCabecalhoRelatorio FCabecalho;
+    TEncerramento FEncerramento;
     // Last: it prints the header above whenever a page starts, from the moment it is built.
     TEventos FEventos;
 };

@@ -3,8 +3,14 @@
 #include "frame/options.h"
 #include "host/format.h"
 
-TPaginasDemonstrativo::TPaginasDemonstrativo(TnrwReport& report, TOpcoesPaginas opcoes)
-    : FReport{report}, FOpcoes{std::move(opcoes)} {}
+// Every part is built from the arguments, none from another member.
+TPaginasDemonstrativo::TPaginasDemonstrativo(TnrwReport& report, const TOpcoesPaginas& opcoes)
+    : FReport{report},
+      FOpcoes{opcoes},
+      FCabecalho{report, opcoes.cabecalho},
+      FPaginacao{report, opcoes.paginacao},
+      FEncerramento{report, FCabecalho, FPaginacao, opcoes.encerramento},
+      FEventos{report, FCabecalho, [this](int section) { DoAntesImprimirSection(section); }} {}
 
 void TPaginasDemonstrativo::IniciarEmpresa(const TEmpresa& empresa) {
     PosicionarCabecalho(FCabecalho, FOpcoes.cabecalho, empresa);

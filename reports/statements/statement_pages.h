@@ -19,7 +19,7 @@ struct TOpcoesPaginas {
 /// Sets the report up for one run, and takes everything back when it ends.
 class TPaginasDemonstrativo {
 public:
-    TPaginasDemonstrativo(TnrwReport& report, TOpcoesPaginas opcoes);
+    TPaginasDemonstrativo(TnrwReport& report, const TOpcoesPaginas& opcoes);
 
     /// Publishes the company or branch for the header and the term, and checks the company's entries once. Prints nothing.
     void IniciarEmpresa(const TEmpresa& empresa);
@@ -40,11 +40,12 @@ private:
     TnrwReport& FReport;
     const TOpcoesPaginas FOpcoes;
     TVerificacaoEmpresa FVerificacao;
-    // Each part below holds those above it; the events come last, for their handler reaches them all.
-    TnCabecalhoRelatorio FCabecalho{FReport, FOpcoes.cabecalho};
-    TPaginacao FPaginacao{FReport, FOpcoes.paginacao};
-    TEncerramento FEncerramento{FReport, FCabecalho, FPaginacao, FOpcoes.encerramento};
-    TEventos FEventos{FReport, FCabecalho, [this](int section) { DoAntesImprimirSection(section); }};
+    // The closing only keeps the header and the paging by reference.
+    TnCabecalhoRelatorio FCabecalho;
+    TPaginacao FPaginacao;
+    TEncerramento FEncerramento;
+    // Last: its handler reaches the members above from the moment it is built.
+    TEventos FEventos;
 };
 
 /// As MontarParamsAssinaturas, and a pDataFinal that is no date raises too.
