@@ -62,6 +62,7 @@ public:
           FCabecalho{report,
                      {.impressaoIndividual = report.GetParams().Flag("pImpressaoIndividual"),
                       .codigoEstab = report.GetParams().Texto("pCodigoEstab")}},
+          FContinuacao{report, {{scContinuacaoFilial, {"C1"}}}},
           CODIGOESTAB{fonte.Campo("CODIGOESTAB")},
           CHAVELCTOCTB{fonte.Campo("CHAVELCTOCTB")},
           DATALCTOCTB{fonte.Campo("DATALCTOCTB")},
