@@ -1,5 +1,8 @@
 #include "verification.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "frame/amounts.h"
 #include "frame/caller_data.h"
 #include "frame/companies.h"
@@ -19,6 +22,10 @@ enum TSection : int {
     scAntesRotulo = 12,
     scContinuacaoFilial = 13,
 };
+
+/// A total under its label, and a branch's with the space that sets it apart from the next branch.
+const TEspaco BandasDoTotal{{scAntesRotulo}, {scRotulo}, {scTotais}};
+const TEspaco BandasDoTotalDaFilial{{scAntesRotulo}, {scRotulo}, {scTotais}, {scAposFilial}};
 
 /// The value of CONTROLAFECHAM by which each branch closes its own books, and so has totals of its own.
 constexpr int FechamentoPorFilial = 2;
@@ -139,10 +146,13 @@ private:
             FFonte.Next();
             IrAoListado();
             const bool daEmpresa = HaLancamentoDe(empresa), ultimo = !daEmpresa || CODIGOESTAB.AsInteger() != estab;
-            // The totals of the branch, of the company, or both, each under its label.
-            const int fechos = ultimo ? (totalPorFilial ? 1 : 0) + (daEmpresa ? 0 : 1) : 0;
-            if (fechos > 0 && !FCancelado)
-                ManterJuntas(FReport, {{scLancamento}, {scAntesRotulo, fechos}, {scRotulo, fechos}, {scTotais, fechos}});
+            // The totals of the branch, of the company, or both, as they print after it.
+            if (ultimo && !FCancelado) {
+                TEspaco juntas{{scLancamento}};
+                if (totalPorFilial) std::ranges::copy(BandasDoTotalDaFilial, std::back_inserter(juntas));
+                if (!daEmpresa) std::ranges::copy(BandasDoTotal, std::back_inserter(juntas));
+                if (juntas.size() > 1) ManterJuntas(FReport, juntas);
+            }
             FReport.RepPrintSection(scLancamento);
         }
         return somas;

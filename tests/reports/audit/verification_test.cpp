@@ -32,6 +32,22 @@ TEST(EntryVerification, ListsEntriesByBranchWithTotalsWhereBranchesCloseApart) {
     EXPECT_THAT(PageHeads(printout), ElementsAre("0001 Comercial Aurora Ltda|Página: 1", "0002 Beta|Página: 1"));
 }
 
+// The branch's last entry goes to the next page with the totals that close after it, the company's too, when they do not all fit
+// below it: no page holds a total alone. Entries of the second branch move the end of the listing over every line of a page.
+TEST(EntryVerification, TheLastEntryKeepsTheTotalsThatCloseAfterIt) {
+    for (const char* branches : {"1;2", "2"})
+        for (int entries = 30; entries <= 75; ++entries) {
+            const std::string more =
+                "with recursive N (I) as (select 1 union all select I + 1 from N where I < " + std::to_string(entries) + R"()
+                insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB)
+                select 1, 1000 + I, 2, '2024-02-01', 41, 11, 1 from N;)";
+            const auto printout = Print(kAccounting, {{"pCodigoEstab", branches}}, kClosingPerBranch + more);
+            const int page = printout.Find("Total da Empresa").page;
+            const auto entriesOnIt = std::ranges::count(printout.Lines({kEntry}), page, &support::Line::page);
+            EXPECT_GT(entriesOnIt, 0) << branches << ", " << entries << " entries: page " << page << " holds the totals alone";
+        }
+}
+
 TEST(EntryVerification, ManagerialListsEachShareOnItsSide) {
     const auto printout = Print(kManagerial);
     EXPECT_EQ(printout.Find("600,00").Text(), "6|31/01/2024|2|41|600,00|Pagamento de aluguel");
