@@ -1,7 +1,10 @@
 #include "balance_control.h"
 
+#include <utility>
+
 #include "frame/amounts.h"
 #include "frame/formula.h"
+#include "frame/paging.h"
 #include "frame/progress.h"
 #include "host/accounting.h"
 #include "host/format.h"
@@ -63,7 +66,6 @@ void TControleSaldo::ImprimirParte(const TFrequencia& frequencia) {
     // Without a day or month of movement the part still says that no balance lies on the wrong side.
     auto& saldos = FProvedor.Resultado();
     saldos.SetIndexFieldNames("DATASALDO;CONTACTB");
-    ImprimirTitulos(frequencia.sectionTitulos);
 
     bool listou = false;
     const TMapSaldo linha{saldos};
@@ -71,22 +73,24 @@ void TControleSaldo::ImprimirParte(const TFrequencia& frequencia) {
         InformarProgresso(FReport, saldos);
         const auto conta = FContas.find(linha.CONTACTB.AsInteger());
         if (conta == FContas.end() || !Invertido(conta->second, linha.Montantes())) continue;
+        if (!std::exchange(listou, true)) ImprimirTitulos(frequencia.sectionTitulos, {{scSaldoInvertido}});
         ImprimirSaldo(frequencia, conta->second, linha);
-        listou = true;
     }
     if (listou) return;
+    ImprimirTitulos(frequencia.sectionTitulos, {{scEspaco}, {scSemInversao}});
     FReport.RepPrintSection(scEspaco);
     FReport.RepPrintSection(scSemInversao);
 }
 
-void TControleSaldo::ImprimirTitulos(int section) {
+void TControleSaldo::ImprimirTitulos(int section, std::initializer_list<TSectionQtd> primeira) {
     FSectionTitulos = section;
-    if (FReport.CanPrintSection({{scEspaco}, {section}})) {
-        FReport.RepPrintSection(scEspaco);
-        FReport.RepPrintSection(section);
-    } else {
-        FReport.SetCSLIsPageEnd();  // the next page starts with them
-    }
+    TEspaco juntas{{scEspaco}, {section}};
+    juntas.insert(juntas.end(), primeira);
+    ManterJuntas(FReport, juntas);
+    // A page that starts from here has them under its header, which printing them now would repeat.
+    if (FReport.CSLIsPageEnd()) return;
+    FReport.RepPrintSection(scEspaco);
+    FReport.RepPrintSection(section);
 }
 
 // The balance is signed by the group's nature. One that was only carried over from an earlier day or month is not listed again.

@@ -1,6 +1,7 @@
 // The audit's balance control: the days or months on which a controlled account's balance lies on the wrong side.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 
 #include "frame/balances.h"
@@ -27,7 +28,8 @@ private:
 
     void CarregarContas(TCodigo empresa);
     void ImprimirParte(const TFrequencia& frequencia);
-    void ImprimirTitulos(int section);
+    /// The part's column titles, on the page of its first line, whose bands are `primeira`.
+    void ImprimirTitulos(int section, std::initializer_list<TSectionQtd> primeira);
     void ImprimirSaldo(const TFrequencia& frequencia, const TConta& conta, const TMapSaldo& linha);
     static bool Invertido(const TConta& conta, const TMontantes& saldo);
 

@@ -105,21 +105,28 @@ TEST(BookkeepingInspection, EachCompanyStartsAfresh) {
     EXPECT_THAT(PageHeads(printout), ElementsAre("0001 Comercial Aurora Ltda|Página: 1", "0002 Beta|Página: 1"));
 }
 
+// Captions stand once on a page, and never at its foot with their first line on the next.
 TEST(BookkeepingInspection, WhereverThePageEndsAControlLineStandsUnderItsOwnCaptions) {
     const auto books = Books(kWrongSides);
     for (int rule = 10; rule < 70; ++rule) {
         books->Execute("insert into PLESPREGRAAUDCTB (CODIGOEMPRESA, CODIGOREGRAAUDCTB, CODIGOGRUAUDITORIA) values (1, " +
                        std::to_string(rule) + ", 2)");
+        // The captions that stand over the page's lines, and whether the last of them has a line under it yet.
         int captions = 0, page = 0;
+        bool bare = false;
         for (const auto& line : support::Print(*books, kReport, FirstCompanyQuarter({{"pTipoRelatorio", "2"}}))
-                                    .Lines({kDaily, kMonthly, kWrongSide})) {
-            if (line.page != std::exchange(page, line.page)) captions = 0;
+                                    .Lines({kDaily, kMonthly, kWrongSide, kNoneFound})) {
+            if (line.page != std::exchange(page, line.page)) {
+                ASSERT_FALSE(bare) << rule << ": page " << line.page - 1 << " ends with captions";
+                captions = 0;
+            }
             if (line.band == kWrongSide) {
                 ASSERT_EQ(captions, line.cells[2] == "Diário" ? kDaily : kMonthly) << rule;
-            } else {
+            } else if (line.band != kNoneFound) {
                 ASSERT_TRUE(captions == 0 || (captions == kDaily && line.band == kMonthly)) << rule;
                 captions = line.band;
             }
+            bare = line.band != kWrongSide && line.band != kNoneFound;
         }
     }
 }
