@@ -75,13 +75,15 @@ bool TPaginacao::Cabe(int section) const {
     return FReport.CanPrintSection(Espaco(section));
 }
 
-void TPaginacao::ManterJuntas(int section, int linhas) {
-    if (linhas < 2) return;
-    TEspaco juntas{{section, linhas - 1}};
-    if (FOpcoes.grafico)
+void TPaginacao::ManterJuntas(std::span<const TSectionQtd> antes, int section, int linhas) {
+    if (antes.empty() && linhas < 2) return;
+    TEspaco juntas{antes.begin(), antes.end()};
+    if (FOpcoes.grafico) {
+        juntas.push_back({section, linhas - 1});
         std::ranges::copy(Espaco(section), std::back_inserter(juntas));
-    else
-        juntas.front().quantidade = linhas;
+    } else {
+        juntas.push_back({section, linhas});
+    }
     if (!FReport.CanPrintSection(juntas)) FinalizarPagina();
 }
 

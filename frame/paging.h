@@ -130,7 +130,9 @@ public:
     /// Whether the band passes that fit test.
     bool Cabe(int section) const;
     /// Ends the page unless `linhas` of the band fit on it together, the last one with the room that its fit test asks for.
-    void ManterJuntas(int section, int linhas);
+    void ManterJuntas(int section, int linhas) { ManterJuntas({}, section, linhas); }
+    /// The same with the bands `antes` above them, such as the headings that those lines open.
+    void ManterJuntas(std::span<const TSectionQtd> antes, int section, int linhas);
     void Zebrar(int section);
     void SetCorZebra(TColor cor) { FCorZebra = cor; }
 

@@ -1,4 +1,7 @@
 // The cost-centre journal: the managerial entries by date, grouped by cost centre or by account, without totals or balances.
+#include <array>
+#include <string>
+
 #include "book_data.h"
 #include "centre_rows.h"
 #include "frame/amounts.h"
@@ -22,7 +25,6 @@ enum TSection : int {
     scCabecalho = 15,
     scContinuacao = 16,
     scFimDoGrupo = 17,
-    scEspacoLinha = 18,  ///< never printed: the room that a line needs to start on the page
 };
 
 constexpr int LimiteCorpoPagina = 176;
@@ -70,12 +72,20 @@ private:
         // A page that opens among a group's lines names the group, and the day as well while that day goes on.
         FContinuaGrupo = FAnterior && FAnterior->grupo == posicao.grupo && linha.Ordem.IsNull();
         FContinuaDia = FContinuaGrupo && FAnterior->data == posicao.data;
-        if (!FReport.CanPrintSection(scEspacoLinha)) FPaginacao.FinalizarPagina();
 
         const bool outroGrupo = !FAnterior || FAnterior->grupo != posicao.grupo;
+        const bool outroDia = outroGrupo || FAnterior->data != posicao.data;
+        // The group's and the day's headings keep the entry under them on their page, and the entry keeps its bands.
+        TEspaco cabecalhos;
+        if (outroGrupo) cabecalhos.push_back({scGrupo});
+        if (outroDia && FGrafico) cabecalhos.push_back({scAntesDaData});
+        if (outroDia) cabecalhos.push_back({scData});
+        const auto textos = Textos(linha);
+        FPaginacao.ManterJuntas(cabecalhos, scLinha, static_cast<int>(FLinha.Bandas({textos[0], textos[1]})));
+
         if (outroGrupo) ImprimirGrupo(grupo);
-        if (outroGrupo || FAnterior->data != posicao.data) ImprimirData(posicao.data);
-        ImprimirLinha(linha);
+        if (outroDia) ImprimirData(posicao.data);
+        ImprimirLinha(linha, textos);
         FAnterior = posicao;
     }
 
@@ -93,15 +103,22 @@ private:
         FReport.RepPrintSection(scData);
     }
 
-    /// The other dimension stands in the column of the line's side.
-    void ImprimirLinha(const TMapRazaoGer& linha) {
+    /// The other dimension, which stands in the column of the line's side.
+    std::string Contrapartida(const TMapRazaoGer& linha) const {
         const auto& outra = FPorConta ? linha.centro : linha.conta;
-        const auto contrapartida =
-            (FPorConta ? "Centro: " : "Conta: ") + outra.codigo.AsString() + " - " + outra.descricao.AsString();
+        return (FPorConta ? "Centro: " : "Conta: ") + outra.codigo.AsString() + " - " + outra.descricao.AsString();
+    }
+
+    /// The texts that may wrap: the narrative, and a credit's other dimension.
+    std::array<std::string, 2> Textos(const TMapRazaoGer& linha) const {
+        return {Trim(linha.Historico.AsString()), linha.Lado() == ntCredora ? Contrapartida(linha) : ""};
+    }
+
+    void ImprimirLinha(const TMapRazaoGer& linha, const std::array<std::string, 2>& textos) {
         R6.SetValue(FormatarValor(linha.ValorLctoGer.AsFloat()));
-        R7.SetValue(linha.Lado() == ntDevedora ? contrapartida : "");
-        R14.SetValue(outra.classif.AsString());
-        FLinha.Imprimir({Trim(linha.Historico.AsString()), linha.Lado() == ntCredora ? contrapartida : ""});
+        R7.SetValue(linha.Lado() == ntDevedora ? Contrapartida(linha) : "");
+        R14.SetValue((FPorConta ? linha.centro : linha.conta).classif.AsString());
+        FLinha.Imprimir({textos[0], textos[1]});
     }
 
     void IniciarPagina() {

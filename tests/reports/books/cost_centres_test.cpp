@@ -55,15 +55,60 @@ TEST(CostCentreJournal, EachCompanyHeadsItsFirstGroupUnlessItIsBlocked) {
     EXPECT_THAT(blocked.Texts({12}), ElementsAre("Conta: 31 - Vendas|3.1|x|5,00"));
 }
 
+/// The room left under the last band of a page, above its footer.
+int RoomLeft(const standin::Page& page) {
+    int footer = 0, bottom = 0;
+    for (const auto& band : page.bands)
+        if (band.number == SectionRodapePagina)
+            footer = band.height;
+        else
+            bottom = std::max(bottom, band.top + band.height);
+    return page.height - standin::kPageMargin - footer - bottom;
+}
+
+// A page ends only when the next line does not fit on it.
 TEST(CostCentreJournal, AFullPageClosesItsFrameAndTheNextContinuesTheDay) {
     constexpr int kLine = 12, kClosingRule = 13, kContinuation = 16;
-    const auto printout = PrintQuarter("rlCostCenterJournal", {{"pContaCtb", "31"}}, Sales(70) + R"(
+    for (const char* grafico : {"0", "1"}) {
+        const auto printout =
+            PrintQuarter("rlCostCenterJournal", {{"pContaCtb", "31"}, {"pImprimirModoGrafico", grafico}}, Sales(70) + R"(
+            insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CONTACTB, NATURLCTOCTB, CODIGOCENTROCUSTO, VALORLCTOGER)
+            select 1, CHAVELCTOCTB, DATALCTOCTB, 31, -1, 3, 1 from LCTOCTB where CHAVELCTOCTB >= 100)");
+        EXPECT_THAT(printout.Lines({kLine}), SizeIs(72));
+        if (*grafico == '1') {
+            EXPECT_EQ(printout.Bands(1).back(), kClosingRule);
+        }
+        const auto& first = printout.pages.at(0);
+        const auto line = std::ranges::find(first.bands, kLine, &standin::PageBand::number);
+        ASSERT_NE(line, first.bands.end());
+        EXPECT_LT(RoomLeft(first), line->height) << grafico;
+        EXPECT_THAT(printout.Texts({kContinuation}), ElementsAre("Centro: 3 - 1.2 Comercial   Data:  01/02/2024   Continuação..."));
+        EXPECT_EQ(printout.Find("Continuação...").page, 2);
+    }
+}
+
+// Wherever the page ends, a centre's and a day's headings have the first entry under them on their page: on paper, where the report
+// cuts the texts into bands, the whole entry, and in text, where a memo's further lines flow over pages, its first line.
+TEST(CostCentreJournal, AHeadingKeepsTheWholeEntryUnderItOnItsPage) {
+    constexpr int kGroup = 9, kDate = 10, kLine = 12;
+    const std::string shares = R"(
         insert into LCTOGER (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CONTACTB, NATURLCTOCTB, CODIGOCENTROCUSTO, VALORLCTOGER)
-        select 1, CHAVELCTOCTB, DATALCTOCTB, 31, -1, 3, 1 from LCTOCTB where CHAVELCTOCTB >= 100)");
-    EXPECT_THAT(printout.Lines({kLine}), SizeIs(72));
-    EXPECT_EQ(printout.Bands(1).back(), kClosingRule);
-    EXPECT_THAT(printout.Texts({kContinuation}), ElementsAre("Centro: 3 - 1.2 Comercial   Data:  01/02/2024   Continuação..."));
-    EXPECT_EQ(printout.Find("Continuação...").page, 2);
+        select 1, CHAVELCTOCTB, DATALCTOCTB, 31, -1, 3, 1 from LCTOCTB where CHAVELCTOCTB >= 100;
+        update LCTOCTB set COMPLHIST = ')" +
+                               kLongText + "' where CHAVELCTOCTB = 4;";
+    for (const char* grafico : {"0", "1"})
+        for (int sales = 40; sales <= 60; ++sales) {
+            const auto printout =
+                PrintQuarter("rlCostCenterJournal", {{"pCodigoCentroCusto", "3"}, {"pImprimirModoGrafico", grafico}},
+                             Sales(sales) + "update LCTOCTB set DATALCTOCTB = '2024-01-14' where CHAVELCTOCTB >= 100;" + shares);
+            const auto lines = printout.Lines({kGroup, kDate, kLine});
+            const auto date = std::ranges::find(lines, std::string{"Data:  15/01/2024"}, &support::Line::Text);
+            ASSERT_NE(date, lines.end());
+            const auto entry =
+                std::ranges::find_if(std::next(date), lines.end(), [](const auto& line) { return line.band != kLine; });
+            for (auto line = std::next(date); line != (*grafico == '1' ? entry : std::next(date, 2)); ++line)
+                EXPECT_EQ(line->page, date->page) << grafico << ", " << sales << " sales: " << line->Text();
+        }
 }
 
 TEST(CostCentreJournal, APageThatOpensOnAnotherDayStillNamesTheCentreItContinues) {
