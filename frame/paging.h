@@ -38,6 +38,27 @@ int LinhasDoCabecalho(std::span<const TLinha> linhas, auto&& imprime, auto&& enc
     }
     return juntas;
 }
+/// The lines of LinhasDoCabecalho, and how many blank lines that set them apart print among them: `separada(linha, acima)` tells
+/// whether a blank line comes before a line printed after `acima`, which is `anterior` for the first one, or null.
+struct TLinhasJuntas {
+    int linhas = 1;
+    int brancas = 0;
+};
+template <class TLinha>
+TLinhasJuntas LinhasEBrancasDoCabecalho(std::span<const TLinha> linhas, const TLinha* anterior, auto&& imprime, auto&& encabeca,
+                                        auto&& separada) {
+    TLinhasJuntas juntas{.linhas = LinhasDoCabecalho(linhas, imprime, encabeca)};
+    const TLinha* acima = anterior;
+    int contadas = 0;
+    for (const auto& linha : linhas) {
+        if (contadas == juntas.linhas) break;
+        if (&linha != &linhas.front() && !imprime(linha)) continue;
+        if (separada(linha, acima)) ++juntas.brancas;
+        acima = &linha;
+        ++contadas;
+    }
+    return juntas;
+}
 /// The same for the rows of a chart, whose headings are the titles (`Sintetica()`), each under the one before by `classif`.
 template <class TLinha>
 int LinhasDoTitulo(std::span<const TLinha> linhas, auto&& imprime) {

@@ -104,9 +104,9 @@ void TBalanceteMesclado::ImprimirLinhas(TnClientDataSet& saldos) {
     std::vector<bool> impressas;
     for (const auto& linha : linhas)
         impressas.push_back(!PassaDoNivel(linha.classif, nivel) && (!omitirZeradas || TemSaldoOuMovimento(linha, copia)));
-    const auto imprime = [&](const TLinhaMesclada& linha) { return impressas[&linha - linhas.data()]; };
 
     FBases = {};
+    const TLinhaMesclada* anterior = nullptr;
     std::size_t indice = 0;
     for (saldos.First(); !saldos.Eof(); ++indice) {
         if (InformarProgresso(FReport, saldos)) return;
@@ -114,23 +114,38 @@ void TBalanceteMesclado::ImprimirLinhas(TnClientDataSet& saldos) {
         if (impressas[indice]) {
             PreencherLinha(linha);
             IncluirLinhaExportacao(linha);
-            const int juntas = LinhasDoCabecalho(std::span<const TLinhaMesclada>{linhas}.subspan(indice), imprime,
-                                                 [](const TLinhaMesclada& abaixo, const TLinhaMesclada& acima) {
-                                                     return abaixo.Externa() && Encabeca(abaixo, acima);
-                                                 });
-            if (juntas > 1 && Encabeca(*std::ranges::find_if(linhas.begin() + indice + 1, linhas.end(), imprime), linha))
-                FPaginas.ManterLinhasJuntas(FParams.Flag("pPularLinha") ? 2 * juntas - 1 : juntas);
-            ImprimirLinha(linha);
+            ManterComOsDeBaixo(linhas, impressas, indice, anterior);
+            if (Separada(linha, anterior)) FPaginas.ImprimirLinhaEmBranco();
+            ImprimirLinha(linha, anterior);
+            anterior = &linha;
         }
         saldos.Next();
         if (quebraGrupo && PegarGrupoClassif(map.CLASSIFCONTA.AsString()) != PegarGrupoClassif(linha.classif)) QuebrarGrupo();
     }
 }
 
-// An outer line heads the inner lines beneath it, and a title the outer lines of its classification.
+void TBalanceteMesclado::ManterComOsDeBaixo(std::span<const TLinhaMesclada> linhas, const std::vector<bool>& impressas,
+                                            std::size_t indice, const TLinhaMesclada* anterior) {
+    const auto imprime = [&](const TLinhaMesclada& linha) { return impressas[&linha - linhas.data()]; };
+    // A line heads others when the next line that prints lies beneath it.
+    const auto encabecaOutras = [&](const TLinhaMesclada& linha) {
+        const auto seguinte = std::find_if(linhas.begin() + (&linha - linhas.data()) + 1, linhas.end(), imprime);
+        return seguinte != linhas.end() && Encabeca(*seguinte, linha);
+    };
+    if (!encabecaOutras(linhas[indice])) return;
+    const auto juntas = LinhasEBrancasDoCabecalho(
+        linhas.subspan(indice), anterior, imprime,
+        [&](const TLinhaMesclada& abaixo, const TLinhaMesclada& acima) {
+            return Encabeca(abaixo, acima) && encabecaOutras(abaixo);
+        },
+        [&](const TLinhaMesclada& linha, const TLinhaMesclada* acima) { return Separada(linha, acima); });
+    FPaginas.ManterLinhasJuntas(juntas.linhas, juntas.brancas);
+}
+
+// An outer line heads the inner lines beneath it, and a title, of either tree, the lines of its classification in that tree.
 bool TBalanceteMesclado::Encabeca(const TLinhaMesclada& linha, const TLinhaMesclada& acima) {
-    if (!acima.Externa()) return false;
-    return !linha.Externa() || (acima.Sintetica() && EstaSob(linha.classif, acima.classif));
+    if (acima.Externa() && !linha.Externa()) return true;
+    return acima.Externa() == linha.Externa() && EstaSob(linha.classif, acima.classif);
 }
 
 TMontantes TBalanceteMesclado::BasePercentual(const TLinhaMesclada& linha) {

@@ -60,8 +60,10 @@ public:
 protected:
     /// Sees the company's rows before the user's filter does.
     virtual void IniciarEmpresa(TnClientDataSet& /*saldos*/) {}
-    /// The line's display parameters are filled.
-    virtual void ImprimirLinha(const TLinhaMesclada& linha) = 0;
+    /// Whether a blank line sets `linha` apart from `anterior`, the line printed before it in the company, if any.
+    virtual bool Separada(const TLinhaMesclada& linha, const TLinhaMesclada* anterior) const = 0;
+    /// The line's display parameters are filled, and the blank line before it has printed.
+    virtual void ImprimirLinha(const TLinhaMesclada& linha, const TLinhaMesclada* anterior) = 0;
     virtual void QuebrarGrupo() = 0;
     /// Also for a company without rows.
     virtual void FecharEmpresa() = 0;
@@ -92,6 +94,9 @@ private:
     void ImprimirLinhas(TnClientDataSet& saldos);
     /// Whether `linha`, printed after `acima`, lies beneath it.
     static bool Encabeca(const TLinhaMesclada& linha, const TLinhaMesclada& acima);
+    /// Ends the page unless the line at `indice` fits on it with the lines that it heads, and the blank lines among them.
+    void ManterComOsDeBaixo(std::span<const TLinhaMesclada> linhas, const std::vector<bool>& impressas, std::size_t indice,
+                            const TLinhaMesclada* anterior);
     TMontantes BasePercentual(const TLinhaMesclada& linha);
     void PreencherLinha(const TLinhaMesclada& linha);
     void IncluirLinhaExportacao(const TLinhaMesclada& linha);

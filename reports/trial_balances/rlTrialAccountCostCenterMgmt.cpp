@@ -79,13 +79,19 @@ private:
         for (const auto& saldo : LerLinhas(saldos)) FContasComMovimentoCentro.insert(saldo.conta);
     }
 
-    void ImprimirLinha(const TLinhaMesclada& linha) override {
-        const bool aposCentros = FAnteriorEraCentro && linha.Externa() && linha.linhaEmBranco == mlNadaSegue;
-        const bool abreCentros = linha.Analitica() && linha.linhaEmBranco == mlSeguemCentros;
-        const bool separar = linha.Sintetica() || aposCentros || (abreCentros && FContasComMovimentoCentro.contains(linha.conta));
-        if (FPularLinha && separar) FPaginas.ImprimirLinhaEmBranco();
-        ImprimeBandaDados(NegritoSe(linha.Sintetica() || aposCentros || abreCentros));
-        FAnteriorEraCentro = !linha.Externa();
+    /// An account without centres that follows the centres of another.
+    static bool AposCentros(const TLinhaMesclada& linha, const TLinhaMesclada* anterior) {
+        return anterior && !anterior->Externa() && linha.Externa() && linha.linhaEmBranco == mlNadaSegue;
+    }
+    static bool AbreCentros(const TLinhaMesclada& linha) { return linha.Analitica() && linha.linhaEmBranco == mlSeguemCentros; }
+
+    bool Separada(const TLinhaMesclada& linha, const TLinhaMesclada* anterior) const override {
+        return FPularLinha && (linha.Sintetica() || AposCentros(linha, anterior) ||
+                               (AbreCentros(linha) && FContasComMovimentoCentro.contains(linha.conta)));
+    }
+
+    void ImprimirLinha(const TLinhaMesclada& linha, const TLinhaMesclada* anterior) override {
+        ImprimeBandaDados(NegritoSe(linha.Sintetica() || AposCentros(linha, anterior) || AbreCentros(linha)));
     }
 
     /// A description of several lines has the codes beside its first and the amounts beside its last.
@@ -123,7 +129,6 @@ private:
     void FecharEmpresa() override { FPaginas.QuebrarPagina(); }
 
     std::set<TCodigo> FContasComMovimentoCentro;
-    bool FAnteriorEraCentro = false;
 };
 
 class TrlTrialAccountCostCenterMgmt final : public TRelatorioEmpresaAtiva<> {

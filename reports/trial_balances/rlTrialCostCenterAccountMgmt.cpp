@@ -53,8 +53,10 @@ private:
         }
     }
 
-    void ImprimirLinha(const TLinhaMesclada& linha) override {
-        if (FPularLinha && linha.Externa()) FPaginas.ImprimirLinhaEmBranco();
+    bool Separada(const TLinhaMesclada& linha, const TLinhaMesclada* /*anterior*/) const override {
+        return FPularLinha && linha.Externa();
+    }
+    void ImprimirLinha(const TLinhaMesclada& linha, const TLinhaMesclada* /*anterior*/) override {
         FPaginas.ImprimirLinha(NegritoSe(linha.Externa()));
     }
 

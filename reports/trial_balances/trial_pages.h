@@ -35,8 +35,8 @@ public:
     void ImprimirLinha(int section, TFontStyle estilo);
     void ImprimirLinha(TFontStyle estilo) { ImprimirLinha(FOpcoes.sectionLinha, estilo); }
     void ImprimirLinhaEmBranco() { FReport.RepPrintSection(FOpcoes.paginacao.sectionEspaco); }
-    /// The lines of one entry start on the next page unless they all fit on this one.
-    void ManterLinhasJuntas(int linhas) { FPaginacao.ManterJuntas(FOpcoes.sectionLinha, linhas); }
+    /// The lines of one entry start on the next page unless they all fit on this one, with the blank lines among them.
+    void ManterLinhasJuntas(int linhas, int brancas = 0);
     /// Every page that starts from now on prints this band under its header, until it is SemSection again: a page that goes on
     /// with a block says whose it is.
     void SetContinuacao(int section) { FContinuacao = section; }

@@ -172,4 +172,14 @@ standin::Catalog& Catalog() {
     return built;
 }
 
+int RoomLeft(const standin::Page& page) {
+    int footer = 0, bottom = 0;
+    for (const auto& band : page.bands)
+        if (band.number == SectionRodapePagina)
+            footer = band.height;
+        else
+            bottom = std::max(bottom, band.top + band.height);
+    return page.height - standin::kPageMargin - footer - bottom;
+}
+
 }  // namespace support

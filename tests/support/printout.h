@@ -46,6 +46,9 @@ struct Printout {
 /// The bands of these pages, in printing order.
 std::vector<Line> ReadLines(const std::vector<standin::Page>& pages);
 
+/// The room left under the last band of a page, above its footer.
+int RoomLeft(const standin::Page& page);
+
 /// Raises what the run raises, and also when the report leaves a handler installed.
 Printout Print(standin::Database& books, const standin::Request& request, const standin::Settings& settings = {});
 Printout Print(standin::Database& books, const std::string& report, const standin::ParamValues& params = {},

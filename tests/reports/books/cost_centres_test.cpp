@@ -55,17 +55,6 @@ TEST(CostCentreJournal, EachCompanyHeadsItsFirstGroupUnlessItIsBlocked) {
     EXPECT_THAT(blocked.Texts({12}), ElementsAre("Conta: 31 - Vendas|3.1|x|5,00"));
 }
 
-/// The room left under the last band of a page, above its footer.
-int RoomLeft(const standin::Page& page) {
-    int footer = 0, bottom = 0;
-    for (const auto& band : page.bands)
-        if (band.number == SectionRodapePagina)
-            footer = band.height;
-        else
-            bottom = std::max(bottom, band.top + band.height);
-    return page.height - standin::kPageMargin - footer - bottom;
-}
-
 // A page ends only when the next line does not fit on it.
 TEST(CostCentreJournal, AFullPageClosesItsFrameAndTheNextContinuesTheDay) {
     constexpr int kLine = 12, kClosingRule = 13, kContinuation = 16;
@@ -81,7 +70,7 @@ TEST(CostCentreJournal, AFullPageClosesItsFrameAndTheNextContinuesTheDay) {
         const auto& first = printout.pages.at(0);
         const auto line = std::ranges::find(first.bands, kLine, &standin::PageBand::number);
         ASSERT_NE(line, first.bands.end());
-        EXPECT_LT(RoomLeft(first), line->height) << grafico;
+        EXPECT_LT(support::RoomLeft(first), line->height) << grafico;
         EXPECT_THAT(printout.Texts({kContinuation}), ElementsAre("Centro: 3 - 1.2 Comercial   Data:  01/02/2024   Continuação..."));
         EXPECT_EQ(printout.Find("Continuação...").page, 2);
     }

@@ -141,6 +141,40 @@ TEST(MergedTrial, AWrappedDescriptionStaysOnOnePageWithItsAmounts) {
             }
 }
 
+/// The band that shows the text on a page, by its index among the page's bands.
+std::optional<std::size_t> BandShowing(const standin::Page& page, std::string_view text) {
+    const auto shown = std::ranges::find_if(page.texts, [&](const auto& line) { return line.text.ends_with(text); });
+    if (shown == page.texts.end()) return std::nullopt;
+    return static_cast<std::size_t>(shown->band);
+}
+
+// "DESPESAS" heads "Aluguéis", which heads its centre "Empresa" (the third level, the last one asked for): with the blank lines
+// that set the first two apart, they start the next page only when this one has no room for them as they print. Accounts without
+// centres before them, at line spacings up to one and a half lines, move the page's end over every part of a line and of a blank
+// line. In text, where the fit asks for nothing besides, the room is that of the bands from the first blank line to "Empresa".
+TEST(MergedTrial, AHeadingStartsTheNextPageOnlyWhenItsLinesDoNotFit) {
+    for (int spacing = AlturaLinha; spacing <= 24; ++spacing)
+        for (int accounts = 40; accounts <= 60; ++accounts) {
+            const auto printout = Print(kByAccount,
+                                        {{"pGrafico", "0"},
+                                         {"pPularLinha", "1"},
+                                         {"pListaContaSemRateio", "1"},
+                                         {"pClassifConta", "0;4"},
+                                         {"pClassifContaExc", "4.2"},
+                                         {"pImpNivel", "3"},
+                                         {"pTamanhoBanda", std::to_string(spacing)}},
+                                        support::AccountsBefore(accounts));
+            const auto& heading = printout.Find("DESPESAS");
+            if (heading.page == 1) continue;
+            const auto& page = printout.pages.at(heading.page - 1);
+            const auto first = BandShowing(page, "DESPESAS"), last = BandShowing(page, "Empresa");
+            ASSERT_TRUE(first && last && *first > 0 && page.bands[*first - 1].number == kBlank) << spacing << ", " << accounts;
+            const int needed = page.bands[*last].top + page.bands[*last].height - page.bands[*first - 1].top;
+            EXPECT_LT(support::RoomLeft(printout.pages.at(heading.page - 2)), needed)
+                << "spacing " << spacing << ", " << accounts << " accounts: the page before had room";
+        }
+}
+
 TEST(MergedTrial, GroupsAndCompaniesStartPages) {
     const auto printout = Print(kByAccount, {{"pQuebraGrupo", "1"}});
     EXPECT_EQ(printout.Find("RECEITAS").page, 1);
