@@ -88,6 +88,22 @@ TEST(TextWriter, APageThatWouldPassThePapersEdgeHasEveryTextOfWordsGiveWay) {
                                 "9.876,54\n");
 }
 
+// What tells two lines apart, as a branch's short name does, gives way only where every description giving way still leaves a row
+// past the paper's edge (131 columns here), as the list of numbers does once the short name moves the amounts' column.
+TEST(TextWriter, AShortNameGivesWayOnlyAfterEveryDescription) {
+    HandMadePage page;
+    page.Band().Left(30, "Disponibilidades em bancos").Left(120, "Filial Joinville");
+    page.page.texts.back().identifies = true;
+    page.Right(210, "1,00");
+    page.Band().Left(30, "Mais " + std::string(128, 'w')).Right(810, "2,00");
+    const std::string cutAtTheAmount = "Mais " + std::string(119, 'w') + "… 2,00\n";
+    EXPECT_EQ(TextOf(page), "Disponibilida… Filial Joinville 1,00\n" + cutAtTheAmount);
+
+    page.Band().Right(210, "3,00").Left(240, std::string(95, '9'));
+    EXPECT_EQ(TextOf(page), "Disponibilida… Filial Jo… 1,00\n" + cutAtTheAmount + std::string(26, ' ') + "3,00" +
+                                std::string(5, ' ') + std::string(95, '9') + "\n");
+}
+
 // A text that ends in a figure, as an account's heading with its balance does, passes the edge or moves the next column whole,
 // whether the paper cut it or not: a cut would take the figure's last digits.
 TEST(TextWriter, ATextThatHoldsAnAmountIsNeverCut) {
