@@ -149,6 +149,21 @@ struct Row {
         length = cuttable->column + Length(kept) + (leader ? 0 : 1 + fixedEnd);
         cuttable.reset();
     }
+    /// The blanks that set its last text in.
+    int Indent() const {
+        const std::string_view last{text.data() + cuttable->at, bytes - cuttable->at};
+        return static_cast<int>(std::min(last.find_first_not_of(' '), last.size()));
+    }
+    /// Moves its last text left over the blanks that set it in, as far as it must to end by `end` and they allow.
+    void DropIndent(int end) {
+        char* const from = text.data() + cuttable->at;
+        char* const to = text.data() + bytes;
+        const auto dropped = std::min(Indent(), length - end);
+        if (dropped <= 0) return;
+        std::fill(std::copy(from + dropped, to, from), to, ' ');
+        bytes -= static_cast<std::size_t>(dropped);
+        length -= dropped;
+    }
     /// Makes the row at least this many bytes long.
     void Reach(std::size_t end) {
         if (end > text.size()) text.resize(std::max({end, 2 * text.size(), kUsualRowBytes}), ' ');
@@ -400,11 +415,15 @@ private:
 
     /// What passes the paper's edge is cut there if the paper cuts it or it has words, and a text that tells lines apart only
     /// once those give way. A code, a date or a list of numbers stays whole, though its letters may take it a little further here
-    /// than on paper.
+    /// than on paper; but the blanks that set it in give way, since they are wider here, as they do where they alone reach the
+    /// edge: a legal book's steps of "**", which void the rest of a page, stay on it.
     void CutAtEdge(int edge, Yield yield) {
         const Yield atEdge = std::max(yield, Yield::Words);
-        for (Row& row : std::span{rows_}.first(rowCount_))
-            if (row.length > edge && row.cuttable && row.cuttable->column + kShortestCut <= edge) row.CutBefore(edge, atEdge);
+        for (Row& row : std::span{rows_}.first(rowCount_)) {
+            if (row.length <= edge || !row.cuttable) continue;
+            if (!row.MayCut(atEdge) || row.cuttable->column + row.Indent() + kShortestCut > edge) row.DropIndent(edge);
+            if (row.cuttable->column + kShortestCut <= edge) row.CutBefore(edge, atEdge);
+        }
     }
 
     /// A rule's ends move with the amounts that they stand by.

@@ -49,12 +49,9 @@ std::vector<TnStringArray> TextRows(const std::vector<standin::Page>& pages, boo
     return rows;
 }
 
-/// Two kinds of line are set at the paper's measure by the report itself, and the text output, whose letters are wider, leaves them
-/// whole: the steps of "**" that void the rest of a legal book's page, set in by blanks, and a list of account numbers wrapped
-/// like prose. They are a matter of their own.
-bool IsSetByTheReport(const std::string& row) {
-    return Trim(row) == "**" || row.find_first_not_of("0123456789,. ") == std::string::npos;
-}
+/// A list of account numbers is wrapped like prose by the report itself, at the paper's measure, and the text output, whose letters
+/// are wider, leaves it whole.
+bool IsSetByTheReport(const std::string& row) { return row.find_first_not_of("0123456789,. ") == std::string::npos; }
 
 /// The column in which each amount of the page's text ends.
 std::set<int> AmountEnds(const TnStringArray& rows) {

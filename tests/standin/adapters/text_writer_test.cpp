@@ -114,6 +114,19 @@ TEST(TextWriter, ATextThatHoldsAnAmountIsNeverCut) {
     EXPECT_EQ(TextOf(page), heading + "\nSaldo anterior das contas 1.290,97D 3,00\n");
 }
 
+// The steps of "**" that void the rest of a legal book's page are set in by blanks for the paper, where a blank is narrower: those
+// that would pass the edge (131 columns here) stop at it, also where the paper cuts them, and so does any text that may not be cut
+// there.
+TEST(TextWriter, TheBlanksThatSetInAStepGiveWayAtThePapersEdge) {
+    HandMadePage page;
+    for (const int step : {25, 26, 40}) page.Band().Left(30, std::string(5 * step, ' ') + "**");
+    AsOnPaper(page.Band().Left(30, std::string(255, ' ') + "**"), 500);
+    page.Band().Left(30, std::string(140, ' ') + "1.1.01.001");
+    const std::string atTheEdge = std::string(129, ' ') + "**\n";
+    EXPECT_EQ(TextOf(page),
+              std::string(125, ' ') + "**\n" + atTheEdge + atTheEdge + atTheEdge + std::string(121, ' ') + "1.1.01.001\n");
+}
+
 TEST(TextWriter, EveryBandKeepsARowOfItsOwnWhateverItsHeight) {
     for (const int height : {3, 10, 13, 16, 21}) {
         HandMadePage page;
