@@ -113,11 +113,7 @@ struct Row {
         column = std::max(length, column);
         length = column + characters;
         cuttable.reset();
-        if (cut && characters > kShortestCut) {
-            cuttable = *cut;
-            cuttable->column = column;
-            cuttable->at = at;
-        }
+        if (cut && characters > kShortestCut) cuttable = Cuttable{column, at, cut->givesWay, cut->identifies, cut->fixedEnd};
     }
     bool MayCut(Yield yield) const {
         if (!cuttable || cuttable->givesWay) return cuttable.has_value();
@@ -130,7 +126,7 @@ struct Row {
     /// Cuts its last text so that the row ends before `end`, but not shorter than kShortestCut. An ellipsis marks the cut of
     /// more than a leader of dots; the text's fixed end follows it where there is room.
     void CutBefore(int end, Yield yield) {
-        if (!MayCut(yield) || end >= length) return;
+        if (end >= length || !MayCut(yield)) return;
         const int room = std::max(end, cuttable->column + kShortestCut) - cuttable->column;
         const std::string_view was{text.data() + cuttable->at, bytes - cuttable->at};
         const int fixedEnd = room - 2 >= cuttable->fixedEnd ? cuttable->fixedEnd : 0;
