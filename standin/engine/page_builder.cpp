@@ -225,8 +225,9 @@ void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vec
     box.height = std::min(memo.height, AlturaLinha);
     const std::size_t drawn = texts_;
     FinishText(element, box, extent);
+    // A line of a note or a term is prose also where it fits: the report wrapped it at the paper's measure.
+    if ((lines.size() > 1 || element.holdsProse) && texts_ == drawn) LastText().wrapped = true;
     if (extent) return;
-    if (lines.size() > 1 && texts_ == drawn) LastText().wrapped = true;
 
     box.height = AlturaLinha;
     further.resize(std::max(further.size(), lines.size() - 1));

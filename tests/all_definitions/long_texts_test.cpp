@@ -130,6 +130,19 @@ TnStringArray CutShortNames(const standin::Page& page, const TnStringArray& rows
     return cut;
 }
 
+// The recognition term is wrapped at the paper's measure, and its lines are wider in text: they keep every word.
+TEST(LongTexts, TheTermKeepsEveryWordInText) {
+    const std::string term =
+        "Reconhecemos a exatidão do presente balancete, cujos saldos conferem com os registros contábeis da empresa e com os "
+        "documentos que os comprovam, e por ele respondemos perante os sócios e terceiros.";
+    const Result result = Try({.report = "rlTrialBalances", .params = {{"pImpReconhecimento", term}}}, support::Sample());
+    ASSERT_TRUE(result.Errors().empty()) << result.Errors().front();
+    std::string words;
+    for (const TnStringArray& rows : TextRows(result.pages))
+        for (const std::string& row : rows) words += Trim(row) + " ";
+    EXPECT_NE(words.find(term), std::string::npos) << words.substr(words.find("Reconhecemos"), 300);
+}
+
 TEST_P(Every, KeepsLongTextsWithinTheirColumns) {
     // Its total and percentage columns stand beyond the twelfth month, and its PDF is scaled down to show them.
     const bool passesRightEdge = Definition().library == "rlMonthlyTracking";
