@@ -117,6 +117,8 @@ void TLivroLegal::AntesDaSection(int section) {
 // must fit.
 void TLivroLegal::ManterJuntas(int section, std::span<const TSectionQtd> juntas) {
     if (juntas.empty() || FReport.CSLIsPageEnd() || FEncerramento.Imprimindo()) return;
+    // Most of a page still has room for all of them and the foot's besides, which answers both at one question.
+    if (!FEncerramento.TodasFolhas() && CabeFolga(juntas)) return;
     // Asked before every heading and every day's total of a long book, so it takes no memory for a few bands.
     std::array<TSectionQtd, 4> poucas{};
     std::vector<TSectionQtd> muitas;

@@ -95,27 +95,36 @@ struct Row {
     };
     std::optional<Cuttable> cuttable;
 
-    /// `characters` is the length of `more`. A left-aligned text may be cut later, as long as it is the last.
-    void Put(int column, std::string_view more, int characters, std::optional<Cuttable> cut = {}) {
+    /// The length that it would have with its last text cut as far as that may be, in the layout that put it there.
+    int shortest = 0;
+
+    /// `characters` is the length of `more`. A left-aligned text may be cut later, as long as it is the last. `cell` is the one
+    /// that `more` shows, if any, and `always` tells whether every left-aligned text of words gives way in this layout.
+    void Put(int column, std::string_view more, int characters, const Cell* cell = nullptr, bool always = false) {
         const std::size_t at = bytes + static_cast<std::size_t>(std::max(0, column - length));
         Reach(at + more.size());
         more.copy(text.data() + at, more.size());
         column = std::max(length, column);
         length = column + characters;
-        cuttable.reset();
-        if (cut && characters > kShortestCut) cuttable = Cuttable{column, at, cut->givesWay, cut->fixedEnd};
+        if (cell && cell->left && characters > kShortestCut)
+            cuttable = Cuttable{column, at, cell->givesWay, cell->fixedEnd};
+        else
+            cuttable.reset();
+        shortest = MayCut(always) ? column + kShortestCut : length;
     }
     bool MayCut(bool always) const {
         if (!cuttable || cuttable->givesWay || !always) return cuttable && cuttable->givesWay;
         if (!cuttable->words) cuttable->words = HasWords({text.data() + cuttable->at, bytes - cuttable->at});
         return *cuttable->words;
     }
-    /// The length that the row would have with its last text cut as far as it may be.
-    int ShortestLength(bool always) const { return MayCut(always) ? cuttable->column + kShortestCut : length; }
-    /// Cuts its last text so that the row ends before `end`, but not shorter than kShortestCut. An ellipsis marks the cut of
-    /// more than a leader of dots; the text's fixed end follows it where there is room.
+    /// Cuts its last text so that the row ends before `end`, but not shorter than kShortestCut. Asked before every text is put;
+    /// the cut itself, seldom needed, is CutLast's.
     void CutBefore(int end, bool always) {
-        if (!MayCut(always) || end >= length) return;
+        if (end < length && MayCut(always)) CutLast(end);
+    }
+    /// Where the row ends at `end` or past it and its last text may be cut. An ellipsis marks the cut of more than a leader of
+    /// dots; the text's fixed end follows it where there is room.
+    void CutLast(int end) {
         const int room = std::max(end, cuttable->column + kShortestCut) - cuttable->column;
         const std::string_view was{text.data() + cuttable->at, bytes - cuttable->at};
         const int fixedEnd = room - 2 >= cuttable->fixedEnd ? cuttable->fixedEnd : 0;
@@ -132,6 +141,7 @@ struct Row {
         if (before > to) std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(to), before - to, ' ');
         bytes = to;
         length = cuttable->column + Length(kept) + (leader ? 0 : 1 + fixedEnd);
+        shortest = length;
         cuttable.reset();
     }
     /// Makes the row at least this many bytes long.
@@ -144,6 +154,7 @@ struct Row {
         std::fill_n(text.begin(), bytes, ' ');
         bytes = 0;
         length = 0;
+        shortest = 0;
         last = {};
         cuttable.reset();
     }
@@ -163,19 +174,21 @@ Stop StopOf(const PageText& text) {
     return {text.box.left, Stop::Side::After};
 }
 
-/// `shown` is the printable form of the text, and has `length` characters.
-Cell CellOf(const PageText& text, std::string_view shown, int length, int row) {
+/// `shown` is the printable form of the text, and has `length` characters. Filled in place, as a book has millions of cells.
+void SetCell(Cell& cell, const PageText& text, std::string_view shown, int length, int row) {
     if (text.alignment != TAlignment::Esquerda)
         for (; shown.starts_with(' '); --length) shown.remove_prefix(1);
     int lead = 0;
     if (text.alignment == TAlignment::Direita) lead = length - HangingLength(text);
     if (text.alignment == TAlignment::Centro) lead = length / 2;
     for (; shown.ends_with(' '); --length) shown.remove_suffix(1);
-    Cell cell{.text = shown, .length = length, .lead = lead, .row = row};
+    cell.text = shown;
+    cell.length = length;
+    cell.lead = lead;
+    cell.row = row;
     cell.left = text.alignment == TAlignment::Esquerda && !text.wrapped;
     cell.givesWay = cell.left && text.shown < text.text.size();
     if (text.fixedEnd < text.text.size()) cell.fixedEnd = Length(Printable(std::string_view{text.text}.substr(text.fixedEnd)));
-    return cell;
 }
 
 /// At most `characters` long, the last of them an ellipsis where the text was cut.
@@ -326,7 +339,7 @@ private:
     void AddCell(const PageText& text, int row) {
         const auto length = text.plain ? static_cast<int>(text.text.size()) : LengthIfPrintable(text.text);
         const std::string& shown = length ? text.text : mended_.emplace_front(Printable(text.text));
-        CellsAt(StopOf(text)).push_back(CellOf(text, shown, length ? *length : Length(shown), row));
+        SetCell(CellsAt(StopOf(text)).emplace_back(), text, shown, length ? *length : Length(shown), row);
     }
 
     /// A page has a few dozen stops and hundreds of texts, so the last cells found at each are kept at hand.
@@ -346,9 +359,9 @@ private:
     }
 
     /// Where a text may start that leaves one blank after the text before it, once that is cut as far as it may be.
-    int FirstFreeColumn(const Cell& cell, bool always) const {
+    int FirstFreeColumn(const Cell& cell) const {
         const Row& row = rows_[cell.row];
-        return row.length == 0 ? 0 : row.ShortestLength(always) + 1;
+        return row.length == 0 ? 0 : row.shortest + 1;
     }
 
     /// Some layouts keep the ")" of a negative amount in a label of its own.
@@ -363,9 +376,9 @@ private:
         const int natural = ColumnAt(stop.x);
         int column = natural;
         for (const Cell& cell : cells)
-            if (cell.length > 0 && !ClosesAmount(cell, stop)) column = std::max(column, FirstFreeColumn(cell, always) + cell.lead);
+            if (cell.length > 0 && !ClosesAmount(cell, stop)) column = std::max(column, FirstFreeColumn(cell) + cell.lead);
         const auto start = [&](const Cell& cell) {
-            return ClosesAmount(cell, stop) ? 0 : std::max(column - cell.lead, FirstFreeColumn(cell, always));
+            return ClosesAmount(cell, stop) ? 0 : std::max(column - cell.lead, FirstFreeColumn(cell));
         };
         if (stop.side == Stop::Side::Before) pushes_[stop.x] = column - natural;
 
@@ -374,9 +387,7 @@ private:
             Row& row = rows_[cell.row];
             const int at = start(cell);
             if (!ClosesAmount(cell, stop)) row.CutBefore(at - 1, always);
-            std::optional<Row::Cuttable> cut;
-            if (cell.left) cut = Row::Cuttable{.givesWay = cell.givesWay, .fixedEnd = cell.fixedEnd};
-            row.Put(at, cell.text, cell.length, cut);
+            row.Put(at, cell.text, cell.length, &cell, always);
             row.last = stop;
         }
     }
