@@ -134,15 +134,19 @@ void TLivroLegal::ManterJuntas(int section, std::span<const TSectionQtd> juntas)
     if (!FReport.CanPrintSection(juntas) || !CabeFolga(acima)) EncerrarPaginaCheia(section);
 }
 
+bool TLivroLegal::CabeFolga() const {
+    return FEncerramento.TodasFolhas() ? FEncerramento.CabeRodape(FForma.folgas.rodape)
+                                       : FReport.CanPrintSection(FForma.espacoMinimo);
+}
+
 bool TLivroLegal::CabeFolga(std::span<const TSectionQtd> acima) const {
+    if (acima.empty()) return CabeFolga();
     if (FEncerramento.TodasFolhas()) {
-        if (acima.empty()) return FEncerramento.CabeRodape(FForma.folgas.rodape);
         TEspaco espaco{acima.begin(), acima.end()};
         std::ranges::copy(FForma.folgas.rodape, std::back_inserter(espaco));
         return FEncerramento.CabeRodape(espaco);
     }
     const auto& folga = FForma.espacoMinimo;
-    if (acima.empty()) return FReport.CanPrintSection(folga);
     if (folga.empty()) return FReport.CanPrintSection(acima);
     std::array<TSectionQtd, 8> poucas{};
     if (acima.size() + folga.size() <= poucas.size()) {
