@@ -105,15 +105,22 @@ struct Row {
     };
     std::optional<Cuttable> cuttable;
 
-    /// `characters` is the length of `more`. A left-aligned text may be cut later, as long as it is the last.
-    void Put(int column, std::string_view more, int characters, std::optional<Cuttable> cut = {}) {
+    /// The length that it would have with its last text cut as far as that may be, in the layout that put it there.
+    int shortest = 0;
+
+    /// `characters` is the length of `more`. A left-aligned text may be cut later, as long as it is the last. `cell` is the one
+    /// that `more` shows, if any, and `yield` tells which left-aligned texts give way in this layout.
+    void Put(int column, std::string_view more, int characters, const Cell* cell = nullptr, Yield yield = Yield::Cut) {
         const std::size_t at = bytes + static_cast<std::size_t>(std::max(0, column - length));
         Reach(at + more.size());
         more.copy(text.data() + at, more.size());
         column = std::max(length, column);
         length = column + characters;
-        cuttable.reset();
-        if (cut && characters > kShortestCut) cuttable = Cuttable{column, at, cut->givesWay, cut->identifies, cut->fixedEnd};
+        if (cell && cell->left && characters > kShortestCut)
+            cuttable = Cuttable{column, at, cell->givesWay, cell->identifies, cell->fixedEnd};
+        else
+            cuttable.reset();
+        shortest = MayCut(yield) ? column + kShortestCut : length;
     }
     bool MayCut(Yield yield) const {
         if (!cuttable || cuttable->givesWay) return cuttable.has_value();
@@ -121,12 +128,14 @@ struct Row {
         if (!cuttable->words) cuttable->words = HasWords({text.data() + cuttable->at, bytes - cuttable->at});
         return *cuttable->words;
     }
-    /// The length that the row would have with its last text cut as far as it may be.
-    int ShortestLength(Yield yield) const { return MayCut(yield) ? cuttable->column + kShortestCut : length; }
-    /// Cuts its last text so that the row ends before `end`, but not shorter than kShortestCut. An ellipsis marks the cut of
-    /// more than a leader of dots; the text's fixed end follows it where there is room.
+    /// Cuts its last text so that the row ends before `end`, but not shorter than kShortestCut. Asked before every text is put;
+    /// the cut itself, seldom needed, is CutLast's.
     void CutBefore(int end, Yield yield) {
-        if (end >= length || !MayCut(yield)) return;
+        if (end < length && MayCut(yield)) CutLast(end);
+    }
+    /// Where the row ends at `end` or past it and its last text may be cut. An ellipsis marks the cut of more than a leader of
+    /// dots; the text's fixed end follows it where there is room.
+    void CutLast(int end) {
         const int room = std::max(end, cuttable->column + kShortestCut) - cuttable->column;
         const std::string_view was{text.data() + cuttable->at, bytes - cuttable->at};
         const int fixedEnd = room - 2 >= cuttable->fixedEnd ? cuttable->fixedEnd : 0;
@@ -143,6 +152,7 @@ struct Row {
         if (before > to) std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(to), before - to, ' ');
         bytes = to;
         length = cuttable->column + Length(kept) + (leader ? 0 : 1 + fixedEnd);
+        shortest = length;
         cuttable.reset();
     }
     /// The blanks that set its last text in.
@@ -159,6 +169,7 @@ struct Row {
         std::fill(std::copy(from + dropped, to, from), to, ' ');
         bytes -= static_cast<std::size_t>(dropped);
         length -= dropped;
+        shortest = std::min(shortest, length);
     }
     /// Makes the row at least this many bytes long.
     void Reach(std::size_t end) {
@@ -170,6 +181,7 @@ struct Row {
         std::fill_n(text.begin(), bytes, ' ');
         bytes = 0;
         length = 0;
+        shortest = 0;
         last = {};
         cuttable.reset();
     }
@@ -189,20 +201,22 @@ Stop StopOf(const PageText& text) {
     return {text.box.left, Stop::Side::After};
 }
 
-/// `shown` is the printable form of the text, and has `length` characters.
-Cell CellOf(const PageText& text, std::string_view shown, int length, int row) {
+/// `shown` is the printable form of the text, and has `length` characters. Filled in place, as a book has millions of cells.
+void SetCell(Cell& cell, const PageText& text, std::string_view shown, int length, int row) {
     if (text.alignment != TAlignment::Esquerda)
         for (; shown.starts_with(' '); --length) shown.remove_prefix(1);
     int lead = 0;
     if (text.alignment == TAlignment::Direita) lead = length - HangingLength(text);
     if (text.alignment == TAlignment::Centro) lead = length / 2;
     for (; shown.ends_with(' '); --length) shown.remove_suffix(1);
-    Cell cell{.text = shown, .length = length, .lead = lead, .row = row};
+    cell.text = shown;
+    cell.length = length;
+    cell.lead = lead;
+    cell.row = row;
     cell.left = text.alignment == TAlignment::Esquerda && !text.wrapped;
     cell.givesWay = cell.left && text.shown < text.text.size();
     cell.identifies = text.identifies;
     if (text.fixedEnd < text.text.size()) cell.fixedEnd = Length(Printable(std::string_view{text.text}.substr(text.fixedEnd)));
-    return cell;
 }
 
 /// At most `characters` long, the last of them an ellipsis where the text was cut.
@@ -354,7 +368,7 @@ private:
     void AddCell(const PageText& text, int row) {
         const auto length = text.plain ? static_cast<int>(text.text.size()) : LengthIfPrintable(text.text);
         const std::string& shown = length ? text.text : mended_.emplace_front(Printable(text.text));
-        CellsAt(StopOf(text)).push_back(CellOf(text, shown, length ? *length : Length(shown), row));
+        SetCell(CellsAt(StopOf(text)).emplace_back(), text, shown, length ? *length : Length(shown), row);
     }
 
     /// A page has a few dozen stops and hundreds of texts, so the last cells found at each are kept at hand.
@@ -374,9 +388,9 @@ private:
     }
 
     /// Where a text may start that leaves one blank after the text before it, once that is cut as far as it may be.
-    int FirstFreeColumn(const Cell& cell, Yield yield) const {
+    int FirstFreeColumn(const Cell& cell) const {
         const Row& row = rows_[cell.row];
-        return row.length == 0 ? 0 : row.ShortestLength(yield) + 1;
+        return row.length == 0 ? 0 : row.shortest + 1;
     }
 
     /// Some layouts keep the ")" of a negative amount in a label of its own.
@@ -391,9 +405,9 @@ private:
         const int natural = ColumnAt(stop.x);
         int column = natural;
         for (const Cell& cell : cells)
-            if (cell.length > 0 && !ClosesAmount(cell, stop)) column = std::max(column, FirstFreeColumn(cell, yield) + cell.lead);
+            if (cell.length > 0 && !ClosesAmount(cell, stop)) column = std::max(column, FirstFreeColumn(cell) + cell.lead);
         const auto start = [&](const Cell& cell) {
-            return ClosesAmount(cell, stop) ? 0 : std::max(column - cell.lead, FirstFreeColumn(cell, yield));
+            return ClosesAmount(cell, stop) ? 0 : std::max(column - cell.lead, FirstFreeColumn(cell));
         };
         if (stop.side == Stop::Side::Before) pushes_[stop.x] = column - natural;
 
@@ -402,9 +416,7 @@ private:
             Row& row = rows_[cell.row];
             const int at = start(cell);
             if (!ClosesAmount(cell, stop)) row.CutBefore(at - 1, yield);
-            std::optional<Row::Cuttable> cut;
-            if (cell.left) cut = Row::Cuttable{.givesWay = cell.givesWay, .identifies = cell.identifies, .fixedEnd = cell.fixedEnd};
-            row.Put(at, cell.text, cell.length, cut);
+            row.Put(at, cell.text, cell.length, &cell, yield);
             row.last = stop;
         }
     }
