@@ -117,7 +117,8 @@ struct Row {
         column = std::max(length, column);
         length = column + characters;
         if (cell && cell->left && characters > kShortestCut)
-            cuttable = Cuttable{column, at, cell->givesWay, cell->identifies, cell->fixedEnd};
+            cuttable = Cuttable{
+                .column = column, .at = at, .givesWay = cell->givesWay, .identifies = cell->identifies, .fixedEnd = cell->fixedEnd};
         else
             cuttable.reset();
         shortest = MayCut(yield) ? column + kShortestCut : length;
