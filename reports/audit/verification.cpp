@@ -10,6 +10,7 @@
 #include "frame/paging.h"
 #include "host/format.h"
 #include "host/sql.h"
+#include "host/text.h"
 #include "verification_sources.h"
 
 namespace {
@@ -127,10 +128,11 @@ private:
         ImprimirTotais("Total da Empresa: " + empresa.CodigoNome(), daEmpresa);
     }
 
+    /// A name too long for its line is cut before the short name, which tells two branches apart.
     std::string DescreverFilial() const {
         const auto nome = PegarValorCampo("ESTAB", "NOMEESTAB", "CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab",
                                           {FFonte.Empresa(), CODIGOESTAB.AsInteger()});
-        return FormatFloat("0000", CODIGOESTAB.AsFloat()) + " " + nome.AsString() + " - " + FFonte.ApelidoEstab();
+        return ComApelidoEstab(FormatFloat("0000", CODIGOESTAB.AsFloat()) + " " + nome.AsString(), "- " + FFonte.ApelidoEstab());
     }
 
     /// Each entry prints once the next is read, so that the branch's last one goes along with the totals that close after it.

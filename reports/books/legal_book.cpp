@@ -117,6 +117,8 @@ void TLivroLegal::AntesDaSection(int section) {
 // must fit.
 void TLivroLegal::ManterJuntas(int section, std::span<const TSectionQtd> juntas) {
     if (juntas.empty() || FReport.CSLIsPageEnd() || FEncerramento.Imprimindo()) return;
+    // Most of a page still has room for all of them and the foot's besides, which answers both at one question.
+    if (!FEncerramento.TodasFolhas() && CabeFolga(juntas)) return;
     // Asked before every heading and every day's total of a long book, so it takes no memory for a few bands.
     std::array<TSectionQtd, 4> poucas{};
     std::vector<TSectionQtd> muitas;
@@ -132,15 +134,19 @@ void TLivroLegal::ManterJuntas(int section, std::span<const TSectionQtd> juntas)
     if (!FReport.CanPrintSection(juntas) || !CabeFolga(acima)) EncerrarPaginaCheia(section);
 }
 
+bool TLivroLegal::CabeFolga() const {
+    return FEncerramento.TodasFolhas() ? FEncerramento.CabeRodape(FForma.folgas.rodape)
+                                       : FReport.CanPrintSection(FForma.espacoMinimo);
+}
+
 bool TLivroLegal::CabeFolga(std::span<const TSectionQtd> acima) const {
+    if (acima.empty()) return CabeFolga();
     if (FEncerramento.TodasFolhas()) {
-        if (acima.empty()) return FEncerramento.CabeRodape(FForma.folgas.rodape);
         TEspaco espaco{acima.begin(), acima.end()};
         std::ranges::copy(FForma.folgas.rodape, std::back_inserter(espaco));
         return FEncerramento.CabeRodape(espaco);
     }
     const auto& folga = FForma.espacoMinimo;
-    if (acima.empty()) return FReport.CanPrintSection(folga);
     if (folga.empty()) return FReport.CanPrintSection(acima);
     std::array<TSectionQtd, 8> poucas{};
     if (acima.size() + folga.size() <= poucas.size()) {

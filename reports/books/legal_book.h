@@ -110,8 +110,10 @@ private:
 
     void IniciarPagina();
     void AntesDaSection(int section);
-    /// Whether the room that the foot of the page keeps free is left, after the bands `acima`.
-    bool CabeFolga(std::span<const TSectionQtd> acima = {}) const;
+    /// Whether the room that the foot of the page keeps free is left, after the bands `acima`. Without them it is asked before
+    /// every band of a book.
+    bool CabeFolga() const;
+    bool CabeFolga(std::span<const TSectionQtd> acima) const;
     /// The page is full before `section`: it carries its balance, and with the term on every sheet it closes with that.
     void EncerrarPaginaCheia(int section);
     void PreencherAsteriscos();

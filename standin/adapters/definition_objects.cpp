@@ -15,9 +15,9 @@ constexpr int kColumnGap = 6;
 /// The room of a sign, and of whatever hangs outside an amount.
 constexpr int kSignWidth = 6;
 
-constexpr std::string_view kObjectKeys[] = {"kind",      "name",   "text",    "left", "width", "right",
-                                            "top",       "height", "align",   "size", "bold",  "italic",
-                                            "underline", "color",  "visible", "when", "hang",  "bold_when"};
+constexpr std::string_view kObjectKeys[] = {"kind",    "name",  "text", "left",      "width",     "right",     "top",
+                                            "height",  "align", "size", "bold",      "italic",    "underline", "color",
+                                            "visible", "when",  "hang", "bold_when", "identifies"};
 constexpr std::string_view kColumnKeys[] = {"caption", "caption_name", "sign"};
 constexpr std::pair<std::string_view, Kind> kKinds[] = {{"label", Kind::Label},       {"memo", Kind::Memo},
                                                         {"rich", Kind::RichMemo},     {"line", Kind::Line},
@@ -81,6 +81,7 @@ LayoutObject ReadObject(const ObjectReader& reader, const TomlNode& node, int de
     object.font = ReadFont(reader, node);
     object.visible = node.BooleanOr("visible", true);
     object.hang = node.BooleanOr("hang", false);
+    object.identifies = node.BooleanOr("identifies", false);
     if (object.hang || node.Find("sign")) object.alignment = TAlignment::Direita;
     if (const TomlNode* align = node.Find("align")) object.alignment = Meaning(*align, source.Expand(*align), kAlignments);
     if (const TomlNode* when = node.Find("when"))

@@ -30,6 +30,14 @@ int ColumnAt(int x) { return std::max(0, (x - kPageMargin + kColumnWidth / 2) / 
 int RowsApart(int above, int below) { return std::max(1, (below - above + AlturaLinha / 2 - 1) / AlturaLinha); }
 int Middle(const TRect& box) { return box.top + box.height / 2; }
 
+/// Which left-aligned texts give way to the next text, from the fewest to the most. A page is laid out with the fewest, and again
+/// with more only while a row still passes the paper's edge.
+enum class Yield {
+    Cut,    ///< those that the paper cuts
+    Words,  ///< and every text of words but those that tell lines apart, as a branch's short name does
+    All,    ///< and those too
+};
+
 /// The place that a text is aligned on. Texts that share one form a column of the page.
 struct Stop {
     /// In the order in which texts follow each other at one x.
@@ -49,8 +57,9 @@ struct Cell {
     /// Only a left-aligned text is cut: an amount, a centred title or a line of wrapped prose never.
     bool left = false;
     /// A text that the paper cuts gives way to the next text always; another of words only where the next text would else be
-    /// moved past the paper's edge, and at that edge.
+    /// moved past the paper's edge, and at that edge; one that tells lines apart only where that is not enough.
     bool givesWay = false;
+    bool identifies = false;
     /// The characters at its end that a cut keeps: a branch's short name.
     int fixedEnd = 0;
 };
@@ -89,33 +98,45 @@ struct Row {
         int column = 0;
         std::size_t at = 0;
         bool givesWay = false;
+        bool identifies = false;
         int fixedEnd = 0;
         /// Whether it has words, told when first asked, since only a page that passes the paper's edge asks.
         mutable std::optional<bool> words;
     };
     std::optional<Cuttable> cuttable;
 
-    /// `characters` is the length of `more`. A left-aligned text may be cut later, as long as it is the last.
-    void Put(int column, std::string_view more, int characters, std::optional<Cuttable> cut = {}) {
+    /// The length that it would have with its last text cut as far as that may be, in the layout that put it there.
+    int shortest = 0;
+
+    /// `characters` is the length of `more`. A left-aligned text may be cut later, as long as it is the last. `cell` is the one
+    /// that `more` shows, if any, and `yield` tells which left-aligned texts give way in this layout.
+    void Put(int column, std::string_view more, int characters, const Cell* cell = nullptr, Yield yield = Yield::Cut) {
         const std::size_t at = bytes + static_cast<std::size_t>(std::max(0, column - length));
         Reach(at + more.size());
         more.copy(text.data() + at, more.size());
         column = std::max(length, column);
         length = column + characters;
-        cuttable.reset();
-        if (cut && characters > kShortestCut) cuttable = Cuttable{column, at, cut->givesWay, cut->fixedEnd};
+        if (cell && cell->left && characters > kShortestCut)
+            cuttable = Cuttable{
+                .column = column, .at = at, .givesWay = cell->givesWay, .identifies = cell->identifies, .fixedEnd = cell->fixedEnd};
+        else
+            cuttable.reset();
+        shortest = MayCut(yield) ? column + kShortestCut : length;
     }
-    bool MayCut(bool always) const {
-        if (!cuttable || cuttable->givesWay || !always) return cuttable && cuttable->givesWay;
+    bool MayCut(Yield yield) const {
+        if (!cuttable || cuttable->givesWay) return cuttable.has_value();
+        if (yield == Yield::Cut || (yield == Yield::Words && cuttable->identifies)) return false;
         if (!cuttable->words) cuttable->words = HasWords({text.data() + cuttable->at, bytes - cuttable->at});
         return *cuttable->words;
     }
-    /// The length that the row would have with its last text cut as far as it may be.
-    int ShortestLength(bool always) const { return MayCut(always) ? cuttable->column + kShortestCut : length; }
-    /// Cuts its last text so that the row ends before `end`, but not shorter than kShortestCut. An ellipsis marks the cut of
-    /// more than a leader of dots; the text's fixed end follows it where there is room.
-    void CutBefore(int end, bool always) {
-        if (!MayCut(always) || end >= length) return;
+    /// Cuts its last text so that the row ends before `end`, but not shorter than kShortestCut. Asked before every text is put;
+    /// the cut itself, seldom needed, is CutLast's.
+    void CutBefore(int end, Yield yield) {
+        if (end < length && MayCut(yield)) CutLast(end);
+    }
+    /// Where the row ends at `end` or past it and its last text may be cut. An ellipsis marks the cut of more than a leader of
+    /// dots; the text's fixed end follows it where there is room.
+    void CutLast(int end) {
         const int room = std::max(end, cuttable->column + kShortestCut) - cuttable->column;
         const std::string_view was{text.data() + cuttable->at, bytes - cuttable->at};
         const int fixedEnd = room - 2 >= cuttable->fixedEnd ? cuttable->fixedEnd : 0;
@@ -132,7 +153,24 @@ struct Row {
         if (before > to) std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(to), before - to, ' ');
         bytes = to;
         length = cuttable->column + Length(kept) + (leader ? 0 : 1 + fixedEnd);
+        shortest = length;
         cuttable.reset();
+    }
+    /// The blanks that set its last text in.
+    int Indent() const {
+        const std::string_view last{text.data() + cuttable->at, bytes - cuttable->at};
+        return static_cast<int>(std::min(last.find_first_not_of(' '), last.size()));
+    }
+    /// Moves its last text left over the blanks that set it in, as far as it must to end by `end` and they allow.
+    void DropIndent(int end) {
+        char* const from = text.data() + cuttable->at;
+        char* const to = text.data() + bytes;
+        const auto dropped = std::min(Indent(), length - end);
+        if (dropped <= 0) return;
+        std::fill(std::copy(from + dropped, to, from), to, ' ');
+        bytes -= static_cast<std::size_t>(dropped);
+        length -= dropped;
+        shortest = std::min(shortest, length);
     }
     /// Makes the row at least this many bytes long.
     void Reach(std::size_t end) {
@@ -144,6 +182,7 @@ struct Row {
         std::fill_n(text.begin(), bytes, ' ');
         bytes = 0;
         length = 0;
+        shortest = 0;
         last = {};
         cuttable.reset();
     }
@@ -163,19 +202,22 @@ Stop StopOf(const PageText& text) {
     return {text.box.left, Stop::Side::After};
 }
 
-/// `shown` is the printable form of the text, and has `length` characters.
-Cell CellOf(const PageText& text, std::string_view shown, int length, int row) {
+/// `shown` is the printable form of the text, and has `length` characters. Filled in place, as a book has millions of cells.
+void SetCell(Cell& cell, const PageText& text, std::string_view shown, int length, int row) {
     if (text.alignment != TAlignment::Esquerda)
         for (; shown.starts_with(' '); --length) shown.remove_prefix(1);
     int lead = 0;
     if (text.alignment == TAlignment::Direita) lead = length - HangingLength(text);
     if (text.alignment == TAlignment::Centro) lead = length / 2;
     for (; shown.ends_with(' '); --length) shown.remove_suffix(1);
-    Cell cell{.text = shown, .length = length, .lead = lead, .row = row};
+    cell.text = shown;
+    cell.length = length;
+    cell.lead = lead;
+    cell.row = row;
     cell.left = text.alignment == TAlignment::Esquerda && !text.wrapped;
     cell.givesWay = cell.left && text.shown < text.text.size();
+    cell.identifies = text.identifies;
     if (text.fixedEnd < text.text.size()) cell.fixedEnd = Length(Printable(std::string_view{text.text}.substr(text.fixedEnd)));
-    return cell;
 }
 
 /// At most `characters` long, the last of them an ellipsis where the text was cut.
@@ -213,15 +255,16 @@ std::vector<std::string> ListPoints(const PageChart& chart, int room) {
 class TextWriter::Sheet {
 public:
     /// A page that passes the paper's edge even with its texts cut there, since a column moved right to make room took an amount
-    /// or a title past it, is laid out once more with every left-aligned text of words giving way to the next.
+    /// or a title past it, is laid out once more with every left-aligned text of words giving way to the next but those that tell
+    /// lines apart, and, if a row still passes the edge, once more with those too.
     void Lay(const Page& page) {
         const int edge = ColumnAt(page.width);
-        for (const bool always : {false, true}) {
+        for (const Yield yield : {Yield::Cut, Yield::Words, Yield::All}) {
             Clear();
             AssignRows(page);
             for (const auto& [stop, cells] : columns_)
-                if (!cells.empty()) PutColumn(stop, cells, always);
-            CutAtEdge(edge);
+                if (!cells.empty()) PutColumn(stop, cells, yield);
+            CutAtEdge(edge, yield);
             if (std::ranges::none_of(std::span{rows_}.first(rowCount_), [&](const Row& row) { return row.length > edge; })) break;
         }
         PutRules();
@@ -326,7 +369,7 @@ private:
     void AddCell(const PageText& text, int row) {
         const auto length = text.plain ? static_cast<int>(text.text.size()) : LengthIfPrintable(text.text);
         const std::string& shown = length ? text.text : mended_.emplace_front(Printable(text.text));
-        CellsAt(StopOf(text)).push_back(CellOf(text, shown, length ? *length : Length(shown), row));
+        SetCell(CellsAt(StopOf(text)).emplace_back(), text, shown, length ? *length : Length(shown), row);
     }
 
     /// A page has a few dozen stops and hundreds of texts, so the last cells found at each are kept at hand.
@@ -346,9 +389,9 @@ private:
     }
 
     /// Where a text may start that leaves one blank after the text before it, once that is cut as far as it may be.
-    int FirstFreeColumn(const Cell& cell, bool always) const {
+    int FirstFreeColumn(const Cell& cell) const {
         const Row& row = rows_[cell.row];
-        return row.length == 0 ? 0 : row.ShortestLength(always) + 1;
+        return row.length == 0 ? 0 : row.shortest + 1;
     }
 
     /// Some layouts keep the ")" of a negative amount in a label of its own.
@@ -357,15 +400,15 @@ private:
         return cell.text == ")" && last.side == Stop::Side::Before && stop.x - last.x <= 2 * kColumnWidth;
     }
 
-    /// A column of the page moves right as far as the texts before it need, so that nothing is overwritten. Those that the paper
-    /// cuts give way to it instead, and `always` every left-aligned text of words.
-    void PutColumn(Stop stop, const std::vector<Cell>& cells, bool always) {
+    /// A column of the page moves right as far as the texts before it need, so that nothing is overwritten. Those that `yield`
+    /// names give way to it instead.
+    void PutColumn(Stop stop, const std::vector<Cell>& cells, Yield yield) {
         const int natural = ColumnAt(stop.x);
         int column = natural;
         for (const Cell& cell : cells)
-            if (cell.length > 0 && !ClosesAmount(cell, stop)) column = std::max(column, FirstFreeColumn(cell, always) + cell.lead);
+            if (cell.length > 0 && !ClosesAmount(cell, stop)) column = std::max(column, FirstFreeColumn(cell) + cell.lead);
         const auto start = [&](const Cell& cell) {
-            return ClosesAmount(cell, stop) ? 0 : std::max(column - cell.lead, FirstFreeColumn(cell, always));
+            return ClosesAmount(cell, stop) ? 0 : std::max(column - cell.lead, FirstFreeColumn(cell));
         };
         if (stop.side == Stop::Side::Before) pushes_[stop.x] = column - natural;
 
@@ -373,19 +416,23 @@ private:
             if (cell.length == 0) continue;
             Row& row = rows_[cell.row];
             const int at = start(cell);
-            if (!ClosesAmount(cell, stop)) row.CutBefore(at - 1, always);
-            std::optional<Row::Cuttable> cut;
-            if (cell.left) cut = Row::Cuttable{.givesWay = cell.givesWay, .fixedEnd = cell.fixedEnd};
-            row.Put(at, cell.text, cell.length, cut);
+            if (!ClosesAmount(cell, stop)) row.CutBefore(at - 1, yield);
+            row.Put(at, cell.text, cell.length, &cell, yield);
             row.last = stop;
         }
     }
 
-    /// What passes the paper's edge is cut there if the paper cuts it or it has words. A code, a date or a list of numbers stays
-    /// whole, though its letters may take it a little further here than on paper.
-    void CutAtEdge(int edge) {
-        for (Row& row : std::span{rows_}.first(rowCount_))
-            if (row.length > edge && row.cuttable && row.cuttable->column + kShortestCut <= edge) row.CutBefore(edge, true);
+    /// What passes the paper's edge is cut there if the paper cuts it or it has words, and a text that tells lines apart only
+    /// once those give way. A code, a date or a list of numbers stays whole, though its letters may take it a little further here
+    /// than on paper; but the blanks that set it in give way, since they are wider here, as they do where they alone reach the
+    /// edge: a legal book's steps of "**", which void the rest of a page, stay on it.
+    void CutAtEdge(int edge, Yield yield) {
+        const Yield atEdge = std::max(yield, Yield::Words);
+        for (Row& row : std::span{rows_}.first(rowCount_)) {
+            if (row.length <= edge || !row.cuttable) continue;
+            if (!row.MayCut(atEdge) || row.cuttable->column + row.Indent() + kShortestCut > edge) row.DropIndent(edge);
+            if (row.cuttable->column + kShortestCut <= edge) row.CutBefore(edge, atEdge);
+        }
     }
 
     /// A rule's ends move with the amounts that they stand by.

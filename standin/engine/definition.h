@@ -52,6 +52,9 @@ struct ObjectDefinition {
     bool visible = true;
     /// A final ")", "D" or "C" of a right-aligned amount hangs outside the box, so that the commas stay in one line.
     bool hang = false;
+    /// Its text tells lines apart, as a branch's short name does: of the texts that a row must cut to keep within the page, it is
+    /// cut last.
+    bool identifies = false;
     /// All must hold.
     std::vector<Condition> when;
     /// Makes a label bold just while it holds, for the reports that print titles and accounts in one band and one style.

@@ -78,6 +78,7 @@ TnpqObject& Layout::Add(int number, const ObjectDefinition& definition) {
     band.elements.push_back({.kind = definition.kind,
                              .object = MakeObject(definition),
                              .hang = definition.hang,
+                             .identifies = definition.identifies,
                              .holdsProse = isMemo && definition.text.empty()});
     Element& element = band.elements.back();
     for (const auto& condition : definition.when) element.when.push_back({&params_.Param(condition.param), condition});

@@ -29,6 +29,7 @@ struct Element {
     std::unique_ptr<TnpqObject> object;
     Caption caption;
     bool hang = false;
+    bool identifies = false;
     /// A memo that the definition leaves empty is there for what somebody wrote: a note or a term.
     bool holdsProse = false;
     std::vector<BoundCondition> when;

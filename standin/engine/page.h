@@ -40,6 +40,9 @@ struct PageText {
     bool plain = false;
     /// One of the lines into which the engine wrapped a text at the paper's measure: prose, which no output may cut.
     bool wrapped = false;
+    /// It tells lines apart, as a branch's short name does: the text output cuts it only where cutting every description of the
+    /// page leaves a row past the paper's edge.
+    bool identifies = false;
 };
 
 struct PageLine {

@@ -129,10 +129,12 @@ PageText& PageBuilder::AddBlankText() {
 
 void PageBuilder::DropText() { --texts_; }
 
-void PageBuilder::FinishText(const TnpqText& object, TRect box, bool hang, std::optional<Extent> extent) {
+void PageBuilder::FinishText(const Element& element, TRect box, std::optional<Extent> extent) {
+    const auto& object = static_cast<const TnpqText&>(*element.object);
     PageText& line = LastText();
     line.alignment = object.alignment;
     line.font = object.font;
+    line.identifies = element.identifies;
     if (!extent) extent = Tidy(line);
     if (IsBlank(line.text)) return DropText();
     // Counted without itself, and taken back from a page that is given up, since a report may catch that and carry on.
@@ -142,13 +144,13 @@ void PageBuilder::FinishText(const TnpqText& object, TRect box, bool hang, std::
     }
     line.band = static_cast<int>(page_.bands.size()) - 1;
     line.box = box;
-    Place(line, hang, *extent);
+    Place(line, element.hang, *extent);
 }
 
-void PageBuilder::AddText(const TnpqText& object, std::string_view text, TRect box, bool hang) {
+void PageBuilder::AddText(const Element& element, std::string_view text, TRect box) {
     if (IsBlank(text)) return;
     StartText().text = text;
-    FinishText(object, box, hang);
+    FinishText(element, box);
 }
 
 void PageBuilder::DrawLabel(Element& element, int top) {
@@ -168,7 +170,7 @@ void PageBuilder::DrawLabel(Element& element, int top) {
         DropText();
         throw;
     }
-    FinishText(label, OnPage(label, top), element.hang);
+    FinishText(element, OnPage(label, top));
 }
 
 void PageBuilder::DrawTallLabel(const Element& element, const std::string& shown, int top) {
@@ -187,7 +189,7 @@ void PageBuilder::DrawTallLabel(const Element& element, const std::string& shown
     box.height = std::min(LinePitch(label.font), label.height / static_cast<int>(lines.size()));
     const std::size_t before = page_.texts.size();
     for (const std::string& line : lines) {
-        AddText(label, line, box, element.hang);
+        AddText(element, line, box);
         box.top += box.height;
     }
     if (lines.size() > 1)
@@ -222,9 +224,10 @@ void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vec
     TRect box = OnPage(memo, top);
     box.height = std::min(memo.height, AlturaLinha);
     const std::size_t drawn = texts_;
-    FinishText(memo, box, element.hang, extent);
+    FinishText(element, box, extent);
+    // A line of a note or a term is prose also where it fits: the report wrapped it at the paper's measure.
+    if ((lines.size() > 1 || element.holdsProse) && texts_ == drawn) LastText().wrapped = true;
     if (extent) return;
-    if (lines.size() > 1 && texts_ == drawn) LastText().wrapped = true;
 
     box.height = AlturaLinha;
     further.resize(std::max(further.size(), lines.size() - 1));

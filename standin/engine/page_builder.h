@@ -55,6 +55,7 @@ private:
         line.shown = std::string::npos;
         line.fixedEnd = std::string::npos;
         line.wrapped = false;
+        line.identifies = false;
         return line;
     }
     /// One more text than earlier pages left.
@@ -63,8 +64,8 @@ private:
     PageText& LastText() { return page_.texts[texts_ - 1]; }
     /// Drops the last text when it is blank, and otherwise places it. `extent` is that of the text where it is tidy and has been
     /// measured already.
-    void FinishText(const TnpqText& object, TRect box, bool hang, std::optional<Extent> extent = std::nullopt);
-    void AddText(const TnpqText& object, std::string_view text, TRect box, bool hang);
+    void FinishText(const Element& element, TRect box, std::optional<Extent> extent = std::nullopt);
+    void AddText(const Element& element, std::string_view text, TRect box);
 
     CaptionSources sources_;
     /// Its texts are those drawn so far, the first `texts_` of them, and those that earlier pages left after these, whose strings'

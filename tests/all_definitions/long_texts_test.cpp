@@ -1,4 +1,7 @@
 // Names and descriptions longer than their columns, in every report: they give way, and nothing else moves.
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -46,12 +49,9 @@ std::vector<TnStringArray> TextRows(const std::vector<standin::Page>& pages, boo
     return rows;
 }
 
-/// Two kinds of line are set at the paper's measure by the report itself, and the text output, whose letters are wider, leaves them
-/// whole: the steps of "**" that void the rest of a legal book's page, set in by blanks, and a list of account numbers wrapped
-/// like prose. They are a matter of their own.
-bool IsSetByTheReport(const std::string& row) {
-    return Trim(row) == "**" || row.find_first_not_of("0123456789,. ") == std::string::npos;
-}
+/// A list of account numbers is wrapped like prose by the report itself, at the paper's measure, and the text output, whose letters
+/// are wider, leaves it whole.
+bool IsSetByTheReport(const std::string& row) { return row.find_first_not_of("0123456789,. ") == std::string::npos; }
 
 /// The column in which each amount of the page's text ends.
 std::set<int> AmountEnds(const TnStringArray& rows) {
@@ -89,6 +89,60 @@ TnStringArray LostAmounts(const standin::Page& page, const TnStringArray& rows) 
     return lost;
 }
 
+/// The branches' short names, by which the lines of two branches are told apart.
+const TnStringArray& ShortNames() {
+    static const TnStringArray names = [] {
+        TnStringArray found;
+        const auto rows = LongTexts().Open("select distinct APELIDOESTAB from ESTAB where APELIDOESTAB <> ''", {});
+        while (const TValores* row = rows->Next()) found.push_back((*row)[0].AsString());
+        return found;
+    }();
+    return names;
+}
+
+/// How often the text holds the name, counting only where it stands whole: not as part of a longer word.
+std::size_t Occurrences(std::string_view text, const std::string& name) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        const auto isLetter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || (c & 0x80) != 0; };
+        if ((at == 0 || !isLetter(text[at - 1])) && (end == text.size() || !isLetter(text[end]))) ++count;
+    }
+    return count;
+}
+
+/// The short names that the paper shows whole and the text output cut.
+TnStringArray CutShortNames(const standin::Page& page, const TnStringArray& rows) {
+    TnStringArray cut;
+    for (const std::string& name : ShortNames()) {
+        std::size_t onPaper = 0, inText = 0;
+        for (const standin::PageText& text : page.texts) {
+            // As the paper draws it: what it shows, the ellipsis and the end that a cut keeps.
+            std::string drawn = text.text.substr(0, text.shown);
+            if (text.shown < text.text.size()) drawn += "… " + text.text.substr(std::min(text.fixedEnd, text.text.size()));
+            onPaper += Occurrences(drawn, name);
+        }
+        for (const std::string& row : rows) inText += Occurrences(row, name);
+        if (inText < onPaper)
+            cut.push_back("the text cut the branch's short name \"" + name + "\" " + std::to_string(onPaper - inText) + " of " +
+                          std::to_string(onPaper) + " times");
+    }
+    return cut;
+}
+
+// The recognition term is wrapped at the paper's measure, and its lines are wider in text: they keep every word.
+TEST(LongTexts, TheTermKeepsEveryWordInText) {
+    const std::string term =
+        "Reconhecemos a exatidão do presente balancete, cujos saldos conferem com os registros contábeis da empresa e com os "
+        "documentos que os comprovam, e por ele respondemos perante os sócios e terceiros.";
+    const Result result = Try({.report = "rlTrialBalances", .params = {{"pImpReconhecimento", term}}}, support::Sample());
+    ASSERT_TRUE(result.Errors().empty()) << result.Errors().front();
+    std::string words;
+    for (const TnStringArray& rows : TextRows(result.pages))
+        for (const std::string& row : rows) words += Trim(row) + " ";
+    EXPECT_NE(words.find(term), std::string::npos) << words.substr(words.find("Reconhecemos"), 300);
+}
+
 TEST_P(Every, KeepsLongTextsWithinTheirColumns) {
     // Its total and percentage columns stand beyond the twelfth month, and its PDF is scaled down to show them.
     const bool passesRightEdge = Definition().library == "rlMonthlyTracking";
@@ -112,9 +166,11 @@ TEST_P(Every, KeepsLongTextsWithinTheirColumns) {
                                      std::to_string(paper) + ": " + Trim(row));
         }
 
-        for (std::size_t page = 0; page < text.size(); ++page)
-            for (const std::string& fault : LostAmounts(result.pages[page], text[page]))
-                faults.push_back("page " + std::to_string(page + 1) + ": " + fault);
+        for (std::size_t page = 0; page < text.size(); ++page) {
+            TnStringArray lost = LostAmounts(result.pages[page], text[page]);
+            std::ranges::move(CutShortNames(result.pages[page], text[page]), std::back_inserter(lost));
+            for (const std::string& fault : lost) faults.push_back("page " + std::to_string(page + 1) + ": " + fault);
+        }
 
         // No description that the paper cuts moves an amount: each ends where it does when those are a single letter. One that
         // the paper shows whole may move a column while the page stays on the paper, as a code or a date must.

@@ -88,6 +88,22 @@ TEST(TextWriter, APageThatWouldPassThePapersEdgeHasEveryTextOfWordsGiveWay) {
                                 "9.876,54\n");
 }
 
+// What tells two lines apart, as a branch's short name does, gives way only where every description giving way still leaves a row
+// past the paper's edge (131 columns here), as the list of numbers does once the short name moves the amounts' column.
+TEST(TextWriter, AShortNameGivesWayOnlyAfterEveryDescription) {
+    HandMadePage page;
+    page.Band().Left(30, "Disponibilidades em bancos").Left(120, "Filial Joinville");
+    page.page.texts.back().identifies = true;
+    page.Right(210, "1,00");
+    page.Band().Left(30, "Mais " + std::string(128, 'w')).Right(810, "2,00");
+    const std::string cutAtTheAmount = "Mais " + std::string(119, 'w') + "… 2,00\n";
+    EXPECT_EQ(TextOf(page), "Disponibilida… Filial Joinville 1,00\n" + cutAtTheAmount);
+
+    page.Band().Right(210, "3,00").Left(240, std::string(95, '9'));
+    EXPECT_EQ(TextOf(page), "Disponibilida… Filial Jo… 1,00\n" + cutAtTheAmount + std::string(26, ' ') + "3,00" +
+                                std::string(5, ' ') + std::string(95, '9') + "\n");
+}
+
 // A text that ends in a figure, as an account's heading with its balance does, passes the edge or moves the next column whole,
 // whether the paper cut it or not: a cut would take the figure's last digits.
 TEST(TextWriter, ATextThatHoldsAnAmountIsNeverCut) {
@@ -96,6 +112,19 @@ TEST(TextWriter, ATextThatHoldsAnAmountIsNeverCut) {
     page.Band().Left(30, heading);
     AsOnPaper(page.Band().Left(30, "Saldo anterior das contas 1.290,97D"), 60).Right(180, "3,00");
     EXPECT_EQ(TextOf(page), heading + "\nSaldo anterior das contas 1.290,97D 3,00\n");
+}
+
+// The steps of "**" that void the rest of a legal book's page are set in by blanks for the paper, where a blank is narrower: those
+// that would pass the edge (131 columns here) stop at it, also where the paper cuts them, and so does any text that may not be cut
+// there.
+TEST(TextWriter, TheBlanksThatSetInAStepGiveWayAtThePapersEdge) {
+    HandMadePage page;
+    for (const int step : {25, 26, 40}) page.Band().Left(30, std::string(5 * step, ' ') + "**");
+    AsOnPaper(page.Band().Left(30, std::string(255, ' ') + "**"), 500);
+    page.Band().Left(30, std::string(140, ' ') + "1.1.01.001");
+    const std::string atTheEdge = std::string(129, ' ') + "**\n";
+    EXPECT_EQ(TextOf(page),
+              std::string(125, ' ') + "**\n" + atTheEdge + atTheEdge + atTheEdge + std::string(121, ' ') + "1.1.01.001\n");
 }
 
 TEST(TextWriter, EveryBandKeepsARowOfItsOwnWhateverItsHeight) {
