@@ -118,11 +118,12 @@ std::set<int> BandsWithWords(const std::vector<support::Line>& lines) {
     return bands;
 }
 
-/// A sentence for each page but the last that ends with a heading whose first line is on the next, and for each page that opens
-/// with figures of a block that it does not name. A line of figures alone goes on with the one above it. Under a heading that is a
-/// band of its own, whose lines need not name it, the page must open with a heading, or with a line that goes on with the block
-/// and repeats the innermost heading's words.
-TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds kinds) {
+/// A sentence for each page but the last that ends with a heading whose first line is on the next, for each page that opens
+/// with figures of a block that it does not name, and for each whose body, after what says that it goes on with a block, opens
+/// with a total: the lines that it closes are all on the page before. A line of figures alone goes on with the one above it.
+/// Under a heading that is a band of its own, whose lines need not name it, the page must open with a heading, or with a line
+/// that goes on with the block and repeats the innermost heading's words.
+TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds kinds, bool totalMayOpen) {
     const auto lines = support::ReadLines(pages);
     FindTitled(lines, kinds);
     // Of each page, the lines that are more than dressing.
@@ -141,6 +142,10 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
     const support::Line* innermost = nullptr;
     for (std::size_t page = 0; page < pages.size(); ++page) {
         const auto& own = body[page];
+        const auto opening = std::ranges::find_if(own, [&](std::size_t index) { return roles[index] != Role::GoesOn; });
+        if (!totalMayOpen && page > 0 && opening != own.end() && IsTotal(lines[*opening]) && HasAmount(lines[*opening]) &&
+            !kinds.dressing.contains(lines[*opening].band))
+            said(*opening, "opens with a total,");
         // Its first figures, and what comes before them.
         const auto figures = std::ranges::find(own, Role::Figures, [&](std::size_t index) { return roles[index]; });
         if (page > 0 && figures != own.end()) {
@@ -166,6 +171,21 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
     return faults;
 }
 
+/// The reports whose pages can still open with a total, a day's, an account's or a group's, its lines on the page before. Each
+/// leaves this list when it is mended.
+bool TotalMayOpenAPage(std::string_view report) {
+    static const std::set<std::string, std::less<>> reports{"rlBudgetActualCompare",
+                                                            "rlBudgetActualPeriod",
+                                                            "rlBudgetActualPeriodMgmt",
+                                                            "rlCostCenterLedger",
+                                                            "rlFinancialPosition",
+                                                            "rlIncomeQuarterToDate",
+                                                            "rlJournal",
+                                                            "rlLedger",
+                                                            "rlMonthlyTracking"};
+    return reports.contains(report);
+}
+
 }  // namespace
 
 /// Where the line spacing can be set, a run for each spacing up to three lines moves the page's end over every line of the sample,
@@ -181,6 +201,7 @@ std::vector<Trial> SpacedTrials(const std::string& report, const standin::Defini
 
 TEST_P(Every, KeepsEachHeadingWithItsLinesAndNamesTheBlockThatAPageGoesOnWith) {
     const BandKinds kinds = KindsOf(Definition());
+    const bool totalMayOpen = TotalMayOpenAPage(GetParam());
     for (standin::Database* books : {&support::Sample(), &EntriesThreefold()}) {
         // The options in pairs and every line spacing on the sample; on the grown book, whose long books take minutes under the
         // sanitizers, the defaults.
@@ -189,7 +210,7 @@ TEST_P(Every, KeepsEachHeadingWithItsLinesAndNamesTheBlockThatAPageGoesOnWith) {
         ExpectNoFaults(trials, [&](const Trial& trial) {
             const Result result = Try(trial, *books);
             TnStringArray faults = result.faults;
-            std::ranges::move(PartedBlocks(result.pages, kinds), std::back_inserter(faults));
+            std::ranges::move(PartedBlocks(result.pages, kinds, totalMayOpen), std::back_inserter(faults));
             for (std::size_t page = 0; page < result.pages.size(); ++page)
                 if (HoldsOnlyTotals(result.pages[page]))
                     faults.push_back("page " + std::to_string(page + 1) + " holds only totals");
