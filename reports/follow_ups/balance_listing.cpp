@@ -78,8 +78,14 @@ void TListagemSaldos::ImprimirEmpresa(const TEmpresa& empresa) {
     saldos.SetIndexFieldNames(FOpcoes.ordem + (FRelacionarFiliais ? ";CODIGOESTAB" : "") + ";DATASALDO");
     IniciarEmpresa(saldos);
 
+    ImprimirLinhas(saldos);
+    EncerrarEmpresa();
+    FContinuacao.Fechar();
+}
+
+void TListagemSaldos::ImprimirLinhas(TnClientDataSet& saldos) {
     // Each row is judged once, in order. A line prints once the next one is known, so that it knows whether its block's total
-    // follows it; the cursor stands on its row meanwhile.
+    // follows it, and the cursor goes back to its row while it prints.
     const TMapSaldo linha{saldos};
     const auto proxima = [&](const TSaldo* anterior) -> std::optional<TLinhaListada> {
         for (; !saldos.Eof(); saldos.Next()) {
@@ -101,6 +107,7 @@ void TListagemSaldos::ImprimirEmpresa(const TEmpresa& empresa) {
         const auto& [saldo, data, ponto] = *atual;
         FTotalApos = FechaComTotal(saldo, seguinte ? &seguinte->saldo : nullptr);
         AntesDaLinha(saldo);
+        // The block's last line goes to the page of its total.
         if (FTotalApos) ManterJuntas(FReport, {LinhasSeguintes()});
         ImprimirValores(DateToStr(FTipoCons == agPorMes ? data.FimDoMes() : data), saldo,
                         FApelidoEstab.PegarApelidoEstab(saldo.estab));
@@ -108,8 +115,6 @@ void TListagemSaldos::ImprimirEmpresa(const TEmpresa& empresa) {
         saldos.RestoreSavePoint(adiante);
         atual = std::move(seguinte);
     }
-    EncerrarEmpresa();
-    FContinuacao.Fechar();
 }
 
 // The caller's rows print for every company, and keep the order and the filter that they are given here.

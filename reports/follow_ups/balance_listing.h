@@ -68,6 +68,8 @@ private:
     /// The line about to print, and the total that may follow it, on the page of what prints first.
     TSectionQtd LinhasSeguintes() const;
     TnClientDataSet& CarregarSaldos(const TEmpresa& empresa);
+    /// The company's rows in the order of the listing, each under its headings.
+    void ImprimirLinhas(TnClientDataSet& saldos);
     void CarregarNaturezas(TCodigo empresa);
     int Natureza(const std::string& classif) const;
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -118,6 +119,16 @@ std::set<int> BandsWithWords(const std::vector<support::Line>& lines) {
     return bands;
 }
 
+/// Of a page's body, the total that comes first after what says that the page goes on with a block.
+std::optional<std::size_t> OpeningTotal(const std::vector<std::size_t>& body, const std::vector<support::Line>& lines,
+                                        const std::vector<Role>& roles, const BandKinds& kinds) {
+    const auto opening = std::ranges::find_if(body, [&](std::size_t index) { return roles[index] != Role::GoesOn; });
+    if (opening == body.end()) return std::nullopt;
+    const auto& line = lines[*opening];
+    if (!IsTotal(line) || !HasAmount(line) || kinds.dressing.contains(line.band)) return std::nullopt;
+    return *opening;
+}
+
 /// A sentence for each page but the last that ends with a heading whose first line is on the next, for each page that opens
 /// with figures of a block that it does not name, and for each whose body, after what says that it goes on with a block, opens
 /// with a total: the lines that it closes are all on the page before. A line of figures alone goes on with the one above it.
@@ -142,10 +153,8 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
     const support::Line* innermost = nullptr;
     for (std::size_t page = 0; page < pages.size(); ++page) {
         const auto& own = body[page];
-        const auto opening = std::ranges::find_if(own, [&](std::size_t index) { return roles[index] != Role::GoesOn; });
-        if (!totalMayOpen && page > 0 && opening != own.end() && IsTotal(lines[*opening]) && HasAmount(lines[*opening]) &&
-            !kinds.dressing.contains(lines[*opening].band))
-            said(*opening, "opens with a total,");
+        if (const auto total = OpeningTotal(own, lines, roles, kinds); !totalMayOpen && page > 0 && total)
+            said(*total, "opens with a total,");
         // Its first figures, and what comes before them.
         const auto figures = std::ranges::find(own, Role::Figures, [&](std::size_t index) { return roles[index]; });
         if (page > 0 && figures != own.end()) {
