@@ -119,11 +119,12 @@ std::set<int> BandsWithWords(const std::vector<support::Line>& lines) {
     return bands;
 }
 
-/// Of a page's body, the total that comes first after what says that the page goes on with a block.
-std::optional<std::size_t> OpeningTotal(const std::vector<std::size_t>& body, const std::vector<support::Line>& lines,
+/// Of a page's body and the headings that the definition does not mark as such, the first line after what says that the page
+/// goes on with a block, when it is a total: a title whose total follows it at once has its lines on the same page.
+std::optional<std::size_t> OpeningTotal(const std::vector<std::size_t>& content, const std::vector<support::Line>& lines,
                                         const std::vector<Role>& roles, const BandKinds& kinds) {
-    const auto opening = std::ranges::find_if(body, [&](std::size_t index) { return roles[index] != Role::GoesOn; });
-    if (opening == body.end()) return std::nullopt;
+    const auto opening = std::ranges::find_if(content, [&](std::size_t index) { return roles[index] != Role::GoesOn; });
+    if (opening == content.end()) return std::nullopt;
     const auto& line = lines[*opening];
     if (!IsTotal(line) || !HasAmount(line) || kinds.dressing.contains(line.band)) return std::nullopt;
     return *opening;
@@ -139,10 +140,17 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
     FindTitled(lines, kinds);
     // Of each page, the lines that are more than dressing.
     std::vector<std::vector<std::size_t>> body(pages.size());
+    // The same with those headings, for the total that opens a page.
+    std::vector<std::vector<std::size_t>> content(pages.size());
     std::vector<Role> roles;
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        roles.push_back(RoleOf(lines[index], kinds));
-        if (roles.back() != Role::Other || IsTotal(lines[index])) body[lines[index].page - 1].push_back(index);
+        const auto& line = lines[index];
+        roles.push_back(RoleOf(line, kinds));
+        const bool ofBody = roles.back() != Role::Other || IsTotal(line);
+        if (ofBody) body[line.page - 1].push_back(index);
+        // A heading that the definition does not mark as one has words and no figures.
+        if (ofBody || (!kinds.dressing.contains(line.band) && HasWords(line) && !HasAmount(line)))
+            content[line.page - 1].push_back(index);
     }
     const auto withWords = BandsWithWords(lines);
 
@@ -153,7 +161,7 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
     const support::Line* innermost = nullptr;
     for (std::size_t page = 0; page < pages.size(); ++page) {
         const auto& own = body[page];
-        if (const auto total = OpeningTotal(own, lines, roles, kinds); !totalMayOpen && page > 0 && total)
+        if (const auto total = OpeningTotal(content[page], lines, roles, kinds); !totalMayOpen && page > 0 && total)
             said(*total, "opens with a total,");
         // Its first figures, and what comes before them.
         const auto figures = std::ranges::find(own, Role::Figures, [&](std::size_t index) { return roles[index]; });
@@ -183,15 +191,8 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
 /// The reports whose pages can still open with a total, a day's, an account's or a group's, its lines on the page before. Each
 /// leaves this list when it is mended.
 bool TotalMayOpenAPage(std::string_view report) {
-    static const std::set<std::string, std::less<>> reports{"rlBudgetActualCompare",
-                                                            "rlBudgetActualPeriod",
-                                                            "rlBudgetActualPeriodMgmt",
-                                                            "rlCostCenterLedger",
-                                                            "rlFinancialPosition",
-                                                            "rlIncomeQuarterToDate",
-                                                            "rlJournal",
-                                                            "rlLedger",
-                                                            "rlMonthlyTracking"};
+    static const std::set<std::string, std::less<>> reports{
+        "rlBudgetActualCompare", "rlBudgetActualPeriod", "rlBudgetActualPeriodMgmt", "rlCostCenterLedger", "rlJournal", "rlLedger"};
     return reports.contains(report);
 }
 
