@@ -94,6 +94,8 @@ public:
     struct TSavePoint {
         int linha = -1;
         bool eof = true;
+        /// Where the row stood, which spares a search when it stands there still.
+        int lugar = -1;
     };
     TSavePoint SavePoint() const;
     void RestoreSavePoint(TSavePoint ponto);

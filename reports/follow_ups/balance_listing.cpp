@@ -26,6 +26,13 @@ TPeriodo LerPeriodoValido(const TnpqPowerParam& params) {
     return periodo;
 }
 
+/// A row whose line prints, and where it stands.
+struct TLinhaListada {
+    TSaldo saldo;
+    TData data;
+    TnClientDataSet::TSavePoint ponto;
+};
+
 /// The balance map reads a missing column as zero, which must not pass for a figure.
 void ExigirMontantes(const TnClientDataSet& saldos) {
     for (const auto* coluna : {"SALDOANTERIOR", "DEBITO", "CREDITO", "MOVIMENTO", "SALDOATUAL"}) saldos.FieldByName(coluna);
@@ -71,18 +78,43 @@ void TListagemSaldos::ImprimirEmpresa(const TEmpresa& empresa) {
     saldos.SetIndexFieldNames(FOpcoes.ordem + (FRelacionarFiliais ? ";CODIGOESTAB" : "") + ";DATASALDO");
     IniciarEmpresa(saldos);
 
-    const TMapSaldo linha{saldos};
-    for (saldos.First(); !saldos.Eof(); saldos.Next()) {
-        InformarProgresso(FReport, saldos);
-        const auto saldo = linha.Ler();
-        const TData data = linha.DATASALDO.AsDate();
-        if ((FRelacionarFiliais && saldo.DaEmpresa()) || !Imprime(saldo, data)) continue;
-        AntesDaLinha(saldo);
-        ImprimirValores(DateToStr(FTipoCons == agPorMes ? data.FimDoMes() : data), saldo,
-                        FApelidoEstab.PegarApelidoEstab(saldo.estab));
-    }
+    ImprimirLinhas(saldos);
     EncerrarEmpresa();
     FContinuacao.Fechar();
+}
+
+void TListagemSaldos::ImprimirLinhas(TnClientDataSet& saldos) {
+    // Each row is judged once, in order. A line prints once the next one is known, so that it knows whether its block's total
+    // follows it, and the cursor goes back to its row while it prints.
+    const TMapSaldo linha{saldos};
+    const auto proxima = [&](const TSaldo* anterior) -> std::optional<TLinhaListada> {
+        for (; !saldos.Eof(); saldos.Next()) {
+            InformarProgresso(FReport, saldos);
+            auto saldo = linha.Ler();
+            const TData data = linha.DATASALDO.AsDate();
+            if ((FRelacionarFiliais && saldo.DaEmpresa()) || !Imprime(saldo, data, anterior)) continue;
+            TLinhaListada lida{std::move(saldo), data, saldos.SavePoint()};
+            saldos.Next();
+            return lida;
+        }
+        return std::nullopt;
+    };
+    saldos.First();
+    for (auto atual = proxima(nullptr); atual;) {
+        auto seguinte = proxima(&atual->saldo);
+        const auto adiante = saldos.SavePoint();
+        saldos.RestoreSavePoint(atual->ponto);
+        const auto& [saldo, data, ponto] = *atual;
+        FTotalApos = FechaComTotal(saldo, seguinte ? &seguinte->saldo : nullptr);
+        AntesDaLinha(saldo);
+        // The block's last line goes to the page of its total.
+        if (FTotalApos) ManterJuntas(FReport, {LinhasSeguintes()});
+        ImprimirValores(DateToStr(FTipoCons == agPorMes ? data.FimDoMes() : data), saldo,
+                        FApelidoEstab.PegarApelidoEstab(saldo.estab));
+        FTotalApos = false;
+        saldos.RestoreSavePoint(adiante);
+        atual = std::move(seguinte);
+    }
 }
 
 // The caller's rows print for every company, and keep the order and the filter that they are given here.
@@ -120,7 +152,7 @@ void TListagemSaldos::ImprimirTitulo(const std::string& codigo, const TSaldo& sa
     FParams.SetValues("R1", valores[0]);
     FParams.SetValues("R2", valores[1]);
     FParams.SetValues("R3", valores[2]);
-    TEspaco juntas{{scTitulo}, {scValores}};
+    TEspaco juntas{{scTitulo}, LinhasSeguintes()};
     if (comSubtitulo) juntas.push_back({FOpcoes.sectionSubtitulo});
     ManterJuntas(FReport, juntas);
     FReport.RepPrintSection(scTitulo);
@@ -130,10 +162,12 @@ void TListagemSaldos::ImprimirTitulo(const std::string& codigo, const TSaldo& sa
 void TListagemSaldos::ImprimirSubtitulo(const std::string& texto) {
     FContinuacao.Fechar(1);
     FParams.SetValues("R1", texto);
-    ManterJuntas(FReport, {{FOpcoes.sectionSubtitulo}, {scValores}});
+    ManterJuntas(FReport, {{FOpcoes.sectionSubtitulo}, LinhasSeguintes()});
     FReport.RepPrintSection(FOpcoes.sectionSubtitulo);
     FContinuacao.Abrir(1, {texto});
 }
+
+TSectionQtd TListagemSaldos::LinhasSeguintes() const { return {scValores, FTotalApos ? 2 : 1}; }
 
 void TListagemSaldos::ImprimirValores(const std::string& data, const TSaldo& saldo, const std::string& filial) {
     const int natureza = Natureza(saldo.classif);

@@ -41,7 +41,11 @@ protected:
     /// May narrow the rows. A company that is left without any prints nothing.
     virtual void Filtrar(TnClientDataSet& /*saldos*/) {}
     virtual void IniciarEmpresa(TnClientDataSet& saldos) = 0;
-    virtual bool Imprime(const TSaldo& saldo, TData data) = 0;
+    /// `anterior` is the row of the company whose line prints before this one, if any.
+    virtual bool Imprime(const TSaldo& saldo, TData data, const TSaldo* anterior) = 0;
+    /// Whether a total closes the row's block after its line, given the row whose line prints next, if any: the heading and the
+    /// line then keep the total on their page.
+    virtual bool FechaComTotal(const TSaldo& /*saldo*/, const TSaldo* /*seguinte*/) const { return false; }
     /// The row's line of values is about to print.
     virtual void AntesDaLinha(const TSaldo& saldo) = 0;
     virtual void EncerrarEmpresa() {}
@@ -61,7 +65,11 @@ protected:
 
 private:
     void EscreverTitulo();
+    /// The line about to print, and the total that may follow it, on the page of what prints first.
+    TSectionQtd LinhasSeguintes() const;
     TnClientDataSet& CarregarSaldos(const TEmpresa& empresa);
+    /// The company's rows in the order of the listing, each under its headings.
+    void ImprimirLinhas(TnClientDataSet& saldos);
     void CarregarNaturezas(TCodigo empresa);
     int Natureza(const std::string& classif) const;
 
@@ -70,6 +78,8 @@ private:
     /// When it is null, the provider gives the rows.
     TnClientDataSet* const FDoChamador;
     std::optional<TProvedor> FProvedor;
+    /// Whether the block's total follows the line about to print.
+    bool FTotalApos = false;
     TValores FNaturezas;
     TnApelidoEstab FApelidoEstab;
     TnCabecalhoRelatorio FCabecalho;

@@ -67,10 +67,15 @@ private:
     void IniciarEmpresa(TnClientDataSet&) override { FTotal.reset(); }
 
     /// Of the days without entries only an account's first prints, to show its balance.
-    bool Imprime(const TSaldo& saldo, TData) override {
+    bool Imprime(const TSaldo& saldo, TData, const TSaldo* anterior) override {
         if (FImpSaldoZero) return true;
         const bool diaParado = FTipoCons == agPorDia && EhZero(saldo.debito) && EhZero(saldo.credito);
-        return !saldo.semSaldoMov && !(diaParado && MesmaConta(saldo));
+        return !saldo.semSaldoMov && !(diaParado && anterior && anterior->conta == saldo.conta);
+    }
+
+    /// With the branches, an account's total follows its last line.
+    bool FechaComTotal(const TSaldo& saldo, const TSaldo* seguinte) const override {
+        return FRelacionarFiliais && (!seguinte || seguinte->conta != saldo.conta);
     }
 
     void AntesDaLinha(const TSaldo& saldo) override {

@@ -76,7 +76,7 @@ private:
         return {FRelacionarFiliais ? estab : 0, FTipoCons == agPeriodo ? TData{} : data};
     }
 
-    bool Imprime(const TSaldo& saldo, TData data) override {
+    bool Imprime(const TSaldo& saldo, TData data, const TSaldo*) override {
         if (FEstrutura != mpCentrosComContas && FEstrutura != mpContasComCentros) return false;
         return FImpSaldoZero || TemSaldoOuMovimento(saldo, FReferencias.at(FilialEData(saldo.estab, data)));
     }

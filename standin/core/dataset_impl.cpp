@@ -108,6 +108,7 @@ void TDataSetImpl::Restore(TnClientDataSet::TSavePoint point) {
     if (point.linha < 0 || point.linha >= table_.RowCount()) return First();
     Post();
     row_ = point.linha;
+    position_ = std::max(point.lugar, 0);
     GoTo(Position());
     eof_ |= point.eof;
 }

@@ -40,7 +40,7 @@ public:
     bool IsEmpty() { return Count() == 0 && pending_ == Pending::None; }
     int Count() { return view_.Size() + (pending_ == Pending::Moved); }
     int RecNo();
-    TnClientDataSet::TSavePoint SavePoint() const { return {row_, eof_}; }
+    TnClientDataSet::TSavePoint SavePoint() const { return {row_, eof_, position_}; }
     void Restore(TnClientDataSet::TSavePoint point);
 
     // Editing.

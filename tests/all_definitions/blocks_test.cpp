@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -118,19 +119,38 @@ std::set<int> BandsWithWords(const std::vector<support::Line>& lines) {
     return bands;
 }
 
-/// A sentence for each page but the last that ends with a heading whose first line is on the next, and for each page that opens
-/// with figures of a block that it does not name. A line of figures alone goes on with the one above it. Under a heading that is a
-/// band of its own, whose lines need not name it, the page must open with a heading, or with a line that goes on with the block
-/// and repeats the innermost heading's words.
-TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds kinds) {
+/// Of a page's body and the headings that the definition does not mark as such, the first line after what says that the page
+/// goes on with a block, when it is a total: a title whose total follows it at once has its lines on the same page.
+std::optional<std::size_t> OpeningTotal(const std::vector<std::size_t>& content, const std::vector<support::Line>& lines,
+                                        const std::vector<Role>& roles, const BandKinds& kinds) {
+    const auto opening = std::ranges::find_if(content, [&](std::size_t index) { return roles[index] != Role::GoesOn; });
+    if (opening == content.end()) return std::nullopt;
+    const auto& line = lines[*opening];
+    if (!IsTotal(line) || !HasAmount(line) || kinds.dressing.contains(line.band)) return std::nullopt;
+    return *opening;
+}
+
+/// A sentence for each page but the last that ends with a heading whose first line is on the next, for each page that opens
+/// with figures of a block that it does not name, and for each whose body, after what says that it goes on with a block, opens
+/// with a total: the lines that it closes are all on the page before. A line of figures alone goes on with the one above it.
+/// Under a heading that is a band of its own, whose lines need not name it, the page must open with a heading, or with a line
+/// that goes on with the block and repeats the innermost heading's words.
+TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds kinds, bool totalMayOpen) {
     const auto lines = support::ReadLines(pages);
     FindTitled(lines, kinds);
     // Of each page, the lines that are more than dressing.
     std::vector<std::vector<std::size_t>> body(pages.size());
+    // The same with those headings, for the total that opens a page.
+    std::vector<std::vector<std::size_t>> content(pages.size());
     std::vector<Role> roles;
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        roles.push_back(RoleOf(lines[index], kinds));
-        if (roles.back() != Role::Other || IsTotal(lines[index])) body[lines[index].page - 1].push_back(index);
+        const auto& line = lines[index];
+        roles.push_back(RoleOf(line, kinds));
+        const bool ofBody = roles.back() != Role::Other || IsTotal(line);
+        if (ofBody) body[line.page - 1].push_back(index);
+        // A heading that the definition does not mark as one has words and no figures.
+        if (ofBody || (!kinds.dressing.contains(line.band) && HasWords(line) && !HasAmount(line)))
+            content[line.page - 1].push_back(index);
     }
     const auto withWords = BandsWithWords(lines);
 
@@ -141,6 +161,8 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
     const support::Line* innermost = nullptr;
     for (std::size_t page = 0; page < pages.size(); ++page) {
         const auto& own = body[page];
+        if (const auto total = OpeningTotal(content[page], lines, roles, kinds); !totalMayOpen && page > 0 && total)
+            said(*total, "opens with a total,");
         // Its first figures, and what comes before them.
         const auto figures = std::ranges::find(own, Role::Figures, [&](std::size_t index) { return roles[index]; });
         if (page > 0 && figures != own.end()) {
@@ -166,6 +188,14 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
     return faults;
 }
 
+/// The reports whose pages can still open with a total, a day's, an account's or a group's, its lines on the page before. Each
+/// leaves this list when it is mended.
+bool TotalMayOpenAPage(std::string_view report) {
+    static const std::set<std::string, std::less<>> reports{
+        "rlBudgetActualCompare", "rlBudgetActualPeriod", "rlBudgetActualPeriodMgmt", "rlCostCenterLedger", "rlJournal", "rlLedger"};
+    return reports.contains(report);
+}
+
 }  // namespace
 
 /// Where the line spacing can be set, a run for each spacing up to three lines moves the page's end over every line of the sample,
@@ -181,6 +211,7 @@ std::vector<Trial> SpacedTrials(const std::string& report, const standin::Defini
 
 TEST_P(Every, KeepsEachHeadingWithItsLinesAndNamesTheBlockThatAPageGoesOnWith) {
     const BandKinds kinds = KindsOf(Definition());
+    const bool totalMayOpen = TotalMayOpenAPage(GetParam());
     for (standin::Database* books : {&support::Sample(), &EntriesThreefold()}) {
         // The options in pairs and every line spacing on the sample; on the grown book, whose long books take minutes under the
         // sanitizers, the defaults.
@@ -189,7 +220,7 @@ TEST_P(Every, KeepsEachHeadingWithItsLinesAndNamesTheBlockThatAPageGoesOnWith) {
         ExpectNoFaults(trials, [&](const Trial& trial) {
             const Result result = Try(trial, *books);
             TnStringArray faults = result.faults;
-            std::ranges::move(PartedBlocks(result.pages, kinds), std::back_inserter(faults));
+            std::ranges::move(PartedBlocks(result.pages, kinds, totalMayOpen), std::back_inserter(faults));
             for (std::size_t page = 0; page < result.pages.size(); ++page)
                 if (HoldsOnlyTotals(result.pages[page]))
                     faults.push_back("page " + std::to_string(page + 1) + " holds only totals");

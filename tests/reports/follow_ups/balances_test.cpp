@@ -52,6 +52,36 @@ TEST(AccountBalances, ATotalTakesTheLettersOfItsOwnAccount) {
     EXPECT_EQ(printout.Lines({kLine})[3].cells[1], "Matriz");
 }
 
+// A caller's accounts of one branch line (heading, line, total) after a few of two (four bands): with one, two or three of those
+// first, the pages end after a heading, after a line and after a total. Wherever they end, an account's last line and its total
+// share a page, and so a heading and the line under it; every account keeps its total.
+TEST(AccountBalances, ATotalKeepsTheLastLineOfItsAccountOnItsPage) {
+    for (int withTwo = 1; withTwo <= 3; ++withTwo) {
+        std::ostringstream csv;
+        csv << "CODIGOESTAB,CONTACTB,TIPOCONTA,CLASSIFCONTA,DESCRCONTA,DATASALDO,SALDOANTERIOR,DEBITO,CREDITO,MOVIMENTO,SALDOATUAL,"
+               "SEMSALDOMOV\n";
+        constexpr int kAccounts = 60;
+        for (int conta = 1; conta <= kAccounts; ++conta)
+            for (int estab = 1; estab <= (conta <= withTwo ? 2 : 1); ++estab)
+                csv << estab << "," << conta << ",2,9." << 100 + conta << ",Conta " << conta << ",2024-03-31,1,0,0,0,1,0\n";
+        std::istringstream in{csv.str()};
+        auto rows = standin::ReadCsv(in, "rows", support::Catalog().Find("rlAccountBalances").rows->columns);
+        const auto printout =
+            support::Print(*support::SmallBooks(),
+                           {.report = "rlAccountBalances", .params = FirstQuarter({{"pRelacionarFiliais", "1"}}), .rows = &rows});
+        const auto lines = printout.Lines({kHeading, kLine});
+        ASSERT_GT(lines.back().page, 1) << withTwo;
+        EXPECT_EQ(std::ranges::count(lines, "Total", [](const auto& line) { return line.cells.front(); }), kAccounts) << withTwo;
+        for (std::size_t index = 1; index < lines.size(); ++index) {
+            const bool total = lines[index].cells.front() == "Total";
+            const bool afterHeading = lines[index - 1].band == kHeading;
+            if (total || afterHeading) {
+                EXPECT_EQ(lines[index].page, lines[index - 1].page) << withTwo << ": " << lines[index].Text();
+            }
+        }
+    }
+}
+
 TEST(ManagerialBalances, EitherTreeIsOnTopAndGivesTheLetters) {
     const auto lines = [](const ParamValues& params) {
         return PrintQuarter("rlAccountBalancesMgmt", params).Texts({kHeading, kSubheading, kLine});

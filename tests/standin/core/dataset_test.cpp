@@ -41,6 +41,16 @@ TEST(Dataset, CursorStaysOnARow) {
     EXPECT_EQ(Walk(cds), "cbad");
     cds.RestoreSavePoint(point);
     EXPECT_FALSE(cds.Eof());
+    // A row that another order has moved is found where it stands now.
+    cds.SetIndexFieldNames("");
+    cds.First();
+    const auto first = cds.SavePoint();
+    cds.SetIndexFieldNames(" ANY ; CODE;");
+    cds.RestoreSavePoint(first);
+    EXPECT_EQ(id.AsString(), "a");
+    cds.Next();
+    EXPECT_EQ(id.AsString(), "d");
+    cds.RestoreSavePoint(point);
     cds.Delete();
     EXPECT_EQ(id.AsString(), "a");
     cds.EmptyDataSet();
