@@ -15,7 +15,7 @@ constexpr TFonteOrcamento OrcamentoGerencial{.classe = "TnCtbDPGerarSaldoOrcGer"
                                              .ordem = "CODIGOTIPOORCAM;ID;CLASSIFCONTA;TIPOCONTA;CONTACTB;CODIGOESTAB"};
 
 struct TMapSaldoOrc {
-    // Every field is found from the arguments, none through another member.
+    // Every field is found in the dataset given, none through another member.
     TMapSaldoOrc(const TnClientDataSet& cds, const TFonteOrcamento& fonte)
         : CODIGOTIPOORCAM{cds["CODIGOTIPOORCAM"]},
           CONTACTB{cds["CONTACTB"]},

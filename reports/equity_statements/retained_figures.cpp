@@ -69,7 +69,7 @@ std::string MontarSQLLctoLucPrej(bool moedaFuncional, const std::string& filiais
 }
 
 struct TMapLancamento {
-    // Every field is found from the arguments, none through another member.
+    // Every field is found in the dataset given, none through another member.
     explicit TMapLancamento(const TnClientDataSet& cds)
         : LADO{cds["LADO"]},
           ZERAMENTO{cds["ZERAMENTO"]},

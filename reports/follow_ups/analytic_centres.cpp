@@ -14,7 +14,7 @@ constexpr char SQLCentros[] = R"(
     where CODIGOEMPRESA = :pCodigoEmpresa )";
 
 struct TMapCentro {
-    // Every field is found from the arguments, none through another member.
+    // Every field is found in the dataset given, none through another member.
     explicit TMapCentro(const TnClientDataSet& cds)
         : CODIGOCENTROCUSTO{cds["CODIGOCENTROCUSTO"]},
           TIPOCENTROCUSTO{cds["TIPOCENTROCUSTO"]},
