@@ -52,8 +52,7 @@ private:
     // Every part is built from the arguments, none from another member.
     TAcompanhamentoAnual(TnrwReport& report, const std::vector<TPeriodo>& anos, const TnStringArray& titulos,
                          const TValorListado& valor)
-        : FReport{report},
-          FParams{report.GetParams()},
+        : FParams{report.GetParams()},
           FAnos{anos},
           FIntervalo{static_cast<int>(anos.size())},
           FTitulos{titulos},
@@ -76,7 +75,6 @@ private:
 
     void LimparValores() override { FValores.Limpar(); }
 
-    TnrwReport& FReport;
     TnpqPowerParam& FParams;
     const std::vector<TPeriodo> FAnos;
     const int FIntervalo;
