@@ -43,20 +43,35 @@ struct TSaldo : TMontantes {
 
 /// A column that the dataset lacks reads as null.
 struct TMapSaldo {
-    const TnClientDataSet& cds;
-    TField CONTACTB = cds.FindField("CONTACTB");
-    TField CLASSIFCONTA = cds.FindField("CLASSIFCONTA");
-    TField DESCRCONTA = cds.FindField("DESCRCONTA");
-    TField TIPOCONTA = cds.FindField("TIPOCONTA");
-    TField CODIGOESTAB = cds.FindField("CODIGOESTAB");
-    TField DATASALDO = cds.FindField("DATASALDO");
-    TField SALDOANTERIOR = cds.FindField("SALDOANTERIOR");
-    TField DEBITO = cds.FindField("DEBITO");
-    TField CREDITO = cds.FindField("CREDITO");
-    TField MOVIMENTO = cds.FindField("MOVIMENTO");
-    TField SALDOATUAL = cds.FindField("SALDOATUAL");
-    TField SEMSALDOMOV = cds.FindField("SEMSALDOMOV");
-    TField SINTFILIAL = cds.FindField("SINTFILIAL");
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapSaldo(const TnClientDataSet& dados)
+        : CONTACTB{dados.FindField("CONTACTB")},
+          CLASSIFCONTA{dados.FindField("CLASSIFCONTA")},
+          DESCRCONTA{dados.FindField("DESCRCONTA")},
+          TIPOCONTA{dados.FindField("TIPOCONTA")},
+          CODIGOESTAB{dados.FindField("CODIGOESTAB")},
+          DATASALDO{dados.FindField("DATASALDO")},
+          SALDOANTERIOR{dados.FindField("SALDOANTERIOR")},
+          DEBITO{dados.FindField("DEBITO")},
+          CREDITO{dados.FindField("CREDITO")},
+          MOVIMENTO{dados.FindField("MOVIMENTO")},
+          SALDOATUAL{dados.FindField("SALDOATUAL")},
+          SEMSALDOMOV{dados.FindField("SEMSALDOMOV")},
+          SINTFILIAL{dados.FindField("SINTFILIAL")} {}
+
+    TField CONTACTB;
+    TField CLASSIFCONTA;
+    TField DESCRCONTA;
+    TField TIPOCONTA;
+    TField CODIGOESTAB;
+    TField DATASALDO;
+    TField SALDOANTERIOR;
+    TField DEBITO;
+    TField CREDITO;
+    TField MOVIMENTO;
+    TField SALDOATUAL;
+    TField SEMSALDOMOV;
+    TField SINTFILIAL;
 
     // Of the current row.
     TMontantes Montantes() const;

@@ -43,7 +43,8 @@ TEncerramento::TEncerramento(TnrwReport& report, TnCabecalhoRelatorio& cabecalho
       FCabecalho{cabecalho},
       FOpcoes{std::move(opcoes)},
       FImpReconhecimento{report.GetParams().Texto("pImpReconhecimento")},
-      FImprimeRecTodasFolhas{!FImpReconhecimento.empty() && report.GetParams().Flag("pImpReconhecimentoTodasFolhas")} {}
+      FImprimeRecTodasFolhas{!report.GetParams().Texto("pImpReconhecimento").empty() &&
+                             report.GetParams().Flag("pImpReconhecimentoTodasFolhas")} {}
 
 TEncerramento::TEncerramento(TnrwReport& report, TnCabecalhoRelatorio& cabecalho, TPaginacao& paginacao, TOpcoesEncerramento opcoes)
     : TEncerramento{report, cabecalho, std::move(opcoes)} {

@@ -16,7 +16,7 @@ void ManterJuntas(TnrwReport& report, std::span<const TSectionQtd> sections) {
 }
 
 TContinuacao::TContinuacao(TnrwReport& report, std::vector<TNivel> niveis)
-    : FReport{report}, FNiveis{std::move(niveis)}, FAbertos(FNiveis.size()) {}
+    : FReport{report}, FNiveis{niveis}, FAbertos(niveis.size()) {}
 
 void TContinuacao::Abrir(std::size_t nivel, std::vector<std::string> valores) {
     Fechar(nivel);

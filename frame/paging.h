@@ -142,8 +142,7 @@ struct TOpcoesPaginacao {
 
 class TPaginacao {
 public:
-    TPaginacao(TnrwReport& report, TOpcoesPaginacao opcoes)
-        : FReport{report}, FOpcoes{std::move(opcoes)}, FCorZebra{FOpcoes.corInicial} {}
+    TPaginacao(TnrwReport& report, TOpcoesPaginacao opcoes) : FReport{report}, FOpcoes{opcoes}, FCorZebra{opcoes.corInicial} {}
 
     /// The before-section event: VerificarQuebraPagina and Zebrar.
     void AntesDaSection(int section);

@@ -45,18 +45,21 @@ int LinhasJuntasNoGrupo(std::span<const TSaldo> grupo, const std::vector<bool>& 
     return 2 * juntas - 1 + (faltam <= juntas ? 2 : 0);
 }
 
+// Every part is built from the arguments, none from another member; the closing only keeps the header and the paging by
+// reference.
 TPaginasBalanco::TPaginasBalanco(TnrwReport& report, const TOpcoesPaginasBalanco& opcoes)
     : FReport{report},
       FParams{report.GetParams()},
       FOpcoes{opcoes},
-      FOpcoesCabecalho{OpcoesCabecalho(FParams, opcoes)},
-      FTitulo{FParams["pTituloRelBalanco"], Grafico() ? TTituloMaiusculo::TForma::Junto : TTituloMaiusculo::TForma::Espacado},
+      FOpcoesCabecalho{OpcoesCabecalho(report.GetParams(), opcoes)},
+      FTitulo{report.GetParams()["pTituloRelBalanco"],
+              opcoes.grafico ? TTituloMaiusculo::TForma::Junto : TTituloMaiusculo::TForma::Espacado},
       FEntrelinhas{report,
                    {.sections = {scLinha, scLinhaEmBranco, scLadoALado},
-                    .aplicar = Grafico() || FParams.Flag("ReportFor"),
-                    .grafico = Grafico()}},
-      FCabecalho{report, FOpcoesCabecalho},
-      FPaginacao{report, OpcoesPaginacao(FParams, Grafico())},
+                    .aplicar = opcoes.grafico || report.GetParams().Flag("ReportFor"),
+                    .grafico = opcoes.grafico}},
+      FCabecalho{report, OpcoesCabecalho(report.GetParams(), opcoes)},
+      FPaginacao{report, OpcoesPaginacao(report.GetParams(), opcoes.grafico)},
       FEncerramento{report, FCabecalho, FPaginacao, OpcoesEncerramento(opcoes)},
       FEventos{report,
                {.inicioPagina = [this] { DoCabecalhoPagina(); },

@@ -7,11 +7,23 @@
 namespace {
 
 struct TMapLinha {
-    const TnClientDataSet& cds;
-    TField CLASSIFCONTADRE = cds["CLASSIFCONTADRE"], TIPOCLASSIFDRE = cds["TIPOCLASSIFDRE"], CLASSIFCONTA = cds["CLASSIFCONTA"];
-    TField DESCRCONTADRE = cds["DESCRCONTADRE"], CONTADRE = cds["CONTADRE"], NATUREZACONTADRE = cds["NATUREZACONTADRE"];
-    TField SALDOATUAL = cds["SALDOATUAL"], MOVIMENTO = cds["MOVIMENTO"];
-    TField IMPRIMIRCONTADRE = cds["IMPRIMIRCONTADRE"], IMPCONTADREREGIME = cds["IMPCONTADREREGIME"];
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapLinha(const TnClientDataSet& dados)
+        : CLASSIFCONTADRE{dados["CLASSIFCONTADRE"]},
+          TIPOCLASSIFDRE{dados["TIPOCLASSIFDRE"]},
+          CLASSIFCONTA{dados["CLASSIFCONTA"]},
+          DESCRCONTADRE{dados["DESCRCONTADRE"]},
+          CONTADRE{dados["CONTADRE"]},
+          NATUREZACONTADRE{dados["NATUREZACONTADRE"]},
+          SALDOATUAL{dados["SALDOATUAL"]},
+          MOVIMENTO{dados["MOVIMENTO"]},
+          IMPRIMIRCONTADRE{dados["IMPRIMIRCONTADRE"]},
+          IMPCONTADREREGIME{dados["IMPCONTADREREGIME"]} {}
+
+    TField CLASSIFCONTADRE, TIPOCLASSIFDRE, CLASSIFCONTA;
+    TField DESCRCONTADRE, CONTADRE, NATUREZACONTADRE;
+    TField SALDOATUAL, MOVIMENTO;
+    TField IMPRIMIRCONTADRE, IMPCONTADREREGIME;
 
     TLinhaDemonstrativo Ler() const {
         return {.classif = CLASSIFCONTADRE.AsString(),

@@ -50,9 +50,15 @@ TOpcoesPaginasAnalise OpcoesPaginas(const TnpqPowerParam& params) {
 
 /// What printing needs of the analysis dataset's current row.
 struct TMapLinhaAnalisada {
-    const TnClientDataSet& cds;
-    TField ClassifContaDRE = cds["ClassifContaDRE"], TipoClassifDRE = cds["TipoClassifDRE"];
-    TField DESCRCONTADRE = cds["DESCRCONTADRE"], NaturezaContaDRE = cds["NaturezaContaDRE"];
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapLinhaAnalisada(const TnClientDataSet& dados)
+        : ClassifContaDRE{dados["ClassifContaDRE"]},
+          TipoClassifDRE{dados["TipoClassifDRE"]},
+          DESCRCONTADRE{dados["DESCRCONTADRE"]},
+          NaturezaContaDRE{dados["NaturezaContaDRE"]} {}
+
+    TField ClassifContaDRE, TipoClassifDRE;
+    TField DESCRCONTADRE, NaturezaContaDRE;
 
     TLinhaDemonstrativo Ler() const {
         return {.classif = ClassifContaDRE.AsString(),

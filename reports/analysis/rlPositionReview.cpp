@@ -74,7 +74,10 @@ private:
 
     void LerQuadro(TQuadroAnalise& quadro) {
         const auto& dados = FAnalise.DadosAnalise();
-        const TMapSaldo linha{.cds = dados, .DEBITO = dados["VALORDEB"], .CREDITO = dados["VALORCRED"]};
+        // The analysis keeps the debits and credits under names of its own.
+        TMapSaldo linha{dados};
+        linha.DEBITO = dados["VALORDEB"];
+        linha.CREDITO = dados["VALORCRED"];
         std::vector<TSaldo> contas, outrasColunas;
         FFiguras.clear();
         quadro.Percorrer("CLASSIFCONTA", [&](const TFiguras& figuras) {

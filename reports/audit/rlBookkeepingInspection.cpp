@@ -48,10 +48,15 @@ std::string_view DescricaoOperacao(int operacao) {
 }
 
 struct TMapRegra {
-    TnClientDataSet& cds;
-    TField CODIGOEMPRESA = cds["CODIGOEMPRESA"];
-    TField CODIGOGRUAUDITORIA = cds["CODIGOGRUAUDITORIA"];
-    TField CODIGOREGRAAUDCTB = cds["CODIGOREGRAAUDCTB"];
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapRegra(TnClientDataSet& dados)
+        : CODIGOEMPRESA{dados["CODIGOEMPRESA"]},
+          CODIGOGRUAUDITORIA{dados["CODIGOGRUAUDITORIA"]},
+          CODIGOREGRAAUDCTB{dados["CODIGOREGRAAUDCTB"]} {}
+
+    TField CODIGOEMPRESA;
+    TField CODIGOGRUAUDITORIA;
+    TField CODIGOREGRAAUDCTB;
 };
 
 /// The lines of one side of a rule, valued.

@@ -45,10 +45,18 @@ TnClientDataSet AbrirLancamentos(const TEmpresa& empresa, TPeriodo periodo, bool
 }
 
 struct TMapLctoCtb {
-    const TnClientDataSet& cds;
-    TField CHAVELCTOCTB = cds["CHAVELCTOCTB"], DATALCTOCTB = cds["DATALCTOCTB"], VALORLCTOCTB = cds["VALORLCTOCTB"];
-    TField CLASSIFCONTADEB = cds["CLASSIFCONTADEB"], CLASSIFCONTACRED = cds["CLASSIFCONTACRED"];
-    TField CODIGOORIGLCTOCTB = cds["CODIGOORIGLCTOCTB"];
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapLctoCtb(const TnClientDataSet& dados)
+        : CHAVELCTOCTB{dados["CHAVELCTOCTB"]},
+          DATALCTOCTB{dados["DATALCTOCTB"]},
+          VALORLCTOCTB{dados["VALORLCTOCTB"]},
+          CLASSIFCONTADEB{dados["CLASSIFCONTADEB"]},
+          CLASSIFCONTACRED{dados["CLASSIFCONTACRED"]},
+          CODIGOORIGLCTOCTB{dados["CODIGOORIGLCTOCTB"]} {}
+
+    TField CHAVELCTOCTB, DATALCTOCTB, VALORLCTOCTB;
+    TField CLASSIFCONTADEB, CLASSIFCONTACRED;
+    TField CODIGOORIGLCTOCTB;
 };
 
 /// Which accounts of a company take cost centres, and what its managerial entries add up to.
@@ -64,6 +72,7 @@ public:
               group by CHAVELCTOCTB, NATURLCTOCTB
               order by CHAVELCTOCTB, NATURLCTOCTB)",
                           {empresa, periodo.inicial, periodo.final})} {
+        VALORLCTOGER = curSumLctoGer["VALORLCTOGER"];
         auto contas = ExecutarSQL(R"(
             select P.CLASSIFCONTA
             from PLESPECCENCUS L
@@ -88,7 +97,8 @@ public:
 
 private:
     TnClientDataSet curSumLctoGer;
-    const TField VALORLCTOGER = curSumLctoGer["VALORLCTOGER"];
+    /// Of the sums above, found by the constructor's body.
+    TField VALORLCTOGER;
     std::set<std::string, std::less<>> FClassificacoes;
 };
 

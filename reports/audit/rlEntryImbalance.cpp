@@ -78,13 +78,22 @@ TData LerLimite(const TnpqPowerParam& params, std::string_view nome) {
 
 class TDiferencas {
 public:
-    // Every part is built from the arguments, none from another member but the fields of the lines, below.
+    // Every part is built from the arguments, none from another member; the fields of the lines are added in the body, in the
+    // order of their columns.
     explicit TDiferencas(TnrwReport& report)
         : FReport{report},
           FParams{report.GetParams()},
           FListarZero{report.GetParams().Flag("pListarDifZero")},
           FDetalhe{DetalheDoTipo(report.GetParams().Inteiro("pTipoDetalhe"))},
           FModulo{CriarDMNovo<TnDMValorSaldoDebCred>("TnDMValorSaldoDebCred")} {
+        CODIGOEMPRESA = FCDSDif.AddField({"CODIGOEMPRESA", TFieldType::Inteiro});
+        SEQ = FCDSDif.AddField({"SEQ", TFieldType::Inteiro});
+        CODIGOESTAB = FCDSDif.AddField({"CODIGOESTAB", TFieldType::Inteiro});
+        DATASALDO = FCDSDif.AddField({"DATASALDO", TFieldType::Data});
+        ORIGEM = FCDSDif.AddField({"ORIGEM", TFieldType::Texto, 30});
+        VALORDEB = FCDSDif.AddField({"VALORDEB", TFieldType::Real});
+        VALORCRED = FCDSDif.AddField({"VALORCRED", TFieldType::Real});
+        DIFERENCA = FCDSDif.AddField({"DIFERENCA", TFieldType::Real});
         FCDSDif.SetOnAppend([this] { SEQ.Set(++FSEQ); });
         FCDSDif.SetBeforePost([this] { DoAjustarOrigem(); });
         const TPeriodo periodo{LerLimite(FParams, "pDataInicial"), LerLimite(FParams, "pDataFinal")};
@@ -164,15 +173,8 @@ private:
 
     /// The lines of all companies, which the module adds its details to.
     TnClientDataSet FCDSDif{TFieldDefs{}};
-    // Each field is added to the lines above as it is built, so the order declared is the order of their columns.
-    const TField CODIGOEMPRESA = FCDSDif.AddField({"CODIGOEMPRESA", TFieldType::Inteiro});
-    const TField SEQ = FCDSDif.AddField({"SEQ", TFieldType::Inteiro});
-    const TField CODIGOESTAB = FCDSDif.AddField({"CODIGOESTAB", TFieldType::Inteiro});
-    const TField DATASALDO = FCDSDif.AddField({"DATASALDO", TFieldType::Data});
-    const TField ORIGEM = FCDSDif.AddField({"ORIGEM", TFieldType::Texto, 30});
-    const TField VALORDEB = FCDSDif.AddField({"VALORDEB", TFieldType::Real});
-    const TField VALORCRED = FCDSDif.AddField({"VALORCRED", TFieldType::Real});
-    const TField DIFERENCA = FCDSDif.AddField({"DIFERENCA", TFieldType::Real});
+    // Their columns, added by the constructor's body.
+    TField CODIGOEMPRESA, SEQ, CODIGOESTAB, DATASALDO, ORIGEM, VALORDEB, VALORCRED, DIFERENCA;
     int FSEQ = 0;
 };
 

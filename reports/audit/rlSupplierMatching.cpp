@@ -14,9 +14,19 @@ enum TSection : int { scMovimento = 8, scFimDoLado = 9, scOutraConta = 10 };
 constexpr int LadoClientes = 1;
 
 struct TMapMovimento {
-    const TnClientDataSet& cds;
-    TField CLIENTEFORNEC = cds["CLIENTEFORNEC"], CONTACTB = cds["CONTACTB"], DATA = cds["DATA"], HISTORICO = cds["HISTORICO"];
-    TField DEBITO = cds["DEBITO"], CREDITO = cds["CREDITO"], CHAVELCTO = cds["CHAVELCTO"], SALDO = cds["SALDO"];
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapMovimento(const TnClientDataSet& dados)
+        : CLIENTEFORNEC{dados["CLIENTEFORNEC"]},
+          CONTACTB{dados["CONTACTB"]},
+          DATA{dados["DATA"]},
+          HISTORICO{dados["HISTORICO"]},
+          DEBITO{dados["DEBITO"]},
+          CREDITO{dados["CREDITO"]},
+          CHAVELCTO{dados["CHAVELCTO"]},
+          SALDO{dados["SALDO"]} {}
+
+    TField CLIENTEFORNEC, CONTACTB, DATA, HISTORICO;
+    TField DEBITO, CREDITO, CHAVELCTO, SALDO;
 };
 
 /// A line without a date, such as an account's heading, belongs to every period.

@@ -59,10 +59,23 @@ std::string MontarSQLPartidas(const TnpqPowerParam& params, std::string_view con
 }
 
 struct TMapPartida {
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapPartida(TnClientDataSet& dados)
+        : cds{dados},
+          ORIGEM{dados["ORIGEM"]},
+          CONTACTB{dados["CONTACTB"]},
+          CONTRAPARTIDA{dados["CONTRAPARTIDA"]},
+          DATALCTOCTB{dados["DATALCTOCTB"]},
+          CHAVELCTOCTB{dados["CHAVELCTOCTB"]},
+          VALORLCTOCTB{dados["VALORLCTOCTB"]},
+          DESCRHISTCTB{dados["DESCRHISTCTB"]},
+          COMPLHIST{dados["COMPLHIST"]},
+          APELIDOESTAB{dados["APELIDOESTAB"]} {}
+
     TnClientDataSet& cds;
-    TField ORIGEM = cds["ORIGEM"], CONTACTB = cds["CONTACTB"], CONTRAPARTIDA = cds["CONTRAPARTIDA"];
-    TField DATALCTOCTB = cds["DATALCTOCTB"], CHAVELCTOCTB = cds["CHAVELCTOCTB"], VALORLCTOCTB = cds["VALORLCTOCTB"];
-    TField DESCRHISTCTB = cds["DESCRHISTCTB"], COMPLHIST = cds["COMPLHIST"], APELIDOESTAB = cds["APELIDOESTAB"];
+    TField ORIGEM, CONTACTB, CONTRAPARTIDA;
+    TField DATALCTOCTB, CHAVELCTOCTB, VALORLCTOCTB;
+    TField DESCRHISTCTB, COMPLHIST, APELIDOESTAB;
 };
 
 /// Accounts by code, without amounts.

@@ -14,7 +14,12 @@ class TLancamentosSQL final : public TFonteLancamentos {
 public:
     /// The entries are read as they print, and counted apart without the order that ends the statement.
     TLancamentosSQL(const TnpqPowerParam& params, std::string_view sql)
-        : FProcurado{AnsiUpperCase(params.Texto("pComplementoHist"))}, FTotal{PegarQtdLinhas(sql)}, cdsLancamentos{sql} {}
+        : FProcurado{AnsiUpperCase(params.Texto("pComplementoHist"))}, FTotal{PegarQtdLinhas(sql)}, cdsLancamentos{sql} {
+        // The fields of the cursor, once it is open.
+        CODIGOEMPRESA = cdsLancamentos["CODIGOEMPRESA"];
+        DESCRHISTCTB = cdsLancamentos["DESCRHISTCTB"];
+        COMPLHIST = cdsLancamentos["COMPLHIST"];
+    }
 
     bool Eof() const override { return cdsLancamentos.Eof(); }
     void Next() override { cdsLancamentos.Next(); }
@@ -39,9 +44,7 @@ private:
     const std::string FProcurado;
     const int FTotal;
     TCursorSQL cdsLancamentos;
-    const TField CODIGOEMPRESA = cdsLancamentos["CODIGOEMPRESA"];
-    const TField DESCRHISTCTB = cdsLancamentos["DESCRHISTCTB"];
-    const TField COMPLHIST = cdsLancamentos["COMPLHIST"];
+    TField CODIGOEMPRESA, DESCRHISTCTB, COMPLHIST;
 };
 
 class TLancamentosCliente final : public TFonteLancamentos {

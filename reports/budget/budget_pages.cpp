@@ -22,16 +22,25 @@ std::string NomeDoTipo(TCodigo empresa, TCodigo tipo) {
 
 }  // namespace
 
+// Every part is built from the arguments, none from another member.
 TPaginasOrcamento::TPaginasOrcamento(TnrwReport& report, const TOpcoesOrcamento& opcoes, const TLayoutOrcamento& layout)
     : FReport{report},
+      FParams{report.GetParams()},
       FOpcoes{opcoes},
       FLayout{layout},
+      FMarcaTitulo{report.GetParams()["R1"]},
+      FTexto{report.GetParams()["R2"]},
+      FOrcado{Coluna(report.GetParams(), layout.primeiroParentese, 0)},
+      FRealizado{Coluna(report.GetParams(), layout.primeiroParentese, 1)},
+      FSaldo{Coluna(report.GetParams(), layout.primeiroParentese, 2)},
+      FPercentual{Coluna(report.GetParams(), layout.primeiroParentese, 3)},
       FCabecalho{report,
                  {.impressaoIndividual = opcoes.impressaoIndividual,
                   .folhaInicial = opcoes.folhaInicial,
                   .sections = {scCabecalho, scCabecalho},
                   .sectionTitulos = scTitulos,
-                  .codigoEstab = report.GetParams().Texto("pCodigoEstab")}} {
+                  .codigoEstab = report.GetParams().Texto("pCodigoEstab")}},
+      FEventos{report, {.inicioPagina = [this] { DoInicioPagina(); }}} {
     FParams.SetValues("pDescrClassif", opcoes.incluiClassif ? "Classificação" : "Descrição");
 }
 

@@ -66,16 +66,13 @@ private:
     static TColunaValor Coluna(TnpqPowerParam& params, int primeiroParentese, int posicao);
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
+    TnpqPowerParam& FParams;
     const TOpcoesOrcamento FOpcoes;
     const TLayoutOrcamento FLayout;
 
-    TnpqParamItem& FMarcaTitulo = FParams["R1"];
-    TnpqParamItem& FTexto = FParams["R2"];
-    const TColunaValor FOrcado = Coluna(FParams, FLayout.primeiroParentese, 0),
-                       FRealizado = Coluna(FParams, FLayout.primeiroParentese, 1),
-                       FSaldo = Coluna(FParams, FLayout.primeiroParentese, 2),
-                       FPercentual = Coluna(FParams, FLayout.primeiroParentese, 3);
+    TnpqParamItem& FMarcaTitulo;
+    TnpqParamItem& FTexto;
+    const TColunaValor FOrcado, FRealizado, FSaldo, FPercentual;
 
     TCodigo FEmpresa = 0;
     /// The budget type last opened.
@@ -86,5 +83,5 @@ private:
 
     TnCabecalhoRelatorio FCabecalho;
     // Last: its handler reaches the members above from the moment it is built.
-    TEventos FEventos{FReport, {.inicioPagina = [this] { DoInicioPagina(); }}};
+    TEventos FEventos;
 };

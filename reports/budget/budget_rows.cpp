@@ -15,13 +15,26 @@ constexpr TFonteOrcamento OrcamentoGerencial{.classe = "TnCtbDPGerarSaldoOrcGer"
                                              .ordem = "CODIGOTIPOORCAM;ID;CLASSIFCONTA;TIPOCONTA;CONTACTB;CODIGOESTAB"};
 
 struct TMapSaldoOrc {
-    const TnClientDataSet& cds;
-    const TFonteOrcamento& fonte;
-    TField CODIGOTIPOORCAM = cds["CODIGOTIPOORCAM"], CONTACTB = cds["CONTACTB"], TIPOCONTA = cds["TIPOCONTA"];
-    TField CLASSIFCONTA = cds["CLASSIFCONTA"], DESCRCONTA = cds["DESCRCONTA"];
-    TField CODIGOESTAB = cds["CODIGOESTAB"], APELIDOESTAB = cds["APELIDOESTAB"], SINTFILIAL = cds.FindField("SINTFILIAL");
-    TField ORCADO = cds[fonte.colunaOrcado], REALIZADO = cds[fonte.colunaRealizado];
-    TField SALDO = cds["SALDO"], PERCENTUAL = cds["PERCENTUAL"];
+    // Every field is found in the dataset given, none through another member.
+    TMapSaldoOrc(const TnClientDataSet& cds, const TFonteOrcamento& fonte)
+        : CODIGOTIPOORCAM{cds["CODIGOTIPOORCAM"]},
+          CONTACTB{cds["CONTACTB"]},
+          TIPOCONTA{cds["TIPOCONTA"]},
+          CLASSIFCONTA{cds["CLASSIFCONTA"]},
+          DESCRCONTA{cds["DESCRCONTA"]},
+          CODIGOESTAB{cds["CODIGOESTAB"]},
+          APELIDOESTAB{cds["APELIDOESTAB"]},
+          SINTFILIAL{cds.FindField("SINTFILIAL")},
+          ORCADO{cds[fonte.colunaOrcado]},
+          REALIZADO{cds[fonte.colunaRealizado]},
+          SALDO{cds["SALDO"]},
+          PERCENTUAL{cds["PERCENTUAL"]} {}
+
+    TField CODIGOTIPOORCAM, CONTACTB, TIPOCONTA;
+    TField CLASSIFCONTA, DESCRCONTA;
+    TField CODIGOESTAB, APELIDOESTAB, SINTFILIAL;
+    TField ORCADO, REALIZADO;
+    TField SALDO, PERCENTUAL;
 
     TLinhaOrcamento Ler() const {
         return {.tipoOrcamento = CODIGOTIPOORCAM.AsInteger(),

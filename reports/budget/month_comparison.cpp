@@ -7,8 +7,14 @@
 #include "frame/breaks.h"
 #include "frame/paging.h"
 
+// Every part is built from the arguments, none from another member.
 TComparativoMensal::TComparativoMensal(TnrwReport& report, const TOpcoesOrcamento& opcoes, const TVarianteComparativo& variante)
-    : FReport{report}, FOpcoes{opcoes}, FVariante{variante} {}
+    : FReport{report},
+      FOpcoes{opcoes},
+      FVariante{variante},
+      FTotalEmBaixo{opcoes.totalEmBaixo && !opcoes.soSinteticas},
+      FPaginas{report, opcoes, variante.layout},
+      FContaDetalhada{opcoes.relacionarFiliais} {}
 
 void TComparativoMensal::Imprimir(const TEmpresas& empresas, TProvedorOrcamento& provedor) {
     bool primeira = true;

@@ -46,8 +46,8 @@ private:
     const TOpcoesOrcamento FOpcoes;
     const TVarianteComparativo FVariante;
     /// A listing of titles alone has nothing to put its totals below.
-    const bool FTotalEmBaixo = FOpcoes.totalEmBaixo && !FOpcoes.soSinteticas;
-    TPaginasOrcamento FPaginas{FReport, FOpcoes, FVariante.layout};
+    const bool FTotalEmBaixo;
+    TPaginasOrcamento FPaginas;
     TTotaisEmBaixo<TLinhaOrcamento> FTotais;
-    TContaDetalhada FContaDetalhada{FOpcoes.relacionarFiliais};
+    TContaDetalhada FContaDetalhada;
 };

@@ -42,7 +42,18 @@ void RemoverRealizadoSemOrcamento(TLinhasOrcamento& linhas) {
 
 }  // namespace
 
-TListagemPeriodo::TListagemPeriodo(TnrwReport& report) : FReport{report}, FOpcoes{LerOpcoes(report.GetParams())} {}
+TListagemPeriodo::TListagemPeriodo(TnrwReport& report) : TListagemPeriodo{report, LerOpcoes(report.GetParams())} {}
+
+// Every part is built from the arguments, none from another member.
+TListagemPeriodo::TListagemPeriodo(TnrwReport& report, const TOpcoesOrcamento& opcoes)
+    : FReport{report},
+      FParams{report.GetParams()},
+      FOpcoes{opcoes},
+      FContas{LerContas(report.GetParams(), opcoes.soSinteticas)},
+      FListaReal{report.GetParams().Flag("pListaCtaReal")},
+      FPularLinhaAnal{report.GetParams().Flag("pPularLinhaAnal")},
+      FPaginas{report, opcoes, {.sections = SectionsPeriodo, .mesmoTipo = TMesmoTipo::Repetir}},
+      FContaDetalhada{opcoes.relacionarFiliais} {}
 
 TListagemPeriodo::TContas TListagemPeriodo::LerContas(const TnpqPowerParam& params, bool soSinteticas) {
     if (soSinteticas) return TContas::Sinteticas;

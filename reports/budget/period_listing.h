@@ -17,6 +17,8 @@ public:
 private:
     enum class TContas { Todas, Sinteticas, Analiticas };
 
+    TListagemPeriodo(TnrwReport& report, const TOpcoesOrcamento& opcoes);
+
     static TContas LerContas(const TnpqPowerParam& params, bool soSinteticas);
     bool Imprime(const TLinhaOrcamento& linha) const;
     void ImprimirLinhas(const TLinhasOrcamento& linhas);
@@ -34,14 +36,14 @@ private:
     bool Totalizadora(const TLinhaOrcamento& linha) const { return linha.Sintetica() || Consolidada(linha); }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
+    TnpqPowerParam& FParams;
     const TOpcoesOrcamento FOpcoes;
-    const TContas FContas = LerContas(FParams, FOpcoes.soSinteticas);
-    const bool FListaReal = FParams.Flag("pListaCtaReal");
-    const bool FPularLinhaAnal = FParams.Flag("pPularLinhaAnal");
+    const TContas FContas;
+    const bool FListaReal;
+    const bool FPularLinhaAnal;
 
-    TPaginasOrcamento FPaginas{FReport, FOpcoes, {.sections = SectionsPeriodo, .mesmoTipo = TMesmoTipo::Repetir}};
+    TPaginasOrcamento FPaginas;
     TnApelidoEstab FApelidoEstab;
     TTotaisEmBaixo<TLinhaOrcamento> FTotais;
-    TContaDetalhada FContaDetalhada{FOpcoes.relacionarFiliais};
+    TContaDetalhada FContaDetalhada;
 };

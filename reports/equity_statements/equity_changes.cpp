@@ -64,11 +64,7 @@ TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params) {
 class TDemonstrativoDMPL {
 public:
     TDemonstrativoDMPL(TnrwReport& report, TFormatoDMPL formato, TPeriodosDMPL periodos)
-        : FReport{report}, FFormato{formato}, FPeriodos{periodos} {
-        EscreverLegendas();
-        PrepararProvedor();
-        AvisarFiltrosAtivos(report, periodos.anterior.value_or(periodos.atual).final);
-    }
+        : TDemonstrativoDMPL{report, formato, periodos, OpcoesCabecalho(report.GetParams())} {}
 
     void Imprimir(const TEmpresas& empresas) {
         TProgresso progresso{FReport, empresas.size()};
@@ -83,6 +79,27 @@ public:
     }
 
 private:
+    // Every part is built from the arguments, none from another member; the closing only keeps the header by reference.
+    TDemonstrativoDMPL(TnrwReport& report, TFormatoDMPL formato, TPeriodosDMPL periodos, const TOpcoesCabecalho& opcoesCabecalho)
+        : FReport{report},
+          FFormato{formato},
+          FPeriodos{periodos},
+          FParams{report.GetParams()},
+          FTipoSaldo{report.GetParams().Inteiro("pTipoSaldoCtb")},
+          FOpcoesCabecalho{opcoesCabecalho},
+          FCabecalho{report, opcoesCabecalho},
+          FEncerramento{
+              report,
+              FCabecalho,
+              {.termo = {.espaco = scEspaco, .memo = scTermo, .data = scDataTermo},
+               .assinaturas = MontarParamsAssinaturas(report.GetParams(), {scAssinaturas, scMaisAssinaturas, scFimAssinaturas})}},
+          FProvedor{"TnCtbDPConsultaDMPL", {{"pEhRelatorio", true}}},
+          FEventos{report, FCabecalho, LimitarCorpoDaMatriz(report)} {
+        EscreverLegendas();
+        PrepararProvedor();
+        AvisarFiltrosAtivos(report, periodos.anterior.value_or(periodos.atual).final);
+    }
+
     void EscreverLegendas() {
         ExibirMoeda(FParams);
         ExibirUsuario(FParams);
@@ -160,20 +177,16 @@ private:
     TnrwReport& FReport;
     const TFormatoDMPL FFormato;
     const TPeriodosDMPL FPeriodos;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const int FTipoSaldo = FParams.Inteiro("pTipoSaldoCtb");
-    const TOpcoesCabecalho FOpcoesCabecalho = OpcoesCabecalho(FParams);
+    TnpqPowerParam& FParams;
+    const int FTipoSaldo;
+    const TOpcoesCabecalho FOpcoesCabecalho;
     TVerificacaoEmpresa FVerificacao;
 
-    TnCabecalhoRelatorio FCabecalho{FReport, FOpcoesCabecalho};
-    TEncerramento FEncerramento{
-        FReport,
-        FCabecalho,
-        {.termo = {.espaco = scEspaco, .memo = scTermo, .data = scDataTermo},
-         .assinaturas = MontarParamsAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas, scFimAssinaturas})}};
-    TProvedor FProvedor{"TnCtbDPConsultaDMPL", {{"pEhRelatorio", true}}};
+    TnCabecalhoRelatorio FCabecalho;
+    TEncerramento FEncerramento;
+    TProvedor FProvedor;
     // Last: its handlers reach the members above from the moment it is built.
-    TEventos FEventos{FReport, FCabecalho, LimitarCorpoDaMatriz(FReport)};
+    TEventos FEventos;
 };
 
 }  // namespace

@@ -69,10 +69,19 @@ std::string MontarSQLLctoLucPrej(bool moedaFuncional, const std::string& filiais
 }
 
 struct TMapLancamento {
-    const TnClientDataSet& cds;
-    TField LADO = cds["LADO"], ZERAMENTO = cds["ZERAMENTO"], DATALCTOCTB = cds["DATALCTOCTB"], VALORLCTOCTB = cds["VALORLCTOCTB"];
-    TField DESCRHISTCTB = cds["DESCRHISTCTB"], COMPLHIST = cds["COMPLHIST"];
-    TMapSaldo contrapartida{cds};
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapLancamento(const TnClientDataSet& cds)
+        : LADO{cds["LADO"]},
+          ZERAMENTO{cds["ZERAMENTO"]},
+          DATALCTOCTB{cds["DATALCTOCTB"]},
+          VALORLCTOCTB{cds["VALORLCTOCTB"]},
+          DESCRHISTCTB{cds["DESCRHISTCTB"]},
+          COMPLHIST{cds["COMPLHIST"]},
+          contrapartida{cds} {}
+
+    TField LADO, ZERAMENTO, DATALCTOCTB, VALORLCTOCTB;
+    TField DESCRHISTCTB, COMPLHIST;
+    TMapSaldo contrapartida;
 };
 
 TLinhaDLPA NovaLinha(const TSaldo& conta, int natureza = 0) {

@@ -49,15 +49,19 @@ TOpcoesPaginacao OpcoesPaginacao(const TnpqPowerParam& params, bool grafico) {
 }  // namespace
 
 TPaginasDLPA::TPaginasDLPA(TnrwReport& report, bool comPeriodoAnterior)
+    : TPaginasDLPA{report, comPeriodoAnterior, report.GetParams().Flag("pImprimirModoGrafico")} {}
+
+// Every part is built from the arguments, none from another member; the closing only keeps the header and the paging by
+// reference.
+TPaginasDLPA::TPaginasDLPA(TnrwReport& report, bool comPeriodoAnterior, bool grafico)
     : FReport{report},
       FInclPerAnt{comPeriodoAnterior},
-      FGrafico{report.GetParams().Flag("pImprimirModoGrafico")},
-      FEntrelinhas{report,
-                   {.sections = {scLinha, scLinhaEmBranco},
-                    .aplicar = FGrafico || report.GetParams().Flag("ReportFor"),
-                    .grafico = FGrafico}},
+      FGrafico{grafico},
+      FEntrelinhas{
+          report,
+          {.sections = {scLinha, scLinhaEmBranco}, .aplicar = grafico || report.GetParams().Flag("ReportFor"), .grafico = grafico}},
       FCabecalho{report, OpcoesCabecalho(report.GetParams())},
-      FPaginacao{report, OpcoesPaginacao(report.GetParams(), FGrafico)},
+      FPaginacao{report, OpcoesPaginacao(report.GetParams(), grafico)},
       FEncerramento{report,
                     FCabecalho,
                     FPaginacao,

@@ -20,6 +20,8 @@ public:
     void EncerrarEmpresa();
 
 private:
+    TPaginasDLPA(TnrwReport& report, bool comPeriodoAnterior, bool grafico);
+
     void PosicionarColunas();
     void DoCabecalhoPagina();
     void DoAntesImprimirSection(int section);

@@ -34,11 +34,8 @@ TOpcoesDLPA LerOpcoes(const TnpqPowerParam& params, int modelo) {
 
 class TImpressaoDLPA {
 public:
-    explicit TImpressaoDLPA(TnrwReport& report) : FReport{report} {
-        ExibirMoeda(FParams);
-        ExibirUsuario(FParams);
-        AvisarFiltrosAtivos(report, FOpcoes.periodo.final);
-    }
+    /// Raises on periods out of order, before the pages take the report's events.
+    explicit TImpressaoDLPA(TnrwReport& report) : TImpressaoDLPA{report, report.GetParams().Inteiro("pModeloDLPA", mdResumido)} {}
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         VerificarDiferencasLcto(empresa.codigo, FReport);
@@ -133,18 +130,37 @@ private:
                       TTipoMensagem::Erro);
     }
 
+    TImpressaoDLPA(TnrwReport& report, int modelo) : TImpressaoDLPA{report, modelo, LerOpcoes(report.GetParams(), modelo)} {}
+
+    // Every part is built from the arguments, none from another member.
+    TImpressaoDLPA(TnrwReport& report, int modelo, const TOpcoesDLPA& opcoes)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FModelo{modelo},
+          FOpcoes{opcoes},
+          FRecuoConta{opcoes.comSinteticas ? Recuo : 0},
+          FDescricao{report.GetParams()["pDescrConta"]},
+          FAtual{report.GetParams(), "pMovimento", "pParent1"},
+          FAnterior{report.GetParams(), "pMovimentoAnt", "pParent2"},
+          FApuracao{report, opcoes},
+          FPaginas{report, opcoes.periodoAnterior.has_value()} {
+        ExibirMoeda(FParams);
+        ExibirUsuario(FParams);
+        AvisarFiltrosAtivos(report, FOpcoes.periodo.final);
+    }
+
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const int FModelo = FParams.Inteiro("pModeloDLPA", mdResumido);
-    const TOpcoesDLPA FOpcoes = LerOpcoes(FParams, FModelo);
-    const int FRecuoConta = FOpcoes.comSinteticas ? Recuo : 0;
+    TnpqPowerParam& FParams;
+    const int FModelo;
+    const TOpcoesDLPA FOpcoes;
+    const int FRecuoConta;
 
-    TnpqParamItem& FDescricao = FParams["pDescrConta"];
-    const TColunaValor FAtual{FParams, "pMovimento", "pParent1"};
-    const TColunaValor FAnterior{FParams, "pMovimentoAnt", "pParent2"};
+    TnpqParamItem& FDescricao;
+    const TColunaValor FAtual;
+    const TColunaValor FAnterior;
 
-    TApuracaoDLPA FApuracao{FReport, FOpcoes};
-    TPaginasDLPA FPaginas{FReport, FOpcoes.periodoAnterior.has_value()};
+    TApuracaoDLPA FApuracao;
+    TPaginasDLPA FPaginas;
 };
 
 class TrlRetainedEarnings final : public TRelatorioAssinado<> {

@@ -14,11 +14,17 @@ constexpr char SQLCentros[] = R"(
     where CODIGOEMPRESA = :pCodigoEmpresa )";
 
 struct TMapCentro {
-    TnClientDataSet& cds;
-    TField CODIGOCENTROCUSTO = cds["CODIGOCENTROCUSTO"];
-    TField TIPOCENTROCUSTO = cds["TIPOCENTROCUSTO"];
-    TField CLASSIFCENTROCUSTO = cds["CLASSIFCENTROCUSTO"];
-    TField DESCRCENTROCUSTO = cds["DESCRCENTROCUSTO"];
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapCentro(const TnClientDataSet& cds)
+        : CODIGOCENTROCUSTO{cds["CODIGOCENTROCUSTO"]},
+          TIPOCENTROCUSTO{cds["TIPOCENTROCUSTO"]},
+          CLASSIFCENTROCUSTO{cds["CLASSIFCENTROCUSTO"]},
+          DESCRCENTROCUSTO{cds["DESCRCENTROCUSTO"]} {}
+
+    TField CODIGOCENTROCUSTO;
+    TField TIPOCENTROCUSTO;
+    TField CLASSIFCENTROCUSTO;
+    TField DESCRCENTROCUSTO;
 
     TCentroCusto Ler() const { return {CODIGOCENTROCUSTO.AsInteger(), CLASSIFCENTROCUSTO.AsString(), DESCRCENTROCUSTO.AsString()}; }
 };

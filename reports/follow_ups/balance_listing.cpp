@@ -40,17 +40,27 @@ void ExigirMontantes(const TnClientDataSet& saldos) {
 
 }  // namespace
 
+// Every part is built from the arguments, none from another member. A date that is missing raises before the events are
+// taken.
 TListagemSaldos::TListagemSaldos(TnrwReport& report, TOpcoesListagem opcoes)
     : FReport{report},
-      FOpcoes{std::move(opcoes)},
-      FPeriodo{LerPeriodoValido(FParams)},
+      FParams{report.GetParams()},
+      FTipoCons{report.GetParams().Inteiro("pTipoCons")},
+      FImpSaldoZero{report.GetParams().Flag("pImpSaldoZero", true)},
+      FRelacionarFiliais{report.GetParams().Flag("pRelacionarFiliais")},
+      FOpcoes{opcoes},
+      FPeriodo{LerPeriodoValido(report.GetParams())},
       FDoChamador{DataSetDoChamador(report, "pClientRefer")},
       FCabecalho{report,
-                 {.impressaoIndividual = FParams.Flag("pImpressaoIndividual", true),
-                  .sections = {FOpcoes.sectionCabecalho, FOpcoes.sectionCabecalho},
-                  .sectionTitulos = FOpcoes.sectionTitulos,
-                  .codigoEstab = FParams.Texto("pCodigoEstab")}},
-      FContinuacao{report, {{scContinuacao, {"C1", "C2", "C3"}}, {scContinuacaoSubtitulo, {"C4"}}}} {
+                 {.impressaoIndividual = report.GetParams().Flag("pImpressaoIndividual", true),
+                  .sections = {opcoes.sectionCabecalho, opcoes.sectionCabecalho},
+                  .sectionTitulos = opcoes.sectionTitulos,
+                  .codigoEstab = report.GetParams().Texto("pCodigoEstab")}},
+      FContinuacao{report, {{scContinuacao, {"C1", "C2", "C3"}}, {scContinuacaoSubtitulo, {"C4"}}}},
+      FEventos{report, {.inicioPagina = [this] {
+                   FCabecalho.ImpressaoCabecalho();
+                   FContinuacao.Repetir();
+               }}} {
     if (FDoChamador) ExigirMontantes(*FDoChamador);
     MostrarObjetos(report, {"EtqFilial"}, FRelacionarFiliais);
     EscreverTitulo();

@@ -58,10 +58,10 @@ protected:
     void ImprimirValores(const std::string& data, const TSaldo& saldo, const std::string& filial);
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const int FTipoCons = FParams.Inteiro("pTipoCons");
-    const bool FImpSaldoZero = FParams.Flag("pImpSaldoZero", true);
-    const bool FRelacionarFiliais = FParams.Flag("pRelacionarFiliais");
+    TnpqPowerParam& FParams;
+    const int FTipoCons;
+    const bool FImpSaldoZero;
+    const bool FRelacionarFiliais;
 
 private:
     void EscreverTitulo();
@@ -85,8 +85,5 @@ private:
     TnCabecalhoRelatorio FCabecalho;
     TContinuacao FContinuacao;
     // Last: its handlers reach the members above from the moment it is built.
-    TEventos FEventos{FReport, {.inicioPagina = [this] {
-                          FCabecalho.ImpressaoCabecalho();
-                          FContinuacao.Repetir();
-                      }}};
+    TEventos FEventos;
 };

@@ -49,11 +49,14 @@ void RecusarMesesDemais(TnrwReport& report, const TPeriodo& periodo) {
                       (total ? ", uma delas a do total" : ""));
 }
 
-TLinhasCentros::TLinhasCentros(TnrwReport& report, std::vector<TPeriodo> meses, TValorListado valor)
+// Every part is built from the arguments, none from another member.
+TLinhasCentros::TLinhasCentros(TnrwReport& report, const std::vector<TPeriodo>& meses, TValorListado valor)
     : FReport{report},
-      FMeses{std::move(meses)},
+      FParams{report.GetParams()},
+      FMeses{meses},
       FValor{valor},
-      FTitulos{TitulosDosMeses(FMeses)},
+      FImprimirTotalPeriodo{report.GetParams().Flag("pTotalizarPeriodos")},
+      FTitulos{TitulosDosMeses(meses)},
       FExportacao{report, CamposExportacao(valor)} {
     if (FImprimirTotalPeriodo) FTitulos.push_back("Total Saldo");
     FBlocos = DividirEmBlocos(static_cast<int>(FTitulos.size()), ColunasPorLinha);

@@ -38,7 +38,7 @@ void RecusarMesesDemais(TnrwReport& report, const TPeriodo& periodo);
 
 class TLinhasCentros {
 public:
-    TLinhasCentros(TnrwReport& report, std::vector<TPeriodo> meses, TValorListado valor);
+    TLinhasCentros(TnrwReport& report, const std::vector<TPeriodo>& meses, TValorListado valor);
 
     /// For the page event.
     void ImprimirTitulosColunas();
@@ -54,10 +54,10 @@ private:
     void Exportar(TCodigo empresa, const TSerieMensal& serie);
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
+    TnpqPowerParam& FParams;
     const std::vector<TPeriodo> FMeses;
     const TValorListado FValor;
-    const bool FImprimirTotalPeriodo = FParams.Flag("pTotalizarPeriodos");
+    const bool FImprimirTotalPeriodo;
     TnStringArray FTitulos;
     std::vector<TBloco> FBlocos;
     TExportacao FExportacao;

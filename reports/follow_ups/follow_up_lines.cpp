@@ -17,8 +17,26 @@ void RecusarPeriodosDemais(TnrwReport& report, int periodos, const TOpcoesLinhas
                   std::to_string(linhas) + " linhas de " + std::to_string(porLinha) + " colunas");
 }
 
-TLinhasAcompanhamento::TLinhasAcompanhamento(TnrwReport& report, TColunasAcompanhamento& colunas, TOpcoesLinhas opcoes)
-    : FReport{report}, FColunas{colunas}, FOpcoes{std::move(opcoes)} {}
+TLinhasAcompanhamento::TLinhasAcompanhamento(TnrwReport& report, TColunasAcompanhamento& colunas, const TOpcoesLinhas& opcoes)
+    : TLinhasAcompanhamento{report, colunas, opcoes, LerMaxColunas(report.GetParams())} {}
+
+// Every part is built from the arguments, none from another member.
+TLinhasAcompanhamento::TLinhasAcompanhamento(TnrwReport& report, TColunasAcompanhamento& colunas, const TOpcoesLinhas& opcoes,
+                                             int maxColunas)
+    : FReport{report},
+      FParams{report.GetParams()},
+      FColunas{colunas},
+      FOpcoes{opcoes},
+      FMax_Col{maxColunas},
+      FBlocos{DividirEmBlocos(static_cast<int>(opcoes.titulos.size()), maxColunas)},
+      FNivel{report.GetParams().Inteiro("pImpNivel")},
+      FQuebraGrupo{report.GetParams().Flag("pQuebraGrupo")},
+      FPularLinha{report.GetParams().Flag("pPularLinha")},
+      FImpClassif{report.GetParams().Flag("pIncluiClassif")},
+      FTotalEmBaixo{report.GetParams().Flag("pTotalEmBaixo")},
+      FConta{report.GetParams()["pConta"]},
+      FTipoConta{report.GetParams()["pTipoConta"]},
+      FDescrConta{report.GetParams()["pDescrConta"]} {}
 
 void TLinhasAcompanhamento::IniciarPagina(TnCabecalhoRelatorio& cabecalho) {
     cabecalho.ImpressaoCabecalho();

@@ -44,7 +44,7 @@ void RecusarPeriodosDemais(TnrwReport& report, int periodos, const TOpcoesLinhas
 
 class TLinhasAcompanhamento {
 public:
-    TLinhasAcompanhamento(TnrwReport& report, TColunasAcompanhamento& colunas, TOpcoesLinhas opcoes);
+    TLinhasAcompanhamento(TnrwReport& report, TColunasAcompanhamento& colunas, const TOpcoesLinhas& opcoes);
 
     /// For the page event: the header, then the column titles.
     void IniciarPagina(TnCabecalhoRelatorio& cabecalho);
@@ -52,6 +52,8 @@ public:
     void Imprimir(std::span<const TLinhaPivo> linhas);
 
 private:
+    TLinhasAcompanhamento(TnrwReport& report, TColunasAcompanhamento& colunas, const TOpcoesLinhas& opcoes, int maxColunas);
+
     /// The first of the rows.
     void ImprimirConta(std::span<const TLinhaPivo> aPartir);
     /// How many line bands, blank ones too, must print on one page from the first of the rows on, once it holds its total.
@@ -62,20 +64,20 @@ private:
     void ImprimirLinha();
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
+    TnpqPowerParam& FParams;
     TColunasAcompanhamento& FColunas;
     const TOpcoesLinhas FOpcoes;
-    const int FMax_Col = LerMaxColunas(FParams);
-    const std::vector<TBloco> FBlocos = DividirEmBlocos(static_cast<int>(FOpcoes.titulos.size()), FMax_Col);
-    const int FNivel = FParams.Inteiro("pImpNivel");
-    const bool FQuebraGrupo = FParams.Flag("pQuebraGrupo");
-    const bool FPularLinha = FParams.Flag("pPularLinha");
-    const bool FImpClassif = FParams.Flag("pIncluiClassif");
-    const bool FTotalEmBaixo = FParams.Flag("pTotalEmBaixo");
+    const int FMax_Col;
+    const std::vector<TBloco> FBlocos;
+    const int FNivel;
+    const bool FQuebraGrupo;
+    const bool FPularLinha;
+    const bool FImpClassif;
+    const bool FTotalEmBaixo;
 
-    TnpqParamItem& FConta = FParams["pConta"];
-    TnpqParamItem& FTipoConta = FParams["pTipoConta"];
-    TnpqParamItem& FDescrConta = FParams["pDescrConta"];
+    TnpqParamItem& FConta;
+    TnpqParamItem& FTipoConta;
+    TnpqParamItem& FDescrConta;
 
     TTotaisEmBaixo<TLinhaPivo> FTotais;
 };

@@ -26,6 +26,7 @@ public:
 
 private:
     TnrwReport& FReport;
+    // The closing only keeps the header by reference.
     TnCabecalhoRelatorio FCabecalho;
     TEncerramento FEncerramento;
     std::optional<TCodigo> FEmpresaVerificada;

@@ -38,7 +38,11 @@ std::string TrocarParenteses(std::string_view texto) { return StringReplace(Stri
 }  // namespace
 
 TExportacaoMensal::TExportacaoMensal(TnrwReport& report, int colunas, bool comVariacao)
-    : FParams{report.GetParams()}, FColunas{ListarColunas(colunas, comVariacao)}, FExportacao{report, Campos(FColunas)} {}
+    : TExportacaoMensal{report, ListarColunas(colunas, comVariacao)} {}
+
+// Every part is built from the arguments, none from another member.
+TExportacaoMensal::TExportacaoMensal(TnrwReport& report, const std::vector<TColuna>& colunas)
+    : FParams{report.GetParams()}, FColunas{colunas}, FExportacao{report, Campos(colunas)} {}
 
 void TExportacaoMensal::IncluirCabecalhoDados() {
     if (FIncluiuRegistroDadosCabecalho) return;

@@ -28,6 +28,8 @@ public:
     };
 
 private:
+    TExportacaoMensal(TnrwReport& report, const std::vector<TColuna>& colunas);
+
     TnpqPowerParam& FParams;
     const std::vector<TColuna> FColunas;
     TExportacao FExportacao;

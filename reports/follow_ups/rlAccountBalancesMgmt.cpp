@@ -43,10 +43,13 @@ TOpcoesListagem OpcoesListagem(const TNiveis& niveis) {
 
 class TSaldosGerenciais final : public TListagemSaldos {
 public:
-    TSaldosGerenciais(TnrwReport& report, int estrutura)
-        : TListagemSaldos{report, OpcoesListagem(NiveisDa(estrutura))}, FEstrutura{estrutura} {}
+    TSaldosGerenciais(TnrwReport& report, int estrutura) : TSaldosGerenciais{report, estrutura, NiveisDa(estrutura)} {}
 
 private:
+    // Every part is built from the arguments, none from another member.
+    TSaldosGerenciais(TnrwReport& report, int estrutura, const TNiveis& niveis)
+        : TListagemSaldos{report, OpcoesListagem(niveis)}, FEstrutura{estrutura}, FNiveis{niveis} {}
+
     using TFilialEData = std::pair<TCodigo, TData>;
 
     void PrepararProvedor(TProvedor& provedor) override {
@@ -93,7 +96,7 @@ private:
     }
 
     const int FEstrutura;
-    const TNiveis FNiveis = NiveisDa(FEstrutura);
+    const TNiveis FNiveis;
     // The codes of the two levels: in the current row, and in the last one printed.
     TField FPrimeiro, FSegundo;
     std::string FUltimoPrimeiro, FUltimoSegundo;

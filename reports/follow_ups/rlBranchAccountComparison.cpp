@@ -26,7 +26,18 @@ struct TFilial {
 
 class TComparativoFiliais {
 public:
-    explicit TComparativoFiliais(TnrwReport& report) : FReport{report} {
+    // Every part is built from the arguments, none from another member.
+    explicit TComparativoFiliais(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FPeriodo{PeriodoEstrito(report.GetParams())},
+          FValor{LerValorListado(report.GetParams(), TOrdemListar::SaldoPrimeiro)},
+          FIncluiClassif{report.GetParams().Flag("pIncluiClassif", true)},
+          FImpSaldoZero{report.GetParams().Inteiro("pImpSaldoZero") != 0},
+          FContasCtb{FiltroDeCodigos(report.GetParams())},
+          FSeries{report},
+          FCabecalho{report, CabecalhoSimples(report.GetParams().Texto("pCodigoEstab"))},
+          FProvedor{ProvedorSaldos} {
         FParams.SetValues("C1", FValor.legenda);
         ExibirUsuario(FParams);
         FProvedor.DefinirPeriodo(FPeriodo);
@@ -81,16 +92,16 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TPeriodo FPeriodo = PeriodoEstrito(FParams);
-    const TValorListado FValor = LerValorListado(FParams, TOrdemListar::SaldoPrimeiro);
-    const bool FIncluiClassif = FParams.Flag("pIncluiClassif", true);
-    const bool FImpSaldoZero = FParams.Inteiro("pImpSaldoZero") != 0;
-    const std::string FContasCtb = FiltroDeCodigos(FParams);
+    TnpqPowerParam& FParams;
+    const TPeriodo FPeriodo;
+    const TValorListado FValor;
+    const bool FIncluiClassif;
+    const bool FImpSaldoZero;
+    const std::string FContasCtb;
 
-    TSeriesGrafico FSeries{FReport};
-    TnCabecalhoRelatorio FCabecalho{FReport, CabecalhoSimples(FParams.Texto("pCodigoEstab"))};
-    TProvedor FProvedor{ProvedorSaldos};
+    TSeriesGrafico FSeries;
+    TnCabecalhoRelatorio FCabecalho;
+    TProvedor FProvedor;
     std::vector<TFilial> FFiliais;
 };
 

@@ -21,13 +21,8 @@ namespace {
 
 class TAcompanhamentoCentros {
 public:
-    TAcompanhamentoCentros(TnrwReport& report, TPeriodo periodo) : FReport{report}, FPeriodo{periodo} {
-        FParams.SetValues("pTipoMovim", FValor.legenda);
-        FProvedor.DefinirPeriodo(periodo);
-        FProvedor.Repassar(FParams, {"pCodigoEstab", "pCodigoMoeda", "pCodigoIdioma"});
-        ReiniciarComFolhaInicial();
-        AvisarFiltrosAtivos(report, periodo.final);
-    }
+    TAcompanhamentoCentros(TnrwReport& report, TPeriodo periodo)
+        : TAcompanhamentoCentros{report, periodo, LerValorListado(report.GetParams(), TOrdemListar::SaldoPorUltimo)} {}
 
     /// Cancelling ends only this company.
     void ImprimirEmpresa(const TEmpresa& empresa) {
@@ -48,6 +43,33 @@ public:
     }
 
 private:
+    // Every part is built from the arguments, none from another member.
+    TAcompanhamentoCentros(TnrwReport& report, TPeriodo periodo, const TValorListado& valor)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FPeriodo{periodo},
+          FValor{valor},
+          FCodigoCentroCusto{report.GetParams().Texto("pCodigoCentroCusto")},
+          FImprimirTotalCentroCusto{report.GetParams().Flag("pTotalizaCentroCusto")},
+          FImprimirContaSaldoZero{report.GetParams().Flag("pImprimirSaldoZero")},
+          FTextoConta{.comCodigo = report.GetParams().Flag("pIncluiCodReduz"),
+                      .comClassif = report.GetParams().Flag("pIncluirClassif")},
+          FImpFolhaInicial{report.GetParams().Flag("pImpFolhaInicial") && report.GetParams().Flag("pImpressaoIndividual")},
+          FCabecalho{report, CabecalhoSimples(report.GetParams().Texto("pCodigoEstab"))},
+          FProvedor{ProvedorSaldosGerenciais, {{"pTipoAgruparData", int{agPorMes}}}},
+          FLinhas{report, MesesDoPeriodo(periodo), valor},
+          FContinuacao{report, {{scContinuacaoCentro, {"C8"}}}},
+          FEventos{report, {.inicioPagina = [this] {
+                       FLinhas.ImprimirTitulosColunas();
+                       FContinuacao.Repetir();
+                   }}} {
+        FParams.SetValues("pTipoMovim", FValor.legenda);
+        FProvedor.DefinirPeriodo(periodo);
+        FProvedor.Repassar(FParams, {"pCodigoEstab", "pCodigoMoeda", "pCodigoIdioma"});
+        ReiniciarComFolhaInicial();
+        AvisarFiltrosAtivos(report, periodo.final);
+    }
+
     void ImprimirCentros() {
         const auto centros = ListarCentrosAnaliticos(FEmpresa, FCodigoCentroCusto);
         TProgresso progresso{FReport, centros.size()};
@@ -122,30 +144,26 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
+    TnpqPowerParam& FParams;
     const TPeriodo FPeriodo;
-    const TValorListado FValor = LerValorListado(FParams, TOrdemListar::SaldoPorUltimo);
-    const std::string FCodigoCentroCusto = FParams.Texto("pCodigoCentroCusto");
-    const bool FImprimirTotalCentroCusto = FParams.Flag("pTotalizaCentroCusto");
-    const bool FImprimirContaSaldoZero = FParams.Flag("pImprimirSaldoZero");
-    const TOpcoesTextoConta FTextoConta{.comCodigo = FParams.Flag("pIncluiCodReduz"),
-                                        .comClassif = FParams.Flag("pIncluirClassif")};
-    const bool FImpFolhaInicial = FParams.Flag("pImpFolhaInicial") && FParams.Flag("pImpressaoIndividual");
+    const TValorListado FValor;
+    const std::string FCodigoCentroCusto;
+    const bool FImprimirTotalCentroCusto;
+    const bool FImprimirContaSaldoZero;
+    const TOpcoesTextoConta FTextoConta;
+    const bool FImpFolhaInicial;
 
-    TnCabecalhoRelatorio FCabecalho{FReport, CabecalhoSimples(FParams.Texto("pCodigoEstab"))};
-    TProvedor FProvedor{ProvedorSaldosGerenciais, {{"pTipoAgruparData", int{agPorMes}}}};
-    TLinhasCentros FLinhas{FReport, MesesDoPeriodo(FPeriodo), FValor};
+    TnCabecalhoRelatorio FCabecalho;
+    TProvedor FProvedor;
+    TLinhasCentros FLinhas;
 
     TCodigo FEmpresa = 0;
     /// A later company's pages restart at its first analytic centre, and not at all when that one has no accounts.
     bool FReinicioPendente = false;
     /// The centre whose accounts are printing.
-    TContinuacao FContinuacao{FReport, {{scContinuacaoCentro, {"C8"}}}};
+    TContinuacao FContinuacao;
     // Last: its handlers reach the members above from the moment it is built.
-    TEventos FEventos{FReport, {.inicioPagina = [this] {
-                          FLinhas.ImprimirTitulosColunas();
-                          FContinuacao.Repetir();
-                      }}};
+    TEventos FEventos;
 };
 
 class TrlCostCenterTracking final : public TnrwBaseDll {

@@ -41,20 +41,9 @@ void ValidarOpcoes(const TnpqPowerParam& params) {
 
 class TAcompanhamentoMensal : TColunasAcompanhamento {
 public:
-    TAcompanhamentoMensal(TnrwReport& report, TPeriodo periodo) : FReport{report}, FPeriodo{periodo} {
-        FParams.SetValues("pTipoMovim", FValor.legenda);
-        // With it a layout can keep Total and Percent off the column of a single month.
-        FParams.SetValues("pQtdMeses", FIntervalo);
-        if (FImpTotal) FParams.SetValues(Numerado("C", ColunaTotal), "Total");
-        if (FImpPercent) FParams.SetValues(Numerado("C", ColunaPercentual), "Perc.");
-        AjustarLayout(report, {.tipoRel = FTipoRel, .periodos = FIntervalo, .comTotal = FImpTotal, .comPercentual = FImpPercent});
-        if (FTipoRel == trSeisColunas) {
-            AjustarLayoutVariacao(report, FGerarPercVariacao);
-            FExportacao.emplace(report, std::min(FIntervalo, FMax_Col), FGerarPercVariacao);
-        }
-        FProvedor.DefinirPeriodo(periodo);
-        FProvedor.Definir({{"pTipoAgruparData", int{agPorMes}}});
-    }
+    TAcompanhamentoMensal(TnrwReport& report, TPeriodo periodo)
+        : TAcompanhamentoMensal{report, periodo, LerValorListado(report.GetParams(), TOrdemListar::SaldoPrimeiro),
+                                LerMaxColunas(report.GetParams())} {}
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         FPaginas.IniciarEmpresa(empresa);
@@ -70,6 +59,50 @@ public:
     }
 
 private:
+    // Every part is built from the arguments, none from another member.
+    TAcompanhamentoMensal(TnrwReport& report, TPeriodo periodo, const TValorListado& valor, int maxColunas)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FPeriodo{periodo},
+          FIntervalo{MonthsBetween(periodo.inicial, periodo.final)},
+          FValor{valor},
+          FTipoRel{LerTipoRel(report.GetParams())},
+          FMax_Col{maxColunas},
+          FImpTotal{LerBooleano(report.GetParams(), "pIncluirTotais")},
+          FImpPercent{LerBooleano(report.GetParams(), "pIncluirPercent")},
+          FGerarPercVariacao{ComVariacao(report.GetParams())},
+          FPercVariacao{RoundValor(StrToFloatDef(report.GetParams().GetValues("pPercentualVariacao"), 0))},
+          FValores{report.GetParams(), {{"D", ColunaPercentual}, {"PercD", maxColunas}}},
+          FMedia{report.GetParams()["DReceitaTotalMedia"]},
+          FPivo{report.GetParams(),
+                {.periodos = MonthsBetween(periodo.inicial, periodo.final),
+                 .valor = valor,
+                 .referencia = TOpcoesPivo::TReferencia::TodasAsContas}},
+          FProvedor{CriarProvedorSaldos(report.GetParams())},
+          FPaginas{report, PaginasDoQuadro, periodo.final},
+          FLinhas{report,
+                  *this,
+                  {.titulos = TitulosDosMeses(MesesDoPeriodo(periodo)),
+                   .sectionTitulos = scTitulos,
+                   .sectionFimTitulos = scFimTitulos,
+                   .contarOcultas = true}},
+          FEventos{report,
+                   {.inicioPagina = [this] { FLinhas.IniciarPagina(FPaginas.Cabecalho()); },
+                    .antesSection = [this](int section) { Exportar(section); }}} {
+        FParams.SetValues("pTipoMovim", FValor.legenda);
+        // With it a layout can keep Total and Percent off the column of a single month.
+        FParams.SetValues("pQtdMeses", FIntervalo);
+        if (FImpTotal) FParams.SetValues(Numerado("C", ColunaTotal), "Total");
+        if (FImpPercent) FParams.SetValues(Numerado("C", ColunaPercentual), "Perc.");
+        AjustarLayout(report, {.tipoRel = FTipoRel, .periodos = FIntervalo, .comTotal = FImpTotal, .comPercentual = FImpPercent});
+        if (FTipoRel == trSeisColunas) {
+            AjustarLayoutVariacao(report, FGerarPercVariacao);
+            FExportacao.emplace(report, std::min(FIntervalo, FMax_Col), FGerarPercVariacao);
+        }
+        FProvedor.DefinirPeriodo(periodo);
+        FProvedor.Definir({{"pTipoAgruparData", int{agPorMes}}});
+    }
+
     /// When no column shows the total of the months, the percentages are those of the last month.
     double Total(const TLinhaPivo& conta) const {
         if (!FImpTotal && !FGerarPercVariacao) return conta.valores.back();
@@ -151,34 +184,27 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
+    TnpqPowerParam& FParams;
     const TPeriodo FPeriodo;
-    const int FIntervalo = MonthsBetween(FPeriodo.inicial, FPeriodo.final);
-    const TValorListado FValor = LerValorListado(FParams, TOrdemListar::SaldoPrimeiro);
-    const int FTipoRel = LerTipoRel(FParams);
-    const int FMax_Col = LerMaxColunas(FParams);
-    const bool FImpTotal = LerBooleano(FParams, "pIncluirTotais");
-    const bool FImpPercent = LerBooleano(FParams, "pIncluirPercent");
-    const bool FGerarPercVariacao = ComVariacao(FParams);
-    const double FPercVariacao = RoundValor(StrToFloatDef(FParams.GetValues("pPercentualVariacao"), 0));
-    const TVariaveisLinha FValores{FParams, {{"D", ColunaPercentual}, {"PercD", FMax_Col}}};
-    TnpqParamItem& FMedia = FParams["DReceitaTotalMedia"];
+    const int FIntervalo;
+    const TValorListado FValor;
+    const int FTipoRel;
+    const int FMax_Col;
+    const bool FImpTotal;
+    const bool FImpPercent;
+    const bool FGerarPercVariacao;
+    const double FPercVariacao;
+    const TVariaveisLinha FValores;
+    TnpqParamItem& FMedia;
 
-    TPivo FPivo{FParams, {.periodos = FIntervalo, .valor = FValor, .referencia = TOpcoesPivo::TReferencia::TodasAsContas}};
+    TPivo FPivo;
     std::map<TCodigo, double> FPercentuais;
-    TProvedor FProvedor = CriarProvedorSaldos(FParams);
-    TPaginasAcompanhamento FPaginas{FReport, PaginasDoQuadro, FPeriodo.final};
-    TLinhasAcompanhamento FLinhas{FReport,
-                                  *this,
-                                  {.titulos = TitulosDosMeses(MesesDoPeriodo(FPeriodo)),
-                                   .sectionTitulos = scTitulos,
-                                   .sectionFimTitulos = scFimTitulos,
-                                   .contarOcultas = true}};
+    TProvedor FProvedor;
+    TPaginasAcompanhamento FPaginas;
+    TLinhasAcompanhamento FLinhas;
     std::optional<TExportacaoMensal> FExportacao;
     // Last: its handlers reach the members above from the moment it is built.
-    TEventos FEventos{FReport,
-                      {.inicioPagina = [this] { FLinhas.IniciarPagina(FPaginas.Cabecalho()); },
-                       .antesSection = [this](int section) { Exportar(section); }}};
+    TEventos FEventos;
 };
 
 void ConfigurarPagina(TnrwReport& report) {

@@ -25,10 +25,8 @@ enum TLegenda : int { lgCodigo = 1, lgDescricao = 2 };
 
 class TGraficoMensal {
 public:
-    explicit TGraficoMensal(TnrwReport& report) : FReport{report} {
-        FParams.SetValues("C1", FValor.legenda);
-        PrepararGrafico();
-    }
+    /// A date that is no date raises before the pages take the report's events.
+    explicit TGraficoMensal(TnrwReport& report) : TGraficoMensal{report, PeriodoEstrito(report.GetParams())} {}
 
     /// False when the user stopped the provider.
     bool ImprimirEmpresa(const TEmpresa& empresa) {
@@ -49,6 +47,29 @@ public:
     }
 
 private:
+    TGraficoMensal(TnrwReport& report, const TPeriodo& periodo)
+        : TGraficoMensal{report, periodo, MesesDoPeriodo(periodo),
+                         LerValorListado(report.GetParams(), TOrdemListar::SaldoPorUltimo)} {}
+
+    // Every part is built from the arguments, none from another member.
+    TGraficoMensal(TnrwReport& report, const TPeriodo& periodo, const std::vector<TPeriodo>& meses, const TValorListado& valor)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FPeriodo{periodo},
+          FMeses{meses},
+          FRotulos{TitulosDosMeses(meses)},
+          FValor{valor},
+          FQtdSeriesPag{std::max(report.GetParams().Inteiro("pQtdSeriesPag", SeriesPorPaginaPadrao), 1)},
+          FDadoNaLegenda{report.GetParams().Inteiro("pLegenda", lgCodigo)},
+          FPivo{report.GetParams(), {.periodos = static_cast<int>(meses.size()), .valor = valor}},
+          FProvedor{CriarProvedorSaldos(report.GetParams())},
+          FSeries{report},
+          FPaginas{report, Paginas, periodo.final},
+          FEventos{report, FPaginas.Cabecalho()} {
+        FParams.SetValues("C1", FValor.legenda);
+        PrepararGrafico();
+    }
+
     void PrepararGrafico() {
         constexpr int AcrescimoBanda = 100, Topo = 6, Altura = 676;
         FReport.GetSections(scGrafico).height += AcrescimoBanda;
@@ -84,20 +105,20 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TPeriodo FPeriodo = PeriodoEstrito(FParams);
-    const std::vector<TPeriodo> FMeses = MesesDoPeriodo(FPeriodo);
-    const TnStringArray FRotulos = TitulosDosMeses(FMeses);
-    const TValorListado FValor = LerValorListado(FParams, TOrdemListar::SaldoPorUltimo);
-    const int FQtdSeriesPag = std::max(FParams.Inteiro("pQtdSeriesPag", SeriesPorPaginaPadrao), 1);
-    const int FDadoNaLegenda = FParams.Inteiro("pLegenda", lgCodigo);
+    TnpqPowerParam& FParams;
+    const TPeriodo FPeriodo;
+    const std::vector<TPeriodo> FMeses;
+    const TnStringArray FRotulos;
+    const TValorListado FValor;
+    const int FQtdSeriesPag;
+    const int FDadoNaLegenda;
 
-    TPivo FPivo{FParams, {.periodos = static_cast<int>(FMeses.size()), .valor = FValor}};
-    TProvedor FProvedor = CriarProvedorSaldos(FParams);
-    TSeriesGrafico FSeries{FReport};
-    TPaginasAcompanhamento FPaginas{FReport, Paginas, FPeriodo.final};
-    // Last: its handlers reach the members above from the moment it is built.
-    TEventos FEventos{FReport, FPaginas.Cabecalho()};
+    TPivo FPivo;
+    TProvedor FProvedor;
+    TSeriesGrafico FSeries;
+    TPaginasAcompanhamento FPaginas;
+    // Last: its handlers reach the members above from the moment it is built; it keeps the pages' header by reference.
+    TEventos FEventos;
 };
 
 class TrlMonthlyTrackingChart final : public TRelatorioEmpresaAtiva<> {

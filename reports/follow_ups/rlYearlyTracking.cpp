@@ -27,12 +27,8 @@ TnStringArray TitulosDosAnos(std::span<const TPeriodo> anos) {
 
 class TAcompanhamentoAnual : TColunasAcompanhamento {
 public:
-    explicit TAcompanhamentoAnual(TnrwReport& report) : FReport{report} {
-        FParams.SetValues("pAnoInicial", FTitulos.front());
-        FParams.SetValues("pAnoFinal", FTitulos.back());
-        FParams.SetValues("pTipoMovim", FValor.legenda);
-        AjustarLayout(report, {.periodos = FIntervalo});
-    }
+    /// Years out of order raise before the pages take the report's events.
+    explicit TAcompanhamentoAnual(TnrwReport& report) : TAcompanhamentoAnual{report, LerAnos(report.GetParams())} {}
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         FPivo.Limpar();
@@ -49,27 +45,49 @@ public:
     }
 
 private:
+    TAcompanhamentoAnual(TnrwReport& report, const std::vector<TPeriodo>& anos)
+        : TAcompanhamentoAnual{report, anos, TitulosDosAnos(anos),
+                               LerValorListado(report.GetParams(), TOrdemListar::SaldoPrimeiro)} {}
+
+    // Every part is built from the arguments, none from another member.
+    TAcompanhamentoAnual(TnrwReport& report, const std::vector<TPeriodo>& anos, const TnStringArray& titulos,
+                         const TValorListado& valor)
+        : FParams{report.GetParams()},
+          FAnos{anos},
+          FIntervalo{static_cast<int>(anos.size())},
+          FTitulos{titulos},
+          FValor{valor},
+          FValores{report.GetParams(), {{"D", LerMaxColunas(report.GetParams())}, {"p", LerMaxColunas(report.GetParams())}}},
+          FPivo{report.GetParams(), {.periodos = static_cast<int>(anos.size()), .valor = valor}},
+          FProvedor{CriarProvedorSaldos(report.GetParams())},
+          FPaginas{report, PaginasDoQuadro, anos.back().final},
+          FLinhas{report, *this, {.titulos = titulos, .sectionTitulos = scTitulos, .sectionFimTitulos = scFimTitulos}},
+          FEventos{report, {.inicioPagina = [this] { FLinhas.IniciarPagina(FPaginas.Cabecalho()); }}} {
+        FParams.SetValues("pAnoInicial", FTitulos.front());
+        FParams.SetValues("pAnoFinal", FTitulos.back());
+        FParams.SetValues("pTipoMovim", FValor.legenda);
+        AjustarLayout(report, {.periodos = FIntervalo});
+    }
+
     void EscreverValor(int coluna, double valor) override {
         TColunaValor{FParams, Numerado("D", coluna), Numerado("p", coluna)}.Escrever(valor);
     }
 
     void LimparValores() override { FValores.Limpar(); }
 
-    TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const std::vector<TPeriodo> FAnos = LerAnos(FParams);
-    const int FIntervalo = static_cast<int>(FAnos.size());
-    const TnStringArray FTitulos = TitulosDosAnos(FAnos);
-    const TValorListado FValor = LerValorListado(FParams, TOrdemListar::SaldoPrimeiro);
-    const TVariaveisLinha FValores{FParams, {{"D", LerMaxColunas(FParams)}, {"p", LerMaxColunas(FParams)}}};
+    TnpqPowerParam& FParams;
+    const std::vector<TPeriodo> FAnos;
+    const int FIntervalo;
+    const TnStringArray FTitulos;
+    const TValorListado FValor;
+    const TVariaveisLinha FValores;
 
-    TPivo FPivo{FParams, {.periodos = FIntervalo, .valor = FValor}};
-    TProvedor FProvedor = CriarProvedorSaldos(FParams);
-    TPaginasAcompanhamento FPaginas{FReport, PaginasDoQuadro, FAnos.back().final};
-    TLinhasAcompanhamento FLinhas{
-        FReport, *this, {.titulos = FTitulos, .sectionTitulos = scTitulos, .sectionFimTitulos = scFimTitulos}};
+    TPivo FPivo;
+    TProvedor FProvedor;
+    TPaginasAcompanhamento FPaginas;
+    TLinhasAcompanhamento FLinhas;
     // Last: its handlers reach the members above from the moment it is built.
-    TEventos FEventos{FReport, {.inicioPagina = [this] { FLinhas.IniciarPagina(FPaginas.Cabecalho()); }}};
+    TEventos FEventos;
 };
 
 class TrlYearlyTracking final : public TRelatorioEmpresaAtiva<> {

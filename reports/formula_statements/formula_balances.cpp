@@ -16,7 +16,11 @@ bool ProcessarEmpresa(TProvedor& provedor, const TEmpresa& empresa, TPeriodo per
 }
 
 TSaldosFilial::TSaldosFilial(const TProvedor& provedor, std::string apelido)
-    : FApelido{std::move(apelido)}, cdsSaldos{CloneCDS(provedor.Resultado())}, FContas{cdsSaldos}, FLinhas{LerLinhas(cdsSaldos)} {}
+    : FApelido{std::move(apelido)}, cdsSaldos{CloneCDS(provedor.Resultado())} {
+    // Both are read from the copy, once it is whole.
+    FContas = TSaldosPorConta{cdsSaldos};
+    FLinhas = LerLinhas(cdsSaldos);
+}
 
 bool TSaldosFilial::TemMovimento(TCodigo conta) const {
     const auto* saldo = FContas.Procurar(conta);

@@ -17,9 +17,16 @@ constexpr TPlano PlanoPadrao{TDono::PlanoPadrao, "PLANOPADRAO", "PLPAD"};
 
 /// A line of an item, with its account's description.
 struct TMapLinhaFormula {
-    const TnClientDataSet& cds;
-    TField SEQ = cds["SEQ"], CONTACTB = cds["CONTACTB"], DESCRCONTA = cds["DESCRCONTA"];
-    TField TIPOSALDO = cds["TIPOSALDO"], OPERACAO = cds["OPERACAO"];
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapLinhaFormula(const TnClientDataSet& dados)
+        : SEQ{dados["SEQ"]},
+          CONTACTB{dados["CONTACTB"]},
+          DESCRCONTA{dados["DESCRCONTA"]},
+          TIPOSALDO{dados["TIPOSALDO"]},
+          OPERACAO{dados["OPERACAO"]} {}
+
+    TField SEQ, CONTACTB, DESCRCONTA;
+    TField TIPOSALDO, OPERACAO;
 
     std::string Conta(std::string_view separador) const;
 };

@@ -14,9 +14,16 @@ struct TVariaveisPessoa {
 };
 
 struct TMapPessoa {
-    const TnClientDataSet& cds;
-    TField CODIGOPESSOA = cds["CODIGOPESSOA"], NOMEPESSOA = cds["NOMEPESSOA"], INSCRFEDERAL = cds["INSCRFEDERAL"];
-    TField CONTACTBFOR = cds["CONTACTBFOR"], CONTACTBCLI = cds["CONTACTBCLI"];
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapPessoa(const TnClientDataSet& dados)
+        : CODIGOPESSOA{dados["CODIGOPESSOA"]},
+          NOMEPESSOA{dados["NOMEPESSOA"]},
+          INSCRFEDERAL{dados["INSCRFEDERAL"]},
+          CONTACTBFOR{dados["CONTACTBFOR"]},
+          CONTACTBCLI{dados["CONTACTBCLI"]} {}
+
+    TField CODIGOPESSOA, NOMEPESSOA, INSCRFEDERAL;
+    TField CONTACTBFOR, CONTACTBCLI;
 
     /// The current row. An account that the person lacks shows as nothing.
     void Escrever(TnpqPowerParam& params, const TVariaveisPessoa& variaveis) const;

@@ -12,8 +12,11 @@ namespace {
 enum TSection : int { scConta = 8, scRateio = 9, scTotal = 10 };
 
 struct TMapRateio {
-    const TnClientDataSet& cds;
-    TField CODIGOEMPRESA = cds["CODIGOEMPRESA"], CONTACTB = cds["CONTACTB"], PERCRATEIO = cds["PERCRATEIO"];
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapRateio(const TnClientDataSet& dados)
+        : CODIGOEMPRESA{dados["CODIGOEMPRESA"]}, CONTACTB{dados["CONTACTB"]}, PERCRATEIO{dados["PERCRATEIO"]} {}
+
+    TField CODIGOEMPRESA, CONTACTB, PERCRATEIO;
 };
 
 class TrlAllocationTables final : public TnrwBaseDll {

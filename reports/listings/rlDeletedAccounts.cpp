@@ -8,9 +8,17 @@ namespace {
 constexpr int scConta = 8;
 
 struct TMapConta {
-    const TnClientDataSet& cds;
-    TField CODIGOEMPRESA = cds["CODIGOEMPRESA"], CODIGOPADRAO = cds["CODIGOPADRAO"], DESCRPLANO = cds["DESCRPLANO"];
-    TField CONTACTB = cds["CONTACTB"], CLASSIFCONTA = cds["CLASSIFCONTA"], DESCRCONTA = cds["DESCRCONTA"];
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapConta(const TnClientDataSet& dados)
+        : CODIGOEMPRESA{dados["CODIGOEMPRESA"]},
+          CODIGOPADRAO{dados["CODIGOPADRAO"]},
+          DESCRPLANO{dados["DESCRPLANO"]},
+          CONTACTB{dados["CONTACTB"]},
+          CLASSIFCONTA{dados["CLASSIFCONTA"]},
+          DESCRCONTA{dados["DESCRCONTA"]} {}
+
+    TField CODIGOEMPRESA, CODIGOPADRAO, DESCRPLANO;
+    TField CONTACTB, CLASSIFCONTA, DESCRCONTA;
 };
 
 class TrlDeletedAccounts final : public TnrwBaseDll {

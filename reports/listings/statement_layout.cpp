@@ -27,11 +27,22 @@ constexpr char SQLComponentes[] = R"(
     order by DD.CONTADRECALC)";
 
 struct TMapLinha {
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapLinha(const TnClientDataSet& dados)
+        : cds{dados},
+          Dono{dados.Fields(0)},
+          TIPOIMP{dados["TIPOIMP"]},
+          CODIGODRE{dados["CODIGODRE"]},
+          CONTADRE{dados["CONTADRE"]},
+          CLASSIFCONTADRE{dados["CLASSIFCONTADRE"]},
+          TIPOCONTADRE{dados["TIPOCONTADRE"]},
+          FORMULACONTADRE{dados.FindField("FORMULACONTADRE")} {}
+
     const TnClientDataSet& cds;
-    TField Dono = cds.Fields(0), TIPOIMP = cds["TIPOIMP"], CODIGODRE = cds["CODIGODRE"], CONTADRE = cds["CONTADRE"];
-    TField CLASSIFCONTADRE = cds["CLASSIFCONTADRE"], TIPOCONTADRE = cds["TIPOCONTADRE"];
+    TField Dono, TIPOIMP, CODIGODRE, CONTADRE;
+    TField CLASSIFCONTADRE, TIPOCONTADRE;
     /// Only the full listing needs it.
-    TField FORMULACONTADRE = cds.FindField("FORMULACONTADRE");
+    TField FORMULACONTADRE;
 
     bool Detalhe() const { return TIPOIMP.AsInteger() == tiDetalhe; }
 };

@@ -49,11 +49,20 @@ struct TnCabIndiceNota {
 using TIndice = std::vector<TnCabIndiceNota>;
 
 struct TnMapIndiceNotaExplica {
-    const TnClientDataSet& cds;
-    TField SEQUENCIA = cds["SEQUENCIA"], SEQINDICE = cds["SEQINDICE"];
-    TField CODIGONOTAEXPLGERAL = cds["CODIGONOTAEXPLGERAL"], DESCRNOTAEXPLICAGER = cds["DESCRNOTAEXPLICAGER"];
-    TField DATANOTAEXPLICA = cds["DATANOTAEXPLICA"], CODIGONOTAEXPLPERIODO = cds["CODIGONOTAEXPLPERIODO"];
-    TField DESCRNOTAEXPLICAPER = cds["DESCRNOTAEXPLICAPER"];
+    // Every field is found in the dataset given, none through another member.
+    explicit TnMapIndiceNotaExplica(const TnClientDataSet& dados)
+        : SEQUENCIA{dados["SEQUENCIA"]},
+          SEQINDICE{dados["SEQINDICE"]},
+          CODIGONOTAEXPLGERAL{dados["CODIGONOTAEXPLGERAL"]},
+          DESCRNOTAEXPLICAGER{dados["DESCRNOTAEXPLICAGER"]},
+          DATANOTAEXPLICA{dados["DATANOTAEXPLICA"]},
+          CODIGONOTAEXPLPERIODO{dados["CODIGONOTAEXPLPERIODO"]},
+          DESCRNOTAEXPLICAPER{dados["DESCRNOTAEXPLICAPER"]} {}
+
+    TField SEQUENCIA, SEQINDICE;
+    TField CODIGONOTAEXPLGERAL, DESCRNOTAEXPLICAGER;
+    TField DATANOTAEXPLICA, CODIGONOTAEXPLPERIODO;
+    TField DESCRNOTAEXPLICAPER;
 
     /// None for a note that is inactive or outside the period, which does not print.
     std::optional<TnCabIndiceNota> Ler(TNotasEmpresa& notas) const {

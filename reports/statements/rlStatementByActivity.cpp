@@ -25,9 +25,16 @@ enum TSection : int {
 };
 
 struct TMapSaldoAtividade {
-    const TnClientDataSet& cds;
-    TField TipoConta = cds["TipoConta"], ContaCtb = cds["ContaCtb"], DescrConta = cds["DescrConta"];
-    TField CodigoAtividade = cds["CodigoAtividade"], Saldo = cds["Saldo"];
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapSaldoAtividade(const TnClientDataSet& dados)
+        : TipoConta{dados["TipoConta"]},
+          ContaCtb{dados["ContaCtb"]},
+          DescrConta{dados["DescrConta"]},
+          CodigoAtividade{dados["CodigoAtividade"]},
+          Saldo{dados["Saldo"]} {}
+
+    TField TipoConta, ContaCtb, DescrConta;
+    TField CodigoAtividade, Saldo;
 };
 
 TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params) {
@@ -38,7 +45,7 @@ TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params) {
 
 class TDemonstracaoAtividades {
 public:
-    // Every part is built from the arguments, none from another member but the provider's rows.
+    // Every part is built from the arguments, none from another member.
     explicit TDemonstracaoAtividades(TnrwBaseDll& relatorio)
         : FReport{relatorio.Report()},
           FParams{relatorio.Report().GetParams()},
@@ -63,22 +70,24 @@ public:
         const TColunasAtividades colunas{FReport, empresa, FPeriodo};
 
         if (!LerEmMoeda(FReport, empresa, [&] { FProvedor.ProcessarEmpresa(empresa); })) return;
-        if (FParams.Flag("pImpSintetica")) FSaldos.SetFilter("TipoConta = " + std::to_string(tcSintetica));
-        if (FSaldos.IsEmpty()) return;
-        while (!FSaldos.Eof()) ImprimirConta(colunas);
+        auto& saldos = FProvedor.Resultado();
+        if (FParams.Flag("pImpSintetica")) saldos.SetFilter("TipoConta = " + std::to_string(tcSintetica));
+        if (saldos.IsEmpty()) return;
+        const TMapSaldoAtividade saldo{saldos};
+        while (!saldos.Eof()) ImprimirConta(colunas, saldos, saldo);
         FEncerramento.IniciarEmpresa(empresa);
         FEncerramento.Imprimir();
     }
 
 private:
     /// Moves past the account's rows, one for each activity.
-    void ImprimirConta(const TColunasAtividades& colunas) {
-        const bool sintetica = FSaldo.TipoConta.AsInteger() == tcSintetica;
-        FParams.SetValues("pDescricaoConta", FSaldo.DescrConta.AsString());
+    void ImprimirConta(const TColunasAtividades& colunas, TnClientDataSet& saldos, const TMapSaldoAtividade& saldo) {
+        const bool sintetica = saldo.TipoConta.AsInteger() == tcSintetica;
+        FParams.SetValues("pDescricaoConta", saldo.DescrConta.AsString());
         colunas.Limpar();
         double total = 0;
-        for (const TQuebra conta{FSaldos, {FSaldo.ContaCtb}}; conta.Continua(); FSaldos.Next())
-            if (colunas.Escrever(FSaldo.CodigoAtividade.AsInteger(), FSaldo.Saldo.AsFloat())) total += FSaldo.Saldo.AsFloat();
+        for (const TQuebra conta{saldos, {saldo.ContaCtb}}; conta.Continua(); saldos.Next())
+            if (colunas.Escrever(saldo.CodigoAtividade.AsInteger(), saldo.Saldo.AsFloat())) total += saldo.Saldo.AsFloat();
         colunas.EscreverTotal(total);
 
         AplicarEstiloSection(FReport, scLinha, NegritoSe(sintetica));
@@ -92,9 +101,6 @@ private:
     const bool FPularLinha;
 
     TProvedor FProvedor;
-    // Its rows, which it holds from the moment it is built.
-    TnClientDataSet& FSaldos = FProvedor.Resultado();
-    const TMapSaldoAtividade FSaldo{FSaldos};
 
     // The closing only keeps the header by reference.
     TnCabecalhoRelatorio FCabecalho;
