@@ -41,11 +41,16 @@ std::optional<double> SeHouver(double valor) { return EhZero(valor) ? std::nullo
 
 class TLinhasRazao {
 public:
+    // Every part is built from the arguments, none from another member.
     TLinhasRazao(TPaginasRazao& paginas, TnClientDataSet& linhas, TCodigo empresa, TData vespera, int total)
         : FPaginas{paginas},
+          FTotais{paginas.Report().GetParams().Inteiro("pTotalDebCred", tdNenhum)},
+          FListarSaldo{paginas.Report().GetParams().Inteiro("pListarSaldo", lsCadaLinha)},
+          FContasSemMov{paginas.Report().GetParams().Flag("pContasSemMov", true)},
           curRazao{linhas},
+          FLinha{linhas},
           FVespera{vespera},
-          FSelecao{empresa, FParams.Texto("pContaCtb")},
+          FSelecao{empresa, paginas.Report().GetParams().Texto("pContaCtb")},
           FNaturezas{CriarNaturezaGrupos(empresa)},
           FCaixas{LerCaixasConsolidados(empresa)},
           FTotalRegistros{total} {}
@@ -221,13 +226,12 @@ private:
     }
 
     TPaginasRazao& FPaginas;
-    const TnpqPowerParam& FParams = FPaginas.Report().GetParams();
-    const int FTotais = FParams.Inteiro("pTotalDebCred", tdNenhum);
-    const int FListarSaldo = FParams.Inteiro("pListarSaldo", lsCadaLinha);
-    const bool FContasSemMov = FParams.Flag("pContasSemMov", true);
+    const int FTotais;
+    const int FListarSaldo;
+    const bool FContasSemMov;
 
     TnClientDataSet& curRazao;
-    const TMapRazao FLinha{curRazao};
+    const TMapRazao FLinha;
     const TData FVespera;
     const TSelecaoContas FSelecao;
     const std::array<int, 9> FNaturezas;
