@@ -75,12 +75,25 @@ private:
     void IncluirSaldoDataSet(const TLinhaSaldo& saldo, const TBloco& grupo, const TBloco* subgrupo);
 
     struct TMapExportacao {
-        const TnClientDataSet& cds;
-        TField CODIGOEMPRESA = cds["CODIGOEMPRESA"], CODIGOESTAB = cds["CodigoEstab"], DATA = cds["DATA"];
-        TField CONTACTB = cds["CONTACTB"], CLASSIFCONTA = cds["ClassifConta"];
-        TField CENTROCUSTO = cds["CODIOGOCENTROCUSTO"], CLASSIFCENTROCUSTO = cds["ClassifCentroCusto"];
-        TField HISTORICO = cds["HISTORICO"], DEBITO = cds["DEBITO"], CREDITO = cds["CREDITO"], SALDO = cds["SALDO"],
-               TIPO = cds["TIPO"];
+        // Every field is found in the dataset given, none through another member.
+        explicit TMapExportacao(const TnClientDataSet& dados)
+            : CODIGOEMPRESA{dados["CODIGOEMPRESA"]},
+              CODIGOESTAB{dados["CodigoEstab"]},
+              DATA{dados["DATA"]},
+              CONTACTB{dados["CONTACTB"]},
+              CLASSIFCONTA{dados["ClassifConta"]},
+              CENTROCUSTO{dados["CODIOGOCENTROCUSTO"]},
+              CLASSIFCENTROCUSTO{dados["ClassifCentroCusto"]},
+              HISTORICO{dados["HISTORICO"]},
+              DEBITO{dados["DEBITO"]},
+              CREDITO{dados["CREDITO"]},
+              SALDO{dados["SALDO"]},
+              TIPO{dados["TIPO"]} {}
+
+        TField CODIGOEMPRESA, CODIGOESTAB, DATA;
+        TField CONTACTB, CLASSIFCONTA;
+        TField CENTROCUSTO, CLASSIFCENTROCUSTO;
+        TField HISTORICO, DEBITO, CREDITO, SALDO, TIPO;
     };
 
     TnrwReport& FReport;

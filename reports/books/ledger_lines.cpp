@@ -15,13 +15,29 @@ enum TTotalDebCred : int { tdNenhum = 0, tdConta = 1, tdDia = 2, tdMes = 3 };
 enum TListarSaldo : int { lsCadaLinha = 1, lsFimDoDia = 2, lsFimDoMes = 3, lsFimDaConta = 4 };
 
 struct TMapRazao {
-    const TnClientDataSet& cds;
-    TField CONTACTB = cds["CONTACTB"], CLASSIFCONTA = cds["CLASSIFCONTA"], DESCRCONTA = cds["DESCRCONTA"];
-    TField DATALCTOCTB = cds["DATALCTOCTB"], HISTORICO = cds["HISTORICO"], CONTRAPARTIDA = cds["CONTRAPARTIDA"];
-    TField CHAVELCTOCTB = cds["CHAVELCTOCTB"], NUMERODCTO = cds["NUMERODCTO"];
-    TField CODIGOESTAB = cds["CODIGOESTAB"], APELIDOESTAB = cds["APELIDOESTAB"];
-    TField VALORLCTODEB = cds["VALORLCTODEB"], VALORLCTOCRED = cds["VALORLCTOCRED"];
-    TField VALORSALDODEB = cds["VALORSALDODEB"], VALORSALDOCRED = cds["VALORSALDOCRED"];
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapRazao(const TnClientDataSet& dados)
+        : CONTACTB{dados["CONTACTB"]},
+          CLASSIFCONTA{dados["CLASSIFCONTA"]},
+          DESCRCONTA{dados["DESCRCONTA"]},
+          DATALCTOCTB{dados["DATALCTOCTB"]},
+          HISTORICO{dados["HISTORICO"]},
+          CONTRAPARTIDA{dados["CONTRAPARTIDA"]},
+          CHAVELCTOCTB{dados["CHAVELCTOCTB"]},
+          NUMERODCTO{dados["NUMERODCTO"]},
+          CODIGOESTAB{dados["CODIGOESTAB"]},
+          APELIDOESTAB{dados["APELIDOESTAB"]},
+          VALORLCTODEB{dados["VALORLCTODEB"]},
+          VALORLCTOCRED{dados["VALORLCTOCRED"]},
+          VALORSALDODEB{dados["VALORSALDODEB"]},
+          VALORSALDOCRED{dados["VALORSALDOCRED"]} {}
+
+    TField CONTACTB, CLASSIFCONTA, DESCRCONTA;
+    TField DATALCTOCTB, HISTORICO, CONTRAPARTIDA;
+    TField CHAVELCTOCTB, NUMERODCTO;
+    TField CODIGOESTAB, APELIDOESTAB;
+    TField VALORLCTODEB, VALORLCTOCRED;
+    TField VALORSALDODEB, VALORSALDOCRED;
 
     TDebitoCredito Valores() const { return {VALORLCTODEB.AsFloat(), VALORLCTOCRED.AsFloat()}; }
 

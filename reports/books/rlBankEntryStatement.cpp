@@ -29,10 +29,21 @@ std::string SQLSaldoAnterior() {
 }
 
 struct TMapExtrato {
-    const TnClientDataSet& cds;
-    TField CODIGOEMPRESA = cds["CODIGOEMPRESA"], CODIGOESTAB = cds["CODIGOESTAB"], CONTACTB = cds["CONTACTB"];
-    TField DATALCTOBANC = cds["DATALCTOBANC"], NUMERODCTO = cds["NUMERODCTO"], DESCRBANCO = cds["DESCRBANCO"];
-    TField CONCILLCTOCTB = cds["CONCILLCTOCTB"], NATURLCTO = cds["NATURLCTO"], VALORLCTO = cds["VALORLCTO"];
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapExtrato(const TnClientDataSet& dados)
+        : CODIGOEMPRESA{dados["CODIGOEMPRESA"]},
+          CODIGOESTAB{dados["CODIGOESTAB"]},
+          CONTACTB{dados["CONTACTB"]},
+          DATALCTOBANC{dados["DATALCTOBANC"]},
+          NUMERODCTO{dados["NUMERODCTO"]},
+          DESCRBANCO{dados["DESCRBANCO"]},
+          CONCILLCTOCTB{dados["CONCILLCTOCTB"]},
+          NATURLCTO{dados["NATURLCTO"]},
+          VALORLCTO{dados["VALORLCTO"]} {}
+
+    TField CODIGOEMPRESA, CODIGOESTAB, CONTACTB;
+    TField DATALCTOBANC, NUMERODCTO, DESCRBANCO;
+    TField CONCILLCTOCTB, NATURLCTO, VALORLCTO;
 };
 
 /// As a bank writes it: what raises the balance is a credit, whatever the account's nature.
