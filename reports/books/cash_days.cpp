@@ -25,8 +25,20 @@ std::string DescricaoImovel(const TLancamentoCaixa& lancamento) {
 
 }  // namespace
 
+// Every part is built from the arguments, none from another member.
 TDiasCaixa::TDiasCaixa(TnrwReport& report, TFormaCaixa forma, TData dataFiltro)
-    : FReport{report}, FForma{forma}, FFiltro{CarregarFiltroAtivo(report, dataFiltro)} {
+    : FReport{report},
+      FParams{report.GetParams()},
+      FForma{forma},
+      FQuebraDiaria{FlagEstrito(report.GetParams(), "pQuebraDiaria")},
+      FUsaContraPartida{FlagEstrito(report.GetParams(), "pEmiteContraPart")},
+      FCodigoMoeda{report.GetParams().Codigo("pCodigoMoeda")},
+      FFiltro{CarregarFiltroAtivo(report, dataFiltro)},
+      R1{report.GetParams()["R1"]},
+      R2{report.GetParams()["R2"]},
+      R3{report.GetParams()["R3"]},
+      R4{report.GetParams()["R4"]},
+      FContinuacao{report, {{scContinuacaoDia, {"C1"}}, {scContinuacaoSubtitulo, {"C2"}}, {scContinuacaoSubtitulo, {"C2"}}}} {
     MostrarObjetos(report, {"Et_Chave", "Et_ChaveDet"}, FlagEstrito(FParams, "pEmiteChave"));
     ExibirUsuario(FParams);
     ExibirMoeda(FParams);

@@ -89,13 +89,13 @@ private:
     void ImprimirTexto(int section, std::string_view texto);
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
+    TnpqPowerParam& FParams;
     const TFormaCaixa FForma;
-    const bool FQuebraDiaria = FlagEstrito(FParams, "pQuebraDiaria");
-    const bool FUsaContraPartida = FlagEstrito(FParams, "pEmiteContraPart");
-    const TCodigo FCodigoMoeda = FReport.GetParams().Codigo("pCodigoMoeda");
+    const bool FQuebraDiaria;
+    const bool FUsaContraPartida;
+    const TCodigo FCodigoMoeda;
     const std::optional<TFiltroLctoCtb> FFiltro;
-    TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R3 = FParams["R3"], &R4 = FParams["R4"];
+    TnpqParamItem &R1, &R2, &R3, &R4;
 
     TContasCaixa FCaixa;
     /// None when the book keeps its amounts as they are stored.
@@ -109,6 +109,5 @@ private:
     /// The last one shown.
     std::optional<TCodigo> FContraPartida;
     /// The day whose lines are printing, and its property and counterpart.
-    TContinuacao FContinuacao{FReport,
-                              {{scContinuacaoDia, {"C1"}}, {scContinuacaoSubtitulo, {"C2"}}, {scContinuacaoSubtitulo, {"C2"}}}};
+    TContinuacao FContinuacao;
 };

@@ -78,6 +78,7 @@ std::string LancadosAntes(const TContasCaixa& caixa, const TTabelaLancamentos& t
 
 }  // namespace
 
+// Every part is built from the arguments, none from another member but the statement's columns.
 TLancamentosCaixa::TLancamentosCaixa(const TContasCaixa& caixa, TPeriodo periodo, TOrdemCaixa ordem,
                                      const std::optional<TFiltroLctoCtb>& filtro, bool semTransferencias)
     : FFiltro{filtro},

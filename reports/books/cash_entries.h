@@ -97,6 +97,7 @@ private:
     const std::string FSQL;
     const TValores FValores;
     TCursorSQL FLinhas;
+    // The columns of the statement above, which they read the current row of: each is taken from it, below it.
     const TField DATALCTOCTB = FLinhas["DATALCTOCTB"], CHAVELCTOCTB = FLinhas["CHAVELCTOCTB"], LADO = FLinhas["LADO"];
     const TField VALORLCTOCTB = FLinhas["VALORLCTOCTB"], DESCRHISTCTB = FLinhas["DESCRHISTCTB"], COMPLHIST = FLinhas["COMPLHIST"];
     const TField CONTRAPARTIDA = FLinhas["CONTRAPARTIDA"], ORIGEM = FLinhas["CODIGOORIGLCTOCTB"];

@@ -19,7 +19,33 @@ TLinhaSaldo SaldoAtual(const TBloco& bloco, TData data) {
     return saldo;
 }
 
+/// The columns that name a group: those of its account, or of its cost centre.
+TMapDimensao ChaveDoGrupo(const TnClientDataSet& dados, bool porConta) {
+    const TMapRazaoGer linha{dados};
+    return porConta ? linha.conta : linha.centro;
+}
+
 }  // namespace
+
+TBlocos::TBlocos(TnrwReport& report, TLinhasRazaoGer& linhas, TPaginacao& paginacao, TnClientDataSet& dados, int total)
+    : TBlocos{report, linhas, paginacao, dados, total, AgrupaPorConta(report.GetParams())} {}
+
+// Every part is built from the arguments, none from another member.
+TBlocos::TBlocos(TnrwReport& report, TLinhasRazaoGer& linhas, TPaginacao& paginacao, TnClientDataSet& dados, int total,
+                 bool porConta)
+    : FReport{report},
+      FLinhas{linhas},
+      FPaginacao{paginacao},
+      cdsRazGer{dados},
+      FTotal{total},
+      FPorConta{porConta},
+      FTipoTotal{report.GetParams().Inteiro("pTotalDebCred")},
+      FListarSaldo{report.GetParams().Inteiro("pListarSaldo")},
+      FNivelGrupo{porConta ? lsConta : lsCentro},
+      FNivelSubgrupo{porConta ? lsCentro : lsConta},
+      FDataFinal{report.GetParams().Data("pDataFinal")},
+      FLinha{dados},
+      FChave{ChaveDoGrupo(dados, porConta)} {}
 
 void TBlocos::Imprimir() {
     for (cdsRazGer.First(); !cdsRazGer.Eof();) {

@@ -15,14 +15,15 @@ enum TListarSaldo : int { lsCentro = 1, lsConta = 2, lsAmbos = 3 };
 class TBlocos {
 public:
     /// `total` is how many rows `dados` gives, which may come as they are read.
-    TBlocos(TnrwReport& report, TLinhasRazaoGer& linhas, TPaginacao& paginacao, TnClientDataSet& dados, int total)
-        : FReport{report}, FLinhas{linhas}, FPaginacao{paginacao}, cdsRazGer{dados}, FTotal{total} {}
+    TBlocos(TnrwReport& report, TLinhasRazaoGer& linhas, TPaginacao& paginacao, TnClientDataSet& dados, int total);
 
     void Imprimir();
     /// At the top of a page that starts among a group's entries.
     void ImprimirContinuacao();
 
 private:
+    TBlocos(TnrwReport& report, TLinhasRazaoGer& linhas, TPaginacao& paginacao, TnClientDataSet& dados, int total, bool porConta);
+
     void IniciarGrupo();
     void IniciarSubgrupo();
     /// Moves from a heading to its opening row. At both levels that row has its own block in the group's columns, and tells an
@@ -49,15 +50,15 @@ private:
     const int FTotal;
     /// Of the current row, from 1.
     int FPosicao = 1;
-    const TnpqPowerParam& FParams = FReport.GetParams();
-    const bool FPorConta = AgrupaPorConta(FParams);
-    const int FTipoTotal = FParams.Inteiro("pTotalDebCred");
-    const int FListarSaldo = FParams.Inteiro("pListarSaldo");
-    const int FNivelGrupo = FPorConta ? lsConta : lsCentro;
-    const int FNivelSubgrupo = FPorConta ? lsCentro : lsConta;
-    const TData FDataFinal = FParams.Data("pDataFinal");
-    const TMapRazaoGer FLinha{cdsRazGer};
-    const TMapDimensao& FChave = FPorConta ? FLinha.conta : FLinha.centro;
+    const bool FPorConta;
+    const int FTipoTotal;
+    const int FListarSaldo;
+    const int FNivelGrupo;
+    const int FNivelSubgrupo;
+    const TData FDataFinal;
+    const TMapRazaoGer FLinha;
+    /// The columns of the group's account or centre.
+    const TMapDimensao FChave;
 
     TBloco FGrupo;
     /// What a page that goes on with the group repeats.

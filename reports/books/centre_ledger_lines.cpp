@@ -38,14 +38,28 @@ const char* Tipo(std::string_view saldo) { return saldo.find('D') != saldo.npos 
 
 std::string TBloco::SaldoImpresso() const { return FormatFloat(MascaraNatureza(natureza), RoundValor(saldo)); }
 
+// Every part is built from the arguments, none from another member but the export's columns.
 TLinhasRazaoGer::TLinhasRazaoGer(TnrwReport& report)
     : FReport{report},
+      FParams{report.GetParams()},
+      FGrafico{report.GetParams().Flag("pGrafico")},
+      FPorConta{AgrupaPorConta(report.GetParams())},
+      FImpSeqLcto{FlagEstrito(report.GetParams(), "pChaveLcto")},
+      FImpContaFilial{report.GetParams().Flag("pContaFilial")},
+      R1A{report.GetParams()["R1A"]},
+      R3A{report.GetParams()["R3A"]},
+      R4A{report.GetParams()["R4A"]},
+      R5A{report.GetParams()["R5A"]},
+      R6A{report.GetParams()["R6A"]},
+      R7A{report.GetParams()["R7A"]},
+      R13A{report.GetParams()["R13A"]},
+      FVariaveis{report.GetParams(), {{"R", 22}, {"R", 22, "A"}}},
       FLinha{report,
-             {.grafico = FGrafico,
+             {.grafico = report.GetParams().Flag("pGrafico"),
               .section = scLinha,
               .colunas = {{.variavel = "R2A", .objeto = "Memorando1", .limite = 50}},
               .soNaPrimeira = {"R1A", "R3A", "R4A", "R5A", "R6A", "R7A", "R13A"}}},
-      FExportacao{report, CamposExportacao(FParams.Inteiro("pTipoMesclarPlano") == mpCentrosComContas)} {
+      FExportacao{report, CamposExportacao(report.GetParams().Inteiro("pTipoMesclarPlano") == mpCentrosComContas)} {
     ConfigurarLayout();
 }
 

@@ -75,25 +75,39 @@ private:
     void IncluirSaldoDataSet(const TLinhaSaldo& saldo, const TBloco& grupo, const TBloco* subgrupo);
 
     struct TMapExportacao {
-        const TnClientDataSet& cds;
-        TField CODIGOEMPRESA = cds["CODIGOEMPRESA"], CODIGOESTAB = cds["CodigoEstab"], DATA = cds["DATA"];
-        TField CONTACTB = cds["CONTACTB"], CLASSIFCONTA = cds["ClassifConta"];
-        TField CENTROCUSTO = cds["CODIOGOCENTROCUSTO"], CLASSIFCENTROCUSTO = cds["ClassifCentroCusto"];
-        TField HISTORICO = cds["HISTORICO"], DEBITO = cds["DEBITO"], CREDITO = cds["CREDITO"], SALDO = cds["SALDO"],
-               TIPO = cds["TIPO"];
+        // Every field is found in the dataset given, none through another member.
+        explicit TMapExportacao(const TnClientDataSet& dados)
+            : CODIGOEMPRESA{dados["CODIGOEMPRESA"]},
+              CODIGOESTAB{dados["CodigoEstab"]},
+              DATA{dados["DATA"]},
+              CONTACTB{dados["CONTACTB"]},
+              CLASSIFCONTA{dados["ClassifConta"]},
+              CENTROCUSTO{dados["CODIOGOCENTROCUSTO"]},
+              CLASSIFCENTROCUSTO{dados["ClassifCentroCusto"]},
+              HISTORICO{dados["HISTORICO"]},
+              DEBITO{dados["DEBITO"]},
+              CREDITO{dados["CREDITO"]},
+              SALDO{dados["SALDO"]},
+              TIPO{dados["TIPO"]} {}
+
+        TField CODIGOEMPRESA, CODIGOESTAB, DATA;
+        TField CONTACTB, CLASSIFCONTA;
+        TField CENTROCUSTO, CLASSIFCENTROCUSTO;
+        TField HISTORICO, DEBITO, CREDITO, SALDO, TIPO;
     };
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const bool FGrafico = FParams.Flag("pGrafico");
-    const bool FPorConta = AgrupaPorConta(FParams);
-    const bool FImpSeqLcto = FlagEstrito(FParams, "pChaveLcto");
-    const bool FImpContaFilial = FParams.Flag("pContaFilial");
-    TnpqParamItem &R1A = FParams["R1A"], &R3A = FParams["R3A"], &R4A = FParams["R4A"], &R5A = FParams["R5A"];
-    TnpqParamItem &R6A = FParams["R6A"], &R7A = FParams["R7A"], &R13A = FParams["R13A"];
-    const TVariaveisLinha FVariaveis{FParams, {{"R", 22}, {"R", 22, "A"}}};
+    TnpqPowerParam& FParams;
+    const bool FGrafico;
+    const bool FPorConta;
+    const bool FImpSeqLcto;
+    const bool FImpContaFilial;
+    TnpqParamItem &R1A, &R3A, &R4A, &R5A;
+    TnpqParamItem &R6A, &R7A, &R13A;
+    const TVariaveisLinha FVariaveis;
     const TLinhaQuebrada FLinha;
     TExportacao FExportacao;
+    // The columns of the export above, whose dataset it holds from the moment it is built.
     const TMapExportacao FCampos{FExportacao.Dados()};
     TCodigo FEmpresa = 0;
 };

@@ -16,12 +16,26 @@ struct TMapDimensao {
 };
 
 struct TMapRazaoGer {
-    const TnClientDataSet& cds;
-    TField Ordem = cds["Ordem"], Data = cds["Data"], Sequencia = cds["Sequencia"], Historico = cds["Historico"];
-    TField ValorLctoCtb = cds["ValorLctoCtb"], ValorLctoGer = cds["ValorLctoGer"], NaturezaLctoGer = cds["NaturezaLctoGer"];
-    TField Filial = cds["Filial"], CodigoEstab = cds["CodigoEstab"], Saldo = cds.FindField("Saldo");
-    TMapDimensao conta{cds["ContaCtb"], cds["ClassifConta"], cds["DescrConta"]};
-    TMapDimensao centro{cds["CodigoCentroCusto"], cds["ClassifCentroCusto"], cds["DescrCentroCusto"]};
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapRazaoGer(const TnClientDataSet& dados)
+        : Ordem{dados["Ordem"]},
+          Data{dados["Data"]},
+          Sequencia{dados["Sequencia"]},
+          Historico{dados["Historico"]},
+          ValorLctoCtb{dados["ValorLctoCtb"]},
+          ValorLctoGer{dados["ValorLctoGer"]},
+          NaturezaLctoGer{dados["NaturezaLctoGer"]},
+          Filial{dados["Filial"]},
+          CodigoEstab{dados["CodigoEstab"]},
+          Saldo{dados.FindField("Saldo")},
+          conta{dados["ContaCtb"], dados["ClassifConta"], dados["DescrConta"]},
+          centro{dados["CodigoCentroCusto"], dados["ClassifCentroCusto"], dados["DescrCentroCusto"]} {}
+
+    TField Ordem, Data, Sequencia, Historico;
+    TField ValorLctoCtb, ValorLctoGer, NaturezaLctoGer;
+    TField Filial, CodigoEstab, Saldo;
+    TMapDimensao conta;
+    TMapDimensao centro;
 
     /// The other rows are headings and balances.
     bool EhLancamento() const { return !Sequencia.AsString().empty(); }

@@ -45,12 +45,31 @@ struct TLinhasDoCaixa {
 
 class TDiarioDetalhado {
 public:
+    // Every part is built from the arguments, none from another member.
     TDiarioDetalhado(TPaginasDiario& paginas, const TLivroDiario& livro)
         : FPaginas{paginas},
+          FReport{paginas.Report()},
+          FOpcoes{paginas.Opcoes()},
+          FOrdem{paginas.Report().GetParams().Inteiro("pOrdenarDetalhado", odDebitosPrimeiro)},
+          R1{paginas.Report().GetParams()["R1"]},
+          R2{paginas.Report().GetParams()["R2"]},
+          R3{paginas.Report().GetParams()["R3"]},
+          R4{paginas.Report().GetParams()["R4"]},
+          R5{paginas.Report().GetParams()["R5"]},
+          R10{paginas.Report().GetParams()["R10"]},
+          C1{paginas.Report().GetParams()["C1"]},
+          C2{paginas.Report().GetParams()["C2"]},
+          C3{paginas.Report().GetParams()["C3"]},
+          FLinha{paginas.Report(),
+                 {.grafico = paginas.Opcoes().grafico,
+                  .section = scLinhaDetalhada,
+                  .colunas = {{.variavel = "R1", .objeto = "Memorando1", .limite = 48}},
+                  .soNaPrimeira = {"R2", "R3", "R5"},
+                  .soNaUltima = {"R4", "R10"}}},
           FEmpresa{livro.empresa.codigo},
-          FLancamentos{FReport, livro},
-          FPlano{FEmpresa, FOpcoes.idioma},
-          FCaixas{LerCaixasConsolidados(FEmpresa)} {}
+          FLancamentos{paginas.Report(), livro},
+          FPlano{livro.empresa.codigo, paginas.Opcoes().idioma},
+          FCaixas{LerCaixasConsolidados(livro.empresa.codigo)} {}
 
     bool Imprimir() {
         while (!FLancamentos.Eof()) {
@@ -213,18 +232,12 @@ private:
     int Natureza(const TConta& conta) const { return BuscarNaturezaGrupoCtb(FEmpresa, conta.classif); }
 
     TPaginasDiario& FPaginas;
-    TnrwReport& FReport = FPaginas.Report();
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TOpcoesDiario& FOpcoes = FPaginas.Opcoes();
-    const int FOrdem = FParams.Inteiro("pOrdenarDetalhado", odDebitosPrimeiro);
-    TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R3 = FParams["R3"], &R4 = FParams["R4"], &R5 = FParams["R5"];
-    TnpqParamItem &R10 = FParams["R10"], &C1 = FParams["C1"], &C2 = FParams["C2"], &C3 = FParams["C3"];
-    const TLinhaQuebrada FLinha{FReport,
-                                {.grafico = FOpcoes.grafico,
-                                 .section = scLinhaDetalhada,
-                                 .colunas = {{.variavel = "R1", .objeto = "Memorando1", .limite = 48}},
-                                 .soNaPrimeira = {"R2", "R3", "R5"},
-                                 .soNaUltima = {"R4", "R10"}}};
+    TnrwReport& FReport;
+    const TOpcoesDiario& FOpcoes;
+    const int FOrdem;
+    TnpqParamItem &R1, &R2, &R3, &R4, &R5;
+    TnpqParamItem &R10, &C1, &C2, &C3;
+    const TLinhaQuebrada FLinha;
 
     const TCodigo FEmpresa;
     TLancamentosDiario FLancamentos;

@@ -44,7 +44,8 @@ int Contar(const TLivroDiario& livro) {
 
 }  // namespace
 
-// The entries are read as they print, and counted apart for the progress shown.
+// The entries are read as they print, and counted apart for the progress shown. Every part is built from the arguments, none from
+// another member but the statement's columns.
 TLancamentosDiario::TLancamentosDiario(TnrwReport& report, const TLivroDiario& livro)
     : FReport{report}, curLctoCtb{MontarSQL(livro) + " order by 1, 2", Valores(livro)}, FTotal{Contar(livro)} {
     if (!livro.moedaFuncional) FCotacao = CotacaoDoDia(livro.moeda, livro.periodo.final);

@@ -47,6 +47,7 @@ private:
 
     TnrwReport& FReport;
     TCursorSQL curLctoCtb;
+    // The columns of the statement above, which they read the current row of: each is taken from it, below it.
     const TField DATALCTOCTB = curLctoCtb["DATALCTOCTB"], CHAVELCTOCTB = curLctoCtb["CHAVELCTOCTB"];
     const TField CONTACTBDEB = curLctoCtb["CONTACTBDEB"], CONTACTBCRED = curLctoCtb["CONTACTBCRED"];
     const TField VALORLCTOCTB = curLctoCtb["VALORLCTOCTB"], NUMERODCTO = curLctoCtb["NUMERODCTO"];

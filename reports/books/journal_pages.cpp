@@ -61,15 +61,19 @@ TOpcoesDiario::TOpcoesDiario(const TnpqPowerParam& params)
       comDescricoes{params.Inteiro("pIncSimplificado", 1) != 1},
       idioma{params.Codigo("pCodigoIdioma")} {}
 
-TPaginasDiario::TPaginasDiario(TnrwReport& report)
+TPaginasDiario::TPaginasDiario(TnrwReport& report) : TPaginasDiario{report, TOpcoesDiario{report.GetParams()}} {}
+
+// Every part is built from the arguments, none from another member. The book's handlers run from its first page on, and reach only
+// the members above it.
+TPaginasDiario::TPaginasDiario(TnrwReport& report, const TOpcoesDiario& opcoes)
     : FReport{report},
-      FOpcoes{report.GetParams()},
+      FOpcoes{opcoes},
       FLivro{report,
-             FormaDoDiario(report.GetParams(), FOpcoes),
+             FormaDoDiario(report.GetParams(), opcoes),
              {.aposCabecalho = [this] { AposCabecalho(); },
               .aposSection = [this](int section) { AposSection(section); },
               .paginaCheia = [this](int section) { PaginaCheia(section); }}},
-      FExportacao{report, CamposExportacao(FOpcoes.modelo)} {
+      FExportacao{report, CamposExportacao(opcoes.modelo)} {
     ExibirUsuario(report.GetParams());
     ExibirMoeda(report.GetParams());
 }

@@ -65,6 +65,8 @@ public:
     void Exportar(std::initializer_list<std::string_view> textos);
 
 private:
+    TPaginasDiario(TnrwReport& report, const TOpcoesDiario& opcoes);
+
     void AposCabecalho();
     void AposSection(int section);
     void PaginaCheia(int section);

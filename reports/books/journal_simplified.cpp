@@ -14,7 +14,25 @@ constexpr int EspacosAntesDoDia = 10;
 
 class TDiarioSimplificado {
 public:
-    TDiarioSimplificado(TPaginasDiario& paginas, const TLivroDiario& livro) : FPaginas{paginas}, FLancamentos{FReport, livro} {
+    // Every part is built from the arguments, none from another member.
+    TDiarioSimplificado(TPaginasDiario& paginas, const TLivroDiario& livro)
+        : FPaginas{paginas},
+          FReport{paginas.Report()},
+          FParams{paginas.Report().GetParams()},
+          FOpcoes{paginas.Opcoes()},
+          R1{paginas.Report().GetParams()["R1"]},
+          R2{paginas.Report().GetParams()["R2"]},
+          R4{paginas.Report().GetParams()["R4"]},
+          R10{paginas.Report().GetParams()["R10"]},
+          FLinha{paginas.Report(),
+                 {.grafico = paginas.Opcoes().grafico,
+                  .section = paginas.Opcoes().comDescricoes ? scLinhaDescricoes : scLinhaCodigos,
+                  .colunas = {{.variavel = "R3",
+                               .objeto = paginas.Opcoes().comDescricoes ? "Etiqueta41" : "Etiqueta18",
+                               .limite = paginas.Opcoes().comDescricoes ? 33 : 68}},
+                  .soNaPrimeira = {"R1", "R2"},
+                  .soNaUltima = {"R4", "R10"}}},
+          FLancamentos{paginas.Report(), livro} {
         if (FOpcoes.comDescricoes) FPlano.emplace(livro.empresa.codigo, FOpcoes.idioma);
     }
 
@@ -99,18 +117,11 @@ private:
     }
 
     TPaginasDiario& FPaginas;
-    TnrwReport& FReport = FPaginas.Report();
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TOpcoesDiario& FOpcoes = FPaginas.Opcoes();
-    TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R4 = FParams["R4"], &R10 = FParams["R10"];
-    const TLinhaQuebrada FLinha{FReport,
-                                {.grafico = FOpcoes.grafico,
-                                 .section = FOpcoes.comDescricoes ? scLinhaDescricoes : scLinhaCodigos,
-                                 .colunas = {{.variavel = "R3",
-                                              .objeto = FOpcoes.comDescricoes ? "Etiqueta41" : "Etiqueta18",
-                                              .limite = FOpcoes.comDescricoes ? 33 : 68}},
-                                 .soNaPrimeira = {"R1", "R2"},
-                                 .soNaUltima = {"R4", "R10"}}};
+    TnrwReport& FReport;
+    TnpqPowerParam& FParams;
+    const TOpcoesDiario& FOpcoes;
+    TnpqParamItem &R1, &R2, &R4, &R10;
+    const TLinhaQuebrada FLinha;
     TLancamentosDiario FLancamentos;
     std::optional<TPlanoContas> FPlano;
     std::unordered_map<TCodigo, std::string> FContas;

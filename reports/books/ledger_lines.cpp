@@ -15,13 +15,29 @@ enum TTotalDebCred : int { tdNenhum = 0, tdConta = 1, tdDia = 2, tdMes = 3 };
 enum TListarSaldo : int { lsCadaLinha = 1, lsFimDoDia = 2, lsFimDoMes = 3, lsFimDaConta = 4 };
 
 struct TMapRazao {
-    const TnClientDataSet& cds;
-    TField CONTACTB = cds["CONTACTB"], CLASSIFCONTA = cds["CLASSIFCONTA"], DESCRCONTA = cds["DESCRCONTA"];
-    TField DATALCTOCTB = cds["DATALCTOCTB"], HISTORICO = cds["HISTORICO"], CONTRAPARTIDA = cds["CONTRAPARTIDA"];
-    TField CHAVELCTOCTB = cds["CHAVELCTOCTB"], NUMERODCTO = cds["NUMERODCTO"];
-    TField CODIGOESTAB = cds["CODIGOESTAB"], APELIDOESTAB = cds["APELIDOESTAB"];
-    TField VALORLCTODEB = cds["VALORLCTODEB"], VALORLCTOCRED = cds["VALORLCTOCRED"];
-    TField VALORSALDODEB = cds["VALORSALDODEB"], VALORSALDOCRED = cds["VALORSALDOCRED"];
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapRazao(const TnClientDataSet& dados)
+        : CONTACTB{dados["CONTACTB"]},
+          CLASSIFCONTA{dados["CLASSIFCONTA"]},
+          DESCRCONTA{dados["DESCRCONTA"]},
+          DATALCTOCTB{dados["DATALCTOCTB"]},
+          HISTORICO{dados["HISTORICO"]},
+          CONTRAPARTIDA{dados["CONTRAPARTIDA"]},
+          CHAVELCTOCTB{dados["CHAVELCTOCTB"]},
+          NUMERODCTO{dados["NUMERODCTO"]},
+          CODIGOESTAB{dados["CODIGOESTAB"]},
+          APELIDOESTAB{dados["APELIDOESTAB"]},
+          VALORLCTODEB{dados["VALORLCTODEB"]},
+          VALORLCTOCRED{dados["VALORLCTOCRED"]},
+          VALORSALDODEB{dados["VALORSALDODEB"]},
+          VALORSALDOCRED{dados["VALORSALDOCRED"]} {}
+
+    TField CONTACTB, CLASSIFCONTA, DESCRCONTA;
+    TField DATALCTOCTB, HISTORICO, CONTRAPARTIDA;
+    TField CHAVELCTOCTB, NUMERODCTO;
+    TField CODIGOESTAB, APELIDOESTAB;
+    TField VALORLCTODEB, VALORLCTOCRED;
+    TField VALORSALDODEB, VALORSALDOCRED;
 
     TDebitoCredito Valores() const { return {VALORLCTODEB.AsFloat(), VALORLCTOCRED.AsFloat()}; }
 
@@ -41,11 +57,16 @@ std::optional<double> SeHouver(double valor) { return EhZero(valor) ? std::nullo
 
 class TLinhasRazao {
 public:
+    // Every part is built from the arguments, none from another member.
     TLinhasRazao(TPaginasRazao& paginas, TnClientDataSet& linhas, TCodigo empresa, TData vespera, int total)
         : FPaginas{paginas},
+          FTotais{paginas.Report().GetParams().Inteiro("pTotalDebCred", tdNenhum)},
+          FListarSaldo{paginas.Report().GetParams().Inteiro("pListarSaldo", lsCadaLinha)},
+          FContasSemMov{paginas.Report().GetParams().Flag("pContasSemMov", true)},
           curRazao{linhas},
+          FLinha{linhas},
           FVespera{vespera},
-          FSelecao{empresa, FParams.Texto("pContaCtb")},
+          FSelecao{empresa, paginas.Report().GetParams().Texto("pContaCtb")},
           FNaturezas{CriarNaturezaGrupos(empresa)},
           FCaixas{LerCaixasConsolidados(empresa)},
           FTotalRegistros{total} {}
@@ -221,13 +242,12 @@ private:
     }
 
     TPaginasRazao& FPaginas;
-    const TnpqPowerParam& FParams = FPaginas.Report().GetParams();
-    const int FTotais = FParams.Inteiro("pTotalDebCred", tdNenhum);
-    const int FListarSaldo = FParams.Inteiro("pListarSaldo", lsCadaLinha);
-    const bool FContasSemMov = FParams.Flag("pContasSemMov", true);
+    const int FTotais;
+    const int FListarSaldo;
+    const bool FContasSemMov;
 
     TnClientDataSet& curRazao;
-    const TMapRazao FLinha{curRazao};
+    const TMapRazao FLinha;
     const TData FVespera;
     const TSelecaoContas FSelecao;
     const std::array<int, 9> FNaturezas;

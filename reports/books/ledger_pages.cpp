@@ -91,14 +91,34 @@ TValor TextoOuNulo(const std::string& texto) { return texto.find_first_not_of(' 
 }  // namespace
 
 TPaginasRazao::TPaginasRazao(TnrwReport& report)
+    : TPaginasRazao{report, report.GetParams().Flag("pImprimirGrafico"), CabecalhoDoRazao(report.GetParams())} {}
+
+// Every part is built from the arguments, none from another member. The book's handler runs from its first page on, and reaches
+// only the members above it.
+TPaginasRazao::TPaginasRazao(TnrwReport& report, bool grafico, const TOpcoesCabecalho& cabecalho)
     : FReport{report},
-      FCabecalho{CabecalhoDoRazao(FParams)},
+      FParams{report.GetParams()},
+      FGrafico{grafico},
+      FContaTitulo{report.GetParams().Flag("pContaTitulo", true)},
+      FContraPartida{report.GetParams().Flag("pContraPartida", true)},
+      FChaveLcto{report.GetParams().Flag("pChaveLcto", true)},
+      FCabecalho{cabecalho},
+      R1{report.GetParams()["R1"]},
+      R2{report.GetParams()["R2"]},
+      R3{report.GetParams()["R3"]},
+      R4{report.GetParams()["R4"]},
+      R5{report.GetParams()["R5"]},
+      R6{report.GetParams()["R6"]},
+      R7{report.GetParams()["R7"]},
+      R8{report.GetParams()["R8"]},
+      R10{report.GetParams()["R10"]},
+      FVariaveis{report.GetParams(), {{"R", 10}}},
       FLinha{report,
-             {.grafico = FGrafico,
+             {.grafico = grafico,
               .section = scLinha,
               .colunas = {{.variavel = "R2", .objeto = "ValorHistorico", .limite = 50}},
               .soNaPrimeira = {"R1", "R3", "R4", "R5", "R6", "R7", "R8", "R10"}}},
-      FLivro{report, FormaDoRazao(FParams, FCabecalho, FGrafico), {.aposCabecalho = [this] {
+      FLivro{report, FormaDoRazao(report.GetParams(), cabecalho, grafico), {.aposCabecalho = [this] {
                  if (FContinuacao) FReport.RepPrintSection(scContinuacao);
              }}} {
     MostrarObjetos(report, {"Contrapartida", "ValorContrapartida"}, FContraPartida);

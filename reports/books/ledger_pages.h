@@ -51,6 +51,8 @@ public:
     void SetContinuacao(bool continuacao) { FContinuacao = continuacao; }
 
 private:
+    TPaginasRazao(TnrwReport& report, bool grafico, const TOpcoesCabecalho& cabecalho);
+
     void AjustarColunasHistorico();
     void NomearTitulo(const std::string& classif);
     void PreencherValores(std::optional<double> debito, std::optional<double> credito);
@@ -59,15 +61,15 @@ private:
     void IncluirLinhaExportacao(const TLinhaRazao& linha);
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const bool FGrafico = FParams.Flag("pImprimirGrafico");
-    const bool FContaTitulo = FParams.Flag("pContaTitulo", true);
-    const bool FContraPartida = FParams.Flag("pContraPartida", true);
-    const bool FChaveLcto = FParams.Flag("pChaveLcto", true);
+    TnpqPowerParam& FParams;
+    const bool FGrafico;
+    const bool FContaTitulo;
+    const bool FContraPartida;
+    const bool FChaveLcto;
     const TOpcoesCabecalho FCabecalho;
-    TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R3 = FParams["R3"], &R4 = FParams["R4"], &R5 = FParams["R5"];
-    TnpqParamItem &R6 = FParams["R6"], &R7 = FParams["R7"], &R8 = FParams["R8"], &R10 = FParams["R10"];
-    const TVariaveisLinha FVariaveis{FParams, {{"R", 10}}};
+    TnpqParamItem &R1, &R2, &R3, &R4, &R5;
+    TnpqParamItem &R6, &R7, &R8, &R10;
+    const TVariaveisLinha FVariaveis;
     const TLinhaQuebrada FLinha;
 
     TEmpresa FEmpresa;

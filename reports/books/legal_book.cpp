@@ -57,15 +57,20 @@ TOpcoesEncerramento EncerramentoDoLivro(const TnpqPowerParam& params, TSectionsT
             .espacoTermoRodape = TEspaco{}};
 }
 
+// Every part is built from the arguments, none from another member; the closing only keeps the header and the pagination by
+// reference.
 TLivroLegal::TLivroLegal(TnrwReport& report, TFormaLivro forma, THandlers handlers)
     : FReport{report},
-      FForma{std::move(forma)},
-      FHandlers{std::move(handlers)},
-      FDegrau{report.GetParams()[FForma.variavelEscada]},
+      FForma{forma},
+      FHandlers{handlers},
+      FDegrau{report.GetParams()[forma.variavelEscada]},
+      FCabecalho{report, forma.cabecalho},
+      FPaginacao{report, {.grafico = forma.grafico, .zebradas = forma.zebradas}},
+      FEncerramento{report, FCabecalho, FPaginacao, std::move(forma.encerramento)},
       FEventos{report,
                {.inicioPagina = [this] { IniciarPagina(); },
                 .antesSection = [this](int section) { AntesDaSection(section); },
-                .aposSection = FHandlers.aposSection}} {}
+                .aposSection = std::move(handlers.aposSection)}} {}
 
 void TLivroLegal::Abrir(const TEmpresa& empresa, TPeriodo periodo) {
     TerminarPagina();

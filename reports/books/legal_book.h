@@ -132,9 +132,9 @@ private:
     int FTotPagina = 0;
     bool FFechandoPagina = false;
 
-    TnCabecalhoRelatorio FCabecalho{FReport, FForma.cabecalho};
-    TPaginacao FPaginacao{FReport, {.grafico = FForma.grafico, .zebradas = FForma.zebradas}};
-    TEncerramento FEncerramento{FReport, FCabecalho, FPaginacao, FForma.encerramento};
+    TnCabecalhoRelatorio FCabecalho;
+    TPaginacao FPaginacao;
+    TEncerramento FEncerramento;
     // Last: its handlers reach the members above from the moment it is built.
     TEventos FEventos;
 };

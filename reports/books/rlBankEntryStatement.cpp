@@ -29,10 +29,21 @@ std::string SQLSaldoAnterior() {
 }
 
 struct TMapExtrato {
-    const TnClientDataSet& cds;
-    TField CODIGOEMPRESA = cds["CODIGOEMPRESA"], CODIGOESTAB = cds["CODIGOESTAB"], CONTACTB = cds["CONTACTB"];
-    TField DATALCTOBANC = cds["DATALCTOBANC"], NUMERODCTO = cds["NUMERODCTO"], DESCRBANCO = cds["DESCRBANCO"];
-    TField CONCILLCTOCTB = cds["CONCILLCTOCTB"], NATURLCTO = cds["NATURLCTO"], VALORLCTO = cds["VALORLCTO"];
+    // Every field is found in the dataset given, none through another member.
+    explicit TMapExtrato(const TnClientDataSet& dados)
+        : CODIGOEMPRESA{dados["CODIGOEMPRESA"]},
+          CODIGOESTAB{dados["CODIGOESTAB"]},
+          CONTACTB{dados["CONTACTB"]},
+          DATALCTOBANC{dados["DATALCTOBANC"]},
+          NUMERODCTO{dados["NUMERODCTO"]},
+          DESCRBANCO{dados["DESCRBANCO"]},
+          CONCILLCTOCTB{dados["CONCILLCTOCTB"]},
+          NATURLCTO{dados["NATURLCTO"]},
+          VALORLCTO{dados["VALORLCTO"]} {}
+
+    TField CODIGOEMPRESA, CODIGOESTAB, CONTACTB;
+    TField DATALCTOBANC, NUMERODCTO, DESCRBANCO;
+    TField CONCILLCTOCTB, NATURLCTO, VALORLCTO;
 };
 
 /// As a bank writes it: what raises the balance is a credit, whatever the account's nature.
@@ -45,9 +56,32 @@ int NaturezaDaConta(TCodigo empresa, const std::string& classif) {
     return natureza == ntCredora ? ntCredora : ntDevedora;
 }
 
+/// Balances mean nothing when only the reconciled or only the other lines are listed.
+bool ComSaldos(const TnpqPowerParam& params) {
+    return params.GetValues("pLancamentosConciliados") == "1;0" || params.GetValues("pLancamentosConciliados") == " ";
+}
+
 class TExtrato {
 public:
-    explicit TExtrato(TnrwReport& report) : FReport{report} {
+    // Every part is built from the arguments, none from another member.
+    explicit TExtrato(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FDados{report.MainDataSet()},
+          FLinha{report.MainDataSet()},
+          FDuasColunas{report.GetParams().Flag("pTipoValores", true)},
+          FComSaldos{ComSaldos(report.GetParams())},
+          R1{report.GetParams()["R1"]},
+          R2{report.GetParams()["R2"]},
+          R3{report.GetParams()["R3"]},
+          R4{report.GetParams()["R4"]},
+          R5{report.GetParams()["R5"]},
+          R6{report.GetParams()["R6"]},
+          R7{report.GetParams()["R7"]},
+          FVariaveis{report.GetParams(), {{"R", 7}}},
+          FCabecalho{report, CabecalhoSimples(report.GetParams().Texto("pCodigoEstab"))},
+          FProgresso{report, static_cast<std::size_t>(report.QtdLinhasPrincipal())},
+          FContinuacao{report, {{scContinuacao, {"C1"}}}} {
         const char* saldo = FComSaldos ? "Saldo" : "";
         FParams.SetValues("pColuna1", FDuasColunas ? "Débito" : "Valor");
         FParams.SetValues("pColuna2", FDuasColunas ? "Crédito" : saldo);
@@ -134,18 +168,16 @@ private:
     TnpqParamItem& ColunaDoLado(int lado) { return lado == ntDevedora ? R4 : R5; }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    TnClientDataSet& FDados = FReport.MainDataSet();
-    const TMapExtrato FLinha{FDados};
-    const bool FDuasColunas = FParams.Flag("pTipoValores", true);
-    /// Balances mean nothing when only the reconciled or only the other lines are listed.
-    const bool FComSaldos =
-        FParams.GetValues("pLancamentosConciliados") == "1;0" || FParams.GetValues("pLancamentosConciliados") == " ";
-    TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R3 = FParams["R3"], &R4 = FParams["R4"];
-    TnpqParamItem &R5 = FParams["R5"], &R6 = FParams["R6"], &R7 = FParams["R7"];
-    const TVariaveisLinha FVariaveis{FParams, {{"R", 7}}};
-    TnCabecalhoRelatorio FCabecalho{FReport, CabecalhoSimples(FParams.Texto("pCodigoEstab"))};
-    TProgresso FProgresso{FReport, static_cast<std::size_t>(FReport.QtdLinhasPrincipal())};
+    TnpqPowerParam& FParams;
+    TnClientDataSet& FDados;
+    const TMapExtrato FLinha;
+    const bool FDuasColunas;
+    const bool FComSaldos;
+    TnpqParamItem &R1, &R2, &R3, &R4;
+    TnpqParamItem &R5, &R6, &R7;
+    const TVariaveisLinha FVariaveis;
+    TnCabecalhoRelatorio FCabecalho;
+    TProgresso FProgresso;
     /// A separator precedes every account but the first.
     bool FOutraConta = false;
 
@@ -153,7 +185,7 @@ private:
     int FNatureza = ntDevedora;
     double FSaldo = 0;
     /// The heading of the account whose lines are printing, with its branch.
-    TContinuacao FContinuacao{FReport, {{scContinuacao, {"C1"}}}};
+    TContinuacao FContinuacao;
 };
 
 class TrlBankEntryStatement final : public TnrwBaseDll {

@@ -110,11 +110,9 @@ TOpcoesPaginacao OpcoesPaginacao(bool grafico) {
 
 class TTermos {
 public:
-    explicit TTermos(TnrwReport& report) : FReport{report} {
-        FParams.SetValues("pTituloDoLivro", TituloDoLivro(FTipoLivro));
-        FAssinaturas.assinContador = FlagEstrito(FParams, "pAssinCont");
-        FAssinaturas.codigoSocio = FParams.Texto("pCodigoSocio");
-    }
+    explicit TTermos(TnrwReport& report)
+        : TTermos{report, report.GetParams().Flag("pImprimirGrafico"), report.GetParams().Flag("pImprimeFrenteVerso"),
+                  LerNumeroLivro(report.GetParams())} {}
 
     /// Of the list's current row.
     void ImprimirEmpresa(const TnClientDataSet& empresas) {
@@ -263,25 +261,62 @@ private:
         if (FGrafico) FReport.RepPrintSection(scMoldura);
     }
 
+    // Every part is built from the arguments, none from another member.
+    TTermos(TnrwReport& report, bool grafico, bool frenteVerso, int numeroLivro)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FGrafico{grafico},
+          FFrenteVerso{frenteVerso},
+          FNumerarVerso{report.GetParams().Flag("pIncluiNumeracaoVerso")},
+          FTermo{report.GetParams().Inteiro("pTermo", tmAbertura)},
+          FTipoLivro{report.GetParams().Inteiro("pTipoLivroImp", lvDiario)},
+          FNumeroLivro{numeroLivro},
+          FUltimaFolhaDada{LerUltimaFolha(report.GetParams())},
+          FAssinaturas{MontarParamsAssinaturas(report.GetParams(), {scAssinaturas, scMaisAssinaturas, scEspacoGrafico})},
+          FTexto{report,
+                 {.grafico = grafico, .section = scTexto, .colunas = {{.variavel = "pTextoTermo", .objeto = "Memorando1"}}}},
+          FDado{report,
+                {.grafico = grafico,
+                 .section = scDado,
+                 .colunas = {{.variavel = "pTexto", .objeto = "Memorando2"}},
+                 .soNaPrimeira = {"pLegenda"}}},
+          FLivroAux{
+              report,
+              {.grafico = grafico, .section = scLivroAuxiliar, .colunas = {{.variavel = "pLivroAux", .objeto = "pLivroAux"}}}},
+          FCabecalho{report,
+                     {.livroFolha = true,
+                      .impressaoIndividual = report.GetParams().Flag("pImpressaoIndividual"),
+                      .frenteVerso = frenteVerso,
+                      .sections = {scCabecalho},
+                      .numeroFolha = 1,
+                      .numeroLivro = numeroLivro,
+                      .porFilial = report.GetParams().Flag("pImpRelCadaFilial")}},
+          FPaginacao{report, OpcoesPaginacao(grafico)},
+          FEventos{report,
+                   {.inicioPagina =
+                        [this] {
+                            ++FPaginasDaEmpresa;
+                            FCabecalho.ImpressaoCabecalho();
+                        },
+                    .antesSection = [this](int section) { FPaginacao.VerificarQuebraPagina(section); }}} {
+        FParams.SetValues("pTituloDoLivro", TituloDoLivro(FTipoLivro));
+        FAssinaturas.assinContador = FlagEstrito(FParams, "pAssinCont");
+        FAssinaturas.codigoSocio = FParams.Texto("pCodigoSocio");
+    }
+
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const bool FGrafico = FParams.Flag("pImprimirGrafico");
-    const bool FFrenteVerso = FParams.Flag("pImprimeFrenteVerso");
-    const bool FNumerarVerso = FParams.Flag("pIncluiNumeracaoVerso");
-    const int FTermo = FParams.Inteiro("pTermo", tmAbertura);
-    const int FTipoLivro = FParams.Inteiro("pTipoLivroImp", lvDiario);
-    const int FNumeroLivro = LerNumeroLivro(FParams);
-    const std::optional<int> FUltimaFolhaDada = LerUltimaFolha(FParams);
-    TRecParams FAssinaturas = MontarParamsAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas, scEspacoGrafico});
-    const TLinhaQuebrada FTexto{
-        FReport, {.grafico = FGrafico, .section = scTexto, .colunas = {{.variavel = "pTextoTermo", .objeto = "Memorando1"}}}};
-    const TLinhaQuebrada FDado{FReport,
-                               {.grafico = FGrafico,
-                                .section = scDado,
-                                .colunas = {{.variavel = "pTexto", .objeto = "Memorando2"}},
-                                .soNaPrimeira = {"pLegenda"}}};
-    const TLinhaQuebrada FLivroAux{
-        FReport, {.grafico = FGrafico, .section = scLivroAuxiliar, .colunas = {{.variavel = "pLivroAux", .objeto = "pLivroAux"}}}};
+    TnpqPowerParam& FParams;
+    const bool FGrafico;
+    const bool FFrenteVerso;
+    const bool FNumerarVerso;
+    const int FTermo;
+    const int FTipoLivro;
+    const int FNumeroLivro;
+    const std::optional<int> FUltimaFolhaDada;
+    TRecParams FAssinaturas;
+    const TLinhaQuebrada FTexto;
+    const TLinhaQuebrada FDado;
+    const TLinhaQuebrada FLivroAux;
 
     TEmpresa FEmpresa;
     std::string FDescPaginas;
@@ -292,23 +327,10 @@ private:
     bool FImpEspacoReservado = false;
     std::optional<TCodigo> FEmpresaAvisada;
 
-    TnCabecalhoRelatorio FCabecalho{FReport,
-                                    {.livroFolha = true,
-                                     .impressaoIndividual = FParams.Flag("pImpressaoIndividual"),
-                                     .frenteVerso = FFrenteVerso,
-                                     .sections = {scCabecalho},
-                                     .numeroFolha = 1,
-                                     .numeroLivro = FNumeroLivro,
-                                     .porFilial = FParams.Flag("pImpRelCadaFilial")}};
-    TPaginacao FPaginacao{FReport, OpcoesPaginacao(FGrafico)};
+    TnCabecalhoRelatorio FCabecalho;
+    TPaginacao FPaginacao;
     // Last: its handlers reach the header and the page breaks from the moment it is built.
-    TEventos FEventos{FReport,
-                      {.inicioPagina =
-                           [this] {
-                               ++FPaginasDaEmpresa;
-                               FCabecalho.ImpressaoCabecalho();
-                           },
-                       .antesSection = [this](int section) { FPaginacao.VerificarQuebraPagina(section); }}};
+    TEventos FEventos;
 };
 
 class TrlBookOpeningClosingNotice final : public TnrwBaseDll {

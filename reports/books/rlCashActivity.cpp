@@ -33,7 +33,16 @@ int LinhasDoHistorico(const std::string& historico) {
 /// engine may close a page at any band, so the footer is kept up to date with every line.
 class TTransporte {
 public:
-    explicit TTransporte(TnpqPowerParam& params) : FParams{params} { params.SetValues("C1", "Saldo de transporte"); }
+    // Every part is built from the arguments, none from another member.
+    explicit TTransporte(TnpqPowerParam& params)
+        : FParams{params},
+          D1{params["D1"]},
+          D2{params["D2"]},
+          D3{params["D3"]},
+          D4{params["D4"]},
+          FTextoTotalFolha{params["pTextoTotalFolha"]} {
+        params.SetValues("C1", "Saldo de transporte");
+    }
 
     void IniciarConta(double saldo, int natureza) {
         FSaldo = saldo;
@@ -71,8 +80,8 @@ public:
 
 private:
     TnpqPowerParam& FParams;
-    TnpqParamItem &D1 = FParams["D1"], &D2 = FParams["D2"], &D3 = FParams["D3"], &D4 = FParams["D4"];
-    TnpqParamItem& FTextoTotalFolha = FParams["pTextoTotalFolha"];
+    TnpqParamItem &D1, &D2, &D3, &D4;
+    TnpqParamItem& FTextoTotalFolha;
     int FNatureza = ntDevedora;
     double FSaldo = 0;
     // Of the open page.
@@ -82,10 +91,7 @@ private:
 
 class TMovimentoCaixa {
 public:
-    explicit TMovimentoCaixa(TnrwReport& report) : FReport{report} {
-        ExibirUsuario(FParams);
-        ExibirMoeda(FParams);
-    }
+    explicit TMovimentoCaixa(TnrwReport& report) : TMovimentoCaixa{report, PeriodoEstrito(report.GetParams())} {}
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         VerificarEmpresa(FReport, empresa.codigo);
@@ -113,6 +119,29 @@ public:
     }
 
 private:
+    // Every part is built from the arguments, none from another member.
+    TMovimentoCaixa(TnrwReport& report, const TPeriodo& periodo)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FPeriodo{periodo},
+          FQuebra{InteiroEstrito(report.GetParams(), "pQuebra")},
+          FCodigoMoeda{report.GetParams().Codigo("pCodigoMoeda")},
+          FFiltro{CarregarFiltroAtivo(report, periodo.final)},
+          R1{report.GetParams()["R1"]},
+          R2{report.GetParams()["R2"]},
+          R3{report.GetParams()["R3"]},
+          R4{report.GetParams()["R4"]},
+          R5{report.GetParams()["R5"]},
+          FContasCtb{report.GetParams().Texto("pContaCtb"), report.GetParams().Codigo("pCodigoIdioma")},
+          FTransporte{report.GetParams()},
+          FCabecalho{report, LerCabecalhoCaixa(report.GetParams(), scCabecalho, scTitulos)},
+          FEventos{
+              report,
+              {.inicioPagina = [this] { FCabecalho.ImpressaoCabecalho(); }, .aposPagina = [this] { FTransporte.AposPagina(); }}} {
+        ExibirUsuario(FParams);
+        ExibirMoeda(FParams);
+    }
+
     /// Of all the accounts at once, since a count apart would read each account's entries twice.
     std::map<TCodigo, int> ContarLancamentos(const TEmpresa& empresa, TCodigo moedaFuncional, TnClientDataSet& contas,
                                              const TField& CONTACTB) {
@@ -182,19 +211,18 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TPeriodo FPeriodo = PeriodoEstrito(FParams);
-    const int FQuebra = InteiroEstrito(FParams, "pQuebra");
-    const TCodigo FCodigoMoeda = FParams.Codigo("pCodigoMoeda");
-    const std::optional<TFiltroLctoCtb> FFiltro = CarregarFiltroAtivo(FReport, FPeriodo.final);
-    TnpqParamItem &R1 = FParams["R1"], &R2 = FParams["R2"], &R3 = FParams["R3"], &R4 = FParams["R4"], &R5 = FParams["R5"];
+    TnpqPowerParam& FParams;
+    const TPeriodo FPeriodo;
+    const int FQuebra;
+    const TCodigo FCodigoMoeda;
+    const std::optional<TFiltroLctoCtb> FFiltro;
+    TnpqParamItem &R1, &R2, &R3, &R4, &R5;
 
-    TnContaParcial FContasCtb{FParams.Texto("pContaCtb"), FParams.Codigo("pCodigoIdioma")};
-    TTransporte FTransporte{FParams};
-    TnCabecalhoRelatorio FCabecalho{FReport, LerCabecalhoCaixa(FParams, scCabecalho, scTitulos)};
+    TnContaParcial FContasCtb;
+    TTransporte FTransporte;
+    TnCabecalhoRelatorio FCabecalho;
     // Last: its handlers reach the members above from the moment it is built.
-    TEventos FEventos{
-        FReport, {.inicioPagina = [this] { FCabecalho.ImpressaoCabecalho(); }, .aposPagina = [this] { FTransporte.AposPagina(); }}};
+    TEventos FEventos;
 };
 
 class TrlCashActivity final : public TRelatorioEmpresaAtiva<> {

@@ -31,7 +31,32 @@ constexpr int LimiteCorpoPagina = 176;
 
 class TDiarioGerencial {
 public:
-    explicit TDiarioGerencial(TnrwReport& report) : FReport{report} {
+    // Every part is built from the arguments, none from another member.
+    explicit TDiarioGerencial(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FPorConta{AgrupaPorConta(report.GetParams())},
+          FGrafico{report.GetParams().Flag("pImprimirModoGrafico")},
+          FImpRelCadaFilial{FlagEstrito(report.GetParams(), "pImpRelCadaFilial")},
+          R1{report.GetParams()["R1"]},
+          R6{report.GetParams()["R6"]},
+          R7{report.GetParams()["R7"]},
+          R14{report.GetParams()["R14"]},
+          FLinha{report,
+                 {.grafico = report.GetParams().Flag("pImprimirModoGrafico"),
+                  .section = scLinha,
+                  .colunas = {{.variavel = "R5", .objeto = "Memorando1"}, {.variavel = "R4", .objeto = "Memorando2"}},
+                  .soNaPrimeira = {"R6", "R7", "R14"}}},
+          FFonte{report},
+          FCabecalho{report, LerOpcoesCabecalho(report.GetParams(), {}, {scCabecalho})},
+          FPaginacao{report,
+                     {.grafico = report.GetParams().Flag("pImprimirModoGrafico"),
+                      .sectionFecho = scFecho,
+                      .espaco = EspacoComFecho({scGrupo, scData, scLinha, scAntesDaData, scFimDoGrupo}, {scFecho, 3}),
+                      .zebradas = {scGrupo, scData, scLinha, scAntesDaData}}},
+          FEventos{
+              report,
+              {.inicioPagina = [this] { IniciarPagina(); }, .antesSection = [this](int section) { AntesDaSection(section); }}} {
         ConfigurarTitulo(FParams, "Diário");
         if (FGrafico) FParams.SetValues("pTituloRelat", AnsiUpperCase(FParams.GetValues("pTituloRelat")));
     }
@@ -137,18 +162,13 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const bool FPorConta = AgrupaPorConta(FParams);
-    const bool FGrafico = FParams.Flag("pImprimirModoGrafico");
-    const bool FImpRelCadaFilial = FlagEstrito(FParams, "pImpRelCadaFilial");
-    TnpqParamItem &R1 = FParams["R1"], &R6 = FParams["R6"], &R7 = FParams["R7"], &R14 = FParams["R14"];
+    TnpqPowerParam& FParams;
+    const bool FPorConta;
+    const bool FGrafico;
+    const bool FImpRelCadaFilial;
+    TnpqParamItem &R1, &R6, &R7, &R14;
     /// The narrative and the credit's caption may both wrap, each in its own column.
-    const TLinhaQuebrada FLinha{
-        FReport,
-        {.grafico = FGrafico,
-         .section = scLinha,
-         .colunas = {{.variavel = "R5", .objeto = "Memorando1"}, {.variavel = "R4", .objeto = "Memorando2"}},
-         .soNaPrimeira = {"R6", "R7", "R14"}}};
+    const TLinhaQuebrada FLinha;
 
     /// Of the company's last line.
     std::optional<TPosicao> FAnterior;
@@ -157,16 +177,11 @@ private:
     bool FContinuaDia = false;
     std::string FTituloGrupo;
 
-    TFonteRazaoGer FFonte{FReport};
-    TnCabecalhoRelatorio FCabecalho{FReport, LerOpcoesCabecalho(FParams, {}, {scCabecalho})};
-    TPaginacao FPaginacao{FReport,
-                          {.grafico = FGrafico,
-                           .sectionFecho = scFecho,
-                           .espaco = EspacoComFecho({scGrupo, scData, scLinha, scAntesDaData, scFimDoGrupo}, {scFecho, 3}),
-                           .zebradas = {scGrupo, scData, scLinha, scAntesDaData}}};
+    TFonteRazaoGer FFonte;
+    TnCabecalhoRelatorio FCabecalho;
+    TPaginacao FPaginacao;
     // Last: its handlers reach the members above from the moment it is built.
-    TEventos FEventos{
-        FReport, {.inicioPagina = [this] { IniciarPagina(); }, .antesSection = [this](int section) { AntesDaSection(section); }}};
+    TEventos FEventos;
 };
 
 class TrlCostCenterJournal final : public TRelatorioEmpresaAtiva<> {

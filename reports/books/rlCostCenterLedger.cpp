@@ -13,7 +13,22 @@ constexpr int LimiteCorpoPagina = 112;
 
 class TRazaoGerencial {
 public:
-    explicit TRazaoGerencial(TnrwReport& report) : FReport{report} {
+    // Every part is built from the arguments, none from another member.
+    explicit TRazaoGerencial(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FGrafico{report.GetParams().Flag("pGrafico")},
+          FAssinaturas{LerAssinaturas(report.GetParams(), {scAssinaturas, scMaisAssinaturas})},
+          FLinhas{report},
+          FFonte{report, {"pCodigoMoeda", "pCodigoIdioma", "pListarSaldo"}},
+          FCabecalho{report, LerOpcoesCabecalho(report.GetParams(), {}, {scCabecalho}, scTitulos)},
+          FPaginacao{
+              report,
+              {.grafico = report.GetParams().Flag("pGrafico"),
+               .sectionFecho = scFecho,
+               .espaco = EspacoComFecho(
+                   {scLinha, scGrupo, scFimDoGrupo, scTotal, scEspaco, scSaldo, scAssinaturas, scMaisAssinaturas}, {scFecho}),
+               .zebradas = {scLinha, scGrupo, scTotal, scSaldo}}} {
         ConfigurarTitulo(FParams, "Razão");
         if (FGrafico)
             FParams.SetValues("pTituloRelat", StringReplace(AnsiUpperCase(FParams.GetValues("pTituloRelat")), " X ", " x "));
@@ -50,19 +65,13 @@ public:
 
 private:
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const bool FGrafico = FParams.Flag("pGrafico");
-    TRecParams FAssinaturas = LerAssinaturas(FParams, {scAssinaturas, scMaisAssinaturas});
-    TLinhasRazaoGer FLinhas{FReport};
-    TFonteRazaoGer FFonte{FReport, {"pCodigoMoeda", "pCodigoIdioma", "pListarSaldo"}};
-    TnCabecalhoRelatorio FCabecalho{FReport, LerOpcoesCabecalho(FParams, {}, {scCabecalho}, scTitulos)};
-    TPaginacao FPaginacao{
-        FReport,
-        {.grafico = FGrafico,
-         .sectionFecho = scFecho,
-         .espaco = EspacoComFecho({scLinha, scGrupo, scFimDoGrupo, scTotal, scEspaco, scSaldo, scAssinaturas, scMaisAssinaturas},
-                                  {scFecho}),
-         .zebradas = {scLinha, scGrupo, scTotal, scSaldo}}};
+    TnpqPowerParam& FParams;
+    const bool FGrafico;
+    TRecParams FAssinaturas;
+    TLinhasRazaoGer FLinhas;
+    TFonteRazaoGer FFonte;
+    TnCabecalhoRelatorio FCabecalho;
+    TPaginacao FPaginacao;
 };
 
 class TrlCostCenterLedger final : public TRelatorioEmpresaAtiva<> {

@@ -13,7 +13,14 @@ namespace {
 
 class TRazao {
 public:
-    explicit TRazao(TnrwReport& report) : FReport{report} {
+    // Every part is built from the arguments, none from another member.
+    explicit TRazao(TnrwReport& report)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FPeriodo{PeriodoEstrito(report.GetParams())},
+          FTipoSaldoCtb{report.GetParams().Inteiro("pTipoSaldoCtb")},
+          FLinhasDoChamador{DataSetDoChamador(report, "pClientRefer")},
+          FPaginas{report} {
         ExibirMoeda(FParams);
         ExibirUsuario(FParams);
         FParams.SetValues("pTipoSaldoCtb", FTipoSaldoCtb == tsSocietario ? "Razão – Societário" : "Razão – Fiscal");
@@ -57,12 +64,12 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const TPeriodo FPeriodo = PeriodoEstrito(FParams);
-    const int FTipoSaldoCtb = FParams.Inteiro("pTipoSaldoCtb");
-    TnClientDataSet* const FLinhasDoChamador = DataSetDoChamador(FReport, "pClientRefer");
+    TnpqPowerParam& FParams;
+    const TPeriodo FPeriodo;
+    const int FTipoSaldoCtb;
+    TnClientDataSet* const FLinhasDoChamador;
     std::optional<TProvedor> FProvedor;
-    TPaginasRazao FPaginas{FReport};
+    TPaginasRazao FPaginas;
 };
 
 /// Its F6 button stays enabled whatever the options say.

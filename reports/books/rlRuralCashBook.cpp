@@ -1,5 +1,7 @@
 // The rural producer's cash book: month by month, whole, as one partner's share or by property, and on request with each month's
 // trial balance.
+#include <vector>
+
 #include "cash_days.h"
 #include "frame/events.h"
 #include "frame/federal_number.h"
@@ -49,14 +51,24 @@ TOpcoesCabecalho OpcoesCabecalho(const TnpqPowerParam& params) {
     return opcoes;
 }
 
+/// The months of the period, the first and the last cut to it.
+std::vector<TPeriodo> MesesDoPeriodo(TPeriodo periodo) {
+    auto linhas = GerarDataPeriodo(periodo);
+    const auto inicio = linhas["DataInicial"], fim = linhas["DataFinal"];
+    std::vector<TPeriodo> meses;
+    for (linhas.First(); !linhas.Eof(); linhas.Next()) meses.push_back({inicio.AsDate(), fim.AsDate()});
+    return meses;
+}
+
 class TCaixaRural {
 public:
-    explicit TCaixaRural(TnrwReport& report) : FReport{report} {}
+    explicit TCaixaRural(TnrwReport& report)
+        : TCaixaRural{report, report.GetParams().Texto("pBasePerc"), FlagEstrito(report.GetParams(), "pTotalizacaoMensal"),
+                      MesesDoPeriodo(PeriodoEstrito(report.GetParams()))} {}
 
     void ImprimirEmpresa(const TEmpresa& empresa) {
         std::vector<TTrechoCaixa> meses;
-        for (FMeses.First(); !FMeses.Eof(); FMeses.Next())
-            meses.push_back({.periodo = {FMeses["DataInicial"].AsDate(), FMeses["DataFinal"].AsDate()}});
+        for (const auto& mes : FMeses) meses.push_back({.periodo = mes});
         if (meses.empty() || !FDias.IniciarEmpresa(empresa, meses)) return;
         const auto socio = FBase == BaseSocio ? LerSocio(empresa.codigo, FParams.Codigo("pCodigoSocio")) : std::nullopt;
         if (FBase == BaseSocio && !socio) return;
@@ -64,8 +76,7 @@ public:
         FCabecalho.Executar(empresa.codigo);
         FParams.SetValues("pNomeSocio", socio ? socio->nome : "");
         FParams.SetValues("pCNPJ", socio ? socio->inscricao : "");
-        for (FMeses.First(); !FMeses.Eof(); FMeses.Next()) {
-            const TPeriodo mes{FMeses["DataInicial"].AsDate(), FMeses["DataFinal"].AsDate()};
+        for (const auto& mes : FMeses) {
             ExibirPeriodo(FParams, mes);
             const bool impresso = FDias.Imprimir({mes, socio ? socio->percentual : 100});
             if (impresso && FTotalizacaoMes) ImprimirBalanceteMensal(empresa, mes, socio);
@@ -74,6 +85,26 @@ public:
     }
 
 private:
+    // Every part is built from the arguments, none from another member. The filter is told of at the end of the first month.
+    TCaixaRural(TnrwReport& report, const std::string& base, bool totalizacaoMes, const std::vector<TPeriodo>& meses)
+        : FReport{report},
+          FParams{report.GetParams()},
+          FBase{base},
+          FTotalizacaoMes{totalizacaoMes},
+          FMeses{meses},
+          FDias{report,
+                {.ordem = TOrdemCaixa::ImovelEConta,
+                 .porImovel = base == BaseImovel,
+                 .recuoContrapartida = base == BaseSocio ? 0 : RecuoContrapartida,
+                 .descreveSinteticas = true,
+                 .balancetePorTrecho = totalizacaoMes},
+                meses.empty() ? TData{} : meses.front().final},
+          FCabecalho{report, OpcoesCabecalho(report.GetParams())},
+          FEventos{report, {.inicioPagina = [this] {
+                       FCabecalho.ImpressaoCabecalho();
+                       FDias.AposCabecalho();
+                   }}} {}
+
     // Its sheets are this book's, so the numbering goes there and comes back.
     void ImprimirBalanceteMensal(const TEmpresa& empresa, TPeriodo mes, const std::optional<TSocio>& socio) {
         const auto modulo = CriarDMNovo<TnDMReport>("rrTrialMovements");
@@ -94,23 +125,14 @@ private:
     }
 
     TnrwReport& FReport;
-    TnpqPowerParam& FParams = FReport.GetParams();
-    const std::string FBase = FParams.Texto("pBasePerc");
-    const bool FTotalizacaoMes = FlagEstrito(FParams, "pTotalizacaoMensal");
-    TnClientDataSet FMeses = GerarDataPeriodo(PeriodoEstrito(FParams));
-    TDiasCaixa FDias{FReport,
-                     {.ordem = TOrdemCaixa::ImovelEConta,
-                      .porImovel = FBase == BaseImovel,
-                      .recuoContrapartida = FBase == BaseSocio ? 0 : RecuoContrapartida,
-                      .descreveSinteticas = true,
-                      .balancetePorTrecho = FTotalizacaoMes},
-                     FMeses["DataFinal"].AsDate()};
-    TnCabecalhoRelatorio FCabecalho{FReport, OpcoesCabecalho(FParams)};
+    TnpqPowerParam& FParams;
+    const std::string FBase;
+    const bool FTotalizacaoMes;
+    const std::vector<TPeriodo> FMeses;
+    TDiasCaixa FDias;
+    TnCabecalhoRelatorio FCabecalho;
     // Last: it prints the header above, and names a day that goes on, whenever a page starts, from the moment it is built.
-    TEventos FEventos{FReport, {.inicioPagina = [this] {
-                          FCabecalho.ImpressaoCabecalho();
-                          FDias.AposCabecalho();
-                      }}};
+    TEventos FEventos;
 };
 
 class TrlRuralCashBook final : public TnrwBaseDll {

@@ -23,9 +23,10 @@ public:
         bool grafico = false;
         int section = SemSection;
         std::vector<TColuna> colunas;
-        // The line's other display parameters, by the band that shows them.
-        TNomes soNaPrimeira;
-        TNomes soNaUltima;
+        // The line's other display parameters, by the band that shows them. Held here, so that options returned or kept by value
+        // still name them.
+        std::vector<std::string_view> soNaPrimeira;
+        std::vector<std::string_view> soNaUltima;
     };
 
     TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes);
