@@ -54,7 +54,7 @@ void TLinhasAcompanhamento::Imprimir(std::span<const TLinhaPivo> linhas) {
 int TLinhasAcompanhamento::LinhasJuntas(std::span<const TLinhaPivo> aPartir) const {
     const auto imprime = [&](const TLinhaPivo& linha) { return !PassaDoNivel(linha.classif, FNivel); };
     const auto& conta = aPartir.front();
-    const auto [juntas, totais] = FTotais.Juntas(
+    const auto [juntas, totais, semBrancas] = FTotais.Juntas(
         aPartir, FTotalEmBaixo, imprime, [](const TLinhaPivo& linha) { return linha.Sintetica(); },
         [](const TLinhaPivo& linha, const TLinhaPivo& total) { return EstaSob(linha.classif, total.classif); });
     // A line's figures take a band for each block, a title's wait for its total; blank lines set titles and totals apart.

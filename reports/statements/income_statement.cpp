@@ -179,7 +179,7 @@ private:
     /// total after a blank line but the first, as each group may be.
     void ManterComOsTotais(std::span<const TLinhaResultado> aPartir, const TTotaisEmBaixo<TLinhaResultado>& grupos,
                            auto&& imprime) {
-        const auto [juntas, totais] = grupos.Juntas(
+        const auto [juntas, totais, semBrancas] = grupos.Juntas(
             aPartir, /*emBaixo=*/true, imprime, [](const TLinhaResultado& linha) { return linha.Grupo(); },
             [](const TLinhaResultado& linha, const TLinhaResultado& grupo) { return EstaSob(linha.classif, grupo.classif); });
         if (juntas == 1 && totais == 0) return;
