@@ -91,7 +91,9 @@ void TEncerramento::ManterJuntas(const TEspaco& antes) {
 }
 
 void TEncerramento::ManterLinhasJuntas(TPaginacao& paginacao, int section, TLinhasJuntas juntas) {
-    if (!FImprimeRecTodasFolhas) return paginacao.ManterJuntas(section, juntas);
+    const TSectionQtd brancas[]{{FOpcoes.termo.espaco, juntas.brancas}};
+    const auto antes = juntas.brancas > 0 ? std::span{brancas} : std::span<const TSectionQtd>{};
+    if (!FImprimeRecTodasFolhas) return paginacao.ManterJuntas(antes, section, juntas.linhas);
     if (juntas.linhas > 1 || juntas.brancas > 0) ManterJuntas({{section, juntas.linhas}, {FOpcoes.termo.espaco, juntas.brancas}});
 }
 

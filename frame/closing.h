@@ -84,7 +84,7 @@ public:
     void ManterLinhasJuntas(TPaginacao& paginacao, int section, int linhas) {
         ManterLinhasJuntas(paginacao, section, TLinhasJuntas{.linhas = linhas});
     }
-    /// The same with the blank lines of the term's spacing band that print among them.
+    /// The same with the blank lines that print among them, in the band that spaces the term.
     void ManterLinhasJuntas(TPaginacao& paginacao, int section, TLinhasJuntas juntas);
 
     /// True while its own bands print; a before-section handler then leaves them alone.
