@@ -57,8 +57,10 @@ void ImprimirArvore(TnrwReport& report, const TArvore& arvore, const std::functi
         prepararLinha();
         params.SetValues("R1", linha.sintetica ? "S" : "");
         if (linha.sintetica && pularLinha) report.RepPrintSection(scLinhaEmBranco);
-        const auto juntas = LinhasDoTitulo(std::span<const TLinhaArvore>{linhas}.subspan(indice), [](const auto&) { return true; });
-        ManterTituloJunto(report, {scLinha, scLinhaEmBranco}, juntas, pularLinha);
+        const auto juntas = LinhasEBrancasDoTitulo(
+            std::span<const TLinhaArvore>{linhas}.subspan(indice), [](const auto&) { return true; },
+            BrancaAntesDosTitulos(pularLinha));
+        ManterTituloJunto(report, {scLinha, scLinhaEmBranco}, juntas);
         report.RepPrintSection(scLinha);
         if (InformarProgresso(report, dados)) return;
     }
