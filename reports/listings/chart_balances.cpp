@@ -113,7 +113,7 @@ private:
             FParams.SetValues("R6", FormatValorCtb(saldo.credito));
         }
         FSaldoAtual.Escrever(saldo.saldoAtual);
-        if (FPularLinha && saldo.Sintetica()) FReport.RepPrintSection(scLinhaEmBranco);
+        if (BrancaAntesDosTitulos(FPularLinha)(saldo, nullptr)) FReport.RepPrintSection(scLinhaEmBranco);
         ManterTituloJunto(FReport, {scConta, scLinhaEmBranco}, juntas);
         FReport.RepPrintSection(scConta);
     }

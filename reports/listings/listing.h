@@ -54,5 +54,5 @@ struct TLinhasDoPlano {
 void ManterTituloJunto(TnrwReport& report, TLinhasDoPlano sections, TLinhasJuntas juntas);
 /// A blank line comes before each title when asked.
 inline auto BrancaAntesDosTitulos(bool pularLinha) {
-    return [pularLinha](const auto& linha, const auto* /*acima*/) { return pularLinha && linha.Sintetica(); };
+    return [pularLinha](const auto& linha, auto /*acima*/) { return pularLinha && linha.Sintetica(); };
 }

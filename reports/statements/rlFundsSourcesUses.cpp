@@ -105,10 +105,10 @@ private:
         MostrarObjetos(FReport, {"pPeriodoAtual", "pPeriodoLogoAtual", "Etiqueta11", "Etiqueta12"}, !FInclPerAnt);
     }
 
-    /// The sign alone decides the parentheses, whatever the line's nature.
     /// A blank line comes before each group when asked.
     bool Separada(const TLinhaDemonstrativo& linha) const { return FPularLinha && linha.Grupo(); }
 
+    /// The sign alone decides the parentheses, whatever the line's nature.
     void ImprimirLinha(const TLinhaComparada& comparada) {
         const auto& [linha, atual, anterior] = comparada;
         FDescricao.SetValue(linha.Texto(FEnfase));
