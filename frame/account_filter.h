@@ -30,6 +30,11 @@ public:
 
     /// Told each line, and whether it is such a company line. True for the first line after that account's branches.
     bool TerminaAntesDe(TCodigo conta, bool somaFiliais);
+    /// The same, told beforehand of a line that prints just under a title or a company line, `acima`: only a company line's
+    /// branches end there, with no branch line printed.
+    bool TerminaAbaixoDe(TCodigo acima, bool acimaSomaFiliais, TCodigo conta) const {
+        return FSoAlgumas && acimaSomaFiliais && acima != conta;
+    }
     void Descartar() { FConta.reset(); }
 
 private:

@@ -91,9 +91,11 @@ void TEncerramento::ManterJuntas(const TEspaco& antes) {
     if (!FReport.CanPrintSection(espaco)) FinalizarPagina();
 }
 
-void TEncerramento::ManterLinhasJuntas(TPaginacao& paginacao, int section, int linhas) {
-    if (!FImprimeRecTodasFolhas) return paginacao.ManterJuntas(section, linhas);
-    if (linhas > 1) ManterJuntas({{section, linhas}});
+void TEncerramento::ManterLinhasJuntas(TPaginacao& paginacao, int section, TLinhasJuntas juntas) {
+    const TSectionQtd brancas[]{{FOpcoes.termo.espaco, juntas.brancas}};
+    const auto antes = juntas.brancas > 0 ? std::span{brancas} : std::span<const TSectionQtd>{};
+    if (!FImprimeRecTodasFolhas) return paginacao.ManterJuntas(antes, section, juntas.linhas);
+    if (juntas.linhas > 1 || juntas.brancas > 0) ManterJuntas({{section, juntas.linhas}, {FOpcoes.termo.espaco, juntas.brancas}});
 }
 
 void TEncerramento::FinalizarFolha() {

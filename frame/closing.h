@@ -81,7 +81,11 @@ public:
     void FinalizarFolha();
     /// Lines that must share a page, as a total and the line above it: unless they fit, the page ends, and with the term on every
     /// sheet they must fit above the room that the foot keeps for it, or the sheet gets its term first.
-    void ManterLinhasJuntas(TPaginacao& paginacao, int section, int linhas);
+    void ManterLinhasJuntas(TPaginacao& paginacao, int section, int linhas) {
+        ManterLinhasJuntas(paginacao, section, TLinhasJuntas{.linhas = linhas});
+    }
+    /// The same with the blank lines that print among them, in the band that spaces the term.
+    void ManterLinhasJuntas(TPaginacao& paginacao, int section, TLinhasJuntas juntas);
 
     /// True while its own bands print; a before-section handler then leaves them alone.
     bool Imprimindo() const { return FImprimindoReconhecimento; }

@@ -87,6 +87,11 @@ void TPaginacao::ManterJuntas(std::span<const TSectionQtd> antes, int section, i
     if (!FReport.CanPrintSection(juntas)) FinalizarPagina();
 }
 
+void TPaginacao::ManterJuntas(int section, TLinhasJuntas juntas) {
+    const TSectionQtd brancas[]{{FOpcoes.sectionEspaco, juntas.brancas}};
+    ManterJuntas(juntas.brancas > 0 ? std::span{brancas} : std::span<const TSectionQtd>{}, section, juntas.linhas);
+}
+
 void TPaginacao::Zebrar(int section) {
     if (!FOpcoes.grafico) return;
     if (Contem(FOpcoes.zebradas, section)) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "host/classification.h"
@@ -38,34 +39,52 @@ int LinhasDoCabecalho(std::span<const TLinha> linhas, auto&& imprime, auto&& enc
     }
     return juntas;
 }
-/// The lines of LinhasDoCabecalho, and how many blank lines that set them apart print among them: `separada(linha, acima)` tells
-/// whether a blank line comes before a line printed after `acima`, which is `anterior` for the first one, or null.
+/// How many blank lines print among the first `quantas` of `linhas` that print, the first of which does: `separada(linha, acima)`
+/// tells whether a blank line comes before a line printed after `acima`. The blank line before the first has printed already, if it
+/// has one; a fit that asks for it too adds `separada(linhas.front(), anterior)`, with the line printed before, or null.
+template <class TLinha>
+int BrancasEntre(std::span<const TLinha> linhas, int quantas, auto&& imprime, auto&& separada) {
+    int brancas = 0;
+    const TLinha* acima = &linhas.front();
+    for (const auto& linha : linhas.subspan(1)) {
+        if (quantas <= 1) break;
+        if (!imprime(linha)) continue;
+        if (separada(linha, acima)) ++brancas;
+        acima = &linha;
+        --quantas;
+    }
+    return brancas;
+}
+/// The lines of LinhasDoCabecalho, and the blank lines of BrancasEntre among them.
 struct TLinhasJuntas {
     int linhas = 1;
     int brancas = 0;
 };
 template <class TLinha>
-TLinhasJuntas LinhasEBrancasDoCabecalho(std::span<const TLinha> linhas, const TLinha* anterior, auto&& imprime, auto&& encabeca,
-                                        auto&& separada) {
-    TLinhasJuntas juntas{.linhas = LinhasDoCabecalho(linhas, imprime, encabeca)};
-    const TLinha* acima = anterior;
-    int contadas = 0;
-    for (const auto& linha : linhas) {
-        if (contadas == juntas.linhas) break;
-        if (&linha != &linhas.front() && !imprime(linha)) continue;
-        if (separada(linha, acima)) ++juntas.brancas;
-        acima = &linha;
-        ++contadas;
-    }
+TLinhasJuntas LinhasEBrancasDoCabecalho(std::span<const TLinha> linhas, auto&& imprime, auto&& encabeca, auto&& separada) {
+    const int juntas = LinhasDoCabecalho(linhas, imprime, encabeca);
+    return {.linhas = juntas, .brancas = BrancasEntre(linhas, juntas, imprime, separada)};
+}
+/// The same when the blank line before the first prints after the fit: `anterior` is the line printed before it, or null.
+template <class TLinha>
+TLinhasJuntas LinhasEBrancasDoCabecalho(std::span<const TLinha> linhas, std::type_identity_t<const TLinha*> anterior,
+                                        auto&& imprime, auto&& encabeca, auto&& separada) {
+    TLinhasJuntas juntas = LinhasEBrancasDoCabecalho(linhas, imprime, encabeca, separada);
+    if (separada(linhas.front(), anterior)) ++juntas.brancas;
     return juntas;
 }
 /// The same for the rows of a chart, whose headings are the titles (`Sintetica()`), each under the one before by `classif`.
 template <class TLinha>
+TLinhasJuntas LinhasEBrancasDoTitulo(std::span<const TLinha> linhas, auto&& imprime, auto&& separada) {
+    if (!linhas.front().Sintetica()) return {};
+    return LinhasEBrancasDoCabecalho(
+        linhas, imprime,
+        [](const TLinha& linha, const TLinha& acima) { return linha.Sintetica() && EstaSob(linha.classif, acima.classif); },
+        separada);
+}
+template <class TLinha>
 int LinhasDoTitulo(std::span<const TLinha> linhas, auto&& imprime) {
-    if (!linhas.front().Sintetica()) return 1;
-    return LinhasDoCabecalho(linhas, imprime, [](const TLinha& linha, const TLinha& acima) {
-        return linha.Sintetica() && EstaSob(linha.classif, acima.classif);
-    });
+    return LinhasEBrancasDoTitulo(linhas, imprime, [](const TLinha&, const TLinha*) { return false; }).linhas;
 }
 
 /// The headings of the block whose lines are printing, level by level (a day, and a counterpart under it), which a page that goes
@@ -111,6 +130,15 @@ int LinhasDoGrupo(std::span<const TElemento> linhas, auto&& imprime, TProjecao l
     });
 }
 
+/// The same with the blank lines among them, and before the first, which print after the fit: see LinhasEBrancasDoCabecalho.
+template <class TElemento, class TProjecao = std::identity>
+TLinhasJuntas LinhasEBrancasDoGrupo(std::span<const TElemento> linhas, std::type_identity_t<const TElemento*> anterior,
+                                    auto&& imprime, auto&& separada, TProjecao linha = {}) {
+    const int juntas = LinhasDoGrupo(linhas, imprime, linha);
+    return {.linhas = juntas,
+            .brancas = BrancasEntre(linhas, juntas, imprime, separada) + (separada(linhas.front(), anterior) ? 1 : 0)};
+}
+
 /// For a band that only sets others apart: at the foot of a page it is left out, rather than starting the next one.
 void ImprimirSeCouber(TnrwReport& report, int section);
 void ImprimirSections(TnrwReport& report, std::initializer_list<int> sections);
@@ -153,6 +181,8 @@ public:
     void ManterJuntas(int section, int linhas) { ManterJuntas({}, section, linhas); }
     /// The same with the bands `antes` above them, such as the headings that those lines open.
     void ManterJuntas(std::span<const TSectionQtd> antes, int section, int linhas);
+    /// The same with the blank lines (`sectionEspaco`) that print among them.
+    void ManterJuntas(int section, TLinhasJuntas juntas);
     void Zebrar(int section);
     void SetCorZebra(TColor cor) { FCorZebra = cor; }
 

@@ -65,16 +65,24 @@ public:
     /// its first line, and that line the next when it heads others in turn (`linhas`: those rows); a total is the end of what it
     /// closes and keeps at least the row above it, however many totals close at once (`totais`: those that print after the last
     /// of those rows, before the next row that prints, or at the company's end). `imprime(linha)` tells the rows that print,
-    /// `guarda(linha)` those that head others and hold a total of their own, and `contem(linha, total)` whether a row lies under
-    /// one. Without totals below, `totais` stays 0.
+    /// `guarda(linha)` those that head others and hold a total of their own, `contem(linha, total)` whether a row lies under one,
+    /// and `separada(linha, acima)` whether a blank line sets a row apart from the one printed above it (`brancas`: those among
+    /// the rows, see LinhasEBrancasDoCabecalho). Without totals below, `totais` stays 0.
     struct TJuntas {
         int linhas = 1;
         int totais = 0;
+        int brancas = 0;
     };
-    TJuntas Juntas(std::span<const TTotal> linhas, bool emBaixo, auto&& imprime, auto&& guarda, auto&& contem) const {
+    TJuntas Juntas(std::span<const TTotal> linhas, bool emBaixo, auto&& imprime, auto&& guarda, auto&& contem,
+                   auto&& separada) const {
         const auto encabeca = [&](const TTotal& linha, const TTotal& acima) { return guarda(linha) && contem(linha, acima); };
-        const int juntas = guarda(linhas.front()) ? LinhasDoCabecalho(linhas, imprime, encabeca) : 1;
-        return {juntas, emBaixo ? FechamApos(linhas, juntas, imprime, guarda, contem) : 0};
+        const auto juntas =
+            guarda(linhas.front()) ? LinhasEBrancasDoCabecalho(linhas, imprime, encabeca, separada) : TLinhasJuntas{};
+        return {juntas.linhas, emBaixo ? FechamApos(linhas, juntas.linhas, imprime, guarda, contem) : 0, juntas.brancas};
+    }
+    /// The same without blank lines among the rows.
+    TJuntas Juntas(std::span<const TTotal> linhas, bool emBaixo, auto&& imprime, auto&& guarda, auto&& contem) const {
+        return Juntas(linhas, emBaixo, imprime, guarda, contem, [](const TTotal&, const TTotal*) { return false; });
     }
 
 private:

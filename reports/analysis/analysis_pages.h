@@ -33,6 +33,8 @@ public:
     void ImprimirLinhaEmBranco() { FReport.RepPrintSection(FOpcoes.paginacao.sectionEspaco); }
     /// Ends the page unless that many lines fit on it together: a heading keeps its first line on its page.
     void ManterLinhasJuntas(int linhas) { FPaginacao.ManterJuntas(FOpcoes.sectionLinha, linhas); }
+    /// The same with the blank lines among them.
+    void ManterLinhasJuntas(TLinhasJuntas juntas) { FPaginacao.ManterJuntas(FOpcoes.sectionLinha, juntas); }
     void ImprimirTermo(TData data);
 
     /// Blank lines down to the foot of the open page, or of a new one.

@@ -136,18 +136,23 @@ private:
             const auto& [linha, figuras] = linhas[indice];
             if (!imprime(linhas[indice])) continue;
             // Each group after its blank line.
-            const int juntas = LinhasDoGrupo(std::span<const TLinha>{linhas}.subspan(indice), imprime, &TLinha::first);
-            if (juntas > 1) FPaginas.ManterLinhasJuntas(FPularLinha ? 2 * juntas - 1 : juntas);
+            const auto juntas = LinhasEBrancasDoGrupo(
+                std::span<const TLinha>{linhas}.subspan(indice), nullptr, imprime,
+                [&](const TLinha& abaixo, const TLinha* /*acima*/) { return Separada(abaixo.first); }, &TLinha::first);
+            if (juntas.linhas > 1) FPaginas.ManterLinhasJuntas(juntas);
             ImprimirLinha(linha, figuras);
             imprimiu = true;
         }
         return imprimiu;
     }
 
+    /// A blank line comes before each group when asked.
+    bool Separada(const TLinhaDemonstrativo& linha) const { return FPularLinha && linha.Grupo(); }
+
     void ImprimirLinha(const TLinhaDemonstrativo& linha, const TFiguras& figuras) {
         FColunas.Escrever(figuras, [&](double valor) { return ValorPelaNatureza(valor, linha.natureza); });
         FParams.SetValues("pDescriContaDRE", linha.Texto(FInclLivroFolha));
-        if (FPularLinha && linha.Grupo()) FPaginas.ImprimirLinhaEmBranco();
+        if (Separada(linha)) FPaginas.ImprimirLinhaEmBranco();
         FPaginas.ImprimirLinha(NegritoSe(linha.PrimeiroNivel()));
     }
 

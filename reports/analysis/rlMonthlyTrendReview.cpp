@@ -144,17 +144,21 @@ private:
         return !Zeradas(figuras) && !PassaDoNivel(conta.classif, FImpNivel);
     }
 
-    int LinhasJuntas(std::span<const std::pair<TSaldo, TFiguras>> aPartir) const {
-        if (!aPartir.front().first.Sintetica()) return 1;
-        return LinhasDoCabecalho(
+    /// A blank line comes before each title when asked.
+    bool Separada(const TSaldo& conta) const { return FPularLinha && conta.Sintetica(); }
+
+    TLinhasJuntas LinhasJuntas(std::span<const std::pair<TSaldo, TFiguras>> aPartir) const {
+        if (!aPartir.front().first.Sintetica()) return {};
+        return LinhasEBrancasDoCabecalho(
             aPartir, [&](const auto& linha) { return Imprime(linha.first, linha.second); },
-            [](const auto& linha, const auto& acima) { return linha.first.Sintetica() && EstaSobTotal(linha.first, acima.first); });
+            [](const auto& linha, const auto& acima) { return linha.first.Sintetica() && EstaSobTotal(linha.first, acima.first); },
+            [&](const auto& linha, const auto* /*acima*/) { return Separada(linha.first); });
     }
 
-    void ImprimirConta(const TSaldo& conta, const TFiguras& figuras, int juntas) {
-        if (conta.Sintetica() && FPularLinha) FPaginas.ImprimirLinhaEmBranco();
-        // A heading keeps its first line on its page, with the blank lines that may set the lines apart.
-        FPaginas.ManterLinhasJuntas(FPularLinha ? 2 * juntas - 1 : juntas);
+    void ImprimirConta(const TSaldo& conta, const TFiguras& figuras, TLinhasJuntas juntas) {
+        if (Separada(conta)) FPaginas.ImprimirLinhaEmBranco();
+        // A heading keeps its first line on its page, with the blank lines that set the lines apart.
+        FPaginas.ManterLinhasJuntas(juntas);
         FParams.SetValues("pConta", conta.conta);
         FParams.SetValues("pTipoConta", conta.Sintetica() ? "S" : "");
         FParams.SetValues("pDescrConta", conta.classif + " " + conta.descricao);

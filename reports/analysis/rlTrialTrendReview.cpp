@@ -128,21 +128,29 @@ private:
 
     bool Totalizadora(const TSaldo& conta) const { return conta.Sintetica() || SomaFiliais(conta); }
 
-    int LinhasJuntas(std::span<const std::pair<TSaldo, TFiguras>> aPartir) const {
-        if (!Totalizadora(aPartir.front().first)) return 1;
-        return LinhasDoCabecalho(
+    /// Whether a blank line comes before the line: before a title or a company line when asked, and before the first line after an
+    /// account's branches (`outraConta`).
+    bool Separada(const TSaldo& conta, bool outraConta) const { return Totalizadora(conta) ? FPularLinha : outraConta; }
+
+    TLinhasJuntas LinhasJuntas(std::span<const std::pair<TSaldo, TFiguras>> aPartir) const {
+        if (!Totalizadora(aPartir.front().first)) return {};
+        // Every line but the last that a heading keeps is a total line, and a line prints just under each.
+        return LinhasEBrancasDoCabecalho(
             aPartir, [&](const auto& linha) { return Imprime(linha.first); },
             [&](const auto& linha, const auto& acima) {
                 return Totalizadora(linha.first) && EstaSobTotal(linha.first, acima.first);
+            },
+            [&](const auto& linha, const auto* acima) {
+                return Separada(linha.first,
+                                FContaDetalhada.TerminaAbaixoDe(acima->first.conta, SomaFiliais(acima->first), linha.first.conta));
             });
     }
 
-    void ImprimirConta(const TSaldo& conta, const TFiguras& figuras, int juntas) {
+    void ImprimirConta(const TSaldo& conta, const TFiguras& figuras, TLinhasJuntas juntas) {
         const bool totalizadora = Totalizadora(conta);
-        const bool outraConta = FContaDetalhada.TerminaAntesDe(conta.conta, SomaFiliais(conta));
-        if (totalizadora ? FPularLinha : outraConta) FPaginas.ImprimirLinhaEmBranco();
-        // A heading keeps its first line on its page, with the blank lines that may set the lines apart.
-        FPaginas.ManterLinhasJuntas(FPularLinha ? 2 * juntas - 1 : juntas);
+        if (Separada(conta, FContaDetalhada.TerminaAntesDe(conta.conta, SomaFiliais(conta)))) FPaginas.ImprimirLinhaEmBranco();
+        // A heading keeps its first line on its page, with the blank lines that set the lines apart.
+        FPaginas.ManterLinhasJuntas(juntas);
 
         FParams.SetValues("R1", conta.conta);
         FParams.SetValues("R2", totalizadora ? "S" : "");

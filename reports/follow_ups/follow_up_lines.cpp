@@ -69,24 +69,28 @@ void TLinhasAcompanhamento::Imprimir(std::span<const TLinhaPivo> linhas) {
     FTotais.FecharTodos(imprimirTotal);
 }
 
-int TLinhasAcompanhamento::LinhasJuntas(std::span<const TLinhaPivo> aPartir) const {
+TLinhasJuntas TLinhasAcompanhamento::LinhasJuntas(std::span<const TLinhaPivo> aPartir) const {
     const auto imprime = [&](const TLinhaPivo& linha) { return !PassaDoNivel(linha.classif, FNivel); };
     const auto& conta = aPartir.front();
-    const auto [juntas, totais] = FTotais.Juntas(
+    const auto [juntas, totais, brancas] = FTotais.Juntas(
         aPartir, FTotalEmBaixo, imprime, [](const TLinhaPivo& linha) { return linha.Sintetica(); },
-        [](const TLinhaPivo& linha, const TLinhaPivo& total) { return EstaSob(linha.classif, total.classif); });
-    // A line's figures take a band for each block, a title's wait for its total; blank lines set titles and totals apart.
+        [](const TLinhaPivo& linha, const TLinhaPivo& total) { return EstaSob(linha.classif, total.classif); },
+        [&](const TLinhaPivo& linha, const TLinhaPivo* /*acima*/) { return Separada(linha); });
+    // A line's figures take a band for each block, a title's wait for its total; a blank line sets one total from the next.
     const int bandas = static_cast<int>(FBlocos.size());
-    const int seguintes = (juntas - 1) * (bandas + (FPularLinha ? 1 : 0));
-    return (conta.Sintetica() && FTotalEmBaixo ? 1 : bandas) + seguintes + totais * bandas + std::max(totais - 1, 0);
+    return {.linhas = (conta.Sintetica() && FTotalEmBaixo ? 1 : bandas) + (juntas - 1) * bandas + totais * bandas,
+            .brancas = brancas + std::max(totais - 1, 0)};
 }
+
+bool TLinhasAcompanhamento::Separada(const TLinhaPivo& linha) const { return FPularLinha && linha.Sintetica(); }
 
 void TLinhasAcompanhamento::ImprimirConta(std::span<const TLinhaPivo> aPartir) {
     const auto& conta = aPartir.front();
-    if (conta.Sintetica() && FPularLinha) FReport.RepPrintSection(scLinhaEmBranco);
+    if (Separada(conta)) FReport.RepPrintSection(scLinhaEmBranco);
     if (conta.Sintetica() && FTotalEmBaixo) FTotais.Guardar(conta);
     // A line's figures stay on its page, a heading keeps its first line with it, and the totals below the last line above them.
-    ManterJuntas(FReport, {{scLinha, LinhasJuntas(aPartir)}});
+    const auto juntas = LinhasJuntas(aPartir);
+    ManterJuntas(FReport, {{scLinha, juntas.linhas}, {scLinhaEmBranco, juntas.brancas}});
     FConta.SetAsInteger(conta.conta);
     FTipoConta.SetValue(conta.Sintetica() ? "S" : "");
     FDescrConta.SetValue(ClassifOuRecuo(conta.classif, FImpClassif) + conta.descricao);

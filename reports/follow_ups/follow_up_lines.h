@@ -56,8 +56,11 @@ private:
 
     /// The first of the rows.
     void ImprimirConta(std::span<const TLinhaPivo> aPartir);
-    /// How many line bands, blank ones too, must print on one page from the first of the rows on, once it holds its total.
-    int LinhasJuntas(std::span<const TLinhaPivo> aPartir) const;
+    /// The line bands, and the blank lines among them, that must print on one page from the first of the rows on, once it holds
+    /// its total and its own blank line has printed.
+    TLinhasJuntas LinhasJuntas(std::span<const TLinhaPivo> aPartir) const;
+    /// A blank line comes before each title when asked.
+    bool Separada(const TLinhaPivo& linha) const;
     void QuebrarGrupo(const TLinhaPivo& proxima, const std::string& anterior);
     void ImprimirTotal(const TLinhaPivo& titulo, bool primeiro);
     void EscreverValores(const TLinhaPivo& linha, const TBloco& bloco);

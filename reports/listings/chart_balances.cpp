@@ -95,13 +95,15 @@ private:
             const bool imprimir = imprime(saldo);
             if (imprimir) {
                 if (FQuebraGrupo && grupo.Mudou(Trim(PegarGrupoClassif(saldo.classif)))) FReport.SetCSLIsPageEnd();
-                ImprimirConta(empresa, saldo, LinhasDoTitulo(std::span<const TSaldo>{contas}.subspan(indice), imprime));
+                ImprimirConta(empresa, saldo,
+                              LinhasEBrancasDoTitulo(std::span<const TSaldo>{contas}.subspan(indice), imprime,
+                                                     BrancaAntesDosTitulos(FPularLinha)));
             }
             if (InformarProgresso(FReport, saldos) && imprimir) return;
         }
     }
 
-    void ImprimirConta(TCodigo empresa, const TSaldo& saldo, int juntas) {
+    void ImprimirConta(TCodigo empresa, const TSaldo& saldo, TLinhasJuntas juntas) {
         FParams.SetValues("R1", saldo.conta);
         FParams.SetValues("R2", saldo.Sintetica() ? "S" : "");
         FParams.SetValues("R3", saldo.classif + AposClassificacao + saldo.descricao);
@@ -111,8 +113,8 @@ private:
             FParams.SetValues("R6", FormatValorCtb(saldo.credito));
         }
         FSaldoAtual.Escrever(saldo.saldoAtual);
-        if (FPularLinha && saldo.Sintetica()) FReport.RepPrintSection(scLinhaEmBranco);
-        ManterTituloJunto(FReport, {scConta, scLinhaEmBranco}, juntas, FPularLinha);
+        if (BrancaAntesDosTitulos(FPularLinha)(saldo, nullptr)) FReport.RepPrintSection(scLinhaEmBranco);
+        ManterTituloJunto(FReport, {scConta, scLinhaEmBranco}, juntas);
         FReport.RepPrintSection(scConta);
     }
 

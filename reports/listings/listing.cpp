@@ -36,7 +36,7 @@ void TPaginasListagem::Entrar(TCodigo dono) {
     if (FCabecalho) FCabecalho->Executar(dono);
 }
 
-void ManterTituloJunto(TnrwReport& report, TLinhasDoPlano sections, int juntas, bool pularLinha) {
-    if (juntas < 2) return;
-    ManterJuntas(report, {{sections.linha, juntas}, {sections.branco, pularLinha ? juntas - 1 : 0}});
+void ManterTituloJunto(TnrwReport& report, TLinhasDoPlano sections, TLinhasJuntas juntas) {
+    if (juntas.linhas < 2) return;
+    ManterJuntas(report, {{sections.linha, juntas.linhas}, {sections.branco, juntas.brancas}});
 }

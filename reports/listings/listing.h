@@ -50,5 +50,9 @@ struct TLinhasDoPlano {
     int branco = 0;
 };
 
-/// Ends the page unless `juntas` lines fit on it, with the blank lines that come before the titles among them.
-void ManterTituloJunto(TnrwReport& report, TLinhasDoPlano sections, int juntas, bool pularLinha);
+/// Ends the page unless a title's lines fit on it, with the blank lines among them (LinhasEBrancasDoTitulo).
+void ManterTituloJunto(TnrwReport& report, TLinhasDoPlano sections, TLinhasJuntas juntas);
+/// A blank line comes before each title when asked.
+inline auto BrancaAntesDosTitulos(bool pularLinha) {
+    return [pularLinha](const auto& linha, auto /*acima*/) { return pularLinha && linha.Sintetica(); };
+}

@@ -49,6 +49,7 @@ void ImprimirArvore(TnrwReport& report, const TArvore& arvore, const std::functi
     std::vector<TLinhaArvore> linhas;
     for (dados.First(); !dados.Eof(); dados.Next()) linhas.push_back({classif.AsString(), tipo.AsInteger() == tcSintetica});
 
+    const auto separada = BrancaAntesDosTitulos(pularLinha);
     TMudanca grupo;
     dados.First();
     for (std::size_t indice = 0; indice < linhas.size(); ++indice, dados.Next()) {
@@ -56,9 +57,10 @@ void ImprimirArvore(TnrwReport& report, const TArvore& arvore, const std::functi
         if (quebraGrupo && grupo.Mudou(Trim(PegarGrupoClassif(linha.classif)))) report.SetCSLIsPageEnd();
         prepararLinha();
         params.SetValues("R1", linha.sintetica ? "S" : "");
-        if (linha.sintetica && pularLinha) report.RepPrintSection(scLinhaEmBranco);
-        const auto juntas = LinhasDoTitulo(std::span<const TLinhaArvore>{linhas}.subspan(indice), [](const auto&) { return true; });
-        ManterTituloJunto(report, {scLinha, scLinhaEmBranco}, juntas, pularLinha);
+        if (separada(linha, nullptr)) report.RepPrintSection(scLinhaEmBranco);
+        const auto juntas = LinhasEBrancasDoTitulo(
+            std::span<const TLinhaArvore>{linhas}.subspan(indice), [](const auto&) { return true; }, separada);
+        ManterTituloJunto(report, {scLinha, scLinhaEmBranco}, juntas);
         report.RepPrintSection(scLinha);
         if (InformarProgresso(report, dados)) return;
     }

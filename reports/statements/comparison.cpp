@@ -50,8 +50,12 @@ void TComparativo::Imprimir(const TPassos& passos) const {
         const auto& linha = FLinhas[indice];
         if (!imprime(linha)) continue;
         if (passos.manterJuntas) {
-            const int juntas = LinhasDoGrupo(std::span<const TLinhaDemonstrativo>{FLinhas}.subspan(indice), imprime);
-            if (juntas > 1) passos.manterJuntas(juntas);
+            const auto juntas =
+                LinhasEBrancasDoGrupo(std::span<const TLinhaDemonstrativo>{FLinhas}.subspan(indice), nullptr, imprime,
+                                      [&](const TLinhaDemonstrativo& abaixo, const TLinhaDemonstrativo* /*acima*/) {
+                                          return passos.separada && passos.separada(abaixo);
+                                      });
+            if (juntas.linhas > 1) passos.manterJuntas(juntas);
         }
         passos.imprimir(Comparar(linha, passos));
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "frame/paging.h"
 #include "frame/statement_lines.h"
 
 /// A line of the period and the two rows whose values it shows. A row that is missing, or that the line's print code does not
@@ -32,8 +33,11 @@ public:
         TAdmite admiteAtual;
         TAdmite admiteAnterior;
         std::function<void(const TLinhaComparada&)> imprimir;
-        /// Before a group, with the lines that must share its page, when there are more than one.
-        std::function<void(int linhas)> manterJuntas;
+        /// Whether a blank line prints before the line, as `imprimir` prints it.
+        std::function<bool(const TLinhaDemonstrativo&)> separada;
+        /// Before a group, with the lines that must share its page, when there are more than one, and the blank lines among them
+        /// and before the first.
+        std::function<void(TLinhasJuntas juntas)> manterJuntas;
     };
 
     /// Raises when the earlier period is not before the period.

@@ -171,20 +171,25 @@ private:
     void ImprimirLinha(const TLinhaResultado& linha, const TIndiceNotas& notas) {
         FTexto.SetValue(linha.Texto(FLivroFolha, notas));
         if (linha.Conta()) EscreverValores(linha, FPrimeiraColuna);
-        if (linha.Grupo() && FPularLinha) FReport.RepPrintSection(scLinhaEmBranco);
+        if (Separada(linha)) FReport.RepPrintSection(scLinhaEmBranco);
         ImprimirSection(FEnfase && linha.PrimeiroNivel());
     }
+
+    /// A blank line comes before each group when asked.
+    bool Separada(const TLinhaResultado& linha) const { return FPularLinha && linha.Grupo(); }
 
     /// A group keeps its first line on its page, and the totals that close after the last line of these keep it on theirs: each
     /// total after a blank line but the first, as each group may be.
     void ManterComOsTotais(std::span<const TLinhaResultado> aPartir, const TTotaisEmBaixo<TLinhaResultado>& grupos,
                            auto&& imprime) {
-        const auto [juntas, totais] = grupos.Juntas(
+        const auto [juntas, totais, brancas] = grupos.Juntas(
             aPartir, /*emBaixo=*/true, imprime, [](const TLinhaResultado& linha) { return linha.Grupo(); },
-            [](const TLinhaResultado& linha, const TLinhaResultado& grupo) { return EstaSob(linha.classif, grupo.classif); });
+            [](const TLinhaResultado& linha, const TLinhaResultado& grupo) { return EstaSob(linha.classif, grupo.classif); },
+            [&](const TLinhaResultado& linha, const TLinhaResultado* /*acima*/) { return Separada(linha); });
         if (juntas == 1 && totais == 0) return;
-        const int brancas = (FPularLinha ? juntas : 0) + std::max(totais - 1, 0);
-        FPaginas.ManterJuntas(scLinha, juntas + totais + brancas);
+        // The first line's own blank line prints after the fit.
+        const int antes = Separada(aPartir.front()) ? 1 : 0;
+        FPaginas.ManterJuntas(scLinha, {.linhas = juntas + totais, .brancas = antes + brancas + std::max(totais - 1, 0)});
     }
 
     /// Consecutive totals are set apart by a blank line.

@@ -82,12 +82,11 @@ public:
         if (!FComparativo.Gerar(empresa, PegarTipoSaldoCtbEmpresa(empresa.codigo, FParams.Inteiro("pTipoSaldoCtb")))) return;
 
         const TIndiceNotas notas{empresa.codigo, FParams.Texto("pIndiceNotaExplica")};
-        FComparativo.Imprimir(
-            {.admiteAtual = RegrasEm(empresa, "pDataInicial"),
-             .admiteAnterior = RegrasEm(empresa, "pDataInicialPerAnt"),
-             .imprimir = [&](const TLinhaComparada& comparada) { ImprimirLinha(comparada, notas); },
-             // Each group after its blank line.
-             .manterJuntas = [&](int linhas) { FPaginas.ManterJuntas(scLinha, FPularLinha ? 2 * linhas - 1 : linhas); }});
+        FComparativo.Imprimir({.admiteAtual = RegrasEm(empresa, "pDataInicial"),
+                               .admiteAnterior = RegrasEm(empresa, "pDataInicialPerAnt"),
+                               .imprimir = [&](const TLinhaComparada& comparada) { ImprimirLinha(comparada, notas); },
+                               .separada = [&](const TLinhaDemonstrativo& linha) { return Separada(linha); },
+                               .manterJuntas = [&](TLinhasJuntas juntas) { FPaginas.ManterJuntas(scLinha, juntas); }});
         FPaginas.Encerrar();
         if (FGrafico) FReport.RepPrintSection(scFecho);
     }
@@ -140,6 +139,9 @@ private:
         if (!FGrafico) MostrarObjetos(FReport, {"Etiqueta10", "Etiqueta12"}, !FInclPerAnt);
     }
 
+    /// A blank line comes before each group when asked.
+    bool Separada(const TLinhaDemonstrativo& linha) const { return FPularLinha && linha.Grupo(); }
+
     void ImprimirLinha(const TLinhaComparada& comparada, const TIndiceNotas& notas) {
         const auto& [linha, atual, anterior] = comparada;
         FDescricao.SetValue(linha.Texto(FEspacarTitulos, notas));
@@ -150,7 +152,7 @@ private:
             FSaldo.Escrever(ValorExibido(atual));
             FSaldoAnterior.Escrever(ValorExibido(anterior));
         }
-        if (FPularLinha && linha.Grupo()) FReport.RepPrintSection(scLinhaEmBranco);
+        if (Separada(linha)) FReport.RepPrintSection(scLinhaEmBranco);
         AplicarEstiloSection(FReport, scLinha, NegritoSe((FLivroFolha || FGrafico) && linha.PrimeiroNivel()));
         FReport.RepPrintSection(scLinha);
     }

@@ -83,10 +83,10 @@ public:
         FComparativo.Imprimir({.admiteAtual = Admite,
                                .admiteAnterior = Admite,
                                .imprimir = [this](const TLinhaComparada& comparada) { ImprimirLinha(comparada); },
-                               // Each group after its blank line.
+                               .separada = [this](const TLinhaDemonstrativo& linha) { return Separada(linha); },
                                .manterJuntas =
-                                   [this](int linhas) {
-                                       ManterJuntas(FReport, {{scLinha, linhas}, {scLinhaEmBranco, FPularLinha ? linhas : 0}});
+                                   [this](TLinhasJuntas juntas) {
+                                       ManterJuntas(FReport, {{scLinha, juntas.linhas}, {scLinhaEmBranco, juntas.brancas}});
                                    }});
         return true;
     }
@@ -105,13 +105,16 @@ private:
         MostrarObjetos(FReport, {"pPeriodoAtual", "pPeriodoLogoAtual", "Etiqueta11", "Etiqueta12"}, !FInclPerAnt);
     }
 
+    /// A blank line comes before each group when asked.
+    bool Separada(const TLinhaDemonstrativo& linha) const { return FPularLinha && linha.Grupo(); }
+
     /// The sign alone decides the parentheses, whatever the line's nature.
     void ImprimirLinha(const TLinhaComparada& comparada) {
         const auto& [linha, atual, anterior] = comparada;
         FDescricao.SetValue(linha.Texto(FEnfase));
         FSaldo.Escrever(atual ? atual->saldo : 0);
         FSaldoAnterior.Escrever(anterior ? anterior->saldo : 0);
-        if (FPularLinha && linha.Grupo()) FReport.RepPrintSection(scLinhaEmBranco);
+        if (Separada(linha)) FReport.RepPrintSection(scLinhaEmBranco);
         AplicarEstiloSection(FReport, scLinha, NegritoSe(FEnfase && linha.PrimeiroNivel()));
         FReport.RepPrintSection(scLinha);
     }

@@ -32,6 +32,8 @@ public:
     void QuebrarPagina();
     /// Ends the page unless this many of the band fit on it, above the foot that keeps the term when it goes on every sheet.
     void ManterJuntas(int section, int linhas) { FEncerramento.ManterLinhasJuntas(FPaginacao, section, linhas); }
+    /// The same with the blank lines among them.
+    void ManterJuntas(int section, TLinhasJuntas juntas) { FEncerramento.ManterLinhasJuntas(FPaginacao, section, juntas); }
     void PreencherFimPagina() { FPaginacao.PreencherFimPagina(); }
 
 private:

@@ -102,24 +102,27 @@ void TLinhasCentro::ImprimirCentroCusto(const TCentroCusto& centro, const std::o
                                         std::span<const TSaldo> linhas) {
     QuebrarPeloCentro(centro);
     std::optional<std::string> grupoImpresso;
+    // A blank line comes before each title when asked.
+    const auto separada = [&](const TSaldo& linha, const TSaldo* /*acima*/) { return FPularLinha && linha.Sintetica(); };
     for (std::size_t indice = 0; indice < linhas.size(); ++indice) {
         const auto& linha = linhas[indice];
         const auto grupo = PegarGrupoClassif(linha.classif);
         const bool outraPagina = FQuebraPlano && grupoImpresso && grupo != grupoImpresso;
-        const bool pulaLinha = FPularLinha && linha.Sintetica();
-        const int juntas = LinhasDoTitulo(linhas.subspan(indice), [](const TSaldo&) { return true; });
+        const auto juntas = LinhasEBrancasDoTitulo(
+            linhas.subspan(indice), [](const TSaldo&) { return true; }, separada);
         // The centre's heading and a title keep their first line on their page, with the blank lines that set them apart.
         if (outraPagina) {
             FPaginas.SetContinuacao(SemSection);  // the heading itself opens the next page
             FPaginas.QuebrarPagina();
         }
         if (outraPagina || !grupoImpresso) {
-            FPaginas.ManterLinhasJuntas(2 + (pulaLinha ? 2 * juntas - 1 : juntas));
+            // The heading's line and the blank line under it, in place of the first line's own.
+            FPaginas.ManterLinhasJuntas({.linhas = 1 + juntas.linhas, .brancas = 1 + juntas.brancas});
             ImprimirCabecalhoCentro(centro, total);
-        } else if (pulaLinha) {
+        } else if (separada(linha, nullptr)) {
             FPaginas.ImprimirLinhaEmBranco();
         }
-        FPaginas.ManterLinhasJuntas(pulaLinha ? 2 * juntas - 1 : juntas);
+        FPaginas.ManterLinhasJuntas(juntas);
         ImprimirLinha(centro, linha, TextoDaConta(linha, FTextoConta), NegritoSe(linha.Sintetica()));
         grupoImpresso = grupo;
     }

@@ -112,16 +112,28 @@ void TBalanceteMesclado::ImprimirLinhas(TnClientDataSet& saldos) {
         if (InformarProgresso(FReport, saldos)) return;
         const TLinhaMesclada& linha = linhas[indice];
         if (impressas[indice]) {
+            // An outer line opens a page of its own, if one starts here, and the inner lines after it go on with it.
+            if (linha.Externa()) FPaginas.SetContinuacao(SemSection);
             PreencherLinha(linha);
             IncluirLinhaExportacao(linha);
             ManterComOsDeBaixo(linhas, impressas, indice, anterior);
             if (Separada(linha, anterior)) FPaginas.ImprimirLinhaEmBranco();
             ImprimirLinha(linha, anterior);
+            if (linha.Externa()) Continuar(linha);
             anterior = &linha;
         }
         saldos.Next();
         if (quebraGrupo && PegarGrupoClassif(map.CLASSIFCONTA.AsString()) != PegarGrupoClassif(linha.classif)) QuebrarGrupo();
     }
+    FPaginas.SetContinuacao(SemSection);
+}
+
+void TBalanceteMesclado::Continuar(const TLinhaMesclada& externa) {
+    const bool centros = FOrientacao.mesclar == mpContasComCentros;
+    const auto codigo = centros ? externa.contaCtb : externa.centro;
+    FParams.SetValues("C1", std::string{centros ? "Conta: " : "Centro de Custo: "} + codigo.AsString() + " - " + externa.classif +
+                                AposClassificacao + externa.descricao);
+    FPaginas.SetContinuacao(scContinuacao);
 }
 
 void TBalanceteMesclado::ManterComOsDeBaixo(std::span<const TLinhaMesclada> linhas, const std::vector<bool>& impressas,

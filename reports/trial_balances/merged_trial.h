@@ -23,6 +23,7 @@ enum TSectionMesclado : int {
     scCabecalho = 14,
     scTitulos = 15,
     scFecho = 16,
+    scContinuacao = 19,
 };
 
 /// Those bands, without the room that they need.
@@ -94,6 +95,8 @@ private:
     void ImprimirLinhas(TnClientDataSet& saldos);
     /// Whether `linha`, printed after `acima`, lies beneath it.
     static bool Encabeca(const TLinhaMesclada& linha, const TLinhaMesclada& acima);
+    /// A page that starts among the inner lines under an outer line names that one, marked as a continuation.
+    void Continuar(const TLinhaMesclada& externa);
     /// Ends the page unless the line at `indice` fits on it with the lines that it heads, and the blank lines among them.
     void ManterComOsDeBaixo(std::span<const TLinhaMesclada> linhas, const std::vector<bool>& impressas, std::size_t indice,
                             const TLinhaMesclada* anterior);

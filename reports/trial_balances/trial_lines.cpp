@@ -50,24 +50,27 @@ void TLinhasBalancete::ImprimirEmpresa(const TEmpresa& empresa, std::span<const 
     FPaginas.EncerrarEmpresa();
 }
 
-int TLinhasBalancete::LinhasJuntas(std::span<const TSaldo> aPartir, const TFiltroContas& filtro) const {
+TLinhasJuntas TLinhasBalancete::LinhasJuntas(std::span<const TSaldo> aPartir, const TFiltroContas& filtro) const {
     const auto imprime = [&](const TSaldo& saldo) { return filtro.Imprime(saldo); };
-    const auto [juntas, totais] = FTotais.Juntas(
-        aPartir, FTotalEmBaixo, imprime, [&](const TSaldo& saldo) { return Totalizadora(saldo); }, EstaSobTotal<TSaldo>);
-    if (!FTotalEmBaixo) return FPularLinha ? 2 * juntas - 1 : juntas;
-    // Blank lines set the lines apart when asked, and always one total from the next.
-    return juntas + totais + (FPularLinha ? juntas - 1 : 0) + std::max(totais - 1, 0);
+    // Every line but the last that a heading keeps is a total line, and a line prints just under each.
+    const auto separada = [&](const TSaldo& saldo, const TSaldo* acima) {
+        return Separada(saldo, FContaDetalhada.TerminaAbaixoDe(acima->conta, SomaFiliais(*acima), saldo.conta));
+    };
+    const auto [juntas, totais, brancas] = FTotais.Juntas(
+        aPartir, FTotalEmBaixo, imprime, [&](const TSaldo& saldo) { return Totalizadora(saldo); }, EstaSobTotal<TSaldo>, separada);
+    // A blank line sets one total from the next.
+    return {.linhas = juntas + totais, .brancas = brancas + std::max(totais - 1, 0)};
 }
 
 void TLinhasBalancete::ImprimirConta(std::span<const TSaldo> aPartir, const TFiltroContas& filtro, bool abreGrupo) {
     const TSaldo& saldo = aPartir.front();
     const bool totalizadora = Totalizadora(saldo);
-    const bool outraConta = FContaDetalhada.TerminaAntesDe(saldo.conta, totalizadora && !saldo.Sintetica()) && !totalizadora;
+    const bool outraConta = FContaDetalhada.TerminaAntesDe(saldo.conta, SomaFiliais(saldo));
 
     if (FTotalEmBaixo) FecharTotais(saldo);
     if (FTotalEmBaixo && totalizadora) FTotais.Guardar(saldo);
     if (FQuebraGrupo && abreGrupo) FPaginas.QuebrarPagina();
-    if (outraConta || (totalizadora && FPularLinha)) FPaginas.ImprimirLinhaEmBranco();
+    if (Separada(saldo, outraConta)) FPaginas.ImprimirLinhaEmBranco();
     // A heading keeps its first line on its page, and the totals below keep the last line above them.
     FPaginas.ManterLinhasJuntas(LinhasJuntas(aPartir, filtro));
 
@@ -107,6 +110,12 @@ void TLinhasBalancete::ImprimirTotal(const TSaldo& total, const std::string& des
 void TLinhasBalancete::ImprimirLinha(TFontStyle estilo) {
     FPaginas.ImprimirLinha(estilo);
     FVariaveis.Limpar();
+}
+
+bool TLinhasBalancete::SomaFiliais(const TSaldo& saldo) const { return Totalizadora(saldo) && !saldo.Sintetica(); }
+
+bool TLinhasBalancete::Separada(const TSaldo& saldo, bool outraConta) const {
+    return Totalizadora(saldo) ? FPularLinha : outraConta;
 }
 
 // A line that sums those after it: a title, or the company row of an account whose branches are listed.

@@ -53,13 +53,19 @@ public:
 private:
     /// The first of the rows, which prints.
     void ImprimirConta(std::span<const TSaldo> aPartir, const TFiltroContas& filtro, bool abreGrupo);
-    /// How many lines, blank ones too, must print on one page from the first of the rows on, once it holds its total.
-    int LinhasJuntas(std::span<const TSaldo> aPartir, const TFiltroContas& filtro) const;
+    /// The lines, and the blank lines among them, that must print on one page from the first of the rows on, once it holds its
+    /// total and its own blank line has printed.
+    TLinhasJuntas LinhasJuntas(std::span<const TSaldo> aPartir, const TFiltroContas& filtro) const;
     void FecharTotais(const TSaldo& saldo);
     void ImprimirTotal(const TSaldo& total, const std::string& descricao, bool primeiro, TFontStyle estilo, int recuoExtra = 0);
     void ImprimirLinha(TFontStyle estilo);
 
     bool Totalizadora(const TSaldo& saldo) const;
+    /// The company line of an account whose branches follow it.
+    bool SomaFiliais(const TSaldo& saldo) const;
+    /// Whether a blank line comes before the line: before a title or a company line when asked, and before the first line after
+    /// an account's branches (`outraConta`).
+    bool Separada(const TSaldo& saldo, bool outraConta) const;
     std::string Descricao(const TSaldo& saldo) const;
 
     // Each is built from the arguments alone.

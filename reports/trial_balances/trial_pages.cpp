@@ -33,11 +33,6 @@ void TPaginasBalancete::ImprimirLinha(int section, TFontStyle estilo) {
     FReport.RepPrintSection(section);
 }
 
-void TPaginasBalancete::ManterLinhasJuntas(int linhas, int brancas) {
-    const TSectionQtd espaco[]{{FOpcoes.paginacao.sectionEspaco, brancas}};
-    FPaginacao.ManterJuntas(brancas > 0 ? std::span{espaco} : std::span<const TSectionQtd>{}, FOpcoes.sectionLinha, linhas);
-}
-
 void TPaginasBalancete::QuebrarPagina() {
     if (FOpcoes.quebraReiniciaZebra) return FPaginacao.FinalizarPagina();
     FPaginacao.FecharPagina();

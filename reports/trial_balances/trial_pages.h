@@ -36,7 +36,8 @@ public:
     void ImprimirLinha(TFontStyle estilo) { ImprimirLinha(FOpcoes.sectionLinha, estilo); }
     void ImprimirLinhaEmBranco() { FReport.RepPrintSection(FOpcoes.paginacao.sectionEspaco); }
     /// The lines of one entry start on the next page unless they all fit on this one, with the blank lines among them.
-    void ManterLinhasJuntas(int linhas, int brancas = 0);
+    void ManterLinhasJuntas(TLinhasJuntas juntas) { FPaginacao.ManterJuntas(FOpcoes.sectionLinha, juntas); }
+    void ManterLinhasJuntas(int linhas, int brancas = 0) { ManterLinhasJuntas({.linhas = linhas, .brancas = brancas}); }
     /// Every page that starts from now on prints this band under its header, until it is SemSection again: a page that goes on
     /// with a block says whose it is.
     void SetContinuacao(int section) { FContinuacao = section; }

@@ -130,6 +130,28 @@ std::optional<std::size_t> OpeningTotal(const std::vector<std::size_t>& content,
     return *opening;
 }
 
+/// The classification that a cell starts with, if it does: digits in groups set apart by dots.
+std::string ClassificationOf(const std::string& cell) {
+    static const std::regex classification{R"(^(\d+(?:\.\d+)*)(\s|$))"};
+    std::smatch match;
+    return std::regex_search(cell, match, classification) ? match[1].str() : std::string{};
+}
+
+/// Where a line of one tree heads the lines of another beneath it (an account its cost centres), each of those carries the
+/// heading's code, and a classification that goes on from the heading's: the classification of the heading that it lies in.
+std::string LiesIn(const support::Line& line, const support::Line& heading) {
+    const auto& code = heading.cells.front();
+    if (std::ranges::none_of(code, [](unsigned char c) { return std::isdigit(c); }) || std::ranges::count(line.cells, code) == 0)
+        return {};
+    for (const auto& above : heading.cells) {
+        const auto classification = ClassificationOf(above);
+        if (classification.empty()) continue;
+        for (const auto& cell : line.cells)
+            if (cell.starts_with(classification + ".")) return classification;
+    }
+    return {};
+}
+
 /// A sentence for each page but the last that ends with a heading whose first line is on the next, for each page that opens
 /// with figures of a block that it does not name, and for each whose body, after what says that it goes on with a block, opens
 /// with a total: the lines that it closes are all on the page before. A line of figures alone goes on with the one above it.
@@ -159,6 +181,7 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
         faults.push_back("page " + std::to_string(lines[index].page) + " " + std::string{what} + " " + lines[index].Text());
     };
     const support::Line* innermost = nullptr;
+    std::vector<std::size_t> headings;
     for (std::size_t page = 0; page < pages.size(); ++page) {
         const auto& own = body[page];
         if (const auto total = OpeningTotal(content[page], lines, roles, kinds); !totalMayOpen && page > 0 && total)
@@ -177,8 +200,24 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
             else if (innermost && kinds.headings.contains(innermost->band) && !heads && !repeats)
                 said(*figures, "opens without its heading,");
         }
+        // Its first line, heading or not, where it lies in the block of a heading on a page before: a line above it names that one.
+        const auto opening = std::ranges::find_if(own, [&](std::size_t index) { return roles[index] != Role::GoesOn; });
+        if (page > 0 && opening != own.end()) {
+            for (auto heading = headings.rbegin(); heading != headings.rend(); ++heading) {
+                const auto classification = LiesIn(lines[*opening], lines[*heading]);
+                if (classification.empty()) continue;
+                const bool named = std::any_of(own.begin(), opening, [&](std::size_t index) {
+                    return std::ranges::any_of(lines[index].cells, [&](const auto& cell) { return Holds(cell, classification); });
+                });
+                if (!named) said(*opening, "goes on with " + lines[*heading].Text() + " without naming it:");
+                break;
+            }
+        }
         for (const std::size_t index : own)
-            if (roles[index] == Role::Heading) innermost = &lines[index];
+            if (roles[index] == Role::Heading) {
+                innermost = &lines[index];
+                headings.push_back(index);
+            }
         // A heading at the foot, and its first line, which no other heading comes before, on the next page.
         if (own.empty() || roles[own.back()] != Role::Heading || page + 1 == pages.size()) continue;
         const auto& next = body[page + 1];

@@ -182,4 +182,10 @@ int RoomLeft(const standin::Page& page) {
     return page.height - standin::kPageMargin - footer - bottom;
 }
 
+std::optional<std::size_t> BandShowing(const standin::Page& page, std::string_view text) {
+    const auto shown = std::ranges::find_if(page.texts, [&](const auto& line) { return line.text.ends_with(text); });
+    if (shown == page.texts.end()) return std::nullopt;
+    return static_cast<std::size_t>(shown->band);
+}
+
 }  // namespace support

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "standin/core/session.h"
@@ -48,6 +50,8 @@ std::vector<Line> ReadLines(const std::vector<standin::Page>& pages);
 
 /// The room left under the last band of a page, above its footer.
 int RoomLeft(const standin::Page& page);
+/// The band that shows a text ending with `text` on a page, by its index among the page's bands.
+std::optional<std::size_t> BandShowing(const standin::Page& page, std::string_view text);
 
 /// Raises what the run raises, and also when the report leaves a handler installed.
 Printout Print(standin::Database& books, const standin::Request& request, const standin::Settings& settings = {});

@@ -141,13 +141,6 @@ TEST(MergedTrial, AWrappedDescriptionStaysOnOnePageWithItsAmounts) {
             }
 }
 
-/// The band that shows the text on a page, by its index among the page's bands.
-std::optional<std::size_t> BandShowing(const standin::Page& page, std::string_view text) {
-    const auto shown = std::ranges::find_if(page.texts, [&](const auto& line) { return line.text.ends_with(text); });
-    if (shown == page.texts.end()) return std::nullopt;
-    return static_cast<std::size_t>(shown->band);
-}
-
 // "DESPESAS" heads "Aluguéis", which heads its centre "Empresa" (the third level, the last one asked for): with the blank lines
 // that set the first two apart, they start the next page only when this one has no room for them as they print. Accounts without
 // centres before them, at line spacings up to one and a half lines, move the page's end over every part of a line and of a blank
@@ -167,7 +160,7 @@ TEST(MergedTrial, AHeadingStartsTheNextPageOnlyWhenItsLinesDoNotFit) {
             const auto& heading = printout.Find("DESPESAS");
             if (heading.page == 1) continue;
             const auto& page = printout.pages.at(heading.page - 1);
-            const auto first = BandShowing(page, "DESPESAS"), last = BandShowing(page, "Empresa");
+            const auto first = support::BandShowing(page, "DESPESAS"), last = support::BandShowing(page, "Empresa");
             ASSERT_TRUE(first && last && *first > 0 && page.bands[*first - 1].number == kBlank) << spacing << ", " << accounts;
             const int needed = page.bands[*last].top + page.bands[*last].height - page.bands[*first - 1].top;
             EXPECT_LT(support::RoomLeft(printout.pages.at(heading.page - 2)), needed)

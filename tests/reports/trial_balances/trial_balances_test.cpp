@@ -214,6 +214,46 @@ TEST(TrialBalances, SampleBooksBalanceAndEveryPageIsFramed) {
     EXPECT_EQ(printout.Lines({kSignatures}).size(), 1u);
 }
 
+// "Ativo" heads "Disponível", which heads "Caixa", with a blank line before each title: the one before "Ativo" prints before the
+// fit, and "Caixa", an account, has none. Accounts before them, at line spacings up to one and a half lines, move the page's end
+// over every part of a line; the page ends before "Ativo" only when it has no room for it, the blank line and the two lines under.
+TEST(TrialBalances, AHeadingStartsTheNextPageOnlyWhenItsLinesDoNotFit) {
+    int moved = 0;
+    for (int spacing = AlturaLinha; spacing <= 24; ++spacing)
+        for (int accounts = 40; accounts <= 60; ++accounts) {
+            std::string fillers;
+            for (int account = 1; account <= accounts; ++account) {
+                const auto code = std::to_string(100 + account);
+                fillers +=
+                    "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) "
+                    "values (1, " +
+                    code +
+                    ", '0', 'Outra', 2, 1); "
+                    "insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, "
+                    "VALORLCTOCTB) values (1, " +
+                    code + ", 1, '2025-02-01', " + code + ", 7, 1);";
+            }
+            const auto printout = Print("",
+                                        {{"pImprimirGrafico", "0"},
+                                         {"pPularLinha", "1"},
+                                         {"pIncluiCodReduz", "0"},
+                                         {"pIncluiClassif", "0"},
+                                         {"pTamanhoBanda", std::to_string(spacing)}},
+                                        fillers);
+            const int pageOf = printout.Find("Ativo").page;
+            ASSERT_EQ(printout.Find("Caixa").page, pageOf) << spacing << ", " << accounts;
+            if (pageOf == 1) continue;
+            ++moved;
+            const auto& page = printout.pages.at(pageOf - 1);
+            const auto heading = support::BandShowing(page, "Ativo"), first = support::BandShowing(page, "Caixa");
+            ASSERT_TRUE(heading && first);
+            const int needed = page.bands[*first].top + page.bands[*first].height - page.bands[*heading].top;
+            EXPECT_LT(support::RoomLeft(printout.pages.at(pageOf - 2)), needed)
+                << "spacing " << spacing << ", " << accounts << " accounts: the page before had room";
+        }
+    EXPECT_GT(moved, 0);
+}
+
 TEST(TrialBalances, ACompanyPrintsAfterAnotherAsItDoesAlone) {
     const auto lines = [](const char* companies) {
         const ParamValues params{{"pCodigoEmpresa", companies}, {"pTotalEmBaixo", "1"}, {"pRelacionarFiliais", "3"}};
