@@ -86,7 +86,7 @@ std::vector<MemoRow> PageBuilder::Draw(Band& band, int top) {
     return further;
 }
 
-const Page& PageBuilder::Finish() {
+Page& PageBuilder::Finish() {
     page_.texts.erase(page_.texts.begin() + static_cast<std::ptrdiff_t>(texts_), page_.texts.end());
     return page_;
 }

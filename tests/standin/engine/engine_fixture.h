@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <utility>
 
 #include "standin/core/session.h"
 #include "standin/engine/run.h"
@@ -55,6 +56,31 @@ private:
     const Definition& Find(const std::string& name) override;
     Plugin Load(const std::string& library) override;
     void Write(const Page& page) override { pages.push_back(page); }
+    /// As the PDF writer with threads does, leaves a page in its place that it is done with, here one full of what no page of
+    /// these tests holds, so that every test shows the builder's next page to be none the worse for it.
+    void Take(Page& page) override { pages.push_back(std::exchange(page, Leftover())); }
+    static Page Leftover() {
+        Page leftover{.number = 99, .width = 1, .height = 1};
+        leftover.bands.assign(70, {.number = 9, .top = 1, .height = 1, .background = clCinzaZebra});
+        PageText text{.text = "sobra",
+                      .band = 69,
+                      .box = {1, 1, 1, 1},
+                      .alignment = TAlignment::Direita,
+                      .font = {3, {.negrito = true, .italico = true, .sublinhado = true}, 0x0000FF},
+                      .left = 1,
+                      .width = 1,
+                      .squeeze = 0.5,
+                      .indent = 2,
+                      .shown = 1,
+                      .fixedEnd = 0,
+                      .plain = true,
+                      .wrapped = true};
+        leftover.texts.assign(300, text);
+        leftover.lines.assign(5, {{1, 1, 1, 1}, 0x0000FF});
+        leftover.images.push_back({{1, 1, 1, 1}, "sobra"});
+        leftover.charts.push_back({.box = {1, 1, 1, 1}, .title = "sobra"});
+        return leftover;
+    }
 };
 
 }  // namespace engine_test
