@@ -232,6 +232,9 @@ public:
                 spares_.pop_back();
             }
         }
+        // Without one, room for as many as this page holds, so that the next does not grow its lists item by item.
+        drawn.bands.reserve(page.bands.size());
+        drawn.texts.reserve(page.texts.size());
         Queue(std::exchange(page, std::move(drawn)));
     }
 
