@@ -78,7 +78,10 @@ private:
         leftover.texts.assign(300, text);
         leftover.lines.assign(5, {{1, 1, 1, 1}, 0x0000FF});
         leftover.images.push_back({{1, 1, 1, 1}, "sobra"});
-        leftover.charts.push_back({.box = {1, 1, 1, 1}, .title = "sobra"});
+        leftover.charts.push_back({.box = {1, 1, 1, 1},
+                                   .kind = TnpqGrafico::TTipo::Barras,
+                                   .title = "sobra",
+                                   .series = {{.titulo = "sobra", .cor = 0x0000FF, .pontos = {{1, "sobra"}}}}});
         return leftover;
     }
 };
