@@ -79,11 +79,11 @@ void QueueText(PdfCanvas& canvas, const PageText& text) {
 /// Of a string's own memory, that beyond the object.
 std::size_t Beyond(const std::string& text) { return text.capacity() > std::string{}.capacity() ? text.capacity() + 1 : 0; }
 
-/// About the bytes that a copy of the page takes.
+/// About the bytes that the page holds. A page taken from the builder keeps the room that its earlier pages grew.
 std::size_t Footprint(const Page& page) {
-    std::size_t bytes = sizeof(Page) + page.bands.size() * sizeof(PageBand) + page.texts.size() * sizeof(PageText) +
-                        page.lines.size() * sizeof(PageLine) + page.images.size() * sizeof(PageImage) +
-                        page.charts.size() * sizeof(PageChart);
+    std::size_t bytes = sizeof(Page) + page.bands.capacity() * sizeof(PageBand) + page.texts.capacity() * sizeof(PageText) +
+                        page.lines.capacity() * sizeof(PageLine) + page.images.capacity() * sizeof(PageImage) +
+                        page.charts.capacity() * sizeof(PageChart);
     for (const PageText& text : page.texts) bytes += Beyond(text.text);
     for (const PageImage& image : page.images) bytes += Beyond(image.picture);
     for (const PageChart& chart : page.charts)
@@ -346,9 +346,9 @@ private:
         joining_ = false;
     }
 
-    /// Keeps the page for the builder, or lets it go.
+    /// Keeps the page for the builder, or lets it go, once the lock is let go.
     void Drawn(Waiting& page) {
-        Page gone;
+        Page gone;  // made before the lock, so freed after it
         const std::lock_guard lock{mutex_};
         undrawnBytes_ -= page.bytes;
         if (spares_.size() < MostSpares())
