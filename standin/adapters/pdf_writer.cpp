@@ -252,8 +252,9 @@ public:
 private:
     /// Pages handed over and not yet drawn take at most about a piece more than this many bytes, so that memory does not grow with
     /// the pages; the more each page holds, the fewer wait. Pieces drawn and not yet joined are at most two for each thread, and
-    /// pages drawn and kept for the builder at most MostSpares(). A thread holds its whole run while it draws it, and a run of the
-    /// journal's pages, some 250 texts each, takes about 4 MB: this lets about fifteen threads draw at once.
+    /// pages drawn and kept for the builder at most MostSpares(). A run of the journal's pages, some 250 texts each, takes about
+    /// 4 MB, and counts less by each page that its thread has drawn: with the runs under way half drawn on the whole, this lets
+    /// about fifteen threads draw at once.
     static constexpr std::size_t kMostBytesWaiting = std::size_t{32} << 20;
 
     /// Pages drawn and kept for the builder to refill: it takes one for each page, and the threads give them back one by one as
