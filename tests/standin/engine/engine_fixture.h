@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -58,7 +59,23 @@ private:
     void Write(const Page& page) override { pages.push_back(page); }
     /// As the PDF writer with threads does, leaves a page in its place that it is done with, here one full of what no page of
     /// these tests holds, so that every test shows the builder's next page to be none the worse for it.
-    void Take(Page& page) override { pages.push_back(std::exchange(page, Leftover())); }
+    void Take(Page& page) override {
+        EXPECT_FALSE(HoldsLeftovers(page)) << "page " << page.number;
+        pages.push_back(std::exchange(page, Leftover()));
+    }
+    static bool HoldsLeftovers(const Page& page) {
+        const auto isLeftover = [](const TRect& box) { return box.left == 1 && box.top == 1 && box.width == 1 && box.height == 1; };
+        return page.width == 1 || page.height == 1 ||
+               std::ranges::any_of(page.bands, [](const PageBand& band) { return band.top == 1; }) ||
+               std::ranges::any_of(page.texts,
+                                   [&](const PageText& text) {
+                                       return text.text == "sobra" || isLeftover(text.box) || text.band < 0 ||
+                                              static_cast<std::size_t>(text.band) >= page.bands.size();
+                                   }) ||
+               std::ranges::any_of(page.lines, [&](const PageLine& line) { return isLeftover(line.box); }) ||
+               std::ranges::any_of(page.images, [](const PageImage& image) { return image.picture == "sobra"; }) ||
+               std::ranges::any_of(page.charts, [](const PageChart& chart) { return chart.title == "sobra"; });
+    }
     static Page Leftover() {
         Page leftover{.number = 99, .width = 1, .height = 1};
         leftover.bands.assign(70, {.number = 9, .top = 1, .height = 1, .background = clCinzaZebra});
