@@ -79,11 +79,11 @@ void QueueText(PdfCanvas& canvas, const PageText& text) {
 /// Of a string's own memory, that beyond the object.
 std::size_t Beyond(const std::string& text) { return text.capacity() > std::string{}.capacity() ? text.capacity() + 1 : 0; }
 
-/// About the bytes that a copy of the page takes.
+/// About the bytes that the page holds. A page taken from the builder keeps the room that its earlier pages grew.
 std::size_t Footprint(const Page& page) {
-    std::size_t bytes = sizeof(Page) + page.bands.size() * sizeof(PageBand) + page.texts.size() * sizeof(PageText) +
-                        page.lines.size() * sizeof(PageLine) + page.images.size() * sizeof(PageImage) +
-                        page.charts.size() * sizeof(PageChart);
+    std::size_t bytes = sizeof(Page) + page.bands.capacity() * sizeof(PageBand) + page.texts.capacity() * sizeof(PageText) +
+                        page.lines.capacity() * sizeof(PageLine) + page.images.capacity() * sizeof(PageImage) +
+                        page.charts.capacity() * sizeof(PageChart);
     for (const PageText& text : page.texts) bytes += Beyond(text.text);
     for (const PageImage& image : page.images) bytes += Beyond(image.picture);
     for (const PageChart& chart : page.charts)
@@ -164,6 +164,7 @@ class PdfWriter::Document {
 public:
     virtual ~Document() = default;
     virtual void Write(const Page& page) = 0;
+    virtual void Take(Page& page) { Write(page); }
     virtual void Finish() = 0;
 };
 
@@ -188,6 +189,10 @@ private:
 ///
 /// The first failure in any thread stops them all, and the writer raises it at the next page or at Finish. The threads take no
 /// signal: those go to the thread that composes the pages, as they do without threads.
+///
+/// Composing is the one part that cannot be shared out, so its thread does as little else as it can: a page that is taken waits
+/// for its run without a copy, and the builder gets in its place one that has been drawn, whose memory its next page fills. So
+/// the composing thread seldom allocates, nor waits for the allocator while the drawing threads free what it allocated.
 class InPieces : public PdfWriter::Document {
 public:
     InPieces(std::ostream& out, std::string title, const PdfThreads& threads)
@@ -214,8 +219,23 @@ public:
 
     void Write(const Page& page) override {
         RaiseIfFailed();
-        filling_.push_back(page);
-        if (filling_.size() == pagesPerPiece_) Hand();
+        Queue(Page{page});
+    }
+
+    void Take(Page& page) override {
+        Page drawn;
+        {
+            const std::lock_guard lock{mutex_};
+            if (failure_) std::rethrow_exception(failure_);
+            if (!spares_.empty()) {
+                drawn = std::move(spares_.back());
+                spares_.pop_back();
+            }
+        }
+        // Without one, room for as many as this page holds, so that the next does not grow its lists item by item.
+        drawn.bands.reserve(page.bands.size());
+        drawn.texts.reserve(page.texts.size());
+        Queue(std::exchange(page, std::move(drawn)));
     }
 
     void Finish() override {
@@ -231,13 +251,31 @@ public:
 
 private:
     /// Pages handed over and not yet drawn take at most about a piece more than this many bytes, so that memory does not grow with
-    /// the pages; the more each page holds, the fewer wait. Pieces drawn and not yet joined are at most two for each thread.
-    static constexpr std::size_t kMostBytesWaiting = std::size_t{16} << 20;
+    /// the pages; the more each page holds, the fewer wait. Pieces drawn and not yet joined are at most two for each thread, and
+    /// pages drawn and kept for the builder at most MostSpares(). A run of the journal's pages, some 250 texts each, takes about
+    /// 4 MB, and counts less by each page that its thread has drawn: with the runs under way half drawn on the whole, this lets
+    /// about fifteen threads draw at once.
+    static constexpr std::size_t kMostBytesWaiting = std::size_t{32} << 20;
+
+    /// Pages drawn and kept for the builder to refill: it takes one for each page, and the threads give them back one by one as
+    /// they draw, so a few are enough; more would only hold memory.
+    std::size_t MostSpares() const { return pagesPerPiece_ / 4; }
+
+    struct Waiting {
+        Page page;
+        std::size_t bytes = 0;  ///< its footprint, as counted in `undrawnBytes_`
+    };
 
     struct Run {
         std::size_t index = 0;
-        std::vector<Page> pages;
+        std::vector<Waiting> pages;
     };
+
+    void Queue(Page page) {
+        const std::size_t bytes = Footprint(page);
+        filling_.push_back({std::move(page), bytes});
+        if (filling_.size() == pagesPerPiece_) Hand();
+    }
 
     void RaiseIfFailed() {
         const std::lock_guard lock{mutex_};
@@ -249,8 +287,8 @@ private:
         std::unique_lock lock{mutex_};
         room_.wait(lock, [this] { return failure_ || (undrawnBytes_ < kMostBytesWaiting && handed_ - joined_ < mostPieces_); });
         if (failure_) std::rethrow_exception(failure_);
-        for (const Page& page : filling_) undrawnBytes_ += Footprint(page);
-        waiting_.push_back({handed_++, std::exchange(filling_, std::vector<Page>{})});
+        for (const Waiting& page : filling_) undrawnBytes_ += page.bytes;
+        waiting_.push_back({handed_++, std::exchange(filling_, {})});
         work_.notify_one();
     }
 
@@ -270,11 +308,10 @@ private:
                 {
                     if (!faces) faces.emplace();
                     Sheets sheets{piece, title_, *faces};
-                    for (Page& page : run.pages) {
+                    for (Waiting& page : run.pages) {
                         if (stopping_) return;
-                        sheets.Write(page);
-                        Drawn(Footprint(page));
-                        page = {};
+                        sheets.Write(page.page);
+                        Drawn(page);
                     }
                     sheets.Finish();
                 }
@@ -310,9 +347,15 @@ private:
         joining_ = false;
     }
 
-    void Drawn(std::size_t bytes) {
+    /// Keeps the page for the builder, or lets it go, once the lock is let go.
+    void Drawn(Waiting& page) {
+        Page gone;  // made before the lock, so freed after it
         const std::lock_guard lock{mutex_};
-        undrawnBytes_ -= bytes;
+        undrawnBytes_ -= page.bytes;
+        if (spares_.size() < MostSpares())
+            spares_.push_back(std::move(page.page));
+        else
+            gone = std::move(page.page);
         if (undrawnBytes_ < kMostBytesWaiting) room_.notify_all();
     }
 
@@ -341,13 +384,14 @@ private:
     const std::size_t pagesPerPiece_;
     const std::size_t mostPieces_;
     PdfJoin join_;
-    std::vector<Page> filling_;
+    std::vector<Waiting> filling_;
 
     std::mutex mutex_;
     std::condition_variable work_;
     std::condition_variable room_;
     std::deque<Run> waiting_;
     std::map<std::size_t, std::string> done_;
+    std::vector<Page> spares_;
     std::size_t handed_ = 0;
     std::size_t joined_ = 0;
     std::size_t undrawnBytes_ = 0;
@@ -369,6 +413,8 @@ PdfWriter::PdfWriter(std::ostream& out, const std::string& title, PdfThreads thr
 PdfWriter::~PdfWriter() = default;
 
 void PdfWriter::Write(const Page& page) { document_->Write(page); }
+
+void PdfWriter::Take(Page& page) { document_->Take(page); }
 
 void PdfWriter::Finish() { document_->Finish(); }
 

@@ -26,6 +26,8 @@ public:
     ~PdfWriter() override;
 
     void Write(const Page& page) override;
+    /// With more than one thread the page waits for its run without a copy, and one that has been drawn takes its place.
+    void Take(Page& page) override;
     /// Completes the document and flushes the stream.
     void Finish();
 

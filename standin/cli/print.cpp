@@ -35,6 +35,11 @@ public:
         output_.Check();
     }
 
+    void Take(Page& page) override {
+        pdf_ ? pdf_->Take(page) : text_->Write(page);
+        output_.Check();
+    }
+
     void Finish() {
         if (pdf_) pdf_->Finish();
         output_.Flush();

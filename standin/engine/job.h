@@ -43,13 +43,14 @@ public:
         return ++pageCounter_;
     }
 
-    void Deliver(const Page& page, bool holdsLine) {
+    /// The sink may take the page and leave another in its place.
+    void Deliver(Page& page, bool holdsLine) {
         if (!holdsLine && !companyPrinted_) {
             waiting_.push_back(page);
             return;
         }
         companyPrinted_ = true;
-        for (const Page& earlier : waiting_) Write(earlier);
+        for (Page& earlier : waiting_) Write(earlier);
         waiting_.clear();
         Write(page);
     }
@@ -86,8 +87,8 @@ private:
         if (unprinted_->sheets) unprinted_->sheets->Rewind(unprinted_->sheetMark);
     }
 
-    void Write(const Page& page) {
-        pages_.Write(page);
+    void Write(Page& page) {
+        pages_.Take(page);
         ++outcome.pages;
     }
 

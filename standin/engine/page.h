@@ -78,6 +78,9 @@ class PageSink {
 public:
     virtual ~PageSink() = default;
     virtual void Write(const Page& page) = 0;
+    /// The same, from one who is done with the page: a sink that keeps pages for later may take it and leave in its place one that
+    /// it is done with, whose contents mean nothing but whose memory the next page can fill without allocating.
+    virtual void Take(Page& page) { Write(page); }
 };
 
 }  // namespace standin

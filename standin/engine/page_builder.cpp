@@ -86,7 +86,7 @@ std::vector<MemoRow> PageBuilder::Draw(Band& band, int top) {
     return further;
 }
 
-const Page& PageBuilder::Finish() {
+Page& PageBuilder::Finish() {
     page_.texts.erase(page_.texts.begin() + static_cast<std::ptrdiff_t>(texts_), page_.texts.end());
     return page_;
 }
@@ -187,13 +187,13 @@ void PageBuilder::DrawTallLabel(const Element& element, const std::string& shown
 
     TRect box = OnPage(label, top);
     box.height = std::min(LinePitch(label.font), label.height / static_cast<int>(lines.size()));
-    const std::size_t before = page_.texts.size();
+    const std::size_t before = texts_;
     for (const std::string& line : lines) {
         AddText(element, line, box);
         box.top += box.height;
     }
     if (lines.size() > 1)
-        for (PageText& text : std::span{page_.texts}.subspan(before)) text.wrapped = true;
+        for (PageText& text : std::span{page_.texts}.subspan(before, texts_ - before)) text.wrapped = true;
 }
 
 void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further) {

@@ -26,8 +26,8 @@ public:
     std::size_t Bands() const { return page_.bands.size(); }
     /// Empties the page, keeping its buffers.
     void Reset(int number, int width, int height);
-    /// The page as drawn so far, for a sink to take.
-    const Page& Finish();
+    /// The page as drawn so far, for a sink to take; whatever it leaves in its place the next Reset empties.
+    Page& Finish();
 
     /// Draws the band with the first line of each memo, and answers the further lines.
     [[nodiscard]] std::vector<MemoRow> Draw(Band& band, int top);

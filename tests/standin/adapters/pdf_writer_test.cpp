@@ -38,6 +38,18 @@ protected:
         writer.Finish();
     }
 
+    /// As the engine gives its pages up: each is made over whatever the writer left in place of the one before.
+    void Take(const std::vector<Page>& pages, PdfThreads threads) {
+        std::ofstream out{file_, std::ios::binary};
+        PdfWriter writer{out, "Raz\xE3o", threads};
+        Page held;
+        for (const Page& page : pages) {
+            held = page;
+            writer.Take(held);
+        }
+        writer.Finish();
+    }
+
     std::string Bytes() const {
         std::ifstream in{file_, std::ios::binary};
         return {std::istreambuf_iterator<char>{in}, {}};
@@ -204,6 +216,13 @@ TEST_F(PdfWriterTest, PagesDrawnInPiecesAreThoseDrawnInOrder) {
     EXPECT_TRUE(picturesInPieces == pictures);
     EXPECT_THAT(Run("pdfinfo"), HasSubstr("Razão"));
     for (const int count : {3, 2, 6}) EXPECT_TRUE(std::get<3>(document({.count = count, .pagesPerPiece = 2})) == bytesInPieces);
+    // Given up to the writer, pages come back drawn to be made over, with every earlier page's texts, pictures and charts.
+    std::vector<Page> many;
+    for (int copy = 0; copy < 40; ++copy) many.insert(many.end(), pages.rbegin(), pages.rend());
+    Write(many, {.count = 3, .pagesPerPiece = 8});
+    const std::string written = Bytes();
+    Take(many, {.count = 3, .pagesPerPiece = 8});
+    EXPECT_TRUE(Bytes() == written);
 
     // What only looks like a reference to another object stays as it was.
     const std::string title = "Livro 2 0 R (de 3 0 R) \\";

@@ -194,12 +194,21 @@ TEST_F(Drawing, ATallLabelWrapsWithinItsBoxAndCutsTheLinesThatHaveNoRoom) {
                            {{.text = "111 222", .box = {30, 0, 20, 20}, .font = {.size = 7}},
                             {.text = "111 222 333", .box = {60, 0, 20, 20}, .font = {.size = 7}},
                             {.text = "1.234,56", .box = {90, 0, 20, 20}, .alignment = TAlignment::Direita}}};
-    Print([](TnrwReport& report) { report.RepPrintSection(8); });
-    ASSERT_THAT(Pages(), ElementsAre("8:111|222|111|22…|1.234,56"));
-    EXPECT_EQ(pages[0].texts[1].box.top, 30 + 10);
-    for (const auto& text : pages[0].texts) {
-        if (text.alignment == TAlignment::Esquerda) {
-            EXPECT_LE(text.width, 20.0F) << text.text;
+    // Again on a page made over the texts of another, which were more.
+    Print([](TnrwReport& report) {
+        report.RepPrintSection(8);
+        report.SetCSLIsPageEnd();
+        report.RepPrintSection(8);
+    });
+    ASSERT_THAT(Pages(), ElementsAre("8:111|222|111|22…|1.234,56", "8:111|222|111|22…|1.234,56"));
+    for (const Page& page : pages) {
+        EXPECT_EQ(page.texts[1].box.top, 30 + 10);
+        for (const auto& text : page.texts) {
+            if (text.alignment == TAlignment::Esquerda) {
+                EXPECT_LE(text.width, 20.0F) << text.text;
+            }
+            // The lines of a wrapped label are prose to the text output, which must not cut them.
+            EXPECT_EQ(text.wrapped, text.alignment == TAlignment::Esquerda) << page.number << " " << text.text;
         }
     }
 }
