@@ -13,6 +13,7 @@
 #include "host/format.h"
 #include "host/text.h"
 #include "standin/adapters/printable.h"
+#include "standin/core/utf8.h"
 #include "standin/core/words.h"
 #include "standin/engine/font_metrics.h"
 #include "standin/engine/typesetting.h"
@@ -20,7 +21,7 @@
 namespace standin {
 namespace {
 
-constexpr int kColumnWidth = 6;
+constexpr int kColumnWidth = kTextColumn;
 /// Texts whose middles are closer than this read as one line.
 constexpr int kSameLine = 5;
 constexpr std::size_t kUsualRowBytes = 200;
@@ -66,16 +67,6 @@ struct Cell {
 
 /// What a cut leaves of a text: a character and the ellipsis.
 constexpr int kShortestCut = 2;
-
-/// The bytes of a text's first `characters` characters, which it has.
-std::size_t BytesOf(std::string_view text, int characters) {
-    std::size_t at = 0;
-    for (int seen = 0; at < text.size(); ++at) {
-        const bool starts = (static_cast<unsigned char>(text[at]) & 0xC0U) != 0x80U;
-        if (starts && seen++ == characters) break;
-    }
-    return at;
-}
 
 /// Letters and a blank between them: a description, a name or a narrative, but no code, date, number, list of numbers or amount.
 bool HasWords(std::string_view text) {

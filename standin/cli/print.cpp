@@ -107,6 +107,7 @@ Outcome RunReport(Catalog& catalog, const PrintJob& job, PageSink& pages, CsvWri
             if (exportRows) exportRows->Append(made);
         };
         request.exportRead = exportRows != nullptr;
+        request.medium = job.format == OutputFormat::Pdf ? Medium::Paper : Medium::Text;
         request.progress = [&](int current, int total) {
             if (showProgress) bar.Show(current, total);
             return CancelRequested();

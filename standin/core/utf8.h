@@ -19,6 +19,16 @@ constexpr bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
 }  // namespace utf8
 
+/// The bytes of a text's first `characters` characters; all of them where it has fewer.
+inline std::size_t BytesOf(std::string_view text, int characters) {
+    std::size_t at = 0;
+    for (int seen = 0; at < text.size(); ++at) {
+        const bool starts = (static_cast<unsigned char>(text[at]) & 0xC0U) != 0x80U;
+        if (starts && seen++ == characters) break;
+    }
+    return at;
+}
+
 /// Takes the first character off a text that is not empty. A byte that is not UTF-8 reads as Latin-1.
 inline char32_t TakeCodePoint(std::string_view& text) {
     using namespace utf8;

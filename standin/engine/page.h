@@ -10,6 +10,12 @@ namespace standin {
 
 /// Left and right, the margin bounds a band's background; top and bottom, the bands themselves.
 constexpr int kPageMargin = 30;
+/// The text output gives each character a column this wide.
+constexpr int kTextColumn = 6;
+
+/// Where the pages go, which decides how wide a line of prose is: on paper its letters are as wide as the font makes them, in the
+/// text output each takes one of its columns, which is wider than most.
+enum class Medium { Paper, Text };
 
 struct PageBand {
     int number = 0;
@@ -38,7 +44,7 @@ struct PageText {
     /// The text holds only blanks, letters, figures and signs of ASCII, as the engine found when it measured it; false where it
     /// was not measured.
     bool plain = false;
-    /// One of the lines into which the engine wrapped a text at the paper's measure: prose, which no output may cut.
+    /// One of the lines into which the engine wrapped a text at the measure of the pages' medium: prose, which no output may cut.
     bool wrapped = false;
     /// It tells lines apart, as a branch's short name does: the text output cuts it only where cutting every description of the
     /// page leaves a row past the paper's edge.

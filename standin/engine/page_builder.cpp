@@ -48,11 +48,11 @@ void EndWithEllipsis(std::string& line, const TnpqText& label) {
     line += kEllipsis;
 }
 
-TnStringArray MemoLines(Element& element, const std::string& shown) {
+TnStringArray MemoLines(Element& element, const std::string& shown, Medium medium) {
     const auto& memo = static_cast<const TnpqText&>(*element.object);
     std::string text = RTFToTXT(shown);
     if (SameText(memo.name, kNoteMemo)) element.markers = TakeMarkers(text);
-    return Wrap(text, memo.font, memo.width);
+    return Wrap(text, memo.font, memo.width, medium);
 }
 
 }  // namespace
@@ -175,11 +175,16 @@ void PageBuilder::DrawLabel(Element& element, int top) {
 
 void PageBuilder::DrawTallLabel(const Element& element, const std::string& shown, int top) {
     const auto& label = static_cast<const TnpqText&>(*element.object);
-    TnStringArray lines = IsAmount(label, shown) ? TnStringArray{shown} : Wrap(shown, label.font, label.width);
+    const auto wrap = [&](Medium medium) {
+        return IsAmount(label, shown) ? TnStringArray{shown} : Wrap(shown, label.font, label.width, medium);
+    };
+    TnStringArray lines = wrap(medium_);
 
     // Lines that have no room are left out, and the last one that has ends in an ellipsis to say so. Joined onto it, they would
-    // run across the neighbours.
+    // run across the neighbours. The text's narrower lines are more: where the label has no room for them, the paper's keep the
+    // words that it shows, though they run wider.
     const auto room = static_cast<std::size_t>(std::max(1, label.height / std::max(1, static_cast<int>(FontHeight(label.font)))));
+    if (lines.size() > room && medium_ == Medium::Text) lines = wrap(Medium::Paper);
     if (lines.size() > room) {
         lines.resize(room);
         EndWithEllipsis(lines.back(), label);
@@ -209,12 +214,12 @@ void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vec
             element.caption.Show(memo.caption, sources_, shown);
         // Most hold one plain line that fits, often one that the report has already cut to fit.
         if (!IsRichText(shown) && !SameText(memo.name, kNoteMemo))
-            if (const auto line = FittingLine(shown, memo.font, memo.width)) {
+            if (const auto line = FittingLine(shown, memo.font, memo.width, medium_)) {
                 extent = line->extent;
                 shown.resize(line->text.size());
             }
         if (!extent) {
-            lines = MemoLines(element, shown);
+            lines = MemoLines(element, shown, medium_);
             shown = std::move(lines.front());
         }
     } catch (...) {

@@ -19,7 +19,8 @@ struct MemoRow {
 
 class PageBuilder {
 public:
-    explicit PageBuilder(CaptionSources sources) : sources_{sources} {}
+    /// Prose is wrapped at the measure of the `medium` that takes the pages.
+    PageBuilder(CaptionSources sources, Medium medium) : sources_{sources}, medium_{medium} {}
 
     int Number() const { return page_.number; }
     int Height() const { return page_.height; }
@@ -68,6 +69,7 @@ private:
     void AddText(const Element& element, std::string_view text, TRect box);
 
     CaptionSources sources_;
+    Medium medium_;
     /// Its texts are those drawn so far, the first `texts_` of them, and those that earlier pages left after these, whose strings'
     /// memory the next texts take over: each is overwritten where it lies, which costs far less than moving it.
     Page page_;

@@ -19,7 +19,11 @@ TPageSetup AsItLies(TPageSetup setup) {
 }  // namespace
 
 Pager::Pager(TnrwReport& report, Layout& layout, CaptionSources sources, Job& job)
-    : report_{report}, layout_{layout}, job_{job}, builder_{sources}, pageNumberText_{sources.params["cabPagina"]} {}
+    : report_{report},
+      layout_{layout},
+      job_{job},
+      builder_{sources, job.request.medium},
+      pageNumberText_{sources.params["cabPagina"]} {}
 
 void Pager::Print(int number) {
     Band& band = layout_[number];

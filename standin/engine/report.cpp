@@ -114,7 +114,7 @@ TnpqShape& Report::AddLine(int band, std::string name, TRect box) {
 }
 
 TnStringArray Report::WrapText(std::string_view text, const TnpqText& object) const {
-    return Wrap(text, object.font, object.width);
+    return Wrap(text, object.font, object.width, job_.request.medium);
 }
 
 }  // namespace standin

@@ -61,6 +61,8 @@ struct Request {
     /// False when the caller neither keeps what exportRows takes nor reads the main dataset after the run, so that a book need
     /// not make its export.
     bool exportRead = true;
+    /// Where the pages go, at whose measure prose is wrapped.
+    Medium medium = Medium::Paper;
 };
 
 struct Message {

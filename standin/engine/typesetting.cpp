@@ -4,6 +4,7 @@
 
 #include "standin/core/byte_words.h"
 #include "standin/core/conversions.h"
+#include "standin/core/utf8.h"
 #include "standin/engine/font_metrics.h"
 
 namespace standin {
@@ -23,20 +24,32 @@ bool HasControl(std::string_view text) {
 
 std::string_view TrimRight(std::string_view text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
 
+/// How many characters of a text line up in a width of the text output.
+int TextColumns(int width) { return std::max(1, width / kTextColumn); }
+
+/// The bytes of the text's start that fit the width.
+std::size_t FittingStart(std::string_view text, const TFont& font, int width, Medium medium) {
+    if (width <= 0) return text.size();
+    return medium == Medium::Text ? BytesOf(text, TextColumns(width)) : FittingBytes(text, font, static_cast<float>(width));
+}
+
 /// Where the first line of a text without line breaks ends.
-std::size_t LineEnd(std::string_view text, const TFont& font, int width) {
-    const std::size_t fitting = width > 0 ? FittingBytes(text, font, static_cast<float>(width)) : text.size();
+std::size_t LineEnd(std::string_view text, const TFont& font, int width, Medium medium) {
+    const std::size_t fitting = FittingStart(text, font, width, medium);
     if (fitting == text.size()) return fitting;
     const std::size_t blank = text.rfind(' ', fitting);
     if (blank != npos && blank > text.find_first_not_of(' ')) return blank;
+    // Where the text's columns hold no blank to break at, the line ends where it does on paper: the text output shows a word or
+    // an amount that the paper shows whole, and a layout that asks whether one fits learns what it does on paper.
+    if (medium == Medium::Text) return LineEnd(text, font, width, Medium::Paper);
     return std::max(fitting, FirstCharacterBytes(text));
 }
 
 /// The paragraph has no control characters.
-void WrapParagraph(std::string_view paragraph, const TFont& font, int width, TnStringArray& lines) {
+void WrapParagraph(std::string_view paragraph, const TFont& font, int width, Medium medium, TnStringArray& lines) {
     std::string_view rest = TrimRight(paragraph);
     do {
-        const std::size_t end = LineEnd(rest, font, width);
+        const std::size_t end = LineEnd(rest, font, width, medium);
         lines.emplace_back(TrimRight(rest.substr(0, end)));
         rest.remove_prefix(std::min(rest.find_first_not_of(' ', end), rest.size()));
     } while (!rest.empty());
@@ -77,17 +90,17 @@ void TrimLeftAligned(PageText& line) {
 
 }  // namespace
 
-TnStringArray Wrap(std::string_view text, const TFont& font, int width) {
+TnStringArray Wrap(std::string_view text, const TFont& font, int width, Medium medium) {
     TnStringArray lines;
     if (!HasControl(text)) {
-        WrapParagraph(text, font, width, lines);
+        WrapParagraph(text, font, width, medium, lines);
         return lines;
     }
     do {
         const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
         std::string paragraph{text.substr(0, end)};
         Flatten(paragraph);
-        WrapParagraph(paragraph, font, width, lines);
+        WrapParagraph(paragraph, font, width, medium, lines);
         text.remove_prefix(end);
         if (text.starts_with('\r')) text.remove_prefix(1);
         if (text.starts_with('\n')) text.remove_prefix(1);
@@ -95,9 +108,12 @@ TnStringArray Wrap(std::string_view text, const TFont& font, int width) {
     return lines;
 }
 
-std::optional<FittingText> FittingLine(std::string_view text, const TFont& font, int width) {
+std::optional<FittingText> FittingLine(std::string_view text, const TFont& font, int width, Medium medium) {
     // A plain line holds no control characters, so only one that is not needs another look.
     const std::string_view line = TrimRight(text);
+    // No line has more characters than bytes, so only a long one is counted.
+    if (medium == Medium::Text && width > 0 && std::ssize(line) > TextColumns(width) && Length(line) > TextColumns(width))
+        return std::nullopt;
     const std::optional<Extent> extent = width <= 0 ? Measure(line, font) : FittingExtent(line, font, static_cast<float>(width));
     if (!extent || (!extent->plain && HasControl(line))) return std::nullopt;
     return FittingText{line, *extent};

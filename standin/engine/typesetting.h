@@ -13,14 +13,14 @@ namespace standin {
 
 /// Cuts at line breaks and blanks, and inside a word only when it must. Nothing but the blanks at a cut is lost, and there is at
 /// least one line. A width of 0 sets no limit.
-TnStringArray Wrap(std::string_view text, const TFont& font, int width);
+TnStringArray Wrap(std::string_view text, const TFont& font, int width, Medium medium = Medium::Paper);
 /// The one line that Wrap makes of a text without line breaks that fits, which is a start of it, and its extent; none for any
-/// other text.
+/// other text, and for the text output none that is wider than its columns.
 struct FittingText {
     std::string_view text;
     Extent extent;
 };
-std::optional<FittingText> FittingLine(std::string_view text, const TFont& font, int width);
+std::optional<FittingText> FittingLine(std::string_view text, const TFont& font, int width, Medium medium = Medium::Paper);
 
 /// Turns line breaks and other control characters into blanks.
 void Flatten(std::string& text);

@@ -37,11 +37,10 @@ standin::Database& LongTexts() {
     return *books;
 }
 
-/// The rows of each page as the text output writes them; without the prose that the engine wrapped, if asked.
-std::vector<TnStringArray> TextRows(const std::vector<standin::Page>& pages, bool withProse = true) {
+/// The rows of each page as the text output writes them.
+std::vector<TnStringArray> TextRows(const std::vector<standin::Page>& pages) {
     std::vector<TnStringArray> rows;
-    for (standin::Page page : pages) {
-        if (!withProse) std::erase_if(page.texts, [](const standin::PageText& text) { return text.wrapped; });
+    for (const standin::Page& page : pages) {
         std::ostringstream out;
         standin::TextWriter{out}.Write(page);
         rows.push_back(StrToStrArray(out.str(), "\n"));
@@ -130,17 +129,32 @@ TnStringArray CutShortNames(const standin::Page& page, const TnStringArray& rows
     return cut;
 }
 
-// The recognition term is wrapped at the paper's measure, and its lines are wider in text: they keep every word.
+/// The page's last column that the text output fills before it passes the paper's edge.
+int TextEdge(const standin::Page& page) { return (page.width - standin::kPageMargin) / standin::kTextColumn; }
+
+// The recognition term keeps every word, also when it is wrapped at the paper's measure and its lines are wider in text; wrapped
+// at the text's own, each line keeps within the page.
 TEST(LongTexts, TheTermKeepsEveryWordInText) {
     const std::string term =
         "Reconhecemos a exatidão do presente balancete, cujos saldos conferem com os registros contábeis da empresa e com os "
         "documentos que os comprovam, e por ele respondemos perante os sócios e terceiros.";
-    const Result result = Try({.report = "rlTrialBalances", .params = {{"pImpReconhecimento", term}}}, support::Sample());
-    ASSERT_TRUE(result.Errors().empty()) << result.Errors().front();
-    std::string words;
-    for (const TnStringArray& rows : TextRows(result.pages))
-        for (const std::string& row : rows) words += Trim(row) + " ";
-    EXPECT_NE(words.find(term), std::string::npos) << words.substr(words.find("Reconhecemos"), 300);
+    for (const standin::Medium medium : {standin::Medium::Paper, standin::Medium::Text}) {
+        const bool inText = medium == standin::Medium::Text;
+        SCOPED_TRACE(inText ? "wrapped for the text" : "wrapped for the paper");
+        const Result result =
+            Try({.report = "rlTrialBalances", .params = {{"pImpReconhecimento", term}}, .medium = medium}, support::Sample());
+        ASSERT_TRUE(result.Errors().empty()) << result.Errors().front();
+        std::string words;
+        const std::vector<TnStringArray> text = TextRows(result.pages);
+        for (std::size_t page = 0; page < text.size(); ++page)
+            for (const std::string& row : text[page]) {
+                words += Trim(row) + " ";
+                if (inText) {
+                    EXPECT_LE(Length(row), TextEdge(result.pages[page])) << row;
+                }
+            }
+        EXPECT_NE(words.find(term), std::string::npos) << words.substr(words.find("Reconhecemos"), 300);
+    }
 }
 
 TEST_P(Every, KeepsLongTextsWithinTheirColumns) {
@@ -155,26 +169,28 @@ TEST_P(Every, KeepsLongTextsWithinTheirColumns) {
                 faults.push_back("page " + std::to_string(page + 1) + ": " + fault);
 
         // The text counts its columns from the left margin. The widest layouts reach a column or two into the right one, as
-        // they do on paper. Prose keeps the lines into which the engine wrapped it at the paper's measure, and is left aside.
-        const std::vector<TnStringArray> text = TextRows(result.pages);
-        const std::vector<TnStringArray> withoutProse = TextRows(result.pages, false);
+        // they do on paper. Prose is wrapped at the text's own measure there, and keeps within the page too.
+        Trial inText = trial;
+        inText.medium = standin::Medium::Text;
+        const Result printed = Try(inText, LongTexts());
+        const std::vector<TnStringArray> text = TextRows(printed.pages);
         for (std::size_t page = 0; page < text.size() && !passesRightEdge; ++page) {
-            const int paper = (result.pages[page].width - standin::kPageMargin) / 6;
-            for (const std::string& row : withoutProse[page])
+            const int paper = TextEdge(printed.pages[page]);
+            for (const std::string& row : text[page])
                 if (Length(row) > paper && !IsSetByTheReport(row))
                     faults.push_back("page " + std::to_string(page + 1) + " of the text passes the paper's edge at column " +
                                      std::to_string(paper) + ": " + Trim(row));
         }
 
         for (std::size_t page = 0; page < text.size(); ++page) {
-            TnStringArray lost = LostAmounts(result.pages[page], text[page]);
-            std::ranges::move(CutShortNames(result.pages[page], text[page]), std::back_inserter(lost));
+            TnStringArray lost = LostAmounts(printed.pages[page], text[page]);
+            std::ranges::move(CutShortNames(printed.pages[page], text[page]), std::back_inserter(lost));
             for (const std::string& fault : lost) faults.push_back("page " + std::to_string(page + 1) + ": " + fault);
         }
 
         // No description that the paper cuts moves an amount: each ends where it does when those are a single letter. One that
         // the paper shows whole may move a column while the page stays on the paper, as a code or a date must.
-        std::vector<standin::Page> shortened = result.pages;
+        std::vector<standin::Page> shortened = printed.pages;
         for (standin::Page& page : shortened)
             for (standin::PageText& shown : page.texts)
                 if (shown.shown < shown.text.size()) shown.text.resize(1);

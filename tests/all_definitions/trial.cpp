@@ -113,7 +113,8 @@ Result Try(const Trial& trial, standin::Database& books) {
                       .rows = rows ? &*rows : nullptr,
                       .progress = trial.progress,
                       // As for the command, a book hands its export over as it makes it.
-                      .exportRows = [&result](TnClientDataSet& rows) { result.exported = ColumnsOf(rows); }},
+                      .exportRows = [&result](TnClientDataSet& rows) { result.exported = ColumnsOf(rows); },
+                      .medium = trial.medium},
                      watch, outcome);
     } catch (const standin::Defect& defect) {
         result.faults.push_back(std::string{"it misuses the host: "} + defect.what());

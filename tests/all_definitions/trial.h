@@ -20,6 +20,8 @@ struct Trial {
     std::vector<standin::BookRow> books;
     /// Told how far the run is; answers true to cancel.
     decltype(standin::Request::progress) progress;
+    /// Where the pages go.
+    standin::Medium medium = standin::Medium::Paper;
 
     /// The command that repeats it.
     std::string Command() const;

@@ -109,6 +109,21 @@ TEST(Typesetting, WrapsAtBlanksAndInsideAWordOnlyWhenItMust) {
     EXPECT_EQ(unlimited->extent.width, TextWidth("11 22 33", kNine));
 }
 
+// 34 units are five of the text output's columns. A blank or an "i" is far narrower on paper; where the columns hold no blank
+// to break at, the line ends where it does on paper.
+TEST(Typesetting, ForTheTextOutputWrapsACharacterToEachOfItsColumns) {
+    const std::pair<const char*, TnStringArray> cases[] = {
+        {"i i i", {"i i i"}},       {"i i i i", {"i i i", "i"}},    {"é é é é", {"é é é", "é"}},
+        {"iiiiiiii", {"iiiiiiii"}}, {"11111111", {"11111", "111"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        EXPECT_EQ(Wrap(text, kNine, 34, Medium::Text), lines) << text;
+        // A memo takes a line as it stands only where it keeps within the columns.
+        EXPECT_EQ(FittingLine(text, kNine, 34, Medium::Text).has_value(), Length(text) <= 5) << text;
+    }
+    EXPECT_THAT(Wrap("i i i i", kNine, 34), ElementsAre("i i i i"));
+}
+
 TEST(Typesetting, NarrowsAmountsMostAndCutsOnlyLeftAlignedText) {
     const std::string ten = "0123456789";
     const PageText narrowed = Placed(ten, 60, TAlignment::Esquerda);
