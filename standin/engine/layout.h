@@ -55,7 +55,7 @@ public:
 
     /// A band that the definition lacks is empty. Bands never move.
     Band& operator[](int number) { return number >= 0 && number < std::ssize(bands_) ? *bands_[number] : Grow(number); }
-    /// Asked for several bands before most bands print, so it is an index, as the band itself is.
+    /// The fit question asks this of several bands before most bands print, so a band the layout has is a plain look-up.
     int Height(int number) const { return number >= 0 && number < std::ssize(bands_) ? bands_[number]->height : 0; }
 
     /// The objects of that name, the first one added first: several bands may use one template.

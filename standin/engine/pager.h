@@ -68,7 +68,8 @@ private:
     /// Something of the report itself is on the open page.
     bool holdsLine_ = false;
     int top_ = kPageMargin;  ///< of the next band
-    /// Where the open page's margin begins: its paper is set when it opens, and the fit question asks it before most bands.
+    /// Where the open page's bottom margin begins: a page keeps the paper it opened with, and the fit question asks this
+    /// before most bands.
     int bottom_ = 0;
 };
 
