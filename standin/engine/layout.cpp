@@ -59,10 +59,11 @@ Layout::Layout(const Definition& definition, TnpqPowerParam& params) : params_{p
     }
 }
 
-Band& Layout::operator[](int number) {
+Band& Layout::Grow(int number) {
     if (!IsBandNumber(number)) return noBand_ = Band{};
-    for (int next = static_cast<int>(bands_.size()); next <= number; ++next) bands_.emplace_back().number = next;
-    return bands_[number];
+    for (int next = static_cast<int>(bands_.size()); next <= number; ++next)
+        bands_.emplace_back(std::make_unique<Band>())->number = next;
+    return *bands_[number];
 }
 
 std::span<TnpqObject* const> Layout::Named(std::string_view name) const {
@@ -96,9 +97,9 @@ TnpqObject& Layout::Add(int number, const ObjectDefinition& definition) {
 void Layout::Remove(const TnpqObject& object) {
     const TnpqObject* const address = &object;
     for (auto& [name, objects] : byName_) std::erase(objects, address);
-    for (Band& band : bands_) {
-        std::erase(band.objects, address);
-        std::erase_if(band.elements, [&](const Element& element) { return element.object.get() == address; });
+    for (const auto& band : bands_) {
+        std::erase(band->objects, address);
+        std::erase_if(band->elements, [&](const Element& element) { return element.object.get() == address; });
     }
 }
 

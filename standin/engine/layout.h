@@ -2,7 +2,6 @@
 #pragma once
 
 #include <algorithm>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,8 +54,9 @@ public:
     Layout(const Definition& definition, TnpqPowerParam& params);
 
     /// A band that the definition lacks is empty. Bands never move.
-    Band& operator[](int number);
-    int Height(int number) const { return number >= 0 && number < std::ssize(bands_) ? bands_[number].height : 0; }
+    Band& operator[](int number) { return number >= 0 && number < std::ssize(bands_) ? *bands_[number] : Grow(number); }
+    /// The fit question asks this of several bands before most bands print, so a band the layout has is a plain look-up.
+    int Height(int number) const { return number >= 0 && number < std::ssize(bands_) ? bands_[number]->height : 0; }
 
     /// The objects of that name, the first one added first: several bands may use one template.
     std::span<TnpqObject* const> Named(std::string_view name) const;
@@ -64,8 +64,12 @@ public:
     void Remove(const TnpqObject& object);
 
 private:
+    /// Adds the bands up to that one, the ones between empty.
+    Band& Grow(int number);
+
     TnpqPowerParam& params_;
-    std::deque<Band> bands_;
+    /// Indexed by number; each band stays where it is as others are added.
+    std::vector<std::unique_ptr<Band>> bands_;
     Band noBand_;
     NameMap<std::vector<TnpqObject*>> byName_;
 };

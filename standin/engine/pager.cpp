@@ -66,7 +66,9 @@ bool Pager::HasRoom(std::int64_t height) const {
 }
 
 int Pager::FooterTop() const {
-    return (open_ ? builder_.Height() : AsItLies(setup_).height) - kPageMargin - layout_.Height(SectionRodapePagina);
+    const int bottom = open_ ? bottom_ : AsItLies(setup_).height - kPageMargin;
+    // The footer's own height is read each time: a report may change it while the page is open.
+    return bottom - layout_.Height(SectionRodapePagina);
 }
 
 bool Pager::MakeRoom(int height) {
@@ -83,6 +85,7 @@ void Pager::OpenPage() {
     builder_.Reset(number, paper.width, paper.height);
     open_ = true;
     top_ = kPageMargin;
+    bottom_ = paper.height - kPageMargin;
     headerBands_ = 0;
     holdsLine_ = false;
     pageNumberText_.SetAsInteger(number);

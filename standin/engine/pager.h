@@ -68,6 +68,9 @@ private:
     /// Something of the report itself is on the open page.
     bool holdsLine_ = false;
     int top_ = kPageMargin;  ///< of the next band
+    /// Where the open page's bottom margin begins: a page keeps the paper it opened with, and the fit question asks this
+    /// before most bands.
+    int bottom_ = 0;
 };
 
 }  // namespace standin

@@ -1,4 +1,7 @@
 // How bands flow over pages, and the events on the way.
+#include <limits>
+#include <utility>
+
 #include "host/modules.h"
 #include "host/printing.h"
 #include "tests/standin/engine/engine_fixture.h"
@@ -30,6 +33,43 @@ TEST_F(Paging, RaisesEventsInOrderAcrossAPageBreak) {
     EXPECT_THAT(Pages(), ElementsAre("1:p1 8:a 50:b", "1:p2 8:b 50:b"));
     EXPECT_TRUE(outcome.handlersLeft);
     EXPECT_EQ(outcome.pages, 2);
+}
+
+TEST_F(Paging, AHandlerMayAskForBandsTheLayoutLacksWhileABandPrints) {
+    bool first = true;
+    Print([&](TnrwReport& report) {
+        report.OnBeforeSection = [&](int band) {
+            if (band != 8 || !std::exchange(first, false)) return;
+            report.GetSections(5000).height = 0;  // far past the definition's last band
+            for (const int invalid : {-1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+                EXPECT_EQ(report.GetSections(invalid).height, 0);
+            report.GetSections(8).height = 32;  // the band being printed grows
+        };
+        Row(report, "a");
+        Row(report, "b");
+    });
+    ASSERT_EQ(pages.size(), 1U);
+    std::vector<std::pair<int, int>> rows;
+    for (const PageBand& band : pages[0].bands)
+        if (band.number == 8) rows.emplace_back(band.top, band.height);
+    EXPECT_THAT(rows, ElementsAre(std::pair{46, 32}, std::pair{78, 32}));
+}
+
+TEST_F(Paging, ThePaperSwitchedWhileAPageIsOpenTakesEffectOnTheNextPage) {
+    Print([](TnrwReport& report) {
+        SetLinesPerPage(report, 5);
+        report.OnBeforeSection = [&](int band) {
+            if (band == 8) report.PageSetup().height = 1154;
+        };
+        Row(report, "a");
+        EXPECT_TRUE(report.CanPrintSection(8, 2));
+        EXPECT_FALSE(report.CanPrintSection(8, 3));
+        for (const char* text : {"b", "c", "d"}) Row(report, text);
+    });
+    EXPECT_THAT(Pages(), ElementsAre("1:p1 8:a 8:b 8:c 50:d", "1:p2 8:d 50:d"));
+    ASSERT_EQ(pages.size(), 2U);
+    EXPECT_EQ(pages[0].height, 140);
+    EXPECT_EQ(pages[1].height, 1154);
 }
 
 TEST_F(Paging, APageEndClosesAtOnceAndTheNextPageStartsLazily) {
