@@ -15,7 +15,7 @@ void ManterJuntas(TnrwReport& report, std::span<const TSectionQtd> sections) {
     if (!report.CanPrintSection(sections)) report.SetCSLIsPageEnd();
 }
 
-TContinuacao::TContinuacao(TnrwReport& report, std::vector<TNivel> niveis)
+TContinuacao::TContinuacao(TnrwReport& report, const std::vector<TNivel>& niveis)
     : FReport{report}, FNiveis{niveis}, FAbertos(niveis.size()) {}
 
 void TContinuacao::Abrir(std::size_t nivel, std::vector<std::string> valores) {

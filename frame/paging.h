@@ -98,7 +98,7 @@ public:
         std::vector<std::string> parametros;
     };
 
-    TContinuacao(TnrwReport& report, std::vector<TNivel> niveis);
+    TContinuacao(TnrwReport& report, const std::vector<TNivel>& niveis);
 
     /// The heading of `nivel` has printed with these values, one for each of its parameters; the levels under it close.
     void Abrir(std::size_t nivel, std::vector<std::string> valores);
@@ -170,7 +170,8 @@ struct TOpcoesPaginacao {
 
 class TPaginacao {
 public:
-    TPaginacao(TnrwReport& report, TOpcoesPaginacao opcoes) : FReport{report}, FOpcoes{opcoes}, FCorZebra{opcoes.corInicial} {}
+    TPaginacao(TnrwReport& report, const TOpcoesPaginacao& opcoes)
+        : FReport{report}, FOpcoes{opcoes}, FCorZebra{opcoes.corInicial} {}
 
     /// The before-section event: VerificarQuebraPagina and Zebrar.
     void AntesDaSection(int section);
