@@ -55,6 +55,19 @@ int BrancasEntre(std::span<const TLinha> linhas, int quantas, auto&& imprime, au
     }
     return brancas;
 }
+/// How many line bands the first `quantas` of `linhas` that print take, the first of which does, where a line may take several
+/// or, waiting for a total below, a single one: `bandas(linha)` tells how many a line must keep together.
+template <class TLinha>
+int BandasDasLinhas(std::span<const TLinha> linhas, int quantas, auto&& imprime, auto&& bandas) {
+    int soma = 0;
+    for (const auto& linha : linhas) {
+        if (quantas <= 0) break;
+        if (&linha != &linhas.front() && !imprime(linha)) continue;
+        soma += bandas(linha);
+        --quantas;
+    }
+    return soma;
+}
 /// The lines of LinhasDoCabecalho, and the blank lines of BrancasEntre among them.
 struct TLinhasJuntas {
     int linhas = 1;

@@ -48,8 +48,17 @@ bool TListaDespesas::ImprimirContas() {
     if (FImpSintetica) std::erase_if(contas, [](const TSaldo& conta) { return !conta.Sintetica(); });
     const auto imprimirTotal = [&](const TDespesa& total, bool /*primeiro*/) { ImprimirTotalAbaixo(total); };
 
-    const auto imprime = [&](const TSaldo& conta) { return Imprime(conta) && conta.conta != FContaDespesa; };
-    const auto ultima = std::ranges::find_if(contas.rbegin(), contas.rend(), imprime);
+    // The rows that print a line of their own.
+    const auto imprime = [&](const TSaldo& conta) {
+        return Imprime(conta) && conta.conta != FContaDespesa && Como(conta).forma != TForma::Nada;
+    };
+    // Among a title's lines the row above is a title, whose total, when it prints below, closes before a row outside it.
+    const auto separada = [&](const TSaldo& conta, const TSaldo* acima) {
+        const bool fechou = FTotalEmBaixo && acima && !EstaSob(conta.classif, acima->classif);
+        return Separada(conta, Como(conta).forma, fechou ? TUltimaLinha::TotalDeTitulo : TUltimaLinha::Conta);
+    };
+    const auto achada = std::ranges::find_if(contas.rbegin(), contas.rend(), imprime);
+    const TSaldo* ultima = achada == contas.rend() ? nullptr : &*achada;
     int impressas = 0;
     for (std::size_t indice = 0; indice < contas.size(); ++indice) {
         const auto& conta = contas[indice];
@@ -57,15 +66,30 @@ bool TListaDespesas::ImprimirContas() {
         FListaSomaAbaixo.FecharAntesDe(conta.classif, imprimirTotal);
         ++impressas;
         if (conta.conta == FContaDespesa) continue;
-        // The last line goes along with the totals below that close after it, and with the expenses' total after a blank line.
-        if (ultima != contas.rend() && &conta == &*ultima) {
-            const int totais = FTotalEmBaixo ? FListaSomaAbaixo.Quantos() + (conta.Sintetica() ? 1 : 0) : 0;
-            ManterJuntas(FReport, {{scLinha, 2 + totais}, {scLinhaEmBranco}});
+        const bool eUltima = &conta == ultima;
+        if (eUltima) {
+            const auto como = Como(conta);
+            const auto fecho = Fecho(conta.Sintetica() ? 1 : 0);
+            ManterJuntas(FReport, {{scLinha, Juntas(como) + fecho.linhas},
+                                   {scLinhaEmBranco, fecho.brancas + (Separada(conta, como.forma, FUltimaLinha) ? 1 : 0)}});
         }
-        if (conta.Sintetica())
-            ImprimirTitulo(conta, LinhasDoTitulo(std::span<const TSaldo>{contas}.subspan(indice), imprime));
-        else
+        if (conta.Sintetica()) {
+            // The title's lines, each with what it keeps with it; the last of them takes the closing along, and the totals of
+            // the titles among them.
+            const auto linhas = std::span<const TSaldo>{contas}.subspan(indice);
+            const auto juntas = LinhasEBrancasDoTitulo(linhas, imprime, separada);
+            const auto entre = [&](auto&& contar) { return BandasDasLinhas(linhas, juntas.linhas, imprime, contar); };
+            TLinhasJuntas titulo{.linhas = entre([&](const TSaldo& linha) { return Juntas(Como(linha)); }),
+                                 .brancas = juntas.brancas};
+            if (!eUltima && entre([&](const TSaldo& linha) { return &linha == ultima ? 1 : 0; }) > 0) {
+                const auto fecho = Fecho(entre([](const TSaldo& linha) { return linha.Sintetica() ? 1 : 0; }));
+                titulo.linhas += fecho.linhas;
+                titulo.brancas += fecho.brancas;
+            }
+            ImprimirTitulo(conta, titulo);
+        } else {
             ImprimirAnalitica(conta);
+        }
         if (FReport.CSLShowProgress(impressas, static_cast<int>(contas.size()))) return true;
     }
     FListaSomaAbaixo.FecharTodos(imprimirTotal);
@@ -77,10 +101,39 @@ bool TListaDespesas::Imprime(const TSaldo& conta) const {
            std::ranges::any_of(FFiliais, [&](const TSaldosFilial& filial) { return filial.TemMovimento(conta.conta); });
 }
 
-void TListaDespesas::ImprimirTitulo(const TSaldo& titulo, int juntas) {
+TListaDespesas::TComo TListaDespesas::Como(const TSaldo& conta) const {
+    if (conta.Sintetica() || FRelFilial == rfNao) return {};
+    const int parcelas = static_cast<int>(Parcelas(conta).size());
+    if (parcelas == 0) return {TForma::Nada};
+    if (FRelFilial == rfTotalEFiliais || (FRelFilial == rfTotalSeVarias && parcelas > 1)) return {TForma::ComTotal, parcelas};
+    return {TForma::Filiais, parcelas};
+}
+
+bool TListaDespesas::Separada(const TSaldo& conta, TForma forma, TUltimaLinha ultima) const {
+    if (!FPularLinha) return false;
+    if (conta.Sintetica()) return ultima != TUltimaLinha::TotalDeTitulo;
+    return forma == TForma::ComTotal || (forma == TForma::Filiais && ultima == TUltimaLinha::ContaComFiliais);
+}
+
+// The totals below that close at the end, the titles' among them, and the expenses' total after a blank line.
+TLinhasJuntas TListaDespesas::Fecho(int titulos) const {
+    return {.linhas = 1 + (FTotalEmBaixo ? FListaSomaAbaixo.Quantos() + titulos : 0), .brancas = 1};
+}
+
+int TListaDespesas::Juntas(TComo como) const {
+    switch (como.forma) {
+        case TForma::Nada: return 0;
+        case TForma::ComTotal: return 1 + como.parcelas + (FTotalEmBaixo ? 1 : 0);
+        case TForma::Linha:
+        case TForma::Filiais: return 1;
+    }
+    return 1;
+}
+
+void TListaDespesas::ImprimirTitulo(const TSaldo& titulo, TLinhasJuntas juntas) {
     const TDespesa despesa{titulo.classif, titulo.descricao, Movimento(titulo.conta)};
-    if (FUltimaLinha != TUltimaLinha::TotalDeTitulo) PularLinha();
-    ManterJuntas(FReport, {{scLinha, juntas}, {scLinhaEmBranco, FPularLinha ? juntas - 1 : 0}});
+    PularLinhaAntes(titulo, TForma::Linha);
+    ManterJuntas(FReport, {{scLinha, juntas.linhas}, {scLinhaEmBranco, juntas.brancas}});
     ImprimirDespesa(despesa, !FTotalEmBaixo);
     if (FTotalEmBaixo) FListaSomaAbaixo.Guardar(despesa);
 }
@@ -89,20 +142,17 @@ void TListaDespesas::ImprimirAnalitica(const TSaldo& conta) {
     if (FRelFilial == rfNao) return ImprimirDespesa({conta.classif, conta.descricao, conta.movimento});
 
     const auto parcelas = Parcelas(conta);
-    if (parcelas.empty()) return;
-    if (FRelFilial == rfTotalEFiliais || (FRelFilial == rfTotalSeVarias && parcelas.size() > 1))
-        return ImprimirComTotal(conta, parcelas);
-
-    if (FUltimaLinha == TUltimaLinha::ContaComFiliais) PularLinha();
+    const auto como = Como(conta);
+    PularLinhaAntes(conta, como.forma);
+    if (como.forma == TForma::ComTotal) return ImprimirComTotal(conta, parcelas, como);
     for (const auto& parcela : parcelas) ImprimirDespesa(parcela);
 }
 
 // The account's own line in upper case, then its branches.
-void TListaDespesas::ImprimirComTotal(const TSaldo& conta, const std::vector<TDespesa>& parcelas) {
+void TListaDespesas::ImprimirComTotal(const TSaldo& conta, const std::vector<TDespesa>& parcelas, TComo como) {
     const TDespesa total{conta.classif, AnsiUpperCase(conta.descricao), Movimento(conta.conta)};
-    PularLinha();
     // The account heads its branches' lines, and with its total below it closes them: they stay on one page.
-    ManterJuntas(FReport, {{scLinha, 1 + static_cast<int>(parcelas.size()) + (FTotalEmBaixo ? 1 : 0)}});
+    ManterJuntas(FReport, {{scLinha, Juntas(como)}});
     ImprimirDespesa(total, !FTotalEmBaixo);
     for (const auto& parcela : parcelas) ImprimirDespesa(parcela);
     if (FTotalEmBaixo) FLinha.Imprimir(RecuoDaClassif(total.classif) + TotalDe + total.descricao, total.movimento);
@@ -120,8 +170,8 @@ void TListaDespesas::ImprimirDespesa(const TDespesa& despesa, bool comValor) {
     FUltimaLinha = TUltimaLinha::Conta;
 }
 
-void TListaDespesas::PularLinha() {
-    if (FPularLinha) FReport.RepPrintSection(scLinhaEmBranco);
+void TListaDespesas::PularLinhaAntes(const TSaldo& conta, TForma forma) {
+    if (Separada(conta, forma, FUltimaLinha)) FReport.RepPrintSection(scLinhaEmBranco);
 }
 
 // A line for each branch that shows the account.

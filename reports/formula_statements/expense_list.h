@@ -49,15 +49,33 @@ private:
         double movimento = 0;
     };
 
+    /// What the last line closed, which decides whether a blank one follows.
+    enum class TUltimaLinha { Conta, ContaComFiliais, TotalDeTitulo };
+    /// How a row prints as pRelacionarFiliais asks: a line of its own (a title, or an account when branches are not listed),
+    /// nothing (no branch shows it), its branches' lines, or its line in upper case over them.
+    enum class TForma { Linha, Nada, Filiais, ComTotal };
+    struct TComo {
+        TForma forma = TForma::Linha;
+        int parcelas = 0;
+    };
+
     bool ImprimirContas();
     bool Imprime(const TSaldo& conta) const;
-    /// On the page of the `juntas` lines that it and the titles under it head.
-    void ImprimirTitulo(const TSaldo& titulo, int juntas);
+    TComo Como(const TSaldo& conta) const;
+    /// Whether a blank line comes before the row, printed after a line that closed as `ultima`: the test that prints it and the
+    /// one that counts it for the fit.
+    bool Separada(const TSaldo& conta, TForma forma, TUltimaLinha ultima) const;
+    /// The lines that the row prints on one page: an account's with its branches' and its total below, or else its first one.
+    int Juntas(TComo como) const;
+    /// What the last line takes along, when `titulos` more titles than the totals held so far close after it.
+    TLinhasJuntas Fecho(int titulos) const;
+    /// On the page of the lines (and the blank lines among them) that it and the titles under it head.
+    void ImprimirTitulo(const TSaldo& titulo, TLinhasJuntas juntas);
     void ImprimirAnalitica(const TSaldo& conta);
-    void ImprimirComTotal(const TSaldo& conta, const std::vector<TDespesa>& parcelas);
+    void ImprimirComTotal(const TSaldo& conta, const std::vector<TDespesa>& parcelas, TComo como);
     void ImprimirTotalAbaixo(const TDespesa& total);
     void ImprimirDespesa(const TDespesa& despesa, bool comValor = true);
-    void PularLinha();
+    void PularLinhaAntes(const TSaldo& conta, TForma forma);
 
     std::vector<TDespesa> Parcelas(const TSaldo& conta) const;
     double Movimento(TCodigo conta) const;
@@ -75,6 +93,5 @@ private:
     const TLinhaValor FLinha;
 
     TTotaisEmBaixo<TDespesa> FListaSomaAbaixo;
-    /// What the last line closed, which decides whether a blank one follows.
-    enum class TUltimaLinha { Conta, ContaComFiliais, TotalDeTitulo } FUltimaLinha = TUltimaLinha::Conta;
+    TUltimaLinha FUltimaLinha = TUltimaLinha::Conta;
 };

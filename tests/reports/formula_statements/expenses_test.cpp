@@ -108,6 +108,57 @@ TEST(Expenses, ATitleWhoseAccountsCancelOutStillPrints) {
                     ElementsAre("Pessoal|0,00", kTotal + "200,00"));
 }
 
+// A title keeps on its page what it heads, through the first line under it, and asks for no more: not for a blank line that its
+// first account's line does not print after it; but for the whole of an account that prints over its branches' lines, which
+// stay together, and for the closing total that the last line takes along. Accounts before the titles push them down the page.
+TEST(Expenses, ATitleKeepsItsFirstLineAndAsksForNoMore) {
+    struct Case {
+        const char* branches;
+        const char* title;
+        const char* through;
+    };
+    const Case cases[] = {{"0", "Pessoal", "Salários"},
+                          {"3", "Pessoal", "Filial - Salários"},
+                          {"0", "Tributos", "*** TOTAL DAS DESPESAS OPERACIONAIS:"},
+                          {"3", "Tributos", "*** TOTAL DAS DESPESAS OPERACIONAIS:"}};
+    for (const auto& [branches, title, through] : cases) {
+        int moved = 0;
+        for (const int spacing : {16, 23})
+            for (int accounts = 1; accounts <= 60; ++accounts) {
+                std::string fillers;
+                for (int account = 1; account <= accounts; ++account) {
+                    const auto code = std::to_string(100 + account);
+                    fillers +=
+                        "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) "
+                        "values (1, " +
+                        code + ", '4.2" + code +
+                        "', 'Outra', 2, 1); "
+                        "insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CODIGOESTAB, CONTACTBDEB, "
+                        "CONTACTBCRED, VALORLCTOCTB) values (1, " +
+                        code + ", '2024-01-10', 1, " + code + ", 12, 1);";
+                }
+                const auto printout =
+                    Print({{"pRelacionarFiliais", branches}, {"pTamanhoBanda", std::to_string(spacing)}}, fillers);
+                const auto lines = printout.Lines({kLine});
+                const auto heading = std::ranges::find_if(lines, [&](const auto& line) { return line.Text().starts_with(title); });
+                ASSERT_NE(heading, lines.end());
+                const int pageOf = heading->page;
+                ASSERT_EQ(printout.Find(through).page, pageOf)
+                    << branches << " " << title << ", spacing " << spacing << ", " << accounts << " accounts";
+                if (heading == lines.begin() || std::prev(heading)->page == pageOf) continue;
+                ++moved;
+                const auto& page = printout.pages.at(pageOf - 1);
+                const auto top = support::BandShowing(page, title), bottom = support::BandShowing(page, through);
+                ASSERT_TRUE(top && bottom);
+                const int needed = page.bands[*bottom].top + page.bands[*bottom].height - page.bands[*top].top;
+                EXPECT_LT(support::RoomLeft(printout.pages.at(pageOf - 2)), needed)
+                    << branches << " " << title << ", spacing " << spacing << ", " << accounts
+                    << " accounts: the page before had room";
+            }
+        EXPECT_GT(moved, 0) << branches << " " << title;
+    }
+}
+
 /// The real provider, but as another host's might be: it has no rows at all for a branch where nothing happened.
 class TerseProvider : public TnDMPowerParam {
 public:
