@@ -71,23 +71,30 @@ void TLinhasAcompanhamento::Imprimir(std::span<const TLinhaPivo> linhas) {
 
 TLinhasJuntas TLinhasAcompanhamento::LinhasJuntas(std::span<const TLinhaPivo> aPartir) const {
     const auto imprime = [&](const TLinhaPivo& linha) { return !PassaDoNivel(linha.classif, FNivel); };
-    const auto& conta = aPartir.front();
     const auto [juntas, totais, brancas] = FTotais.Juntas(
         aPartir, FTotalEmBaixo, imprime, [](const TLinhaPivo& linha) { return linha.Sintetica(); },
         [](const TLinhaPivo& linha, const TLinhaPivo& total) { return EstaSob(linha.classif, total.classif); },
         [&](const TLinhaPivo& linha, const TLinhaPivo* /*acima*/) { return Separada(linha); });
-    // A line's figures take a band for each block, a title's wait for its total; a blank line sets one total from the next.
+    // Each line with the bands that it prints, and a total with a band for each block; a blank line sets one total from the next.
     const int bandas = static_cast<int>(FBlocos.size());
-    return {.linhas = (conta.Sintetica() && FTotalEmBaixo ? 1 : bandas) + (juntas - 1) * bandas + totais * bandas,
+    return {.linhas =
+                BandasDasLinhas(aPartir, juntas, imprime, [&](const TLinhaPivo& linha) { return Bandas(linha); }) + totais * bandas,
             .brancas = brancas + std::max(totais - 1, 0)};
 }
+
+// A line's figures take a band for each block; a title's wait for its total below, and its line takes one.
+int TLinhasAcompanhamento::Bandas(const TLinhaPivo& linha) const {
+    return EsperaOTotal(linha) ? 1 : static_cast<int>(FBlocos.size());
+}
+
+bool TLinhasAcompanhamento::EsperaOTotal(const TLinhaPivo& linha) const { return linha.Sintetica() && FTotalEmBaixo; }
 
 bool TLinhasAcompanhamento::Separada(const TLinhaPivo& linha) const { return FPularLinha && linha.Sintetica(); }
 
 void TLinhasAcompanhamento::ImprimirConta(std::span<const TLinhaPivo> aPartir) {
     const auto& conta = aPartir.front();
     if (Separada(conta)) FReport.RepPrintSection(scLinhaEmBranco);
-    if (conta.Sintetica() && FTotalEmBaixo) FTotais.Guardar(conta);
+    if (EsperaOTotal(conta)) FTotais.Guardar(conta);
     // A line's figures stay on its page, a heading keeps its first line with it, and the totals below the last line above them.
     const auto juntas = LinhasJuntas(aPartir);
     ManterJuntas(FReport, {{scLinha, juntas.linhas}, {scLinhaEmBranco, juntas.brancas}});
@@ -95,7 +102,7 @@ void TLinhasAcompanhamento::ImprimirConta(std::span<const TLinhaPivo> aPartir) {
     FTipoConta.SetValue(conta.Sintetica() ? "S" : "");
     FDescrConta.SetValue(ClassifOuRecuo(conta.classif, FImpClassif) + conta.descricao);
 
-    if (conta.Sintetica() && FTotalEmBaixo) return ImprimirLinha();
+    if (EsperaOTotal(conta)) return ImprimirLinha();
     for (const auto& bloco : FBlocos) {
         EscreverValores(conta, bloco);
         FColunas.CompletarLinha(conta, bloco);

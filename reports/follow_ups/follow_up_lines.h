@@ -59,6 +59,10 @@ private:
     /// The line bands, and the blank lines among them, that must print on one page from the first of the rows on, once it holds
     /// its total and its own blank line has printed.
     TLinhasJuntas LinhasJuntas(std::span<const TLinhaPivo> aPartir) const;
+    /// The line bands that a row prints.
+    int Bandas(const TLinhaPivo& linha) const;
+    /// Whether a title's figures print on its total below instead of its line.
+    bool EsperaOTotal(const TLinhaPivo& linha) const;
     /// A blank line comes before each title when asked.
     bool Separada(const TLinhaPivo& linha) const;
     void QuebrarGrupo(const TLinhaPivo& proxima, const std::string& anterior);

@@ -209,6 +209,49 @@ TEST(Tracking, BothChooseAndCloseTheirLinesAlike) {
     }
 }
 
+// With totals below, a title's figures wait for its total: its line takes one band, whatever the blocks of months. ATIVO heads
+// Ativo Circulante, which heads Caixa, whose figures take a band for each block: the three must share a page, and ask for no
+// more room than they take. Accounts before them push them down the page.
+TEST(Tracking, TitlesWaitingForTheirTotalsAskForTheBandsTheyPrint) {
+    const std::pair<const char*, int> periods[] = {{"01/08/2023", 2}, {"01/02/2023", 3}};
+    for (const auto& [start, blocks] : periods) {
+        int moved = 0;
+        for (const char* blank : {"0", "1"})
+            for (int accounts = 1; accounts <= 30; ++accounts) {
+                std::string fillers;
+                for (int account = 1; account <= accounts; ++account) {
+                    const auto code = std::to_string(100 + account);
+                    fillers +=
+                        "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) "
+                        "values (1, " +
+                        code +
+                        ", '0', 'Outra', 2, 1); "
+                        "insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CODIGOESTAB, CONTACTBDEB, "
+                        "CONTACTBCRED, VALORLCTOCTB) values (1, " +
+                        code + ", '2024-02-01', 1, " + code + ", 21, 1);";
+                }
+                const auto printout = Monthly(
+                    {{"pDataInicial", start}, {"pTotalEmBaixo", "1"}, {"pPularLinha", blank}, {"pIncluiCodReduz", "0"}}, fillers);
+                const auto where = testing::Message()
+                                   << blocks << " blocks, blank lines " << blank << ", " << accounts << " accounts";
+                const auto lines = printout.Lines({kLine});
+                const auto heading = std::ranges::find_if(lines, [](const auto& line) { return line.Text().ends_with("ATIVO"); });
+                ASSERT_NE(heading, lines.end()) << where;
+                const int pageOf = heading->page;
+                ASSERT_EQ(printout.Find("Caixa").page, pageOf) << where;
+                if (heading == lines.begin() || std::prev(heading)->page == pageOf) continue;
+                ++moved;
+                const auto& page = printout.pages.at(pageOf - 1);
+                const auto top = support::BandShowing(page, "ATIVO"), caixa = support::BandShowing(page, "Caixa");
+                ASSERT_TRUE(top && caixa) << where;
+                const auto& last = page.bands.at(*caixa + blocks - 1);
+                EXPECT_LT(support::RoomLeft(printout.pages.at(pageOf - 2)), last.top + last.height - page.bands[*top].top)
+                    << where << ": the page before had room";
+            }
+        EXPECT_GT(moved, 0) << blocks << " blocks";
+    }
+}
+
 TEST(Tracking, OnlyTheMonthlyKeepsATitleForAccountsThatAreNotListed) {
     const std::string writtenOff = "update LCTOCTB set VALORLCTOCTB = 6000, DATALCTOCTB = '2024-01-10' where CHAVELCTOCTB = 10;";
     const ParamValues fixedAssets{{"pClassifContaInc", "1.2"}};
