@@ -48,7 +48,8 @@ TOpcoesPaginas PaginasDoPlanoPorCentro(const TnpqPowerParam& params) {
             .encerramento = {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
                              .assinaturas = std::move(assinaturas),
                              .espacoTermo = {{scLinhaEmBranco, 2}, {scTermo}, {scDataTermo, 2}}},
-            .quebraReiniciaZebra = true};
+            .quebraReiniciaZebra = true,
+            .continuacao = {scContinuacaoCentro, {"C1"}}};
 }
 
 namespace {
@@ -112,7 +113,7 @@ void TLinhasCentro::ImprimirCentroCusto(const TCentroCusto& centro, const std::o
             linhas.subspan(indice), [](const TSaldo&) { return true; }, separada);
         // The centre's heading and a title keep their first line on their page, with the blank lines that set them apart.
         if (outraPagina) {
-            FPaginas.SetContinuacao(SemSection);  // the heading itself opens the next page
+            FPaginas.FecharContinuacao();  // the heading itself opens the next page
             FPaginas.QuebrarPagina();
         }
         if (outraPagina || !grupoImpresso) {
@@ -126,7 +127,7 @@ void TLinhasCentro::ImprimirCentroCusto(const TCentroCusto& centro, const std::o
         ImprimirLinha(centro, linha, TextoDaConta(linha, FTextoConta), NegritoSe(linha.Sintetica()));
         grupoImpresso = grupo;
     }
-    FPaginas.SetContinuacao(SemSection);
+    FPaginas.FecharContinuacao();
 
     if (!FQuebraPlano) return;
     FPaginas.QuebrarPagina();
@@ -150,8 +151,7 @@ void TLinhasCentro::ImprimirCabecalhoCentro(const TCentroCusto& centro, const st
         FPaginas.ImprimirLinha(scCentro, fsNegrito);
     }
     FPaginas.ImprimirLinhaEmBranco();
-    FParams.SetValues("C1", texto);
-    FPaginas.SetContinuacao(scContinuacaoCentro);
+    FPaginas.AbrirContinuacao(texto);
 }
 
 void TLinhasCentro::ImprimirLinha(const TCentroCusto& centro, const TSaldo& saldo, const std::string& texto, TFontStyle estilo) {

@@ -25,7 +25,8 @@ TOpcoesPaginas PaginasDoMesclado(const TnpqPowerParam& params, std::string_view 
             .paginacao = {.grafico = grafico, .sectionFecho = scFecho, .sectionEspaco = scLinhaEmBranco},
             .encerramento = {.termo = {.espaco = scLinhaEmBranco, .memo = scTermo, .data = scDataTermo},
                              .assinaturas = std::move(assinaturas)},
-            .quebraReiniciaZebra = true};
+            .quebraReiniciaZebra = true,
+            .continuacao = {scContinuacao, {"C1"}}};
 }
 
 std::vector<TnpqObject*> ObjetosDaColuna(TnrwReport& report, const TOpcoesPaginas& paginas, std::string_view nome) {
@@ -113,7 +114,7 @@ void TBalanceteMesclado::ImprimirLinhas(TnClientDataSet& saldos) {
         const TLinhaMesclada& linha = linhas[indice];
         if (impressas[indice]) {
             // An outer line opens a page of its own, if one starts here, and the inner lines after it go on with it.
-            if (linha.Externa()) FPaginas.SetContinuacao(SemSection);
+            if (linha.Externa()) FPaginas.FecharContinuacao();
             PreencherLinha(linha);
             IncluirLinhaExportacao(linha);
             ManterComOsDeBaixo(linhas, impressas, indice, anterior);
@@ -125,15 +126,14 @@ void TBalanceteMesclado::ImprimirLinhas(TnClientDataSet& saldos) {
         saldos.Next();
         if (quebraGrupo && PegarGrupoClassif(map.CLASSIFCONTA.AsString()) != PegarGrupoClassif(linha.classif)) QuebrarGrupo();
     }
-    FPaginas.SetContinuacao(SemSection);
+    FPaginas.FecharContinuacao();
 }
 
 void TBalanceteMesclado::Continuar(const TLinhaMesclada& externa) {
     const bool centros = FOrientacao.mesclar == mpContasComCentros;
     const auto codigo = centros ? externa.contaCtb : externa.centro;
-    FParams.SetValues("C1", std::string{centros ? "Conta: " : "Centro de Custo: "} + codigo.AsString() + " - " + externa.classif +
-                                AposClassificacao + externa.descricao);
-    FPaginas.SetContinuacao(scContinuacao);
+    FPaginas.AbrirContinuacao(std::string{centros ? "Conta: " : "Centro de Custo: "} + codigo.AsString() + " - " + externa.classif +
+                              AposClassificacao + externa.descricao);
 }
 
 void TBalanceteMesclado::ManterComOsDeBaixo(std::span<const TLinhaMesclada> linhas, const std::vector<bool>& impressas,

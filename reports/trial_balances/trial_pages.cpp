@@ -10,6 +10,7 @@ TOpcoesEncerramento OpcoesEncerramento(TOpcoesEncerramento encerramento, bool gr
 TPaginasBalancete::TPaginasBalancete(TnrwReport& report, const TOpcoesPaginas& opcoes)
     : FReport{report},
       FOpcoes{opcoes},
+      FContinuacao{report, {opcoes.continuacao}},
       FEntrelinhas{report, opcoes.entrelinhas},
       FCabecalho{report, opcoes.cabecalho},
       FPaginacao{report, opcoes.paginacao},
@@ -20,7 +21,7 @@ TPaginasBalancete::TPaginasBalancete(TnrwReport& report, const TOpcoesPaginas& o
 
 void TPaginasBalancete::IniciarPagina() {
     FCabecalho.ImpressaoCabecalho();
-    if (FContinuacao != SemSection) FReport.RepPrintSection(FContinuacao);
+    FContinuacao.Repetir();
 }
 
 void TPaginasBalancete::IniciarEmpresa(const TEmpresa& empresa) {

@@ -1,6 +1,9 @@
 // The pages of a trial balance: header, line spacing, stripes and frame, and each company's term and signatures.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "frame/closing.h"
 #include "frame/events.h"
 #include "frame/layout.h"
@@ -17,6 +20,9 @@ struct TOpcoesPaginas {
     TOpcoesEncerramento encerramento;
     /// The page after a group starts with a grey stripe.
     bool quebraReiniciaZebra = false;
+    /// The heading, marked "Continuação...", that a page going on with a block prints under its header, and the parameter that
+    /// names the block.
+    TContinuacao::TNivel continuacao;
 };
 
 /// The closing of a company: its lines counted, and in text no room kept for the term and the signatures.
@@ -38,9 +44,10 @@ public:
     /// The lines of one entry start on the next page unless they all fit on this one, with the blank lines among them.
     void ManterLinhasJuntas(TLinhasJuntas juntas) { FPaginacao.ManterJuntas(FOpcoes.sectionLinha, juntas); }
     void ManterLinhasJuntas(int linhas, int brancas = 0) { ManterLinhasJuntas({.linhas = linhas, .brancas = brancas}); }
-    /// Every page that starts from now on prints this band under its header, until it is SemSection again: a page that goes on
-    /// with a block says whose it is.
-    void SetContinuacao(int section) { FContinuacao = section; }
+    /// Every page that starts from now on names this block under its header, until FecharContinuacao: a page that goes on with a
+    /// block says whose it is.
+    void AbrirContinuacao(std::string bloco) { FContinuacao.Abrir(0, {std::move(bloco)}); }
+    void FecharContinuacao() { FContinuacao.Fechar(); }
     /// The next line continues the last one, on the same stripe.
     void RepetirZebra() { FPaginacao.SetCorZebra(FReport.GetSections(FOpcoes.sectionLinha).color); }
 
@@ -59,7 +66,7 @@ private:
     // Each is built from the arguments alone; the closing only keeps the header and the paging by reference.
     TnrwReport& FReport;
     const TOpcoesPaginas FOpcoes;
-    int FContinuacao = SemSection;
+    TContinuacao FContinuacao;
     TEntrelinhas FEntrelinhas;
     TnCabecalhoRelatorio FCabecalho;
     TPaginacao FPaginacao;
