@@ -5,7 +5,8 @@
 #include "frame/paging.h"
 #include "host/header_block.h"
 
-/// The numbers that definitions/trial_balances/_trial_pages.toml gives these bands; a test of the frame holds the two equal.
+/// The numbers that definitions/trial_balances/_trial_pages.toml gives these bands, and definitions/analysis/_trial.toml those
+/// that it uses; a test of the frame holds them equal.
 enum TSectionBalancete : int {
     scCabecalho = 8,
     scTitulos = 9,

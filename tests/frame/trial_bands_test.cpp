@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frame/trial_bands.h"
@@ -23,14 +24,10 @@ bool OnlyLines(const standin::BandDefinition& band) {
     return std::ranges::all_of(band.objects, [](const auto& object) { return object.kind == Kind::Line; });
 }
 
-void ExpectTheBandsOf(const char* report) {
+using Marks = std::vector<std::pair<int, std::string_view>>;
+
+void ExpectTheBandsOf(const char* report, const Marks& marks) {
     SCOPED_TRACE(report);
-    const std::pair<int, std::string_view> marks[] = {
-        {scCabecalho, "[cabEmpresa]"}, {scTitulos, "EdtDescrLBL"},    {scLinha, "EdtDescrDIS"},          {scTermo, "MemoRec"},
-        {scDataTermo, "DataRec"},      {scAssinaturas, "[assNome1]"}, {scMaisAssinaturas, "[assNome1]"},
-    };
-    // The two signature bands have one template, so their numbers could trade places and no page would change; which signers each
-    // band takes is held below.
     const auto& bands = support::Catalog().Find(report).bands;
     for (const auto& [number, mark] : marks) {
         ASSERT_TRUE(bands.contains(number)) << number;
@@ -43,10 +40,23 @@ void ExpectTheBandsOf(const char* report) {
 }
 
 TEST(TrialBands, EachNumberIsTheBandThatTheDefinitionsGiveIt) {
+    // The two signature bands have one template, so their numbers could trade places and no page would change; which signers each
+    // band takes is held below.
+    const Marks balances{
+        {scCabecalho, "[cabEmpresa]"}, {scTitulos, "EdtDescrLBL"},    {scLinha, "EdtDescrDIS"},          {scTermo, "MemoRec"},
+        {scDataTermo, "DataRec"},      {scAssinaturas, "[assNome1]"}, {scMaisAssinaturas, "[assNome1]"},
+    };
     for (const char* report : {"rlTrialBalances", "rlTrialBalances-closing", "rlTrialBalances-currency", "rlTrialBalances-movement",
                                "rlTrialBalances-percent", "rlTrialBalances-summary", "rlPreClosingTrialPeriod",
                                "rlPreClosingTrialToDate", "rlTrialBalanceCashFlow"})
-        ExpectTheBandsOf(report);
+        ExpectTheBandsOf(report, balances);
+    // The analyses of the trial balance print its bands by the same numbers, and sign nothing.
+    const Marks analyses{{scCabecalho, "[cabEmpresa]"},
+                         {scTitulos, "[pDescrClassif]"},
+                         {scLinha, "[R3]"},
+                         {scTermo, "MemoRec"},
+                         {scDataTermo, "DataRec"}};
+    for (const char* report : {"rlTrialTrendReview", "rlTrialTrendReview-vertical"}) ExpectTheBandsOf(report, analyses);
 }
 
 /// The cells of the bands of that number, in printing order.
