@@ -48,17 +48,9 @@ bool TListaDespesas::ImprimirContas() {
     if (FImpSintetica) std::erase_if(contas, [](const TSaldo& conta) { return !conta.Sintetica(); });
     const auto imprimirTotal = [&](const TDespesa& total, bool /*primeiro*/) { ImprimirTotalAbaixo(total); };
 
-    // The rows that print a line of their own.
-    const auto imprime = [&](const TSaldo& conta) {
-        return Imprime(conta) && conta.conta != FContaDespesa && Como(conta).forma != TForma::Nada;
-    };
-    // Among a title's lines the row above is a title, whose total, when it prints below, closes before a row outside it.
-    const auto separada = [&](const TSaldo& conta, const TSaldo* acima) {
-        const bool fechou = FTotalEmBaixo && acima && !EstaSob(conta.classif, acima->classif);
-        return Separada(conta, Como(conta).forma, fechou ? TUltimaLinha::TotalDeTitulo : TUltimaLinha::Conta);
-    };
-    const auto achada = std::ranges::find_if(contas.rbegin(), contas.rend(), imprime);
-    const TSaldo* ultima = achada == contas.rend() ? nullptr : &*achada;
+    const auto ultima =
+        std::ranges::find_if(contas.rbegin(), contas.rend(), [&](const TSaldo& conta) { return ImprimeLinha(conta); });
+    FUltima = ultima == contas.rend() ? nullptr : &*ultima;
     int impressas = 0;
     for (std::size_t indice = 0; indice < contas.size(); ++indice) {
         const auto& conta = contas[indice];
@@ -66,34 +58,44 @@ bool TListaDespesas::ImprimirContas() {
         FListaSomaAbaixo.FecharAntesDe(conta.classif, imprimirTotal);
         ++impressas;
         if (conta.conta == FContaDespesa) continue;
-        const bool eUltima = &conta == ultima;
-        if (eUltima) {
-            const auto como = Como(conta);
-            const auto fecho = Fecho(conta.Sintetica() ? 1 : 0);
-            ManterJuntas(FReport, {{scLinha, Juntas(como) + fecho.linhas},
-                                   {scLinhaEmBranco, fecho.brancas + (Separada(conta, como.forma, FUltimaLinha) ? 1 : 0)}});
-        }
-        if (conta.Sintetica()) {
-            // The title's lines, each with what it keeps with it; the last of them takes the closing along, and the totals of
-            // the titles among them.
-            const auto linhas = std::span<const TSaldo>{contas}.subspan(indice);
-            const auto juntas = LinhasEBrancasDoTitulo(linhas, imprime, separada);
-            const auto entre = [&](auto&& contar) { return BandasDasLinhas(linhas, juntas.linhas, imprime, contar); };
-            TLinhasJuntas titulo{.linhas = entre([&](const TSaldo& linha) { return Juntas(Como(linha)); }),
-                                 .brancas = juntas.brancas};
-            if (!eUltima && entre([&](const TSaldo& linha) { return &linha == ultima ? 1 : 0; }) > 0) {
-                const auto fecho = Fecho(entre([](const TSaldo& linha) { return linha.Sintetica() ? 1 : 0; }));
-                titulo.linhas += fecho.linhas;
-                titulo.brancas += fecho.brancas;
-            }
-            ImprimirTitulo(conta, titulo);
-        } else {
+        if (&conta == FUltima) ManterComOFecho(conta);
+        if (conta.Sintetica())
+            ImprimirTitulo(conta, JuntasDoTitulo(std::span<const TSaldo>{contas}.subspan(indice)));
+        else
             ImprimirAnalitica(conta);
-        }
         if (FReport.CSLShowProgress(impressas, static_cast<int>(contas.size()))) return true;
     }
     FListaSomaAbaixo.FecharTodos(imprimirTotal);
     return impressas > 0;
+}
+
+bool TListaDespesas::ImprimeLinha(const TSaldo& conta) const {
+    return Imprime(conta) && conta.conta != FContaDespesa && Como(conta).forma != TForma::Nada;
+}
+
+// The last line goes along with the totals below that close after it, and with the expenses' total after a blank line.
+void TListaDespesas::ManterComOFecho(const TSaldo& conta) {
+    const auto como = Como(conta);
+    const auto fecho = Fecho(conta.Sintetica() ? 1 : 0);
+    ManterJuntas(FReport, {{scLinha, Juntas(como) + fecho.linhas},
+                           {scLinhaEmBranco, fecho.brancas + (Separada(conta, como.forma, FUltimaLinha) ? 1 : 0)}});
+}
+
+// The title's lines, each with what it keeps with it; when the last line is among them, it takes the closing along, and the
+// totals of the titles among them.
+TLinhasJuntas TListaDespesas::JuntasDoTitulo(std::span<const TSaldo> linhas) const {
+    const auto imprime = [&](const TSaldo& conta) { return ImprimeLinha(conta); };
+    // The row above is a title, whose total, when it prints below, closes before a row outside it.
+    const auto separada = [&](const TSaldo& conta, const TSaldo* acima) {
+        const bool fechou = FTotalEmBaixo && acima && !EstaSob(conta.classif, acima->classif);
+        return Separada(conta, Como(conta).forma, fechou ? TUltimaLinha::TotalDeTitulo : TUltimaLinha::Conta);
+    };
+    const auto juntas = LinhasEBrancasDoTitulo(linhas, imprime, separada);
+    const auto entre = [&](auto&& contar) { return BandasDasLinhas(linhas, juntas.linhas, imprime, contar); };
+    TLinhasJuntas titulo{.linhas = entre([&](const TSaldo& linha) { return Juntas(Como(linha)); }), .brancas = juntas.brancas};
+    if (&linhas.front() == FUltima || entre([&](const TSaldo& linha) { return &linha == FUltima ? 1 : 0; }) == 0) return titulo;
+    const auto fecho = Fecho(entre([](const TSaldo& linha) { return linha.Sintetica() ? 1 : 0; }));
+    return {.linhas = titulo.linhas + fecho.linhas, .brancas = titulo.brancas + fecho.brancas};
 }
 
 bool TListaDespesas::Imprime(const TSaldo& conta) const {

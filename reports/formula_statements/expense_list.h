@@ -61,6 +61,10 @@ private:
 
     bool ImprimirContas();
     bool Imprime(const TSaldo& conta) const;
+    /// Whether the row prints a line of its own: the expenses account's prints only the closing total.
+    bool ImprimeLinha(const TSaldo& conta) const;
+    void ManterComOFecho(const TSaldo& conta);
+    TLinhasJuntas JuntasDoTitulo(std::span<const TSaldo> linhas) const;
     TComo Como(const TSaldo& conta) const;
     /// Whether a blank line comes before the row, printed after a line that closed as `ultima`: the test that prints it and the
     /// one that counts it for the fit.
@@ -94,4 +98,6 @@ private:
 
     TTotaisEmBaixo<TDespesa> FListaSomaAbaixo;
     TUltimaLinha FUltimaLinha = TUltimaLinha::Conta;
+    /// The last row that prints a line, which takes the closing along.
+    const TSaldo* FUltima = nullptr;
 };
