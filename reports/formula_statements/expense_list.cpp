@@ -50,7 +50,7 @@ bool TListaDespesas::ImprimirContas() {
 
     const auto ultima =
         std::ranges::find_if(contas.rbegin(), contas.rend(), [&](const TSaldo& conta) { return ImprimeLinha(conta); });
-    FUltima = ultima == contas.rend() ? nullptr : &*ultima;
+    const TSaldo* ultimaLinha = ultima == contas.rend() ? nullptr : &*ultima;
     int impressas = 0;
     for (std::size_t indice = 0; indice < contas.size(); ++indice) {
         const auto& conta = contas[indice];
@@ -58,9 +58,9 @@ bool TListaDespesas::ImprimirContas() {
         FListaSomaAbaixo.FecharAntesDe(conta.classif, imprimirTotal);
         ++impressas;
         if (conta.conta == FContaDespesa) continue;
-        if (&conta == FUltima) ManterComOFecho(conta);
+        if (&conta == ultimaLinha) ManterComOFecho(conta);
         if (conta.Sintetica())
-            ImprimirTitulo(conta, JuntasDoTitulo(std::span<const TSaldo>{contas}.subspan(indice)));
+            ImprimirTitulo(conta, JuntasDoTitulo(std::span<const TSaldo>{contas}.subspan(indice), ultimaLinha));
         else
             ImprimirAnalitica(conta);
         if (FReport.CSLShowProgress(impressas, static_cast<int>(contas.size()))) return true;
@@ -83,7 +83,7 @@ void TListaDespesas::ManterComOFecho(const TSaldo& conta) {
 
 // The title's lines, each with what it keeps with it; when the last line is among them, it takes the closing along, and the
 // totals of the titles among them.
-TLinhasJuntas TListaDespesas::JuntasDoTitulo(std::span<const TSaldo> linhas) const {
+TLinhasJuntas TListaDespesas::JuntasDoTitulo(std::span<const TSaldo> linhas, const TSaldo* ultima) const {
     const auto imprime = [&](const TSaldo& conta) { return ImprimeLinha(conta); };
     // The row above is a title, whose total, when it prints below, closes before a row outside it.
     const auto separada = [&](const TSaldo& conta, const TSaldo* acima) {
@@ -93,7 +93,7 @@ TLinhasJuntas TListaDespesas::JuntasDoTitulo(std::span<const TSaldo> linhas) con
     const auto juntas = LinhasEBrancasDoTitulo(linhas, imprime, separada);
     const auto entre = [&](auto&& contar) { return BandasDasLinhas(linhas, juntas.linhas, imprime, contar); };
     TLinhasJuntas titulo{.linhas = entre([&](const TSaldo& linha) { return Juntas(Como(linha)); }), .brancas = juntas.brancas};
-    if (&linhas.front() == FUltima || entre([&](const TSaldo& linha) { return &linha == FUltima ? 1 : 0; }) == 0) return titulo;
+    if (&linhas.front() == ultima || entre([&](const TSaldo& linha) { return &linha == ultima ? 1 : 0; }) == 0) return titulo;
     const auto fecho = Fecho(entre([](const TSaldo& linha) { return linha.Sintetica() ? 1 : 0; }));
     return {.linhas = titulo.linhas + fecho.linhas, .brancas = titulo.brancas + fecho.brancas};
 }
@@ -105,7 +105,7 @@ bool TListaDespesas::Imprime(const TSaldo& conta) const {
 
 TListaDespesas::TComo TListaDespesas::Como(const TSaldo& conta) const {
     if (conta.Sintetica() || FRelFilial == rfNao) return {};
-    const int parcelas = static_cast<int>(Parcelas(conta).size());
+    const int parcelas = QuantasParcelas(conta);
     if (parcelas == 0) return {TForma::Nada};
     if (FRelFilial == rfTotalEFiliais || (FRelFilial == rfTotalSeVarias && parcelas > 1)) return {TForma::ComTotal, parcelas};
     return {TForma::Filiais, parcelas};
@@ -179,12 +179,20 @@ void TListaDespesas::PularLinhaAntes(const TSaldo& conta, TForma forma) {
 // A line for each branch that shows the account.
 std::vector<TListaDespesas::TDespesa> TListaDespesas::Parcelas(const TSaldo& conta) const {
     std::vector<TDespesa> parcelas;
-    for (const auto& filial : FFiliais) {
-        const auto* saldo = filial.Contas().Procurar(conta.conta);
-        if (!saldo || (FOmitirSemMovimento && EhZero(saldo->movimento))) continue;
-        parcelas.push_back({conta.classif, filial.Apelido() + " - " + conta.descricao, saldo->movimento});
-    }
+    for (const auto& filial : FFiliais)
+        if (const auto* saldo = Parcela(filial, conta))
+            parcelas.push_back({conta.classif, filial.Apelido() + " - " + conta.descricao, saldo->movimento});
     return parcelas;
+}
+
+int TListaDespesas::QuantasParcelas(const TSaldo& conta) const {
+    return static_cast<int>(
+        std::ranges::count_if(FFiliais, [&](const TSaldosFilial& filial) { return Parcela(filial, conta) != nullptr; }));
+}
+
+const TSaldo* TListaDespesas::Parcela(const TSaldosFilial& filial, const TSaldo& conta) const {
+    const auto* saldo = filial.Contas().Procurar(conta.conta);
+    return saldo && !(FOmitirSemMovimento && EhZero(saldo->movimento)) ? saldo : nullptr;
 }
 
 double TListaDespesas::Movimento(TCodigo conta) const {

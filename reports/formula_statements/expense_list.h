@@ -64,7 +64,8 @@ private:
     /// Whether the row prints a line of its own: the expenses account's prints only the closing total.
     bool ImprimeLinha(const TSaldo& conta) const;
     void ManterComOFecho(const TSaldo& conta);
-    TLinhasJuntas JuntasDoTitulo(std::span<const TSaldo> linhas) const;
+    /// The lines that the title first of `linhas` keeps on its page; `ultima` is the last row that prints a line.
+    TLinhasJuntas JuntasDoTitulo(std::span<const TSaldo> linhas, const TSaldo* ultima) const;
     TComo Como(const TSaldo& conta) const;
     /// Whether a blank line comes before the row, printed after a line that closed as `ultima`: the test that prints it and the
     /// one that counts it for the fit.
@@ -82,6 +83,9 @@ private:
     void PularLinhaAntes(const TSaldo& conta, TForma forma);
 
     std::vector<TDespesa> Parcelas(const TSaldo& conta) const;
+    int QuantasParcelas(const TSaldo& conta) const;
+    /// The branch's balance of the account, if it shows the account.
+    const TSaldo* Parcela(const TSaldosFilial& filial, const TSaldo& conta) const;
     double Movimento(TCodigo conta) const;
 
     TPaginasFormulas& FPaginas;
@@ -98,6 +102,4 @@ private:
 
     TTotaisEmBaixo<TDespesa> FListaSomaAbaixo;
     TUltimaLinha FUltimaLinha = TUltimaLinha::Conta;
-    /// The last row that prints a line, which takes the closing along.
-    const TSaldo* FUltima = nullptr;
 };
