@@ -71,15 +71,15 @@ void TPaginasOrcamento::AbrirTipo(const TLinhaOrcamento& linha, TLinhasJuntas ju
     FParams.SetValues("pTipoOrcamento", NomeDoTipo(FEmpresa, linha.tipoOrcamento));
     if (linha.tipoOrcamento != FCodTipoOrcamento) {
         const auto& [titulo, branco] = FLayout.sections;
-        ::ManterJuntas(FReport, {{titulo}, {scLinha, juntas.linhas}, {branco, juntas.brancas}});
+        ManterJuntas(FReport, {{titulo}, {scLinha, juntas.linhas}, {branco, juntas.brancas}});
         FReport.RepPrintSection(titulo);
     }
     FCodTipoOrcamento = linha.tipoOrcamento;
     FTipoAberto = true;
 }
 
-void TPaginasOrcamento::ManterJuntas(TLinhasJuntas juntas) {
-    ::ManterJuntas(FReport, {{scLinha, juntas.linhas}, {FLayout.sections.linhaEmBranco, juntas.brancas}});
+void TPaginasOrcamento::ManterLinhasJuntas(TLinhasJuntas juntas) {
+    ManterJuntas(FReport, {{scLinha, juntas.linhas}, {FLayout.sections.linhaEmBranco, juntas.brancas}});
 }
 
 void TPaginasOrcamento::DoInicioPagina() {
@@ -103,14 +103,14 @@ std::string TPaginasOrcamento::RecuoDaDescricao(const TLinhaOrcamento& linha) co
 
 void TPaginasOrcamento::ImprimirConta(const std::string& texto, const TLinhaOrcamento& valores, TLinhasJuntas juntas) {
     LimparVariaveisLinha();
-    ManterJuntas(juntas);
+    ManterLinhasJuntas(juntas);
     ImprimirLinha(texto, &valores, fsNormal);
 }
 
 void TPaginasOrcamento::ImprimirTitulo(const std::string& texto, const TLinhaOrcamento* valores, TLinhasJuntas juntas) {
     LimparVariaveisLinha();
     FMarcaTitulo.SetValue("S");
-    ManterJuntas(juntas);
+    ManterLinhasJuntas(juntas);
     ImprimirLinha(texto, valores, fsNegrito);
 }
 

@@ -60,7 +60,8 @@ public:
     void ImprimirLinhaEmBranco() { FReport.RepPrintSection(FLayout.sections.linhaEmBranco); }
 
 private:
-    void ManterJuntas(TLinhasJuntas juntas);
+    /// Ends the page unless these lines fit on it, with the blank lines among them.
+    void ManterLinhasJuntas(TLinhasJuntas juntas);
     void DoInicioPagina();
     void LimparVariaveisLinha();
     void ImprimirLinha(const std::string& texto, const TLinhaOrcamento* valores, TFontStyle estilo);
