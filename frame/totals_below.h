@@ -84,21 +84,52 @@ public:
     TJuntas Juntas(std::span<const TTotal> linhas, bool emBaixo, auto&& imprime, auto&& guarda, auto&& contem) const {
         return Juntas(linhas, emBaixo, imprime, guarda, contem, [](const TTotal&, const TTotal*) { return false; });
     }
+    /// The same where blank lines may also set the totals apart, and `brancas` holds those too: `totalSeparado(total, anterior,
+    /// ultima, proxima)` tells whether one prints before `total`, which comes after the row `ultima` and after `anterior`, the
+    /// total printed just before it (null for the first), all of them before the row `proxima` (null at the company's end).
+    TJuntas Juntas(std::span<const TTotal> linhas, bool emBaixo, auto&& imprime, auto&& guarda, auto&& contem, auto&& separada,
+                   auto&& totalSeparado) const {
+        TJuntas juntas = Juntas(linhas, false, imprime, guarda, contem, separada);
+        if (!emBaixo) return juntas;
+        const auto fechados = Fechados(linhas, juntas.linhas, imprime, guarda, contem);
+        juntas.totais = static_cast<int>(fechados.size());
+        for (std::size_t i = 0; i < fechados.size(); ++i) {
+            const auto& [total, ultima, proxima] = fechados[i];
+            const TTotal* anterior = i > 0 && fechados[i - 1].ultima == ultima ? fechados[i - 1].total : nullptr;
+            if (totalSeparado(*total, anterior, *ultima, proxima)) ++juntas.brancas;
+        }
+        return juntas;
+    }
 
 private:
-    /// How many totals print after the `juntas` rows from the first of `linhas`.
-    int FechamApos(std::span<const TTotal> linhas, int juntas, auto&& imprime, auto&& guarda, auto&& contem) const {
+    /// A total that prints after the `juntas` rows from the first of `linhas`, or among them: the row printed above it, and the
+    /// row that it prints before, if one does.
+    struct TFechado {
+        const TTotal* total;
+        const TTotal* ultima;
+        const TTotal* proxima;
+    };
+    /// Those totals in the order in which they print.
+    std::vector<TFechado> Fechados(std::span<const TTotal> linhas, int juntas, auto&& imprime, auto&& guarda, auto&& contem) const {
         std::vector<const TTotal*> abertos;
         for (const TTotal& total : FPendentes) abertos.push_back(&total);
-        int fechados = 0;
+        std::vector<TFechado> fechados;
+        const TTotal* ultima = &linhas.front();
         int impressas = 1;
         for (const TTotal& linha : linhas.subspan(1)) {
             if (!imprime(linha)) continue;
-            for (; !abertos.empty() && !contem(linha, *abertos.back()); abertos.pop_back()) ++fechados;
+            for (; !abertos.empty() && !contem(linha, *abertos.back()); abertos.pop_back())
+                fechados.push_back({abertos.back(), ultima, &linha});
             if (impressas++ == juntas) return fechados;
             if (guarda(linha)) abertos.push_back(&linha);
+            ultima = &linha;
         }
-        return fechados + static_cast<int>(abertos.size());
+        for (; !abertos.empty(); abertos.pop_back()) fechados.push_back({abertos.back(), ultima, nullptr});
+        return fechados;
+    }
+    /// How many totals print after the `juntas` rows from the first of `linhas`.
+    int FechamApos(std::span<const TTotal> linhas, int juntas, auto&& imprime, auto&& guarda, auto&& contem) const {
+        return static_cast<int>(Fechados(linhas, juntas, imprime, guarda, contem).size());
     }
 
     std::vector<TTotal> FPendentes;
