@@ -1,5 +1,7 @@
 #include "centre_ledger_blocks.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "frame/events.h"
@@ -72,7 +74,7 @@ void TBlocos::IniciarGrupo() {
     if (Aberto(FGrupo)) FecharGrupo();
     {
         const TSinalizador abrindo{FAbrindoGrupo};  // a page that the heading starts goes on with nothing
-        ReservarEspaco();
+        ManterComOPrimeiro(/*grupo=*/true);
         FTituloGrupo = FLinha.Historico.AsString();
         FLinhas.ImprimirTituloGrupo(FTituloGrupo);
     }
@@ -88,7 +90,7 @@ void TBlocos::IniciarSubgrupo() {
         FecharSubgrupo();
         FReport.RepPrintSection(scEspaco);
     }
-    ReservarEspaco();
+    ManterComOPrimeiro(/*grupo=*/false);
     FLinhas.ImprimirTituloSubgrupo(Trim(FLinha.Historico.AsString()));
     FSubgrupo = LerAbertura();
     if (const auto saldo = SeListado(SaldoAnterior(FSubgrupo), FNivelSubgrupo)) FLinhas.ImprimirSaldo(*saldo, FGrupo, &FSubgrupo);
@@ -119,20 +121,43 @@ TLinhaSaldo TBlocos::SaldoAnterior(const TBloco& bloco) const {
 }
 
 void TBlocos::ImprimirLancamento() {
-    const int lado = FLinha.Lado() == ntDevedora ? ntDevedora : ntCredora;
-    const double valor = FLinha.ValorLctoGer.AsFloat();
-    FTotais.Somar(lado, valor);
-    FGrupo.Lancar(lado, valor);
-    FSubgrupo.Lancar(lado, valor);
+    const TLancamentoGer lancamento{FLinha};
+    const int lado = lancamento.lado == ntDevedora ? ntDevedora : ntCredora;
+    FTotais.Somar(lado, lancamento.valor);
+    FGrupo.Lancar(lado, lancamento.valor);
+    FSubgrupo.Lancar(lado, lancamento.valor);
     FImpTotalDia = false;
-    FLinhas.ImprimirLancamento(FLinha, FGrupo);
-    FinalizarLinha();
+    FUltimaData = lancamento.data.AsDate();
+    Avancar();
+    TEspaco juntas{FLinhas.Espaco(lancamento)};
+    std::ranges::copy(Fechamento(), std::back_inserter(juntas));
+    FPaginacao.ManterJuntas(juntas);
+    FLinhas.ImprimirLancamento(lancamento, FGrupo);
+    FecharDia(/*eraLancamento=*/true);
+}
+
+TEspaco TBlocos::Fechamento() const {
+    const bool fim = cdsRazGer.Eof();
+    const int ordem = fim ? 0 : FLinha.Ordem.AsInteger();
+    const bool fechaGrupo = fim || ordem == olGrupo;
+    const bool fechaSubgrupo = fechaGrupo || ordem == olSubgrupo;
+    TEspaco bandas;
+    if (FTipoTotal != ttNenhum && (fechaSubgrupo || (FTipoTotal == ttDia && FLinha.Data.AsDate() != FUltimaData)))
+        bandas.push_back({scTotal});
+    // The company's last balances print whatever the user chose to list.
+    if (fechaSubgrupo && (fim || Listado(FNivelSubgrupo))) bandas.push_back({scSaldo});
+    if (fechaGrupo && (fim || Listado(FNivelGrupo))) bandas.insert(bandas.end(), {{scEspaco}, {scSaldo}});
+    return bandas;
 }
 
 void TBlocos::FinalizarLinha() {
     const bool eraLancamento = FLinha.EhLancamento();
     FUltimaData = FLinha.Data.AsDate();
     Avancar();
+    FecharDia(eraLancamento);
+}
+
+void TBlocos::FecharDia(bool eraLancamento) {
     if (FTipoTotal != ttDia || !eraLancamento || FLinha.Data.AsDate() == FUltimaData) return;
     ImprimirTotal();
     FImpTotalDia = true;
@@ -167,13 +192,21 @@ void TBlocos::EncerrarGrupo(const std::optional<TLinhaSaldo>& saldo) {
         FReport.RepPrintSection(scEspaco);
         FLinhas.ImprimirSaldo(*saldo, FGrupo);
     }
-    if (ReservarEspaco()) FReport.RepPrintSection(scFimDoGrupo);
+    // At a page's foot the frame's own rule closes the group.
+    if (FPaginacao.Cabe(scFimDoGrupo)) FReport.RepPrintSection(scFimDoGrupo);
 }
 
-bool TBlocos::ReservarEspaco() {
-    if (FReport.CanPrintSection(scEspacoBloco)) return true;
-    FPaginacao.FinalizarPagina();
-    return false;
+void TBlocos::ManterComOPrimeiro(bool grupo) {
+    TEspaco juntas;
+    if (grupo) {
+        juntas.push_back({scGrupo});
+        if (Listado(FNivelGrupo)) juntas.push_back({scSaldo});
+        juntas.push_back({scEspaco});
+    }
+    juntas.push_back({scSaldo});
+    if (Listado(FNivelSubgrupo)) juntas.push_back({scSaldo});
+    juntas.push_back({scLinha});
+    FPaginacao.ManterJuntas(juntas);
 }
 
 std::optional<TLinhaSaldo> TBlocos::SeListado(TLinhaSaldo saldo, int nivel) const {

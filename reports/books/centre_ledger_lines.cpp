@@ -36,6 +36,20 @@ const char* Tipo(std::string_view saldo) { return saldo.find('D') != saldo.npos 
 
 }  // namespace
 
+TLancamentoGer::TLancamentoGer(const TMapRazaoGer& linha)
+    : data{linha.Data.Value()},
+      sequencia{linha.Sequencia.AsString()},
+      filial{linha.Filial.AsString()},
+      estab{linha.CodigoEstab.Value()},
+      conta{linha.conta.codigo.Value()},
+      classifConta{linha.conta.classif.Value()},
+      centro{linha.centro.codigo.Value()},
+      classifCentro{linha.centro.classif.Value()},
+      lado{linha.Lado()},
+      valor{linha.ValorLctoGer.AsFloat()},
+      saldo{linha.Saldo.AsString()},
+      historico{linha.Historico.Value()} {}
+
 std::string TBloco::SaldoImpresso() const { return FormatFloat(MascaraNatureza(natureza), RoundValor(saldo)); }
 
 // Every part is built from the arguments, none from another member but the export's columns.
@@ -81,18 +95,18 @@ void TLinhasRazaoGer::ImprimirTituloSubgrupo(const std::string& titulo) {
     ImprimirSectionNegrito(scSaldo);
 }
 
-void TLinhasRazaoGer::ImprimirLancamento(const TMapRazaoGer& linha, const TBloco& grupo) {
+void TLinhasRazaoGer::ImprimirLancamento(const TLancamentoGer& lancamento, const TBloco& grupo) {
     FVariaveis.Limpar();
-    R1A.SetAsDate(linha.Data.AsDate());
-    if (FImpSeqLcto) R3A.SetValue(linha.Sequencia.AsString());
+    R1A.SetAsDate(lancamento.data.AsDate());
+    if (FImpSeqLcto) R3A.SetValue(lancamento.sequencia);
     if (FImpContaFilial) {
-        R4A.SetValue(linha.Filial.AsString());
-        R5A.SetValue((FPorConta ? linha.centro : linha.conta).codigo.AsString());
+        R4A.SetValue(lancamento.filial);
+        R5A.SetValue((FPorConta ? lancamento.centro : lancamento.conta).AsString());
     }
-    (linha.Lado() == ntDevedora ? R6A : R13A).SetValue(FormatarValor(linha.ValorLctoGer.AsFloat()));
-    R7A.SetValue(linha.Saldo.AsString());
-    IncluirLancamentoDataSet(linha, grupo);
-    FLinha.Imprimir(Trim(linha.Historico.AsString()));
+    (lancamento.lado == ntDevedora ? R6A : R13A).SetValue(FormatarValor(lancamento.valor));
+    R7A.SetValue(lancamento.saldo);
+    IncluirLancamentoDataSet(lancamento, grupo);
+    FLinha.Imprimir(Trim(lancamento.historico.AsString()));
 }
 
 void TLinhasRazaoGer::ImprimirTotal(std::string_view legenda, TDebitoCredito totais) {
@@ -121,20 +135,19 @@ void TLinhasRazaoGer::ImprimirSectionNegrito(int section) {
 
 // The balance is the group's, written as the group's balance lines print it and export it: the amount, and the letter of its
 // side. The line's own balance, which the page prints beside the entry, may stand on the other side.
-void TLinhasRazaoGer::IncluirLancamentoDataSet(const TMapRazaoGer& linha, const TBloco& grupo) {
+void TLinhasRazaoGer::IncluirLancamentoDataSet(const TLancamentoGer& lancamento, const TBloco& grupo) {
     if (!FExportacao.Lida()) return;
-    const double valor = linha.ValorLctoGer.AsFloat();
     FExportacao.Append();
     FCampos.CODIGOEMPRESA.Set(FEmpresa);
-    FCampos.CONTACTB.Set(linha.conta.codigo.Value());
-    FCampos.CLASSIFCONTA.Set(linha.conta.classif.Value());
-    FCampos.CENTROCUSTO.Set(linha.centro.codigo.Value());
-    FCampos.CLASSIFCENTROCUSTO.Set(linha.centro.classif.Value());
-    FCampos.CODIGOESTAB.Set(linha.CodigoEstab.Value());
-    FCampos.DATA.Set(linha.Data.Value());
-    FCampos.HISTORICO.Set(linha.Historico.Value());
-    FCampos.DEBITO.Set(TextoDecimal(linha.Lado() == ntDevedora ? valor : 0));
-    FCampos.CREDITO.Set(TextoDecimal(linha.Lado() == ntCredora ? valor : 0));
+    FCampos.CONTACTB.Set(lancamento.conta);
+    FCampos.CLASSIFCONTA.Set(lancamento.classifConta);
+    FCampos.CENTROCUSTO.Set(lancamento.centro);
+    FCampos.CLASSIFCENTROCUSTO.Set(lancamento.classifCentro);
+    FCampos.CODIGOESTAB.Set(lancamento.estab);
+    FCampos.DATA.Set(lancamento.data);
+    FCampos.HISTORICO.Set(lancamento.historico);
+    FCampos.DEBITO.Set(TextoDecimal(lancamento.lado == ntDevedora ? lancamento.valor : 0));
+    FCampos.CREDITO.Set(TextoDecimal(lancamento.lado == ntCredora ? lancamento.valor : 0));
     FCampos.SALDO.Set(TextoDecimal(std::abs(grupo.saldo)));
     FCampos.TIPO.Set(Tipo(grupo.SaldoImpresso()));
     FExportacao.Dados().Post();

@@ -20,12 +20,28 @@ enum TSectionRazaoGer : int {
     scTotal = 11,
     scEspaco = 12,
     scSaldo = 13,
-    scEspacoBloco = 16,  ///< never printed: the room that a group or sub-group needs to start on the page
     scCabecalho = 17,
     scTitulos = 18,
     scAssinaturas = 19,
     scMaisAssinaturas = 20,
     scFecho = 21,
+};
+
+/// An entry as its row gave it, kept while the rows after it tell what closes under it.
+struct TLancamentoGer {
+    explicit TLancamentoGer(const TMapRazaoGer& linha);
+
+    TValor data;
+    std::string sequencia;
+    std::string filial;
+    TValor estab;
+    TValor conta, classifConta;
+    TValor centro, classifCentro;
+    int lado;
+    double valor;
+    /// The amount with its "D" or "C".
+    std::string saldo;
+    TValor historico;
 };
 
 /// A group or a sub-group: an account or a cost centre, with its running balance.
@@ -63,7 +79,9 @@ public:
     /// `marca` tells that the group goes on from the page before.
     void ImprimirTituloGrupo(const std::string& titulo, std::string_view marca = {});
     void ImprimirTituloSubgrupo(const std::string& titulo);
-    void ImprimirLancamento(const TMapRazaoGer& linha, const TBloco& grupo);
+    void ImprimirLancamento(const TLancamentoGer& lancamento, const TBloco& grupo);
+    /// The room that the entry's line takes, every band of it.
+    TSectionQtd Espaco(const TLancamentoGer& lancamento) const { return FLinha.Espaco({Trim(lancamento.historico.AsString())}); }
     void ImprimirTotal(std::string_view legenda, TDebitoCredito totais);
     /// Of the sub-group when there is one, else of the group.
     void ImprimirSaldo(const TLinhaSaldo& saldo, const TBloco& grupo, const TBloco* subgrupo = nullptr);
@@ -71,7 +89,7 @@ public:
 private:
     void ConfigurarLayout();
     void ImprimirSectionNegrito(int section);
-    void IncluirLancamentoDataSet(const TMapRazaoGer& linha, const TBloco& grupo);
+    void IncluirLancamentoDataSet(const TLancamentoGer& lancamento, const TBloco& grupo);
     void IncluirSaldoDataSet(const TLinhaSaldo& saldo, const TBloco& grupo, const TBloco* subgrupo);
 
     struct TMapExportacao {

@@ -176,6 +176,7 @@ private:
                 Avancar();
                 saldo += natureza * (valores.debito - valores.credito);
                 linha.saldo = MostraSaldo(linha.data) ? FormatarValorNatureza(saldo, natureza) : "";
+                FPaginas.ManterComOsTotais(linha, NaConta() ? 0 : TotaisDoCaixa());
                 FPaginas.ImprimirLinha(linha);
                 daConta += valores;
                 continue;
@@ -189,6 +190,8 @@ private:
             }
             if (FCancelado) return;
 
+            // The account's last line is its credit's, or its debit's when no credit follows.
+            const bool fimDaConta = !NaConta();
             const auto imprimir = [&](int lado, double valor, const std::string& historico) {
                 if (EhZero(valor)) return;
                 saldo += lado * natureza * valor;
@@ -196,14 +199,19 @@ private:
                 linha.historico = historico;
                 (lado == ntDevedora ? linha.debito : linha.credito) = valor;
                 if (MostraSaldo(linha.data)) linha.saldo = FormatarValorNatureza(saldo, natureza);
+                const bool ultima = fimDaConta && (lado == ntCredora || EhZero(somas.credito));
+                FPaginas.ManterComOsTotais(linha, ultima ? TotaisDoCaixa() : 0);
                 FPaginas.ImprimirLinha(linha);
             };
             imprimir(ntDevedora, somas.debito, historicos.debito);
             imprimir(ntCredora, somas.credito, historicos.credito);
             daConta += somas;
         }
-        if (FTotais == tdConta || FTotais == tdDia || FTotais == tdMes) ImprimirTotalSemZeros("Totais da conta", daConta);
+        if (TotaisDoCaixa() > 0) ImprimirTotalSemZeros("Totais da conta", daConta);
     }
+
+    /// A cash account has no day or month totals, only the account's.
+    int TotaisDoCaixa() const { return FTotais == tdConta || FTotais == tdDia || FTotais == tdMes ? 1 : 0; }
 
     void ImprimirTotalSemZeros(std::string_view legenda, TDebitoCredito somas) {
         FPaginas.ImprimirTotal(legenda, SeHouver(somas.debito), SeHouver(somas.credito));

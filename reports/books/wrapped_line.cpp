@@ -3,9 +3,12 @@
 #include <algorithm>
 
 TLinhaQuebrada::TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes) : FReport{report}, FSection{opcoes.section} {
-    for (const auto& coluna : opcoes.colunas)
-        FColunas.push_back(
-            {&report.GetParams()[coluna.variavel], coluna.limite, opcoes.grafico ? report.TextByName(coluna.objeto) : nullptr});
+    for (const auto& coluna : opcoes.colunas) {
+        const auto* objeto = report.TextByName(coluna.objeto);
+        // A label shows a single line, whatever its text.
+        const auto* memo = dynamic_cast<const TnpqLabel*>(objeto) ? nullptr : objeto;
+        FColunas.push_back({&report.GetParams()[coluna.variavel], coluna.limite, opcoes.grafico ? objeto : nullptr, memo});
+    }
     for (const auto nome : opcoes.soNaPrimeira) FSoNaPrimeira.push_back(&report.GetParams()[nome]);
     for (const auto nome : opcoes.soNaUltima) FSoNaUltima.push_back(&report.GetParams()[nome]);
 }
@@ -13,8 +16,15 @@ TLinhaQuebrada::TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes) : FRep
 std::size_t TLinhaQuebrada::Bandas(std::initializer_list<std::string_view> textos) const {
     const auto texto = [&](std::size_t coluna) { return coluna < textos.size() ? textos.begin()[coluna] : std::string_view{}; };
     std::size_t bandas = 1;
-    for (std::size_t coluna = 0; coluna < FColunas.size(); ++coluna)
-        if (Corta(FColunas[coluna], texto(coluna))) bandas = std::max(bandas, Partes(FColunas[coluna], texto(coluna)).size());
+    for (std::size_t coluna = 0; coluna < FColunas.size(); ++coluna) {
+        const auto& daColuna = FColunas[coluna];
+        if (Corta(daColuna, texto(coluna)))
+            bandas = std::max(bandas, Partes(daColuna, texto(coluna)).size());
+        else if (daColuna.memo && !texto(coluna).empty())
+            // A text that the line leaves whole, even a short one in a column narrowed to make room for others, is wrapped by
+            // its memo.
+            bandas = std::max(bandas, FReport.WrapText(texto(coluna), *daColuna.memo).size());
+    }
     return bandas;
 }
 
