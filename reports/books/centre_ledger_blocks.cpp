@@ -1,7 +1,5 @@
 #include "centre_ledger_blocks.h"
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "frame/events.h"
@@ -121,18 +119,20 @@ TLinhaSaldo TBlocos::SaldoAnterior(const TBloco& bloco) const {
 }
 
 void TBlocos::ImprimirLancamento() {
-    const TLancamentoGer lancamento{FLinha};
-    const int lado = lancamento.lado == ntDevedora ? ntDevedora : ntCredora;
-    FTotais.Somar(lado, lancamento.valor);
-    FGrupo.Lancar(lado, lancamento.valor);
-    FSubgrupo.Lancar(lado, lancamento.valor);
+    const int lado = FLinha.Lado() == ntDevedora ? ntDevedora : ntCredora;
+    const double valor = FLinha.ValorLctoGer.AsFloat();
+    FTotais.Somar(lado, valor);
+    FGrupo.Lancar(lado, valor);
+    FSubgrupo.Lancar(lado, valor);
     FImpTotalDia = false;
-    FUltimaData = lancamento.data.AsDate();
+    const auto lancamento = FLinhas.LerLancamento(FLinha, FGrupo);
+    FUltimaData = lancamento.data;
     Avancar();
-    TEspaco juntas{FLinhas.Espaco(lancamento)};
-    std::ranges::copy(Fechamento(), std::back_inserter(juntas));
-    FPaginacao.ManterJuntas(juntas);
-    FLinhas.ImprimirLancamento(lancamento, FGrupo);
+    if (auto fechamento = Fechamento(); !fechamento.empty()) {
+        fechamento.insert(fechamento.begin(), FLinhas.Espaco(lancamento));
+        FPaginacao.ManterJuntas(fechamento);
+    }
+    FLinhas.ImprimirLancamento(lancamento);
     FecharDia(/*eraLancamento=*/true);
 }
 
@@ -192,8 +192,8 @@ void TBlocos::EncerrarGrupo(const std::optional<TLinhaSaldo>& saldo) {
         FReport.RepPrintSection(scEspaco);
         FLinhas.ImprimirSaldo(*saldo, FGrupo);
     }
-    // At a page's foot the frame's own rule closes the group.
-    if (FPaginacao.Cabe(scFimDoGrupo)) FReport.RepPrintSection(scFimDoGrupo);
+    // At a page's foot the frame's own rule closes the group, and no page opens with it.
+    if (FPaginacao.Cabe(scFimDoGrupo)) ImprimirSeCouber(FReport, scFimDoGrupo);
 }
 
 void TBlocos::ManterComOPrimeiro(bool grupo) {

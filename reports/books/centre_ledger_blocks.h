@@ -32,7 +32,7 @@ private:
     void Avancar();
     TLinhaSaldo SaldoAnterior(const TBloco& bloco) const;
     /// The entry keeps on its page, with every band of it, the totals and balances that close under it, which the row after it
-    /// tells.
+    /// tells. Any other entry may end a page among its bands, as those of the other books do.
     void ImprimirLancamento();
     /// What closes after the entry that was read last, before the row now read: its day's total, or its sub-group's total and
     /// balance, and its group's balance.

@@ -36,20 +36,6 @@ const char* Tipo(std::string_view saldo) { return saldo.find('D') != saldo.npos 
 
 }  // namespace
 
-TLancamentoGer::TLancamentoGer(const TMapRazaoGer& linha)
-    : data{linha.Data.Value()},
-      sequencia{linha.Sequencia.AsString()},
-      filial{linha.Filial.AsString()},
-      estab{linha.CodigoEstab.Value()},
-      conta{linha.conta.codigo.Value()},
-      classifConta{linha.conta.classif.Value()},
-      centro{linha.centro.codigo.Value()},
-      classifCentro{linha.centro.classif.Value()},
-      lado{linha.Lado()},
-      valor{linha.ValorLctoGer.AsFloat()},
-      saldo{linha.Saldo.AsString()},
-      historico{linha.Historico.Value()} {}
-
 std::string TBloco::SaldoImpresso() const { return FormatFloat(MascaraNatureza(natureza), RoundValor(saldo)); }
 
 // Every part is built from the arguments, none from another member but the export's columns.
@@ -95,18 +81,32 @@ void TLinhasRazaoGer::ImprimirTituloSubgrupo(const std::string& titulo) {
     ImprimirSectionNegrito(scSaldo);
 }
 
-void TLinhasRazaoGer::ImprimirLancamento(const TLancamentoGer& lancamento, const TBloco& grupo) {
+TLancamentoGer TLinhasRazaoGer::LerLancamento(const TMapRazaoGer& linha, const TBloco& grupo) {
+    TLancamentoGer lancamento{.data = linha.Data.AsDate(),
+                              .lado = linha.Lado(),
+                              .valor = linha.ValorLctoGer.AsFloat(),
+                              .saldo = linha.Saldo.AsString(),
+                              .historico = Trim(linha.Historico.AsString())};
+    if (FImpSeqLcto) lancamento.sequencia = linha.Sequencia.AsString();
+    if (FImpContaFilial) {
+        lancamento.filial = linha.Filial.AsString();
+        lancamento.outra = (FPorConta ? linha.centro : linha.conta).codigo.AsString();
+    }
+    IncluirLancamentoDataSet(linha, grupo);
+    return lancamento;
+}
+
+void TLinhasRazaoGer::ImprimirLancamento(const TLancamentoGer& lancamento) {
     FVariaveis.Limpar();
-    R1A.SetAsDate(lancamento.data.AsDate());
+    R1A.SetAsDate(lancamento.data);
     if (FImpSeqLcto) R3A.SetValue(lancamento.sequencia);
     if (FImpContaFilial) {
         R4A.SetValue(lancamento.filial);
-        R5A.SetValue((FPorConta ? lancamento.centro : lancamento.conta).AsString());
+        R5A.SetValue(lancamento.outra);
     }
     (lancamento.lado == ntDevedora ? R6A : R13A).SetValue(FormatarValor(lancamento.valor));
     R7A.SetValue(lancamento.saldo);
-    IncluirLancamentoDataSet(lancamento, grupo);
-    FLinha.Imprimir(Trim(lancamento.historico.AsString()));
+    FLinha.Imprimir(lancamento.historico);
 }
 
 void TLinhasRazaoGer::ImprimirTotal(std::string_view legenda, TDebitoCredito totais) {
@@ -135,19 +135,20 @@ void TLinhasRazaoGer::ImprimirSectionNegrito(int section) {
 
 // The balance is the group's, written as the group's balance lines print it and export it: the amount, and the letter of its
 // side. The line's own balance, which the page prints beside the entry, may stand on the other side.
-void TLinhasRazaoGer::IncluirLancamentoDataSet(const TLancamentoGer& lancamento, const TBloco& grupo) {
+void TLinhasRazaoGer::IncluirLancamentoDataSet(const TMapRazaoGer& linha, const TBloco& grupo) {
     if (!FExportacao.Lida()) return;
+    const double valor = linha.ValorLctoGer.AsFloat();
     FExportacao.Append();
     FCampos.CODIGOEMPRESA.Set(FEmpresa);
-    FCampos.CONTACTB.Set(lancamento.conta);
-    FCampos.CLASSIFCONTA.Set(lancamento.classifConta);
-    FCampos.CENTROCUSTO.Set(lancamento.centro);
-    FCampos.CLASSIFCENTROCUSTO.Set(lancamento.classifCentro);
-    FCampos.CODIGOESTAB.Set(lancamento.estab);
-    FCampos.DATA.Set(lancamento.data);
-    FCampos.HISTORICO.Set(lancamento.historico);
-    FCampos.DEBITO.Set(TextoDecimal(lancamento.lado == ntDevedora ? lancamento.valor : 0));
-    FCampos.CREDITO.Set(TextoDecimal(lancamento.lado == ntCredora ? lancamento.valor : 0));
+    FCampos.CONTACTB.Set(linha.conta.codigo.Value());
+    FCampos.CLASSIFCONTA.Set(linha.conta.classif.Value());
+    FCampos.CENTROCUSTO.Set(linha.centro.codigo.Value());
+    FCampos.CLASSIFCENTROCUSTO.Set(linha.centro.classif.Value());
+    FCampos.CODIGOESTAB.Set(linha.CodigoEstab.Value());
+    FCampos.DATA.Set(linha.Data.Value());
+    FCampos.HISTORICO.Set(linha.Historico.Value());
+    FCampos.DEBITO.Set(TextoDecimal(linha.Lado() == ntDevedora ? valor : 0));
+    FCampos.CREDITO.Set(TextoDecimal(linha.Lado() == ntCredora ? valor : 0));
     FCampos.SALDO.Set(TextoDecimal(std::abs(grupo.saldo)));
     FCampos.TIPO.Set(Tipo(grupo.SaldoImpresso()));
     FExportacao.Dados().Post();

@@ -27,21 +27,19 @@ enum TSectionRazaoGer : int {
     scFecho = 21,
 };
 
-/// An entry as its row gave it, kept while the rows after it tell what closes under it.
+/// What an entry's line shows, kept while the rows after it tell what closes under it.
 struct TLancamentoGer {
-    explicit TLancamentoGer(const TMapRazaoGer& linha);
-
-    TValor data;
+    TData data;
+    /// Empty where the options leave the column out.
     std::string sequencia;
     std::string filial;
-    TValor estab;
-    TValor conta, classifConta;
-    TValor centro, classifCentro;
-    int lado;
-    double valor;
+    /// The code of the other dimension: the centre under an account, or the account under a centre.
+    std::string outra;
+    int lado = ntDevedora;
+    double valor = 0;
     /// The amount with its "D" or "C".
     std::string saldo;
-    TValor historico;
+    std::string historico;
 };
 
 /// A group or a sub-group: an account or a cost centre, with its running balance.
@@ -79,9 +77,11 @@ public:
     /// `marca` tells that the group goes on from the page before.
     void ImprimirTituloGrupo(const std::string& titulo, std::string_view marca = {});
     void ImprimirTituloSubgrupo(const std::string& titulo);
-    void ImprimirLancamento(const TLancamentoGer& lancamento, const TBloco& grupo);
+    /// Reads the entry of the current row, whose amount `grupo` has taken, and exports it.
+    TLancamentoGer LerLancamento(const TMapRazaoGer& linha, const TBloco& grupo);
+    void ImprimirLancamento(const TLancamentoGer& lancamento);
     /// The room that the entry's line takes, every band of it.
-    TSectionQtd Espaco(const TLancamentoGer& lancamento) const { return FLinha.Espaco({Trim(lancamento.historico.AsString())}); }
+    TSectionQtd Espaco(const TLancamentoGer& lancamento) const { return FLinha.Espaco({lancamento.historico}); }
     void ImprimirTotal(std::string_view legenda, TDebitoCredito totais);
     /// Of the sub-group when there is one, else of the group.
     void ImprimirSaldo(const TLinhaSaldo& saldo, const TBloco& grupo, const TBloco* subgrupo = nullptr);
@@ -89,7 +89,7 @@ public:
 private:
     void ConfigurarLayout();
     void ImprimirSectionNegrito(int section);
-    void IncluirLancamentoDataSet(const TLancamentoGer& lancamento, const TBloco& grupo);
+    void IncluirLancamentoDataSet(const TMapRazaoGer& linha, const TBloco& grupo);
     void IncluirSaldoDataSet(const TLinhaSaldo& saldo, const TBloco& grupo, const TBloco* subgrupo);
 
     struct TMapExportacao {

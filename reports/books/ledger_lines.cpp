@@ -171,14 +171,7 @@ private:
         TDebitoCredito daConta;
         while (RestaNaConta()) {
             if (SemLancamento()) {
-                const TDebitoCredito valores = FLinha.Valores();
-                auto linha = LerLancamento();
-                Avancar();
-                saldo += natureza * (valores.debito - valores.credito);
-                linha.saldo = MostraSaldo(linha.data) ? FormatarValorNatureza(saldo, natureza) : "";
-                FPaginas.ManterComOsTotais(linha, NaConta() ? 0 : TotaisDoCaixa());
-                FPaginas.ImprimirLinha(linha);
-                daConta += valores;
+                daConta += ImprimirSemLancamento(natureza, saldo);
                 continue;
             }
             TLinhaRazao grupo{.data = FLinha.DATALCTOCTB.AsDate(), .filial = FLinha.APELIDOESTAB.AsString()};
@@ -199,8 +192,7 @@ private:
                 linha.historico = historico;
                 (lado == ntDevedora ? linha.debito : linha.credito) = valor;
                 if (MostraSaldo(linha.data)) linha.saldo = FormatarValorNatureza(saldo, natureza);
-                const bool ultima = fimDaConta && (lado == ntCredora || EhZero(somas.credito));
-                FPaginas.ManterComOsTotais(linha, ultima ? TotaisDoCaixa() : 0);
+                FPaginas.ManterComOsTotais(linha, TotaisDoCaixa(fimDaConta && (lado == ntCredora || EhZero(somas.credito))));
                 FPaginas.ImprimirLinha(linha);
             };
             imprimir(ntDevedora, somas.debito, historicos.debito);
@@ -210,8 +202,23 @@ private:
         if (TotaisDoCaixa() > 0) ImprimirTotalSemZeros("Totais da conta", daConta);
     }
 
-    /// A cash account has no day or month totals, only the account's.
-    int TotaisDoCaixa() const { return FTotais == tdConta || FTotais == tdDia || FTotais == tdMes ? 1 : 0; }
+    /// A line of a cash account that no entry stands behind, with its own narrative. Answers its amounts.
+    TDebitoCredito ImprimirSemLancamento(int natureza, double& saldo) {
+        const TDebitoCredito valores = FLinha.Valores();
+        auto linha = LerLancamento();
+        Avancar();
+        saldo += natureza * (valores.debito - valores.credito);
+        linha.saldo = MostraSaldo(linha.data) ? FormatarValorNatureza(saldo, natureza) : "";
+        FPaginas.ManterComOsTotais(linha, TotaisDoCaixa(!NaConta()));
+        FPaginas.ImprimirLinha(linha);
+        return valores;
+    }
+
+    /// How many totals follow a line of a cash account, the account's last when `ultima`: it has no day or month totals, only the
+    /// account's.
+    int TotaisDoCaixa(bool ultima = true) const {
+        return ultima && (FTotais == tdConta || FTotais == tdDia || FTotais == tdMes) ? 1 : 0;
+    }
 
     void ImprimirTotalSemZeros(std::string_view legenda, TDebitoCredito somas) {
         FPaginas.ImprimirTotal(legenda, SeHouver(somas.debito), SeHouver(somas.credito));

@@ -51,10 +51,16 @@ private:
         const TnpqText* objeto;
         /// The object that shows the text, which wraps it where the line does not cut it; null for a label, which does not.
         const TnpqText* memo;
+        /// How many characters, of the widest, fit a line of the memo, as wide and in the font that it had when they were counted.
+        mutable int cabem = 0;
+        mutable int larguraContada = -1;
+        mutable TFont fonteContada;
     };
     /// Whether the text takes more than one band, or may.
     static bool Corta(const TColunaDaBanda& coluna, std::string_view texto);
     TnStringArray Partes(const TColunaDaBanda& coluna, std::string_view texto) const;
+    /// How many characters of any text surely fit a line of the memo: as many as of the widest.
+    int Cabem(const TColunaDaBanda& coluna) const;
 
     TnrwReport& FReport;
     int FSection;

@@ -77,8 +77,8 @@ TEST(CostCentreJournal, AFullPageClosesItsFrameAndTheNextContinuesTheDay) {
     }
 }
 
-// Wherever the page ends, a centre's and a day's headings have the first entry under them on their page: on paper, where the report
-// cuts the texts into bands, the whole entry, and in text, where a memo's further lines flow over pages, its first line.
+// Wherever the page ends, a centre's and a day's headings have the whole first entry under them on their page: on paper, where the
+// report cuts the texts into bands, and in text, where a memo wraps them.
 TEST(CostCentreJournal, AHeadingKeepsTheWholeEntryUnderItOnItsPage) {
     constexpr int kGroup = 9, kDate = 10, kLine = 12;
     const std::string shares = R"(
@@ -96,7 +96,8 @@ TEST(CostCentreJournal, AHeadingKeepsTheWholeEntryUnderItOnItsPage) {
             ASSERT_NE(date, lines.end());
             const auto entry =
                 std::ranges::find_if(std::next(date), lines.end(), [](const auto& line) { return line.band != kLine; });
-            for (auto line = std::next(date); line != (*grafico == '1' ? entry : std::next(date, 2)); ++line)
+            ASSERT_GT(std::distance(std::next(date), entry), 1) << grafico;
+            for (auto line = std::next(date); line != entry; ++line)
                 EXPECT_EQ(line->page, date->page) << grafico << ", " << sales << " sales: " << line->Text();
         }
 }
