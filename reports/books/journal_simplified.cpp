@@ -52,18 +52,26 @@ private:
         const TData dia = FLancamentos.Data();
         const auto data = DateToStr(dia);
         R1.SetValue(data);
-        FPaginas.Livro().ManterJuntas(scDia, {{scDia}, {SectionLinha()}});
+        auto lancamento = FLancamentos.Proximo();
+        // The heading keeps the first line, every band of it, and the day's total too when that line is the day's last.
+        const TSectionQtd primeira = FLinha.Espaco({lancamento.historico});
+        if (ComTotal(dia))
+            FPaginas.Livro().ManterJuntas(scDia, {{scDia}, primeira, {scTotalDia}});
+        else
+            FPaginas.Livro().ManterJuntas(scDia, {{scDia}, primeira});
         FReport.RepPrintSection(scDia);
         if (exportarTitulo) FPaginas.Exportar({"Data: " + data, "", "", "", ""});
 
         FParams.SetValues("C1", data);
         FPaginas.SetContinuacao(true);
-        double total = 0;
-        do {
-            const auto lancamento = FLancamentos.Proximo();
+        ImprimirLancamento(lancamento);
+        double total = lancamento.valor;
+        while (!FLancamentos.Cancelado() && FLancamentos.RestaNoDia(dia)) {
+            lancamento = FLancamentos.Proximo();
+            if (ComTotal(dia)) FPaginas.ManterComOTotalDoDia(FLinha.Espaco({lancamento.historico}));
             ImprimirLancamento(lancamento);
             total += lancamento.valor;
-        } while (!FLancamentos.Cancelado() && FLancamentos.RestaNoDia(dia));
+        }
         // Nothing more of the day goes on: the text layout's sheet of spilled signatures or blank back page is not its
         // continuation.
         FPaginas.SetContinuacao(false);
@@ -79,7 +87,8 @@ private:
         }
     }
 
-    int SectionLinha() const { return FOpcoes.comDescricoes ? scLinhaDescricoes : scLinhaCodigos; }
+    /// Whether the line just read is the day's last, and the day's total follows it.
+    bool ComTotal(TData dia) const { return FOpcoes.grafico && !FLancamentos.RestaNoDia(dia); }
 
     void ImprimirLancamento(const TLancamento& lancamento) {
         const auto &debito = Conta(lancamento.contaDebito), &credito = Conta(lancamento.contaCredito);

@@ -35,8 +35,13 @@ public:
     /// has run out leaves its cell blank. The other parameters are filled before.
     void Imprimir(std::initializer_list<std::string_view> textos) const;
     void Imprimir(std::string_view texto) const { Imprimir({texto}); }
-    /// How many bands Imprimir would print.
+    /// How many lines of the page the line takes: the bands that Imprimir prints, or where a text is left whole, the lines that its
+    /// memo wraps it into, each counted as a band.
     std::size_t Bandas(std::initializer_list<std::string_view> textos) const;
+    /// The same as the room that a fit asks for.
+    TSectionQtd Espaco(std::initializer_list<std::string_view> textos) const {
+        return {FSection, static_cast<int>(Bandas(textos))};
+    }
 
 private:
     struct TColunaDaBanda {
@@ -44,10 +49,18 @@ private:
         int limite;
         /// Null when nothing is cut.
         const TnpqText* objeto;
+        /// The object that shows the text, which wraps it where the line does not cut it; null for a label, which does not.
+        const TnpqText* memo;
+        /// How many characters, of the widest, fit a line of the memo, as wide and in the font that it had when they were counted.
+        mutable int cabem = 0;
+        mutable int larguraContada = -1;
+        mutable TFont fonteContada;
     };
     /// Whether the text takes more than one band, or may.
     static bool Corta(const TColunaDaBanda& coluna, std::string_view texto);
     TnStringArray Partes(const TColunaDaBanda& coluna, std::string_view texto) const;
+    /// How many characters of any text surely fit a line of the memo: as many as of the widest.
+    int Cabem(const TColunaDaBanda& coluna) const;
 
     TnrwReport& FReport;
     int FSection;

@@ -157,7 +157,7 @@ std::string LiesIn(const support::Line& line, const support::Line& heading) {
 /// with a total: the lines that it closes are all on the page before. A line of figures alone goes on with the one above it.
 /// Under a heading that is a band of its own, whose lines need not name it, the page must open with a heading, or with a line
 /// that goes on with the block and repeats the innermost heading's words.
-TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds kinds, bool totalMayOpen) {
+TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds kinds) {
     const auto lines = support::ReadLines(pages);
     FindTitled(lines, kinds);
     // Of each page, the lines that are more than dressing.
@@ -184,7 +184,7 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
     std::vector<std::size_t> headings;
     for (std::size_t page = 0; page < pages.size(); ++page) {
         const auto& own = body[page];
-        if (const auto total = OpeningTotal(content[page], lines, roles, kinds); !totalMayOpen && page > 0 && total)
+        if (const auto total = OpeningTotal(content[page], lines, roles, kinds); page > 0 && total)
             said(*total, "opens with a total,");
         // Its first figures, and what comes before them.
         const auto figures = std::ranges::find(own, Role::Figures, [&](std::size_t index) { return roles[index]; });
@@ -227,13 +227,6 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
     return faults;
 }
 
-/// The reports whose pages can still open with a total, a day's, an account's or a group's, its lines on the page before. Each
-/// leaves this list when it is mended.
-bool TotalMayOpenAPage(std::string_view report) {
-    static const std::set<std::string, std::less<>> reports{"rlCostCenterLedger", "rlJournal", "rlLedger"};
-    return reports.contains(report);
-}
-
 }  // namespace
 
 /// Where the line spacing can be set, a run for each spacing up to three lines moves the page's end over every line of the sample,
@@ -249,7 +242,6 @@ std::vector<Trial> SpacedTrials(const std::string& report, const standin::Defini
 
 TEST_P(Every, KeepsEachHeadingWithItsLinesAndNamesTheBlockThatAPageGoesOnWith) {
     const BandKinds kinds = KindsOf(Definition());
-    const bool totalMayOpen = TotalMayOpenAPage(GetParam());
     for (standin::Database* books : {&support::Sample(), &EntriesThreefold()}) {
         // The options in pairs and every line spacing on the sample; on the grown book, whose long books take minutes under the
         // sanitizers, the defaults.
@@ -258,7 +250,7 @@ TEST_P(Every, KeepsEachHeadingWithItsLinesAndNamesTheBlockThatAPageGoesOnWith) {
         ExpectNoFaults(trials, [&](const Trial& trial) {
             const Result result = Try(trial, *books);
             TnStringArray faults = result.faults;
-            std::ranges::move(PartedBlocks(result.pages, kinds, totalMayOpen), std::back_inserter(faults));
+            std::ranges::move(PartedBlocks(result.pages, kinds), std::back_inserter(faults));
             for (std::size_t page = 0; page < result.pages.size(); ++page)
                 if (HoldsOnlyTotals(result.pages[page]))
                     faults.push_back("page " + std::to_string(page + 1) + " holds only totals");
