@@ -147,8 +147,9 @@ TEST(Comparisons, APageBreakNeverPartsAHeadingFromItsLinesNorTheTotalsFromTheLas
                     const auto printed = StringReplace(outlines, "_ ", "");
                     EXPECT_THAT(printed, HasSubstr("/ [0001 Original|Continuação...] "));
                     EXPECT_THAT(printed, HasSubstr("/ [0002 Revisado] " + secondType));
-                    // No page ends with a heading, opens without one, or opens with a total.
-                    EXPECT_THAT(printed, testing::Not(testing::ContainsRegex(R"(\] /|/ [^[]|\] \*)")));
+                    // No page ends with a heading, a type's or a title's (anything but a line's amount), opens without the
+                    // type's, or opens with a total.
+                    EXPECT_THAT(printed, testing::Not(testing::ContainsRegex(R"([^)0-9] /|/ [^[]|\] \*)")));
                 }
             }
         }
