@@ -39,34 +39,34 @@ int LinhasDoCabecalho(std::span<const TLinha> linhas, auto&& imprime, auto&& enc
     }
     return juntas;
 }
+/// The sum of `valor(linha, acima)` over the first `quantas` of `linhas` that print, the first of which does: `acima` is the line
+/// printed before `linha` among them, null for the first.
+template <class TLinha>
+int SomaDasLinhas(std::span<const TLinha> linhas, int quantas, auto&& imprime, auto&& valor) {
+    int soma = 0;
+    const TLinha* acima = nullptr;
+    for (const auto& linha : linhas) {
+        if (quantas <= 0) break;
+        if (acima && !imprime(linha)) continue;
+        soma += valor(linha, acima);
+        acima = &linha;
+        --quantas;
+    }
+    return soma;
+}
 /// How many blank lines print among the first `quantas` of `linhas` that print, the first of which does: `separada(linha, acima)`
 /// tells whether a blank line comes before a line printed after `acima`. The blank line before the first has printed already, if it
 /// has one; a fit that asks for it too adds `separada(linhas.front(), anterior)`, with the line printed before, or null.
 template <class TLinha>
 int BrancasEntre(std::span<const TLinha> linhas, int quantas, auto&& imprime, auto&& separada) {
-    int brancas = 0;
-    const TLinha* acima = &linhas.front();
-    for (const auto& linha : linhas.subspan(1)) {
-        if (quantas <= 1) break;
-        if (!imprime(linha)) continue;
-        if (separada(linha, acima)) ++brancas;
-        acima = &linha;
-        --quantas;
-    }
-    return brancas;
+    return SomaDasLinhas(linhas, quantas, imprime,
+                         [&](const TLinha& linha, const TLinha* acima) { return acima && separada(linha, acima) ? 1 : 0; });
 }
 /// How many line bands the first `quantas` of `linhas` that print take, the first of which does, where a line may take several
 /// or, waiting for a total below, a single one: `bandas(linha)` tells how many a line must keep together.
 template <class TLinha>
 int BandasDasLinhas(std::span<const TLinha> linhas, int quantas, auto&& imprime, auto&& bandas) {
-    int soma = 0;
-    for (const auto& linha : linhas) {
-        if (quantas <= 0) break;
-        if (&linha != &linhas.front() && !imprime(linha)) continue;
-        soma += bandas(linha);
-        --quantas;
-    }
-    return soma;
+    return SomaDasLinhas(linhas, quantas, imprime, [&](const TLinha& linha, const TLinha* /*acima*/) { return bandas(linha); });
 }
 /// The lines of LinhasDoCabecalho, and the blank lines of BrancasEntre among them.
 struct TLinhasJuntas {
