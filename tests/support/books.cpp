@@ -53,4 +53,18 @@ std::unique_ptr<standin::Database> SampleWith(const std::string& script) {
     return books;
 }
 
+std::string FillerAccounts(int count, const std::string& date, int counterpart, const std::string& under) {
+    std::string script;
+    for (int account = 1; account <= count; ++account) {
+        const auto code = std::to_string(100 + account);
+        const auto classification = under.empty() ? std::string{"0"} : under + code;
+        script += "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) values (1, " +
+                  code + ", '" + classification + "', 'Outra', 2, 1); " +
+                  "insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CODIGOESTAB, CONTACTBDEB, CONTACTBCRED, "
+                  "VALORLCTOCTB) values (1, " +
+                  code + ", '" + date + "', 1, " + code + ", " + std::to_string(counterpart) + ", 1);";
+    }
+    return script;
+}
+
 }  // namespace support

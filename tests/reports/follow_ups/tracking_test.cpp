@@ -218,18 +218,7 @@ TEST(Tracking, TitlesWaitingForTheirTotalsAskForTheBandsTheyPrint) {
         int moved = 0;
         for (const char* blank : {"0", "1"})
             for (int accounts = 1; accounts <= 30; ++accounts) {
-                std::string fillers;
-                for (int account = 1; account <= accounts; ++account) {
-                    const auto code = std::to_string(100 + account);
-                    fillers +=
-                        "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) "
-                        "values (1, " +
-                        code +
-                        ", '0', 'Outra', 2, 1); "
-                        "insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CODIGOESTAB, CONTACTBDEB, "
-                        "CONTACTBCRED, VALORLCTOCTB) values (1, " +
-                        code + ", '2024-02-01', 1, " + code + ", 21, 1);";
-                }
+                const auto fillers = support::FillerAccounts(accounts, "2024-02-01", 21);
                 const auto printout = Monthly(
                     {{"pDataInicial", start}, {"pTotalEmBaixo", "1"}, {"pPularLinha", blank}, {"pIncluiCodReduz", "0"}}, fillers);
                 const auto where = testing::Message()

@@ -125,18 +125,7 @@ TEST(Expenses, ATitleKeepsItsFirstLineAndAsksForNoMore) {
         int moved = 0;
         for (const int spacing : {16, 23})
             for (int accounts = 1; accounts <= 60; ++accounts) {
-                std::string fillers;
-                for (int account = 1; account <= accounts; ++account) {
-                    const auto code = std::to_string(100 + account);
-                    fillers +=
-                        "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) "
-                        "values (1, " +
-                        code + ", '4.2" + code +
-                        "', 'Outra', 2, 1); "
-                        "insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, DATALCTOCTB, CODIGOESTAB, CONTACTBDEB, "
-                        "CONTACTBCRED, VALORLCTOCTB) values (1, " +
-                        code + ", '2024-01-10', 1, " + code + ", 12, 1);";
-                }
+                const auto fillers = support::FillerAccounts(accounts, "2024-01-10", 12, "4.2");
                 const auto printout =
                     Print({{"pRelacionarFiliais", branches}, {"pTamanhoBanda", std::to_string(spacing)}}, fillers);
                 const auto lines = printout.Lines({kLine});

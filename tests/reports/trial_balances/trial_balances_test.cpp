@@ -221,18 +221,7 @@ TEST(TrialBalances, AHeadingStartsTheNextPageOnlyWhenItsLinesDoNotFit) {
     int moved = 0;
     for (int spacing = AlturaLinha; spacing <= 24; ++spacing)
         for (int accounts = 40; accounts <= 60; ++accounts) {
-            std::string fillers;
-            for (int account = 1; account <= accounts; ++account) {
-                const auto code = std::to_string(100 + account);
-                fillers +=
-                    "insert into PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA, NATURSALDO) "
-                    "values (1, " +
-                    code +
-                    ", '0', 'Outra', 2, 1); "
-                    "insert into LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, "
-                    "VALORLCTOCTB) values (1, " +
-                    code + ", 1, '2025-02-01', " + code + ", 7, 1);";
-            }
+            const auto fillers = support::FillerAccounts(accounts, "2025-02-01", 7);
             const auto printout = Print("",
                                         {{"pImprimirGrafico", "0"},
                                          {"pPularLinha", "1"},
