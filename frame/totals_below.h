@@ -76,9 +76,12 @@ public:
     TJuntas Juntas(std::span<const TTotal> linhas, bool emBaixo, auto&& imprime, auto&& guarda, auto&& contem,
                    auto&& separada) const {
         const auto encabeca = [&](const TTotal& linha, const TTotal& acima) { return guarda(linha) && contem(linha, acima); };
-        const auto juntas =
-            guarda(linhas.front()) ? LinhasEBrancasDoCabecalho(linhas, imprime, encabeca, separada) : TLinhasJuntas{};
-        return {juntas.linhas, emBaixo ? FechamApos(linhas, juntas.linhas, imprime, guarda, contem) : 0, juntas.brancas};
+        auto juntas = guarda(linhas.front()) ? LinhasEBrancasDoCabecalho(linhas, imprime, encabeca, separada) : TLinhasJuntas{};
+        if (!emBaixo) return {juntas.linhas, 0, juntas.brancas};
+        // A heading whose next line lies outside it has its total below for its first line.
+        if (const int sos = Cabecalhos(linhas, juntas.linhas, imprime, contem); sos < juntas.linhas)
+            juntas = {sos, BrancasEntre(linhas, sos, imprime, separada)};
+        return {juntas.linhas, FechamApos(linhas, juntas.linhas, imprime, guarda, contem), juntas.brancas};
     }
     /// The same without blank lines among the rows.
     TJuntas Juntas(std::span<const TTotal> linhas, bool emBaixo, auto&& imprime, auto&& guarda, auto&& contem) const {
@@ -86,6 +89,21 @@ public:
     }
 
 private:
+    /// Of the `juntas` rows from the first of `linhas`, each heading the next, how many come before the first row that does not
+    /// lie under the one above it.
+    static int Cabecalhos(std::span<const TTotal> linhas, int juntas, auto&& imprime, auto&& contem) {
+        const TTotal* acima = &linhas.front();
+        int cabecalhos = 1;
+        for (const TTotal& linha : linhas.subspan(1)) {
+            if (cabecalhos == juntas) break;
+            if (!imprime(linha)) continue;
+            if (!contem(linha, *acima)) break;
+            ++cabecalhos;
+            acima = &linha;
+        }
+        return cabecalhos;
+    }
+
     /// How many totals print after the `juntas` rows from the first of `linhas`.
     int FechamApos(std::span<const TTotal> linhas, int juntas, auto&& imprime, auto&& guarda, auto&& contem) const {
         std::vector<const TTotal*> abertos;
