@@ -75,20 +75,43 @@ public:
     };
     TJuntas Juntas(std::span<const TTotal> linhas, bool emBaixo, auto&& imprime, auto&& guarda, auto&& contem,
                    auto&& separada) const {
-        const auto encabeca = [&](const TTotal& linha, const TTotal& acima) { return guarda(linha) && contem(linha, acima); };
-        auto juntas = guarda(linhas.front()) ? LinhasEBrancasDoCabecalho(linhas, imprime, encabeca, separada) : TLinhasJuntas{};
-        if (!emBaixo) return {juntas.linhas, 0, juntas.brancas};
-        // A heading whose next line lies outside it has its total below for its first line.
-        if (const int sos = Cabecalhos(linhas, juntas.linhas, imprime, contem); sos < juntas.linhas)
-            juntas = {sos, BrancasEntre(linhas, sos, imprime, separada)};
-        return {juntas.linhas, FechamApos(linhas, juntas.linhas, imprime, guarda, contem), juntas.brancas};
+        const auto juntas = Cabeca(linhas, emBaixo, imprime, guarda, contem, separada);
+        return {juntas.linhas, emBaixo ? FechamApos(linhas, juntas.linhas, imprime, guarda, contem) : 0, juntas.brancas};
     }
     /// The same without blank lines among the rows.
     TJuntas Juntas(std::span<const TTotal> linhas, bool emBaixo, auto&& imprime, auto&& guarda, auto&& contem) const {
         return Juntas(linhas, emBaixo, imprime, guarda, contem, [](const TTotal&, const TTotal*) { return false; });
     }
+    /// The same where blank lines may also set the totals apart, and `brancas` holds those too: `totalSeparado(total, anterior,
+    /// ultima, proxima)` tells whether one prints before `total`, which comes after the row `ultima` and after `anterior`, the
+    /// total printed just before it (null for the first), all of them before the row `proxima` (null at the company's end).
+    TJuntas Juntas(std::span<const TTotal> linhas, bool emBaixo, auto&& imprime, auto&& guarda, auto&& contem, auto&& separada,
+                   auto&& totalSeparado) const {
+        const auto cabeca = Cabeca(linhas, emBaixo, imprime, guarda, contem, separada);
+        TJuntas juntas{cabeca.linhas, 0, cabeca.brancas};
+        if (!emBaixo) return juntas;
+        const auto fechados = Fechados(linhas, juntas.linhas, imprime, guarda, contem);
+        juntas.totais = static_cast<int>(fechados.size());
+        for (std::size_t i = 0; i < fechados.size(); ++i) {
+            const auto& [total, ultima, proxima] = fechados[i];
+            const TTotal* anterior = i > 0 && fechados[i - 1].ultima == ultima ? fechados[i - 1].total : nullptr;
+            if (totalSeparado(*total, anterior, *ultima, proxima)) ++juntas.brancas;
+        }
+        return juntas;
+    }
 
 private:
+    /// The rows that share the page with the first and the blank lines among them. With totals below they stop at a heading
+    /// whose next row lies outside it: its own total is its first line.
+    static TLinhasJuntas Cabeca(std::span<const TTotal> linhas, bool emBaixo, auto&& imprime, auto&& guarda, auto&& contem,
+                                auto&& separada) {
+        const auto encabeca = [&](const TTotal& linha, const TTotal& acima) { return guarda(linha) && contem(linha, acima); };
+        auto juntas = guarda(linhas.front()) ? LinhasEBrancasDoCabecalho(linhas, imprime, encabeca, separada) : TLinhasJuntas{};
+        if (!emBaixo) return juntas;
+        if (const int sos = Cabecalhos(linhas, juntas.linhas, imprime, contem); sos < juntas.linhas)
+            juntas = {sos, BrancasEntre(linhas, sos, imprime, separada)};
+        return juntas;
+    }
     /// Of the `juntas` rows from the first of `linhas`, each heading the next, how many come before the first row that does not
     /// lie under the one above it.
     static int Cabecalhos(std::span<const TTotal> linhas, int juntas, auto&& imprime, auto&& contem) {
@@ -104,19 +127,34 @@ private:
         return cabecalhos;
     }
 
-    /// How many totals print after the `juntas` rows from the first of `linhas`.
-    int FechamApos(std::span<const TTotal> linhas, int juntas, auto&& imprime, auto&& guarda, auto&& contem) const {
+    /// A total that prints after the `juntas` rows from the first of `linhas`, or among them: the row printed above it, and the
+    /// row that it prints before, if one does.
+    struct TFechado {
+        const TTotal* total;
+        const TTotal* ultima;
+        const TTotal* proxima;
+    };
+    /// Those totals in the order in which they print.
+    std::vector<TFechado> Fechados(std::span<const TTotal> linhas, int juntas, auto&& imprime, auto&& guarda, auto&& contem) const {
         std::vector<const TTotal*> abertos;
         for (const TTotal& total : FPendentes) abertos.push_back(&total);
-        int fechados = 0;
+        std::vector<TFechado> fechados;
+        const TTotal* ultima = &linhas.front();
         int impressas = 1;
         for (const TTotal& linha : linhas.subspan(1)) {
             if (!imprime(linha)) continue;
-            for (; !abertos.empty() && !contem(linha, *abertos.back()); abertos.pop_back()) ++fechados;
+            for (; !abertos.empty() && !contem(linha, *abertos.back()); abertos.pop_back())
+                fechados.push_back({abertos.back(), ultima, &linha});
             if (impressas++ == juntas) return fechados;
             if (guarda(linha)) abertos.push_back(&linha);
+            ultima = &linha;
         }
-        return fechados + static_cast<int>(abertos.size());
+        for (; !abertos.empty(); abertos.pop_back()) fechados.push_back({abertos.back(), ultima, nullptr});
+        return fechados;
+    }
+    /// How many totals print after the `juntas` rows from the first of `linhas`.
+    int FechamApos(std::span<const TTotal> linhas, int juntas, auto&& imprime, auto&& guarda, auto&& contem) const {
+        return static_cast<int>(Fechados(linhas, juntas, imprime, guarda, contem).size());
     }
 
     std::vector<TTotal> FPendentes;

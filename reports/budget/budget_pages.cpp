@@ -56,30 +56,31 @@ void TPaginasOrcamento::IniciarEmpresa(TCodigo empresa) {
     if (FLayout.mesmoTipo == TMesmoTipo::Abrir) FCodTipoOrcamento.reset();
 }
 
-bool TPaginasOrcamento::QuebrarAntesDe(const TLinhaOrcamento& linha, bool trocouGrupo, int juntas) {
+bool TPaginasOrcamento::QuebrarAntesDe(const TLinhaOrcamento& linha, bool trocouGrupo) {
     const bool trocouTipo = FTipoAberto && linha.tipoOrcamento != FCodTipoOrcamento;
     if (trocouTipo) FTipoAberto = false;
 
     if ((FOpcoes.quebraGrupo && trocouGrupo) || (FOpcoes.quebraTipoOrc && trocouTipo)) FReport.SetCSLIsPageEnd();
     if (trocouTipo && !FOpcoes.quebraTipoOrc && (FLayout.brancoAposQuebra || !FReport.CSLIsPageEnd())) ImprimirLinhaEmBranco();
-    return !FTipoAberto && AbrirTipoOrcamento(linha.tipoOrcamento, juntas);
+    return !FTipoAberto && linha.tipoOrcamento != FCodTipoOrcamento;
 }
 
 // The name is written even for the code that the previous company ended with: each company names its own types.
-bool TPaginasOrcamento::AbrirTipoOrcamento(TCodigo tipo, int linhas) {
-    FParams.SetValues("pTipoOrcamento", NomeDoTipo(FEmpresa, tipo));
-    const bool outroCodigo = tipo != FCodTipoOrcamento;
-    if (outroCodigo) {
+void TPaginasOrcamento::AbrirTipo(const TLinhaOrcamento& linha, TLinhasJuntas juntas) {
+    if (FTipoAberto) return;
+    FParams.SetValues("pTipoOrcamento", NomeDoTipo(FEmpresa, linha.tipoOrcamento));
+    if (linha.tipoOrcamento != FCodTipoOrcamento) {
         const auto& [titulo, branco] = FLayout.sections;
-        ManterJuntas(FReport, {{titulo}, {branco}, {scLinha, linhas}, {branco, EspacosEntre(linhas)}});
+        ManterJuntas(FReport, {{titulo}, {scLinha, juntas.linhas}, {branco, juntas.brancas}});
         FReport.RepPrintSection(titulo);
     }
-    FCodTipoOrcamento = tipo;
+    FCodTipoOrcamento = linha.tipoOrcamento;
     FTipoAberto = true;
-    return outroCodigo;
 }
 
-int TPaginasOrcamento::EspacosEntre(int linhas) const { return FOpcoes.pularLinha ? linhas - 1 : 0; }
+void TPaginasOrcamento::ManterLinhasJuntas(TLinhasJuntas juntas) {
+    ManterJuntas(FReport, {{scLinha, juntas.linhas}, {FLayout.sections.linhaEmBranco, juntas.brancas}});
+}
 
 void TPaginasOrcamento::DoInicioPagina() {
     FCabecalho.ImpressaoCabecalho();
@@ -100,15 +101,16 @@ std::string TPaginasOrcamento::RecuoDaDescricao(const TLinhaOrcamento& linha) co
     return Espacos(Length(MontarDescricaoConta(linha, "")));
 }
 
-void TPaginasOrcamento::ImprimirConta(const std::string& texto, const TLinhaOrcamento& valores) {
+void TPaginasOrcamento::ImprimirConta(const std::string& texto, const TLinhaOrcamento& valores, TLinhasJuntas juntas) {
     LimparVariaveisLinha();
+    ManterLinhasJuntas(juntas);
     ImprimirLinha(texto, &valores, fsNormal);
 }
 
-void TPaginasOrcamento::ImprimirTitulo(const std::string& texto, const TLinhaOrcamento* valores, int juntas) {
+void TPaginasOrcamento::ImprimirTitulo(const std::string& texto, const TLinhaOrcamento* valores, TLinhasJuntas juntas) {
     LimparVariaveisLinha();
     FMarcaTitulo.SetValue("S");
-    ManterJuntas(FReport, {{scLinha, juntas}, {FLayout.sections.linhaEmBranco, EspacosEntre(juntas)}});
+    ManterLinhasJuntas(juntas);
     ImprimirLinha(texto, valores, fsNegrito);
 }
 

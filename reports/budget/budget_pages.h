@@ -8,6 +8,7 @@
 #include "budget_rows.h"
 #include "frame/amounts.h"
 #include "frame/events.h"
+#include "frame/paging.h"
 
 struct TSectionsOrcamento {
     int tipoOrcamento = SemSection;
@@ -40,26 +41,27 @@ public:
     void IniciarEmpresa(TCodigo empresa);
 
     /// Before a line, once the totals that it closes have printed: the page end or the blank line that a change of group or of
-    /// budget type asks for, then the type's heading. True when that printed. The heading keeps on its page the `juntas` lines
-    /// that must print together from this one on.
-    bool QuebrarAntesDe(const TLinhaOrcamento& linha, bool trocouGrupo, int juntas);
+    /// budget type asks for. True when the line opens a budget type whose heading AbrirTipo is to print.
+    bool QuebrarAntesDe(const TLinhaOrcamento& linha, bool trocouGrupo);
+    /// Next, the type's heading, unless the type is open. The heading keeps on its page the lines that must print together from
+    /// this one on, with the blank lines among them and before the first.
+    void AbrirTipo(const TLinhaOrcamento& linha, TLinhasJuntas juntas);
 
     /// The description after the classification, or indented by its length.
     std::string MontarDescricaoConta(const TLinhaOrcamento& linha, const std::string& descricao) const;
     /// The indent that brings a total's text under the description of its title.
     std::string RecuoDaDescricao(const TLinhaOrcamento& linha) const;
 
-    void ImprimirConta(const std::string& texto, const TLinhaOrcamento& valores);
-    /// A line that sums those after it. Without values when they come later. It starts the next page unless the `juntas` lines
-    /// that must print together from it on fit on this one.
-    void ImprimirTitulo(const std::string& texto, const TLinhaOrcamento* valores, int juntas);
+    /// A line of an account, or one that sums those after it (without values when they come later). Each starts the next page
+    /// unless the lines that must print together from it on fit on this one, with the blank lines among them.
+    void ImprimirConta(const std::string& texto, const TLinhaOrcamento& valores, TLinhasJuntas juntas);
+    void ImprimirTitulo(const std::string& texto, const TLinhaOrcamento* valores, TLinhasJuntas juntas);
     void ImprimirTotal(const std::string& texto, const TLinhaOrcamento& valores);
     void ImprimirLinhaEmBranco() { FReport.RepPrintSection(FLayout.sections.linhaEmBranco); }
 
 private:
-    bool AbrirTipoOrcamento(TCodigo tipo, int linhas);
-    /// The blank lines that may set apart so many lines that keep together.
-    int EspacosEntre(int linhas) const;
+    /// Ends the page unless these lines fit on it, with the blank lines among them.
+    void ManterLinhasJuntas(TLinhasJuntas juntas);
     void DoInicioPagina();
     void LimparVariaveisLinha();
     void ImprimirLinha(const std::string& texto, const TLinhaOrcamento* valores, TFontStyle estilo);

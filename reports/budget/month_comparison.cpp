@@ -1,6 +1,7 @@
 #include "month_comparison.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "frame/account_text.h"
@@ -47,50 +48,76 @@ void TComparativoMensal::ImprimirLinhas(const TLinhasOrcamento& linhas) {
     TMudanca grupo;
     const int total = static_cast<int>(linhas.size());
     for (int i = 0; i < total; ++i) {
-        const auto& linha = linhas[i];
+        const auto aPartir = std::span{linhas}.subspan(i);
+        const auto& linha = aPartir.front();
         const auto* proxima = i + 1 < total ? &linhas[i + 1] : nullptr;
 
-        const int juntas = LinhasJuntas(std::span{linhas}.subspan(i));
-        FPaginas.QuebrarAntesDe(linha, grupo.Mudou(PegarGrupoClassif(linha.classif)), juntas);
-        ImprimirLinhaConta(linha, juntas);
+        if (GuardaTotal(aPartir)) FTotais.Guardar(linha);
+        FPaginas.QuebrarAntesDe(linha, grupo.Mudou(PegarGrupoClassif(linha.classif)));
+        const bool separada = Separada(linha, FContaDetalhada.TerminaAntesDe(linha.conta, Consolidada(linha)));
+        // A heading keeps its first line on its page, and the totals below the last line above them.
+        const auto juntas = LinhasJuntas(aPartir);
+        FPaginas.AbrirTipo(linha, {.linhas = juntas.linhas, .brancas = juntas.brancas + (separada ? 1 : 0)});
+        ImprimirLinhaConta(linha, separada, juntas);
         if (FReport.CSLShowProgress(i + 1, total) && FVariante.cancelavel) return;
-        GuardarTotal(linha, proxima);
         ImprimirTotaisBaixo(linha, proxima);
     }
 }
 
-int TComparativoMensal::LinhasJuntas(std::span<const TLinhaOrcamento> aPartir) const {
-    if (!Totalizadora(aPartir.front())) return 1;
-    const auto titulo = [&](const TLinhaOrcamento& linha, const TLinhaOrcamento& acima) {
-        return Totalizadora(linha) && acima.Abrange(linha);
+TLinhasJuntas TComparativoMensal::LinhasJuntas(std::span<const TLinhaOrcamento> aPartir) const {
+    // Every line but the last that a heading keeps is a title or a company row, and a line prints just under each.
+    const auto separada = [&](const TLinhaOrcamento& linha, const TLinhaOrcamento* acima) {
+        return Separada(linha, FContaDetalhada.TerminaAbaixoDe(acima->conta, Consolidada(*acima), linha.conta));
     };
-    return LinhasDoCabecalho(
-        aPartir, [](const TLinhaOrcamento&) { return true; }, titulo);
+    const auto totalSeparado = [&](const TLinhaOrcamento& total, const TLinhaOrcamento* anterior, const TLinhaOrcamento& ultima,
+                                   const TLinhaOrcamento* proxima) { return TotalSeparado(total, anterior, ultima, proxima); };
+    const auto [juntas, totais, brancas] = FTotais.Juntas(
+        aPartir, FTotalEmBaixo, [](const TLinhaOrcamento&) { return true; },
+        [&](const TLinhaOrcamento& linha) { return Totalizadora(linha); },
+        [](const TLinhaOrcamento& linha, const TLinhaOrcamento& total) { return total.Abrange(linha); }, separada, totalSeparado);
+    return {.linhas = juntas + totais, .brancas = brancas};
 }
 
-void TComparativoMensal::ImprimirLinhaConta(const TLinhaOrcamento& linha, int juntas) {
-    const bool outraConta = FContaDetalhada.TerminaAntesDe(linha.conta, Consolidada(linha));
-    if (FOpcoes.pularLinha && (Totalizadora(linha) || (Compacto() && outraConta))) FPaginas.ImprimirLinhaEmBranco();
+bool TComparativoMensal::Separada(const TLinhaOrcamento& linha, bool outraConta) const {
+    return FOpcoes.pularLinha && (Totalizadora(linha) || (Compacto() && outraConta));
+}
+
+void TComparativoMensal::ImprimirLinhaConta(const TLinhaOrcamento& linha, bool separada, TLinhasJuntas juntas) {
+    if (separada) FPaginas.ImprimirLinhaEmBranco();
 
     const auto texto = FPaginas.MontarDescricaoConta(linha, linha.descricao);
     if (Totalizadora(linha))
         FPaginas.ImprimirTitulo(Consolidada(linha) ? AnsiUpperCase(texto) : texto, FTotalEmBaixo ? nullptr : &linha, juntas);
     else
-        FPaginas.ImprimirConta(FOpcoes.PorFilial() ? ComApelidoEstab(texto, linha.apelidoEstab) : texto, linha);
+        FPaginas.ImprimirConta(FOpcoes.PorFilial() ? ComApelidoEstab(texto, linha.apelidoEstab) : texto, linha, juntas);
 }
 
-void TComparativoMensal::GuardarTotal(const TLinhaOrcamento& linha, const TLinhaOrcamento* proxima) {
-    const bool tituloVazio = linha.Sintetica() && !(proxima && linha.Abrange(*proxima));
-    if (FTotalEmBaixo && Totalizadora(linha) && !(Compacto() && tituloVazio)) FTotais.Guardar(linha);
+bool TComparativoMensal::GuardaTotal(std::span<const TLinhaOrcamento> aPartir) const {
+    const auto& linha = aPartir.front();
+    const bool tituloVazio = linha.Sintetica() && !(aPartir.size() > 1 && linha.Abrange(aPartir[1]));
+    return FTotalEmBaixo && Totalizadora(linha) && !(Compacto() && tituloVazio);
+}
+
+bool TComparativoMensal::TotalSeparado(const TLinhaOrcamento& total, const TLinhaOrcamento* anterior, const TLinhaOrcamento& ultima,
+                                       const TLinhaOrcamento* proxima) const {
+    if (anterior && FechaComBranco(*anterior, proxima)) return true;
+    // In the compact style the first title's total follows the accounts directly.
+    const bool segueContas = Compacto() && !ultima.Sintetica() && !(anterior && anterior->Sintetica());
+    return total.Sintetica() && !segueContas;
+}
+
+bool TComparativoMensal::FechaComBranco(const TLinhaOrcamento& total, const TLinhaOrcamento* proxima) const {
+    return Compacto() && !total.Sintetica() && proxima && proxima->Sintetica();
 }
 
 void TComparativoMensal::ImprimirTotaisBaixo(const TLinhaOrcamento& ultima, const TLinhaOrcamento* proxima) {
-    bool segueContas = Compacto() && !ultima.Sintetica();
+    std::optional<TLinhaOrcamento> anterior;
     const auto contem = [&](const TLinhaOrcamento& total) { return proxima && total.Abrange(*proxima); };
     FTotais.FecharForaDe(contem, [&](const TLinhaOrcamento& total, bool) {
-        if (total.Sintetica() && !std::exchange(segueContas, false)) FPaginas.ImprimirLinhaEmBranco();
+        if (TotalSeparado(total, anterior ? &*anterior : nullptr, ultima, proxima)) FPaginas.ImprimirLinhaEmBranco();
         const auto recuo = Compacto() && total.Sintetica() ? FPaginas.RecuoDaDescricao(total) : RecuoDaClassif(total.classif);
         FPaginas.ImprimirTotal(recuo + "* Total de " + total.descricao, total);
-        if (Compacto() && !total.Sintetica() && proxima && proxima->Sintetica()) FPaginas.ImprimirLinhaEmBranco();
+        anterior = total;
     });
+    if (anterior && FechaComBranco(*anterior, proxima)) FPaginas.ImprimirLinhaEmBranco();
 }

@@ -31,11 +31,22 @@ public:
 private:
     TLinhasOrcamento Selecionar(TLinhasOrcamento linhas) const;
     void ImprimirLinhas(const TLinhasOrcamento& linhas);
-    void ImprimirLinhaConta(const TLinhaOrcamento& linha, int juntas);
-    /// From this line on, how many must print together: more than one after a title, which keeps its first line.
-    int LinhasJuntas(std::span<const TLinhaOrcamento> aPartir) const;
-    /// No next line at the end of the company.
-    void GuardarTotal(const TLinhaOrcamento& linha, const TLinhaOrcamento* proxima);
+    /// From this line on, the lines that must print together, and the blank lines among them: a title keeps its first line, and
+    /// the totals that close after a line keep it.
+    TLinhasJuntas LinhasJuntas(std::span<const TLinhaOrcamento> aPartir) const;
+    /// Whether a blank line comes before the line, told whether it is the first after the branches of a summed account.
+    bool Separada(const TLinhaOrcamento& linha, bool outraConta) const;
+    void ImprimirLinhaConta(const TLinhaOrcamento& linha, bool separada, TLinhasJuntas juntas);
+    /// Whether the first of these lines has a total below, given those after it: in the compact style, a title only with lines
+    /// beneath it.
+    bool GuardaTotal(std::span<const TLinhaOrcamento> aPartir) const;
+    /// Whether a blank line comes before a total, printed after the row `ultima` and after `anterior`, the total just before it
+    /// (null for the first), all of them before `proxima` (null at the company's end).
+    bool TotalSeparado(const TLinhaOrcamento& total, const TLinhaOrcamento* anterior, const TLinhaOrcamento& ultima,
+                       const TLinhaOrcamento* proxima) const;
+    /// Whether a blank line follows a total, whatever prints next, when `proxima` comes after the totals: in the compact style, one
+    /// ends the block of an account whose branches are summed before a title.
+    bool FechaComBranco(const TLinhaOrcamento& total, const TLinhaOrcamento* proxima) const;
     void ImprimirTotaisBaixo(const TLinhaOrcamento& ultima, const TLinhaOrcamento* proxima);
 
     bool Compacto() const { return FVariante.estilo == TEstiloComparativo::Compacto; }

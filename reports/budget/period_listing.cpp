@@ -1,5 +1,6 @@
 #include "period_listing.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -86,33 +87,42 @@ void TListagemPeriodo::ImprimirLinhas(const TLinhasOrcamento& linhas) {
         const auto& linha = linhas[indice];
         if (progresso.Avancar()) return;
         const bool trocouGrupo = grupo.Mudou(PegarGrupoClassif(linha.classif));
-        if (Imprime(linha)) ImprimirLinha(linha, trocouGrupo, LinhasJuntas(std::span{linhas}.subspan(indice)));
+        if (Imprime(linha)) ImprimirLinha(std::span{linhas}.subspan(indice), trocouGrupo);
     }
 }
 
-int TListagemPeriodo::LinhasJuntas(std::span<const TLinhaOrcamento> aPartir) const {
-    if (!Totalizadora(aPartir.front())) return 1;
-    const auto titulo = [&](const TLinhaOrcamento& linha, const TLinhaOrcamento& acima) {
-        return Totalizadora(linha) && acima.Abrange(linha);
+TLinhasJuntas TListagemPeriodo::LinhasJuntas(std::span<const TLinhaOrcamento> aPartir) const {
+    // Every line but the last that a heading keeps is a title or a company row, and a line prints just under each.
+    const auto separada = [&](const TLinhaOrcamento& linha, const TLinhaOrcamento* acima) {
+        return Separada(linha, false, FContaDetalhada.TerminaAbaixoDe(acima->conta, Consolidada(*acima), linha.conta));
     };
-    return LinhasDoCabecalho(
-        aPartir, [&](const TLinhaOrcamento& linha) { return Imprime(linha); }, titulo);
+    const auto [juntas, totais, brancas] = FTotais.Juntas(
+        aPartir, FOpcoes.totalEmBaixo, [&](const TLinhaOrcamento& linha) { return Imprime(linha); },
+        [&](const TLinhaOrcamento& linha) { return Totalizadora(linha); },
+        [](const TLinhaOrcamento& linha, const TLinhaOrcamento& total) { return total.Abrange(linha); }, separada);
+    // A blank line sets one total from the next.
+    return {.linhas = juntas + totais, .brancas = brancas + std::max(totais - 1, 0)};
 }
 
-void TListagemPeriodo::ImprimirLinha(const TLinhaOrcamento& linha, bool trocouGrupo, int juntas) {
+void TListagemPeriodo::ImprimirLinha(std::span<const TLinhaOrcamento> aPartir, bool trocouGrupo) {
+    const auto& linha = aPartir.front();
     ImprimirTotaisPendentes(linha);
-    const bool abriuTipo = FPaginas.QuebrarAntesDe(linha, trocouGrupo, juntas);
-    const bool outraConta = FContaDetalhada.TerminaAntesDe(linha.conta, Consolidada(linha)) && !Totalizadora(linha);
-    if (outraConta || PedeLinhaEmBranco(linha, abriuTipo)) FPaginas.ImprimirLinhaEmBranco();
+    if (FOpcoes.totalEmBaixo && Totalizadora(linha)) FTotais.Guardar(linha);
+    const bool abreTipo = FPaginas.QuebrarAntesDe(linha, trocouGrupo);
+    const bool separada = Separada(linha, abreTipo, FContaDetalhada.TerminaAntesDe(linha.conta, Consolidada(linha)));
+    // A heading keeps its first line on its page, and the totals below the last line above them.
+    const auto juntas = LinhasJuntas(aPartir);
+    FPaginas.AbrirTipo(linha, {.linhas = juntas.linhas, .brancas = juntas.brancas + (separada ? 1 : 0)});
+    if (separada) FPaginas.ImprimirLinhaEmBranco();
 
     const auto texto = FPaginas.MontarDescricaoConta(linha, Descricao(linha));
-    if (!Totalizadora(linha)) return FPaginas.ImprimirConta(texto, linha);
+    if (!Totalizadora(linha)) return FPaginas.ImprimirConta(texto, linha, juntas);
     // Among analytic accounts alone, a company row is only the heading of its branches.
     FPaginas.ImprimirTitulo(texto, FOpcoes.totalEmBaixo || FContas == TContas::Analiticas ? nullptr : &linha, juntas);
-    if (FOpcoes.totalEmBaixo) FTotais.Guardar(linha);
 }
 
-bool TListagemPeriodo::PedeLinhaEmBranco(const TLinhaOrcamento& linha, bool abriuTipo) const {
+bool TListagemPeriodo::Separada(const TLinhaOrcamento& linha, bool abriuTipo, bool terminouConta) const {
+    if (terminouConta && !Totalizadora(linha)) return true;
     if (FContas == TContas::Sinteticas) return FOpcoes.pularLinha || abriuTipo;
     if (FContas == TContas::Todas) return FOpcoes.pularLinha && Totalizadora(linha);
     return FPularLinhaAnal || Consolidada(linha) || (abriuTipo && !FOpcoes.ComTotalDasFiliais());

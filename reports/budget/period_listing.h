@@ -22,10 +22,13 @@ private:
     static TContas LerContas(const TnpqPowerParam& params, bool soSinteticas);
     bool Imprime(const TLinhaOrcamento& linha) const;
     void ImprimirLinhas(const TLinhasOrcamento& linhas);
-    void ImprimirLinha(const TLinhaOrcamento& linha, bool trocouGrupo, int juntas);
-    /// From this line on, how many must print together: more than one after a title, which keeps its first line.
-    int LinhasJuntas(std::span<const TLinhaOrcamento> aPartir) const;
-    bool PedeLinhaEmBranco(const TLinhaOrcamento& linha, bool abriuTipo) const;
+    void ImprimirLinha(std::span<const TLinhaOrcamento> aPartir, bool trocouGrupo);
+    /// From this line on, the lines that must print together, and the blank lines among them: a title keeps its first line, and
+    /// the totals that close after a line keep it.
+    TLinhasJuntas LinhasJuntas(std::span<const TLinhaOrcamento> aPartir) const;
+    /// Whether a blank line comes before the line, told whether a budget type's heading has just opened and whether the line is the
+    /// first after the branches of a summed account.
+    bool Separada(const TLinhaOrcamento& linha, bool abriuTipo, bool terminouConta) const;
     std::string Descricao(const TLinhaOrcamento& linha) const;
     void ImprimirTotaisPendentes(const TLinhaOrcamento& proxima);
     void ImprimirTotal(const TLinhaOrcamento& total, const std::string& descricao, bool primeiro, int recuoExtra = 0);

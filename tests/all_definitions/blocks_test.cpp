@@ -266,8 +266,7 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
 /// The reports whose pages can still open with a total, a day's, an account's or a group's, its lines on the page before. Each
 /// leaves this list when it is mended.
 bool TotalMayOpenAPage(std::string_view report) {
-    static const std::set<std::string, std::less<>> reports{
-        "rlBudgetActualCompare", "rlBudgetActualPeriod", "rlBudgetActualPeriodMgmt", "rlCostCenterLedger", "rlJournal", "rlLedger"};
+    static const std::set<std::string, std::less<>> reports{"rlCostCenterLedger", "rlJournal", "rlLedger"};
     return reports.contains(report);
 }
 

@@ -119,21 +119,39 @@ TEST(Comparisons, ANewPageRepeatsTheHeadingOfItsType) {
             << report;
 }
 
-// Type 1 grows by a line at a time, so that its totals and the heading of type 2 each come to the foot of the page.
-TEST(Comparisons, APageBreakNeverPartsAHeadingFromItsLines) {
+// Type 1 grows by a line at a time, so that its totals and the heading of type 2 each come to the foot of the page: a heading keeps
+// its first line, and the totals take the last account along, with the blank lines between them when lines are spaced; under
+// Despesas one total closes, under Vendas two at once, that of Receitas too.
+TEST(Comparisons, APageBreakNeverPartsAHeadingFromItsLinesNorTheTotalsFromTheLastOne) {
+    struct Growth {
+        std::string classif, name, selected, secondType;
+    };
+    const Growth growths[] = {{"4.1", "Água", "4.1", "Despesas"}, {"3.1.03", "Outras", "3;4.1", "Receitas"}};
     for (const auto& report : kComparisons) {
-        SCOPED_TRACE(report);
-        std::string accounts, outlines;
-        for (int count = 1; count <= 60; ++count) {
-            accounts += AnotherAccount(count, "4.1", "Água");
-            if (count < 48) continue;
-            outlines +=
-                Outline(Print(report, {{"pClassifConta", "4.1"}, {"pTotalEmBaixo", "1"}, {"pQuebraTipoOrcamento", "0"}}, accounts));
+        for (const auto& [classif, name, selected, secondType] : growths) {
+            for (const char* spaced : {"0", "1"}) {
+                for (const char* branches : {"0", "2"}) {
+                    SCOPED_TRACE(report + " under " + classif + ", pPularLinha=" + spaced + ", pRelacionarFiliais=" + branches);
+                    std::string accounts, outlines;
+                    for (int count = 1; count <= 60; ++count) {
+                        accounts += AnotherAccount(count, classif, name);
+                        if (count < 30) continue;
+                        outlines += Outline(Print(report,
+                                                  {{"pClassifConta", selected},
+                                                   {"pTotalEmBaixo", "1"},
+                                                   {"pQuebraTipoOrcamento", "0"},
+                                                   {"pPularLinha", spaced},
+                                                   {"pRelacionarFiliais", branches}},
+                                                  accounts));
+                    }
+                    const auto printed = StringReplace(outlines, "_ ", "");
+                    EXPECT_THAT(printed, HasSubstr("/ [0001 Original|Continuação...] "));
+                    EXPECT_THAT(printed, HasSubstr("/ [0002 Revisado] " + secondType));
+                    // No page ends with a heading, opens without one, or opens with a total.
+                    EXPECT_THAT(printed, testing::Not(testing::ContainsRegex(R"(\] /|/ [^[]|\] \*)")));
+                }
+            }
         }
-        const auto printed = StringReplace(outlines, "_ ", "");
-        EXPECT_THAT(printed, HasSubstr("/ [0001 Original|Continuação...] *"));
-        EXPECT_THAT(printed, HasSubstr("/ [0002 Revisado] Despesas"));
-        EXPECT_THAT(printed, testing::Not(testing::ContainsRegex(R"(\] /|/ [^[])")));
     }
 }
 
