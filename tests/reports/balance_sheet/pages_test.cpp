@@ -186,22 +186,27 @@ TEST(BalanceSheetRun, AClosingTotalTakesTheLastLineAboveItAlong) {
     }
 }
 
-// A heading never ends a page: a group's, a title's, or the equity block's, whose lines print apart from the chart's. Without
-// the comparison the titles print their balances, and with totals below their names alone.
+// A heading never ends a page: a group's, a title's, or the equity block's, whose lines print apart from the chart's, also on a
+// side that holds nothing but the equity. Without the comparison the titles print their balances, and with totals below their
+// names alone.
 TEST(BalanceSheetRun, AHeadingKeepsItsFirstLineOnItsPage) {
     const std::set<std::string, std::less<>> titles{
         "Ativo",      "Passivo", "Circulante", "Imobilizado",          "Exigível",
         "Patrimônio", "Capital", "Resultados", "PASSIVO A DESCOBERTO", "PATRIMÔNIO LÍQUIDO"};
     for (const int model : {1, 3, 5, 6, 8, 9}) {
         for (const int year : {2022, 2023}) {
-            for (int spacing = 16; spacing <= 75; ++spacing) {
-                const auto printout = Print({.model = model, .year = year, .params = {{"pTamanhoBanda", std::to_string(spacing)}}});
-                const auto lines = printout.Lines({kHeading, kLine});
-                for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
-                    if (lines[line].page == lines[line + 1].page) continue;
-                    const bool heading = lines[line].band == kHeading || titles.contains(lines[line].cells.front());
-                    EXPECT_FALSE(heading) << "model " << model << ", " << year << ", spacing " << spacing << ": page "
-                                          << lines[line].page << " ends with " << lines[line].Text();
+            for (const char* changes : {"", "delete from LCTOCTB where CHAVELCTOCTB = 1;"}) {
+                for (int spacing = 16; spacing <= 75; ++spacing) {
+                    const auto printout = Print(
+                        {.model = model, .year = year, .params = {{"pTamanhoBanda", std::to_string(spacing)}}, .changes = changes});
+                    const auto lines = printout.Lines({kHeading, kLine});
+                    for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+                        if (lines[line].page == lines[line + 1].page) continue;
+                        const bool heading = lines[line].band == kHeading || titles.contains(lines[line].cells.front());
+                        EXPECT_FALSE(heading)
+                            << "model " << model << ", " << year << ", spacing " << spacing << (*changes ? ", no loan" : "")
+                            << ": page " << lines[line].page << " ends with " << lines[line].Text();
+                    }
                 }
             }
         }
