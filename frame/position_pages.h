@@ -82,7 +82,9 @@ public:
     void FinalizarPagina() { FEncerramento.FinalizarFolha(); }
     /// Ends the page unless these lines and the blank lines among them fit on it, the last line with the room that its fit test
     /// asks for, or with the term on every sheet, above the room that its foot keeps.
-    void ManterJuntas(TLinhasJuntas juntas) { FEncerramento.ManterLinhasJuntas(FPaginacao, scLinha, juntas); }
+    void ManterJuntas(TLinhasJuntas juntas) { ManterJuntas(scLinha, juntas); }
+    /// The same for lines of another band.
+    void ManterJuntas(int section, TLinhasJuntas juntas) { FEncerramento.ManterLinhasJuntas(FPaginacao, section, juntas); }
 
 private:
     void DoCabecalhoPagina();
