@@ -38,11 +38,19 @@ TOpcoesPaginacao OpcoesPaginacao(const TnpqPowerParam& params, bool grafico) {
 
 }  // namespace
 
-int LinhasJuntasNoGrupo(std::span<const TSaldo> grupo, const std::vector<bool>& impressas, std::size_t indice) {
+TLinhasJuntas LinhasJuntasNoGrupo(std::span<const TSaldo> grupo, const std::vector<bool>& impressas, std::size_t indice) {
     const auto imprime = [&](const TSaldo& linha) { return impressas[&linha - grupo.data()]; };
-    const int juntas = LinhasDoTitulo(grupo.subspan(indice), imprime);
+    const auto separada = [](const TSaldo& linha, const TSaldo*) { return linha.Sintetica(); };
+    const auto linhas = grupo.subspan(indice);
+    TLinhasJuntas juntas = LinhasEBrancasDoTitulo(linhas, imprime, separada);
+    // The blank line before a title prints after the fit.
+    if (linhas.front().Sintetica()) ++juntas.brancas;
     const auto faltam = std::count(impressas.begin() + static_cast<std::ptrdiff_t>(indice), impressas.end(), true);
-    return 2 * juntas - 1 + (faltam <= juntas ? 2 : 0);
+    if (faltam <= juntas.linhas) {
+        ++juntas.linhas;
+        ++juntas.brancas;
+    }
+    return juntas;
 }
 
 // Every part is built from the arguments, none from another member; the closing only keeps the header and the paging by
@@ -78,11 +86,14 @@ void TPaginasBalanco::IniciarEmpresa(const TEmpresa& empresa) {
     FVerificacao.Verificar(FReport, empresa.codigo);
 }
 
-void TPaginasBalanco::ImprimirCabecalhoGrupo(std::string_view texto) {
+void TPaginasBalanco::ImprimirCabecalhoGrupo(std::string_view texto, TLinhasJuntas primeira) {
     const TSinalizador abrindo{FAbrindoGrupo};
     FParams.SetValues("R1", texto);
     // With the column titles, on the page of the group's first line, which a blank line may precede.
-    TEspaco juntas{{scGrupo}, {FOpcoes.sectionTitulos}, {scLinhaEmBranco}, {scLinha}};
+    TEspaco juntas{{scGrupo},
+                   {FOpcoes.sectionTitulos},
+                   {scLinhaEmBranco, std::max(primeira.brancas, 1)},
+                   {scLinha, std::max(primeira.linhas, 1)}};
     if (Grafico()) juntas.push_back({scFecho});
     ::ManterJuntas(FReport, juntas);
     FReport.RepPrintSection(scGrupo);

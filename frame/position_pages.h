@@ -49,10 +49,10 @@ struct TOpcoesPaginasBalanco {
     TRecParams assinaturas;
 };
 
-/// How many lines must share the page with the line at `indice` of a group, of which `impressas` tells those that print: a title
-/// keeps the line under it, and that line the next when it is a title in turn, each title after its blank line; the group's last
-/// line keeps its total, after a blank line too. 1 when the line needs no other.
-int LinhasJuntasNoGrupo(std::span<const TSaldo> grupo, const std::vector<bool>& impressas, std::size_t indice);
+/// The lines that must share the page with the line at `indice` of a group, of which `impressas` tells those that print, and the
+/// blank lines among them: a title keeps the line under it, and that line the next when it is a title in turn, each title after
+/// its blank line; the group's last line keeps its total, after a blank line too.
+TLinhasJuntas LinhasJuntasNoGrupo(std::span<const TSaldo> grupo, const std::vector<bool>& impressas, std::size_t indice);
 
 /// Sets the report up for one run, and takes everything back when it ends.
 class TPaginasBalanco {
@@ -67,8 +67,8 @@ public:
     /// Publishes the company or branch for the header and the term, and checks the company's entries once. Prints nothing.
     void IniciarEmpresa(const TEmpresa& empresa);
 
-    /// The text goes to R1.
-    void ImprimirCabecalhoGrupo(std::string_view texto);
+    /// The text goes to R1. The heading keeps `primeira` with it: the group's first line and what that line keeps, else one line.
+    void ImprimirCabecalhoGrupo(std::string_view texto, TLinhasJuntas primeira = {});
     /// The line whose display parameters are filled.
     void ImprimirLinha(TFontStyle estilo);
     void ImprimirLinhaEmBranco() { FReport.RepPrintSection(scLinhaEmBranco); }
@@ -80,9 +80,11 @@ public:
     void ManterComOTermo(const TEspaco& antes) { FEncerramento.ManterJuntas(antes); }
     /// With the term on every sheet, a sheet that lacks it gets it first.
     void FinalizarPagina() { FEncerramento.FinalizarFolha(); }
-    /// Ends the page unless this many lines fit on it, the last with the room that its fit test asks for, or with the term on
-    /// every sheet, above the room that its foot keeps.
-    void ManterJuntas(int linhas) { FEncerramento.ManterLinhasJuntas(FPaginacao, scLinha, linhas); }
+    /// Ends the page unless these lines and the blank lines among them fit on it, the last line with the room that its fit test
+    /// asks for, or with the term on every sheet, above the room that its foot keeps.
+    void ManterJuntas(TLinhasJuntas juntas) { ManterJuntas(scLinha, juntas); }
+    /// The same for lines of another band.
+    void ManterJuntas(int section, TLinhasJuntas juntas) { FEncerramento.ManterLinhasJuntas(FPaginacao, section, juntas); }
 
 private:
     void DoCabecalhoPagina();

@@ -75,9 +75,7 @@ public:
     };
     TJuntas Juntas(std::span<const TTotal> linhas, bool emBaixo, auto&& imprime, auto&& guarda, auto&& contem,
                    auto&& separada) const {
-        const auto encabeca = [&](const TTotal& linha, const TTotal& acima) { return guarda(linha) && contem(linha, acima); };
-        const auto juntas =
-            guarda(linhas.front()) ? LinhasEBrancasDoCabecalho(linhas, imprime, encabeca, separada) : TLinhasJuntas{};
+        const auto juntas = Cabeca(linhas, emBaixo, imprime, guarda, contem, separada);
         return {juntas.linhas, emBaixo ? FechamApos(linhas, juntas.linhas, imprime, guarda, contem) : 0, juntas.brancas};
     }
     /// The same without blank lines among the rows.
@@ -89,7 +87,8 @@ public:
     /// total printed just before it (null for the first), all of them before the row `proxima` (null at the company's end).
     TJuntas Juntas(std::span<const TTotal> linhas, bool emBaixo, auto&& imprime, auto&& guarda, auto&& contem, auto&& separada,
                    auto&& totalSeparado) const {
-        TJuntas juntas = Juntas(linhas, false, imprime, guarda, contem, separada);
+        const auto cabeca = Cabeca(linhas, emBaixo, imprime, guarda, contem, separada);
+        TJuntas juntas{cabeca.linhas, 0, cabeca.brancas};
         if (!emBaixo) return juntas;
         const auto fechados = Fechados(linhas, juntas.linhas, imprime, guarda, contem);
         juntas.totais = static_cast<int>(fechados.size());
@@ -102,6 +101,32 @@ public:
     }
 
 private:
+    /// The rows that share the page with the first and the blank lines among them. With totals below they stop at a heading
+    /// whose next row lies outside it: its own total is its first line.
+    static TLinhasJuntas Cabeca(std::span<const TTotal> linhas, bool emBaixo, auto&& imprime, auto&& guarda, auto&& contem,
+                                auto&& separada) {
+        const auto encabeca = [&](const TTotal& linha, const TTotal& acima) { return guarda(linha) && contem(linha, acima); };
+        auto juntas = guarda(linhas.front()) ? LinhasEBrancasDoCabecalho(linhas, imprime, encabeca, separada) : TLinhasJuntas{};
+        if (!emBaixo) return juntas;
+        if (const int sos = Cabecalhos(linhas, juntas.linhas, imprime, contem); sos < juntas.linhas)
+            juntas = {sos, BrancasEntre(linhas, sos, imprime, separada)};
+        return juntas;
+    }
+    /// Of the `juntas` rows from the first of `linhas`, each heading the next, how many come before the first row that does not
+    /// lie under the one above it.
+    static int Cabecalhos(std::span<const TTotal> linhas, int juntas, auto&& imprime, auto&& contem) {
+        const TTotal* acima = &linhas.front();
+        int cabecalhos = 1;
+        for (const TTotal& linha : linhas.subspan(1)) {
+            if (cabecalhos == juntas) break;
+            if (!imprime(linha)) continue;
+            if (!contem(linha, *acima)) break;
+            ++cabecalhos;
+            acima = &linha;
+        }
+        return cabecalhos;
+    }
+
     /// A total that prints after the `juntas` rows from the first of `linhas`, or among them: the row printed above it, and the
     /// row that it prints before, if one does.
     struct TFechado {

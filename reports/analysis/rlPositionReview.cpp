@@ -98,20 +98,22 @@ private:
         const TSaldo& topo = FContas.Grupo(grupo.front().classif);
         bool comLinhas = false;
         const auto& classif = grupo.front().classif;
-        const auto abrir = [&] {
+        const auto abrir = [&](TLinhasJuntas primeira) {
             if (std::exchange(comLinhas, true) || !grupos.TemCabecalho(classif)) return;
-            ImprimirCabecalho(IniciaCom(grupos.Ativo(), classif) ? Trim(topo.descricao) : StringReplace(topo.descricao, " ", ""));
+            ImprimirCabecalho(IniciaCom(grupos.Ativo(), classif) ? Trim(topo.descricao) : StringReplace(topo.descricao, " ", ""),
+                              primeira);
         };
         std::vector<bool> impressas(grupo.size());
         for (std::size_t indice = 0; indice < grupo.size(); ++indice)
             impressas[indice] = filtro.Seleciona(grupo[indice]) && !filtro.Zerada(grupo.subspan(indice), FOutrasColunas);
         for (std::size_t indice = 0; indice < grupo.size(); ++indice) {
             if (!impressas[indice]) continue;
-            abrir();
-            FPaginas.ManterJuntas(LinhasJuntasNoGrupo(grupo, impressas, indice));
+            const auto juntas = LinhasJuntasNoGrupo(grupo, impressas, indice);
+            abrir(juntas);
+            FPaginas.ManterJuntas(juntas);
             ImprimirConta(grupo[indice]);
         }
-        if (filtro.SoOGrupo(grupo, FOutrasColunas)) abrir();
+        if (filtro.SoOGrupo(grupo, FOutrasColunas)) abrir({});
         if (!comLinhas) return;
 
         FPaginas.ImprimirLinhaEmBranco();
@@ -120,10 +122,11 @@ private:
         FPaginas.FinalizarPagina();
     }
 
-    void ImprimirCabecalho(const std::string& texto) {
+    /// With what the group's first line keeps.
+    void ImprimirCabecalho(const std::string& texto, TLinhasJuntas primeira) {
         const TNomes reguas{"LinhaHorizontalD7", "LinhaHorizontalD8"};
         MostrarObjetos(FReport, reguas, false);
-        FPaginas.ImprimirCabecalhoGrupo(texto);
+        FPaginas.ImprimirCabecalhoGrupo(texto, primeira);
         MostrarObjetos(FReport, reguas, true);
     }
 

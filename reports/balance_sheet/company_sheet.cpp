@@ -18,19 +18,18 @@ void TBalancoEmpresa::Imprimir() {
 void TBalancoEmpresa::ImprimirEmSequencia() {
     for (const TGrupo grupo : SepararPorGrupo(FDados.atuais.Linhas())) {
         const auto topo = Topo(grupo);
-        const auto impressas = Impressas(grupo);
-        std::size_t impressa = 0;
+        const auto linhas = Impressas(grupo, topo);
+        std::size_t impressa = GrupoEntreAsLinhas(topo) ? 1 : 0;
         bool comLinhas = false;
         const bool completo = Percorrer(grupo, [&](const TLinhaBalanco& conta, bool imprime) {
             if (!imprime) return;
             FLinhas.FecharTitulosAntesDe(conta.classif);
-            if (!std::exchange(comLinhas, true)) ImprimirCabecalho(topo);
-            ManterComOsTotais(topo, conta, std::span{impressas}.subspan(++impressa));
-            ImprimirConta(conta);
+            if (!std::exchange(comLinhas, true)) ImprimirCabecalho(topo, linhas);
+            ImprimirConta(conta, {std::span{linhas}.subspan(impressa++), Fecho(topo)});
         });
         if (!completo) return;
         if (!comLinhas && FDados.filtro.SoOGrupo(grupo, FDados.anteriores)) {
-            ImprimirCabecalho(topo);
+            ImprimirCabecalho(topo, linhas);
             comLinhas = true;
         }
         EncerrarGrupo(topo, comLinhas);
@@ -56,11 +55,12 @@ void TBalancoEmpresa::ImprimirLadoALado() {
     FPaginas.ImprimirTermoReconhecimento();
 }
 
-std::vector<const TSaldo*> TBalancoEmpresa::Impressas(TGrupo grupo) const {
-    std::vector<const TSaldo*> impressas;
+std::vector<TLinhaBalanco> TBalancoEmpresa::Impressas(TGrupo grupo, const TLinhaBalanco& topo) const {
+    std::vector<TLinhaBalanco> linhas;
+    if (GrupoEntreAsLinhas(topo)) linhas.push_back(topo);
     for (TGrupo restantes = grupo; !restantes.empty(); restantes = restantes.subspan(1))
-        if (Imprime(restantes)) impressas.push_back(&restantes.front());
-    return impressas;
+        if (Imprime(restantes)) linhas.push_back({.classif = restantes.front().classif, .titulo = restantes.front().Sintetica()});
+    return linhas;
 }
 
 bool TBalancoEmpresa::Imprime(TGrupo linhaESeguintes) const {
@@ -68,33 +68,13 @@ bool TBalancoEmpresa::Imprime(TGrupo linhaESeguintes) const {
     return !filtro.Zerada(linhaESeguintes, FDados.anteriores) && filtro.Seleciona(linhaESeguintes.front());
 }
 
-// The group's total follows its last line after a blank one, unless the equity comes between, whose heading starts lines of
-// its own. With totals below, the group's is one of them. A title whose next line is an account of its own keeps that one with
-// it, and so the totals after it.
-void TBalancoEmpresa::ManterComOsTotais(const TLinhaBalanco& topo, const TLinhaBalanco& conta,
-                                        std::span<const TSaldo* const> seguintes) {
-    const bool totalDoGrupo = !FModelo.TotaisEmBaixo() && !ComPatrimonio(topo);
-    const auto classif = [&](std::size_t indice) {
-        return indice < seguintes.size() ? std::optional<std::string_view>{seguintes[indice]->classif} : std::nullopt;
-    };
-    const bool comConta =
-        conta.titulo && !seguintes.empty() && !seguintes.front()->Sintetica() && EstaSob(seguintes.front()->classif, conta.classif);
-    FLinhas.ManterComOsTotais(conta, FModelo.TotaisEmBaixo() && conta.titulo, classif(comConta ? 1 : 0), totalDoGrupo ? 2 : 0,
-                              comConta ? 1 : 0);
-    if (!conta.titulo) return;
-    // A title keeps the line under it, and that line the next when it is a title in turn; each title after its blank line.
-    std::string_view acima = conta.classif;
-    int linhas = 2;
-    for (const TSaldo* seguinte : seguintes) {
-        if (!EstaSob(seguinte->classif, acima)) break;
-        if (!seguinte->Sintetica()) {
-            ++linhas;
-            break;
-        }
-        linhas += 2;
-        acima = seguinte->classif;
-    }
-    if (linhas > 2) FPaginas.ManterJuntas(linhas);
+bool TBalancoEmpresa::GrupoEntreAsLinhas(const TLinhaBalanco& topo) const {
+    return FModelo.TotaisEmBaixo() && FDados.grupos.TemCabecalho(topo.classif);
+}
+
+TLinhasJuntas TBalancoEmpresa::Fecho(const TLinhaBalanco& topo) const {
+    if (FModelo.TotaisEmBaixo() || ComPatrimonio(topo)) return {.linhas = 0};
+    return {.linhas = 1, .brancas = 1};
 }
 
 bool TBalancoEmpresa::ComPatrimonio(const TLinhaBalanco& topo) const {
@@ -125,23 +105,24 @@ TLinhaBalanco TBalancoEmpresa::Topo(TGrupo grupo) const {
             .titulo = true};
 }
 
-void TBalancoEmpresa::ImprimirCabecalho(const TLinhaBalanco& topo, bool comTotal) {
+void TBalancoEmpresa::ImprimirCabecalho(const TLinhaBalanco& topo, std::span<const TLinhaBalanco> linhas, bool comTotal) {
     if (!FDados.grupos.TemCabecalho(topo.classif)) return;
     const auto texto = Trim(topo.descricao);
     if (FModelo.TotaisEmBaixo() && comTotal)
-        FLinhas.AbrirGrupo(topo);
+        FLinhas.AbrirGrupo(topo, {linhas, Fecho(topo)});
     else if (FModelo.TotaisEmBaixo())
         FLinhas.ImprimirGrupo(topo);
     else
-        FPaginas.ImprimirCabecalhoGrupo(FPaginas.Grafico() ? texto : PorEspacosEntreLetras(texto));
+        FPaginas.ImprimirCabecalhoGrupo(FPaginas.Grafico() ? texto : PorEspacosEntreLetras(texto),
+                                        linhas.empty() ? TLinhasJuntas{} : FLinhas.Juntas({linhas, Fecho(topo)}));
 }
 
-void TBalancoEmpresa::ImprimirConta(const TLinhaBalanco& conta) {
+void TBalancoEmpresa::ImprimirConta(const TLinhaBalanco& conta, TLinhasBalanco::TSeguintes seguintes) {
     const TRealce realce{.primeiroNivel = FModelo.TotaisEmBaixo() ? 1 : 2, .negrito = conta.titulo};
     if (FModelo.TotaisEmBaixo() && conta.titulo)
-        FLinhas.AbrirTitulo(conta, realce);
+        FLinhas.AbrirTitulo(conta, realce, seguintes);
     else
-        FLinhas.ImprimirConta(conta, realce);
+        FLinhas.ImprimirConta(conta, realce, seguintes);
 }
 
 void TBalancoEmpresa::EncerrarGrupo(const TLinhaBalanco& topo, bool comLinhas) {
@@ -149,7 +130,7 @@ void TBalancoEmpresa::EncerrarGrupo(const TLinhaBalanco& topo, bool comLinhas) {
     const auto lado = LadoDoPatrimonio(topo.classif);
     const bool comPatrimonio = ComPatrimonio(topo);
     // A side that holds nothing but the equity still opens with its heading.
-    if (comPatrimonio && !comLinhas) ImprimirCabecalho(topo, /*comTotal=*/false);
+    if (comPatrimonio && !comLinhas) ImprimirCabecalho(topo, {}, /*comTotal=*/false);
     if (comPatrimonio) FDados.patrimonio->ImprimirBlocoPatrimonio(FLinhas, FModelo, *lado, topo.saldos);
     if (comLinhas && !comPatrimonio && !FModelo.TotaisEmBaixo()) ImprimirTotalDoGrupo(topo);
 

@@ -29,7 +29,7 @@ public:
         : FPaginas{paginas},
           FModelo{modelo},
           FDados{dados},
-          FLinhas{paginas, comparativo},
+          FLinhas{paginas, comparativo, modelo.TotaisEmBaixo()},
           FProgresso{paginas.Report(), dados.atuais.Linhas().size()} {}
 
     /// When the user cancels, it stops without totals or signatures.
@@ -43,19 +43,24 @@ private:
 
     /// Hands over each row, with whether it prints. False when the user cancelled.
     bool Percorrer(TGrupo grupo, const std::function<void(const TLinhaBalanco&, bool imprime)>& tratar);
-    std::vector<const TSaldo*> Impressas(TGrupo grupo) const;
     /// Whether the first of the rows prints.
     bool Imprime(TGrupo linhaESeguintes) const;
-    /// Before a line, which keeps the totals that close after it with it; the group's last, its closing lines too.
-    void ManterComOsTotais(const TLinhaBalanco& topo, const TLinhaBalanco& conta, std::span<const TSaldo* const> seguintes);
+    /// The rows that print, as the lines that they print. With totals below the group's heading comes first, as a title.
+    std::vector<TLinhaBalanco> Impressas(TGrupo grupo, const TLinhaBalanco& topo) const;
+    /// With totals below, the group's heading is a title line, whose total prints after its lines.
+    bool GrupoEntreAsLinhas(const TLinhaBalanco& topo) const;
+    /// What closes the group after its last line: without totals below, its total after a blank line, unless the equity comes
+    /// between, whose heading starts lines of its own; with them, the group's is one of the totals below.
+    TLinhasJuntas Fecho(const TLinhaBalanco& topo) const;
     /// Whether the equity block follows the group.
     bool ComPatrimonio(const TLinhaBalanco& topo) const;
     /// The group's own first-level row.
     TLinhaBalanco Topo(TGrupo grupo) const;
 
     /// With totals below, the group's total prints after its lines unless told otherwise.
-    void ImprimirCabecalho(const TLinhaBalanco& topo, bool comTotal = true);
-    void ImprimirConta(const TLinhaBalanco& conta);
+    /// `linhas` are the group's lines that print, for the heading to keep the first one; with totals below, from the heading.
+    void ImprimirCabecalho(const TLinhaBalanco& topo, std::span<const TLinhaBalanco> linhas, bool comTotal = true);
+    void ImprimirConta(const TLinhaBalanco& conta, TLinhasBalanco::TSeguintes seguintes);
     void EncerrarGrupo(const TLinhaBalanco& topo, bool comLinhas);
     void ImprimirTotalDoGrupo(const TLinhaBalanco& topo);
     void ImprimirTermo(std::string_view grupo);

@@ -138,9 +138,14 @@ void TBlocoPatrimonio::ImprimirContas(TLinhasBalanco& linhas, const TModelo& mod
         if (modelo.TotaisEmBaixo()) return conta.titulo && (conta.imprime || &conta == &FContas.front());
         return conta.imprime;
     };
-    // The last line keeps the closing lines with it: with totals below, the block's sum with the group after them; else a blank
-    // line before each of the subtotal and the sum.
-    const int fecho = modelo.TotaisEmBaixo() ? 1 : 2 * (variante.comSubtotal ? 2 : 1);
+    // The last line keeps the closing lines with it: with totals below, the block's sum with the group after them, which the
+    // blank line after the last total sets apart; else a blank line before each of the subtotal and the sum.
+    const int fechos = modelo.TotaisEmBaixo() ? 1 : variante.comSubtotal ? 2 : 1;
+    const TLinhasJuntas fecho{.linhas = fechos, .brancas = modelo.TotaisEmBaixo() ? 0 : fechos};
+    std::vector<TLinhaBalanco> impressas;
+    for (const TConta& conta : FContas)
+        if (imprime(conta)) impressas.push_back(conta);
+    std::size_t impressa = 0;
     for (auto conta = FContas.begin(); conta != FContas.end(); ++conta) {
         if (!imprime(*conta)) continue;
         linhas.FecharTitulosAntesDe(conta->classif);
@@ -148,13 +153,10 @@ void TBlocoPatrimonio::ImprimirContas(TLinhasBalanco& linhas, const TModelo& mod
         TLinhaBalanco linha = *conta;
         linha.saldos = variante.Aplicar(conta->saldos);
         if (conta == FContas.begin()) linha.descricao = variante.textos.titulo;
-        const auto seguinte = std::find_if(conta + 1, FContas.end(), imprime);
-        linhas.ManterComOsTotais(linha, modelo.TotaisEmBaixo(),
-                                 seguinte == FContas.end() ? std::nullopt : std::optional<std::string_view>{seguinte->classif},
-                                 fecho);
+        const TLinhasBalanco::TSeguintes seguintes{std::span{impressas}.subspan(impressa++), fecho};
         if (modelo.TotaisEmBaixo())
-            linhas.AbrirTitulo(linha, {});
+            linhas.AbrirTitulo(linha, {}, seguintes);
         else
-            linhas.ImprimirConta(linha, {.negrito = variante.todoEmNegrito});
+            linhas.ImprimirConta(linha, {.negrito = variante.todoEmNegrito}, seguintes);
     }
 }

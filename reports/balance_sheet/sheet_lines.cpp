@@ -6,7 +6,8 @@ constexpr int UltimoNivelEmEnfase = 2;
 
 }  // namespace
 
-void TLinhasBalanco::ImprimirConta(const TLinhaBalanco& conta, TRealce realce) {
+void TLinhasBalanco::ImprimirConta(const TLinhaBalanco& conta, TRealce realce, TSeguintes seguintes) {
+    ManterJuntas(seguintes);
     if (conta.titulo) FPaginas.ImprimirLinhaEmBranco();
     ImprimirRecuada(conta.classif, conta.descricao, conta.saldos, realce);
 }
@@ -20,29 +21,41 @@ void TLinhasBalanco::ImprimirGrupo(const TLinhaBalanco& grupo) {
     Imprimir(" " + grupo.descricao, std::nullopt, NegritoSe(FPaginas.Enfase()));
 }
 
-void TLinhasBalanco::AbrirGrupo(const TLinhaBalanco& grupo) {
-    ImprimirGrupo(grupo);
+void TLinhasBalanco::AbrirGrupo(const TLinhaBalanco& grupo, TSeguintes seguintes) {
     FTotais.Guardar(grupo);
+    ManterJuntas(seguintes);
+    ImprimirGrupo(grupo);
 }
 
-void TLinhasBalanco::AbrirTitulo(const TLinhaBalanco& titulo, TRealce realce) {
+void TLinhasBalanco::AbrirTitulo(const TLinhaBalanco& titulo, TRealce realce, TSeguintes seguintes) {
+    FTotais.Guardar(titulo);
+    ManterJuntas(seguintes);
     FPaginas.ImprimirLinhaEmBranco();
     ImprimirRecuada(titulo.classif, titulo.descricao, std::nullopt, realce);
-    FTotais.Guardar(titulo);
 }
 
 void TLinhasBalanco::FecharTitulosAntesDe(std::string_view classif) {
     FTotais.FecharAntesDe(classif, [&](const TLinhaBalanco& titulo, bool) { ImprimirTotalEmBaixo(titulo); });
 }
 
-void TLinhasBalanco::ManterComOsTotais(const TLinhaBalanco& linha, bool abreTitulo, std::optional<std::string_view> seguinte,
-                                       int fecho, int entre) {
-    const auto fora = [&](std::string_view classif) { return !seguinte || !EstaSob(*seguinte, classif); };
-    const int totais = FTotais.QuantosFora([&](const TLinhaBalanco& titulo) { return !fora(titulo.classif); }) +
-                       (abreTitulo && fora(linha.classif) ? 1 : 0);
-    const int depois = seguinte ? 0 : fecho;
-    // A title comes after a blank line, and a blank line after each total below.
-    if (totais > 0 || depois > 0) FPaginas.ManterJuntas((linha.titulo ? 2 : 1) + entre + 2 * totais + depois);
+TLinhasJuntas TLinhasBalanco::Juntas(TSeguintes seguintes) const {
+    const auto linhas = seguintes.linhas;
+    if (linhas.empty()) return {};
+    const auto titulo = [](const TLinhaBalanco& linha) { return linha.titulo; };
+    const auto [juntas, totais, brancas] = FTotais.Juntas(
+        linhas, FTotaisEmBaixo, [](const TLinhaBalanco&) { return true; }, titulo,
+        [](const TLinhaBalanco& linha, const TLinhaBalanco& acima) { return EstaSob(linha.classif, acima.classif); },
+        [&](const TLinhaBalanco& linha, const TLinhaBalanco*) { return titulo(linha); });
+    TLinhasJuntas pedidas{.linhas = juntas + totais, .brancas = (titulo(linhas.front()) ? 1 : 0) + brancas + totais};
+    if (static_cast<std::size_t>(juntas) < linhas.size()) return pedidas;
+    // The blank line after the last total sets the closing lines apart, and is left out at the foot of a page.
+    pedidas.linhas += seguintes.fecho.linhas;
+    pedidas.brancas += seguintes.fecho.brancas - (totais > 0 && seguintes.fecho.linhas == 0 ? 1 : 0);
+    return pedidas;
+}
+
+void TLinhasBalanco::ManterJuntas(TSeguintes seguintes) {
+    if (!seguintes.linhas.empty()) FPaginas.ManterJuntas(Juntas(seguintes));
 }
 
 void TLinhasBalanco::FecharTodosOsTitulos() {

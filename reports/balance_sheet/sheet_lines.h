@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "frame/amounts.h"
@@ -35,9 +36,10 @@ struct TRealce {
 class TLinhasBalanco {
 public:
     // Every part is built from the arguments, none from another member.
-    TLinhasBalanco(TPaginasBalanco& paginas, bool comparativo)
+    TLinhasBalanco(TPaginasBalanco& paginas, bool comparativo, bool totaisEmBaixo)
         : FPaginas{paginas},
           FComparativo{comparativo},
+          FTotaisEmBaixo{totaisEmBaixo},
           FParams{paginas.Report().GetParams()},
           FTexto{paginas.Report().GetParams()["R1"]},
           FEsquerda{paginas.Report().GetParams(), "R2", "pParEsq"},
@@ -46,32 +48,42 @@ public:
     TPaginasBalanco& Paginas() const { return FPaginas; }
     bool Comparativo() const { return FComparativo; }
 
+    /// A line about to print, and those that print after it up to the end of its group or block, which `fecho` closing lines end:
+    /// what Juntas needs, before the line prints.
+    struct TSeguintes {
+        std::span<const TLinhaBalanco> linhas;
+        TLinhasJuntas fecho{.linhas = 0};
+    };
+
     /// An account with its balances. A blank line comes before a title.
-    void ImprimirConta(const TLinhaBalanco& conta, TRealce realce);
+    void ImprimirConta(const TLinhaBalanco& conta, TRealce realce, TSeguintes seguintes);
     void ImprimirTotal(std::string_view texto, TSaldosDatas saldos, TFontStyle estilo);
 
     /// A group's heading in the style of totals below.
     void ImprimirGrupo(const TLinhaBalanco& grupo);
     // Totals below. These two print a title alone and keep its balances for later.
-    void AbrirGrupo(const TLinhaBalanco& grupo);
-    void AbrirTitulo(const TLinhaBalanco& titulo, TRealce realce);
+    void AbrirGrupo(const TLinhaBalanco& grupo, TSeguintes seguintes);
+    void AbrirTitulo(const TLinhaBalanco& titulo, TRealce realce, TSeguintes seguintes);
     /// Before any printed row: prints the totals of the titles that it does not lie under.
     void FecharTitulosAntesDe(std::string_view classif);
-    /// Before a line, which is about to print: the totals below that close after it, before the next line that prints (none at the
-    /// end of the group or of the equity, which `fecho` more closing lines end), must not start a page without it. `abreTitulo`
-    /// when the line holds a total of its own.
-    /// `entre` lines of its own come between the line and those totals, as a title's account does.
-    void ManterComOsTotais(const TLinhaBalanco& linha, bool abreTitulo, std::optional<std::string_view> seguinte, int fecho,
-                           int entre = 0);
+    /// What must share the page with the first of `seguintes.linhas`, asked as it is about to print, once it is held. A title
+    /// keeps its first line, and that line the next when it is a title under it in turn; with totals below, the totals that close
+    /// after the last of those, before the next line or at the end, come too, since a total keeps the line above it; and a line
+    /// that ends the group keeps its closing lines. A title prints after a blank line, and a blank line follows each total
+    /// below.
+    TLinhasJuntas Juntas(TSeguintes seguintes) const;
     void FecharTodosOsTitulos();
 
 private:
+    /// Ends the page unless what Juntas tells fits on it.
+    void ManterJuntas(TSeguintes seguintes);
     void ImprimirTotalEmBaixo(const TLinhaBalanco& titulo);
     void ImprimirRecuada(std::string_view classif, const std::string& texto, std::optional<TSaldosDatas> saldos, TRealce realce);
     void Imprimir(std::string_view texto, std::optional<TSaldosDatas> saldos, TFontStyle estilo);
 
     TPaginasBalanco& FPaginas;
     const bool FComparativo;
+    const bool FTotaisEmBaixo;
     TnpqPowerParam& FParams;
     TnpqParamItem& FTexto;
     const TColunaValor FEsquerda;

@@ -1,6 +1,7 @@
 #include "side_by_side.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -36,8 +37,20 @@ void PreencherLado(const TPaginasBalanco& paginas, const TLado& lado, const TLis
                   NegritoSe(QtdNiveis(linha.classif) <= UltimoNivelEmNegrito(paginas)));
 }
 
+/// How many lines of `grupo` from `posicao` must share the page: a title keeps the line under it, and that line the next when it
+/// is a title in turn. A title with nothing under it stands alone, as an account does.
+int LinhasJuntas(const TListaGrupo& grupo, std::size_t posicao) {
+    const auto sob = [](const TLinhaBalanco& linha, const TLinhaBalanco& acima) { return EstaSob(linha.classif, acima.classif); };
+    if (posicao + 1 >= grupo.size() || !grupo[posicao].titulo || !sob(grupo[posicao + 1], grupo[posicao])) return 1;
+    return LinhasDoCabecalho(
+        std::span{grupo}.subspan(posicao), [](const TLinhaBalanco&) { return true; },
+        [&](const TLinhaBalanco& linha, const TLinhaBalanco& acima) { return linha.titulo && sob(linha, acima); });
+}
+
 void ImprimirPar(TPaginasBalanco& paginas, const TListaGrupo& esquerda, const TListaGrupo& direita) {
     for (std::size_t posicao = 0; posicao < std::max(esquerda.size(), direita.size()); ++posicao) {
+        // A row keeps what the line of either column keeps.
+        paginas.ManterJuntas(scLadoALado, {.linhas = std::max(LinhasJuntas(esquerda, posicao), LinhasJuntas(direita, posicao))});
         PreencherLado(paginas, Esquerda, esquerda, posicao);
         PreencherLado(paginas, Direita, direita, posicao);
         paginas.Report().RepPrintSection(scLadoALado);

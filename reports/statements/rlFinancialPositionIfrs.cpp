@@ -126,8 +126,9 @@ private:
             impressas[indice] = FFiltro.Seleciona(linhas[indice]) && !FFiltro.Zerada(linhas.subspan(indice), FSaldos.anteriores);
         for (std::size_t indice = 0; indice < linhas.size(); ++indice) {
             if (impressas[indice]) {
-                if (!std::exchange(comLinhas, true) && FGrupos.TemCabecalho(grupo)) ImprimirCabecalho(grupo);
-                FPaginas.ManterJuntas(LinhasJuntasNoGrupo(linhas, impressas, indice));
+                const auto juntas = LinhasJuntasNoGrupo(linhas, impressas, indice);
+                if (!std::exchange(comLinhas, true) && FGrupos.TemCabecalho(grupo)) ImprimirCabecalho(grupo, juntas);
+                FPaginas.ManterJuntas(juntas);
                 ImprimirConta(linhas[indice]);
             }
             if (FProgresso.Avancar()) return false;
@@ -141,12 +142,13 @@ private:
         return true;
     }
 
-    void ImprimirCabecalho(const std::string& grupo) {
+    /// With what the group's first line keeps.
+    void ImprimirCabecalho(const std::string& grupo, TLinhasJuntas primeira = {}) {
         const auto nome = Trim(FSaldos.atuais.Grupo(grupo).descricao);
         if (!FPaginas.Grafico())
-            FPaginas.ImprimirCabecalhoGrupo(PorEspacosEntreLetras(nome));
+            FPaginas.ImprimirCabecalhoGrupo(PorEspacosEntreLetras(nome), primeira);
         else
-            FPaginas.ImprimirCabecalhoGrupo(grupo == FGrupos.Ativo() ? nome : StringReplace(nome, " ", ""));
+            FPaginas.ImprimirCabecalhoGrupo(grupo == FGrupos.Ativo() ? nome : StringReplace(nome, " ", ""), primeira);
     }
 
     void ImprimirConta(const TSaldo& saldo) {

@@ -31,6 +31,8 @@ struct BandKinds {
     std::set<int> headings;
     std::set<int> goingOn;
     std::set<int> titled;
+    /// Of those, the bands whose lines with words and no figures are all titles in bold where the defaults print them.
+    std::set<int> bareTitled;
     std::set<int> summing;
 };
 
@@ -100,13 +102,37 @@ void FindTitled(const std::vector<support::Line>& lines, BandKinds& kinds) {
         if (plain.contains(band) && !kinds.summing.contains(band)) kinds.titled.insert(band);
 }
 
-Role RoleOf(const support::Line& line, const BandKinds& kinds) {
+/// The same from what the defaults print, and which of those bands print no plain line of words alone, such as a description
+/// that goes on under its line.
+void FindTitledByDefaults(const std::vector<support::Line>& lines, BandKinds& kinds) {
+    FindTitled(lines, kinds);
+    std::set<int> plainWords;
+    for (const auto& line : lines)
+        if (!line.bold && HasWords(line) && !HasAmount(line)) plainWords.insert(line.band);
+    for (const int band : kinds.titled)
+        if (!plainWords.contains(band)) kinds.bareTitled.insert(band);
+}
+
+/// The bands of titles and accounts that print a line in bold. In text nothing does, and a title of a band that prints no other
+/// line of words alone is told by having words and no figures, as under totals below, where its figures print after its lines.
+std::set<int> BoldBands(const std::vector<support::Line>& lines, const BandKinds& kinds) {
+    std::set<int> bands;
+    for (const auto& line : lines)
+        if (line.bold && kinds.titled.contains(line.band)) bands.insert(line.band);
+    return bands;
+}
+
+Role RoleOf(const support::Line& line, const BandKinds& kinds, const std::set<int>& boldBands) {
     if (line.cells.empty() || kinds.dressing.contains(line.band) || kinds.summing.contains(line.band)) return Role::Other;
     if (kinds.goingOn.contains(line.band) || std::ranges::count(line.cells, "Continuação...") > 0) return Role::GoesOn;
     if (IsTotal(line)) return Role::Other;
     // A band of its own, or a title in the band of its accounts: in bold where the definition says so, and else marked "S" in the
     // column of the account's kind.
-    const bool title = kinds.titled.contains(line.band) ? line.bold : std::ranges::count(line.cells, "S") > 0;
+    const auto inBold = [&] {
+        if (boldBands.contains(line.band) || !kinds.bareTitled.contains(line.band)) return line.bold;
+        return HasWords(line) && !HasAmount(line);
+    };
+    const bool title = kinds.titled.contains(line.band) ? inBold() : std::ranges::count(line.cells, "S") > 0;
     if (kinds.headings.contains(line.band) || title) return Role::Heading;
     return HasAmount(line) ? Role::Figures : Role::Other;
 }
@@ -152,6 +178,13 @@ std::string LiesIn(const support::Line& line, const support::Line& heading) {
     return {};
 }
 
+/// Whether a heading heads the heading of its band that follows it, set in deeper as a title under its own title is.
+bool Heads(const support::Line& heading, const support::Line& below, Role role) {
+    if (role != Role::Heading || heading.band != below.band || heading.raw.empty() || below.raw.empty()) return false;
+    const auto indent = [](const std::string& text) { return text.find_first_not_of(' '); };
+    return indent(below.raw.front()) > indent(heading.raw.front());
+}
+
 /// A sentence for each page but the last that ends with a heading whose first line is on the next, for each page that opens
 /// with figures of a block that it does not name, and for each whose body, after what says that it goes on with a block, opens
 /// with a total: the lines that it closes are all on the page before. A line of figures alone goes on with the one above it.
@@ -165,9 +198,10 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
     // The same with those headings, for the total that opens a page.
     std::vector<std::vector<std::size_t>> content(pages.size());
     std::vector<Role> roles;
+    const auto boldBands = BoldBands(lines, kinds);
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const auto& line = lines[index];
-        roles.push_back(RoleOf(line, kinds));
+        roles.push_back(RoleOf(line, kinds, boldBands));
         const bool ofBody = roles.back() != Role::Other || IsTotal(line);
         if (ofBody) body[line.page - 1].push_back(index);
         // A heading that the definition does not mark as one has words and no figures.
@@ -218,11 +252,13 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
                 innermost = &lines[index];
                 headings.push_back(index);
             }
-        // A heading at the foot, and its first line, which no other heading comes before, on the next page.
+        // A heading at the foot, and its first line, which no other heading comes before, or the heading under it, on the next
+        // page.
         if (own.empty() || roles[own.back()] != Role::Heading || page + 1 == pages.size()) continue;
         const auto& next = body[page + 1];
         const auto first = std::ranges::find_if(next, [&](std::size_t index) { return roles[index] != Role::GoesOn; });
-        if (first != next.end() && roles[*first] == Role::Figures) said(own.back(), "ends with");
+        if (first != next.end() && (roles[*first] == Role::Figures || Heads(lines[own.back()], lines[*first], roles[*first])))
+            said(own.back(), "ends with");
     }
     return faults;
 }
@@ -241,7 +277,9 @@ std::vector<Trial> SpacedTrials(const std::string& report, const standin::Defini
 }
 
 TEST_P(Every, KeepsEachHeadingWithItsLinesAndNamesTheBlockThatAPageGoesOnWith) {
-    const BandKinds kinds = KindsOf(Definition());
+    BandKinds kinds = KindsOf(Definition());
+    // What the defaults print in bold tells the bands of titles for every run, also those in text or with no title in bold.
+    FindTitledByDefaults(support::ReadLines(Try({GetParam()}, support::Sample()).pages), kinds);
     for (standin::Database* books : {&support::Sample(), &EntriesThreefold()}) {
         // The options in pairs and every line spacing on the sample; on the grown book, whose long books take minutes under the
         // sanitizers, the defaults.

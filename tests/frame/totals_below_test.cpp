@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "frame/balances.h"
 #include "frame/totals_below.h"
@@ -74,6 +76,33 @@ TEST(TotalsBelow, ABranchRowOfAnotherAccountClosesTheTotalOfTheAccountBeforeIt) 
     EXPECT_THAT(Walk({Title("1", "Ativo", 25), Account("1.1", "Caixa", 30, 3), Account("1.1", "Caixa Matriz", 30, 3, 1),
                       Account("1.2", "Banco Matriz", -5, 4, 1)}),
                 ElementsAre("Ativo", "Caixa", "Caixa Matriz 30", "Total Caixa 30", "Banco Matriz -5", "Total Ativo 25"));
+}
+
+/// What Juntas asks for before `rows[at]` prints, once the walk has closed and held the totals up to it.
+std::pair<int, int> LinesAndTotalsBefore(const std::vector<TSaldo>& rows, std::size_t at) {
+    TTotaisEmBaixo<TSaldo> totals;
+    for (std::size_t row = 0; row <= at; ++row) {
+        totals.FecharForaDe([&](const TSaldo& total) { return EstaSobTotal(rows[row], total); }, [](const TSaldo&, bool) {});
+        if (rows[row].Sintetica()) totals.Guardar(rows[row]);
+    }
+    const auto juntas = totals.Juntas(
+        std::span{rows}.subspan(at), true, [](const TSaldo&) { return true; }, [](const TSaldo& row) { return row.Sintetica(); },
+        EstaSobTotal<TSaldo>);
+    return {juntas.linhas, juntas.totais};
+}
+
+// A heading keeps its first line, and that line the next when it heads it in turn. A heading whose next line lies outside it has
+// its own total for its first line, and keeps nothing beyond.
+TEST(TotalsBelow, AHeadingKeepsItsFirstLineOrItsTotalAndNoMore) {
+    const std::vector<TSaldo> rows{Title("1", "Ativo", 10), Title("1.1", "Circulante", 0), Title("1.2", "Imobilizado", 10),
+                                   Account("1.2.01", "Veículos", 10)};
+    struct Case {
+        std::size_t at;
+        int lines;
+        int totals;
+    };
+    for (const auto [at, lines, totals] : {Case{0, 2, 1}, Case{1, 1, 1}, Case{2, 2, 2}, Case{3, 1, 2}})
+        EXPECT_EQ(LinesAndTotalsBefore(rows, at), std::pair(lines, totals)) << "before " << rows[at].descricao;
 }
 
 }  // namespace

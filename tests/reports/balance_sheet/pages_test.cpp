@@ -1,5 +1,6 @@
 // The balance sheet's run: companies and branches, column titles, pages, term and signatures.
 #include <regex>
+#include <set>
 
 #include "sheet_books.h"
 
@@ -170,7 +171,7 @@ TEST(BalanceSheetRun, AClosingTotalTakesTheLastLineAboveItAlong) {
     static const std::regex total{"T ?o ?t ?a ?l", std::regex::icase};
     for (const int model : {1, 3, 6}) {
         for (const int year : {2022, 2023}) {
-            for (int spacing = 16; spacing <= 75; ++spacing) {
+            for (int spacing = 16; spacing <= (model == 2 ? 139 : 75); ++spacing) {
                 const auto printout = Print({.model = model, .year = year, .params = {{"pTamanhoBanda", std::to_string(spacing)}}});
                 int page = 1;
                 for (const auto& line : printout.Lines({kLine})) {
@@ -179,6 +180,36 @@ TEST(BalanceSheetRun, AClosingTotalTakesTheLastLineAboveItAlong) {
                     EXPECT_FALSE(std::regex_search(line.Text(), total))
                         << "model " << model << ", " << year << ", spacing " << spacing << ": page " << page << " opens with "
                         << line.Text();
+                }
+            }
+        }
+    }
+}
+
+// A heading never ends a page: a group's, a title's, or the equity block's, whose lines print apart from the chart's, also on a
+// side that holds nothing but the equity, and in either column side by side, where the lines are few and a page ends only at
+// wide spacings: up to where a page holds five rows, since with four the columns' titles of the books without the loan stand so
+// that no break keeps both. Without the comparison the titles print their balances, and with totals below their names alone.
+TEST(BalanceSheetRun, AHeadingKeepsItsFirstLineOnItsPage) {
+    const std::set<std::string, std::less<>> titles{
+        "Ativo",      "Passivo", "Circulante", "Imobilizado",          "Exigível",
+        "Patrimônio", "Capital", "Resultados", "PASSIVO A DESCOBERTO", "PATRIMÔNIO LÍQUIDO"};
+    for (const int model : {1, 2, 3, 5, 6, 8, 9}) {
+        for (const int year : {2022, 2023}) {
+            for (const char* changes : {"", "delete from LCTOCTB where CHAVELCTOCTB = 1;"}) {
+                for (int spacing = 16; spacing <= (model == 2 ? 139 : 75); ++spacing) {
+                    const auto printout = Print(
+                        {.model = model, .year = year, .params = {{"pTamanhoBanda", std::to_string(spacing)}}, .changes = changes});
+                    const auto lines = printout.Lines({kHeading, kLine, kSideBySide});
+                    for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+                        if (lines[line].page == lines[line + 1].page) continue;
+                        const bool heading =
+                            lines[line].band == kHeading ||
+                            std::ranges::any_of(lines[line].cells, [&](const auto& cell) { return titles.contains(cell); });
+                        EXPECT_FALSE(heading)
+                            << "model " << model << ", " << year << ", spacing " << spacing << (*changes ? ", no loan" : "")
+                            << ": page " << lines[line].page << " ends with " << lines[line].Text();
+                    }
                 }
             }
         }
