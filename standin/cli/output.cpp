@@ -26,6 +26,11 @@ constexpr std::size_t kBufferSize = 64 * 1024;
     throw EErro{Say("Cannot write {1}: {2}.", {name, reason})};
 }
 
+/// The C library gives its reasons in English; a full disk, which any user may meet and can mend, is said in the user's language.
+[[noreturn]] void CannotWrite(const std::string& name, int error) {
+    CannotWrite(name, error == ENOSPC ? Say("the disk is full") : std::strerror(error));
+}
+
 /// A link stays a link: the file that it leads to is the one replaced.
 fs::path ReplaceableTarget(const fs::path& target) {
     std::error_code error;
@@ -33,7 +38,7 @@ fs::path ReplaceableTarget(const fs::path& target) {
     if (status.type() == fs::file_type::not_found) return target;
     if (error) CannotWrite(target, error.message());
     if (!is_regular_file(status)) CannotWrite(target, Say("it is not a regular file"));
-    if (access(target.c_str(), W_OK) != 0) CannotWrite(target, std::strerror(errno));
+    if (access(target.c_str(), W_OK) != 0) CannotWrite(target, errno);
     return canonical(target);
 }
 
@@ -90,12 +95,12 @@ int CreateInPlaceOf(const fs::path& target, const fs::path& temporary, const std
     fresh.replace_extension(kFreshSuffix);
     const RemovedOnSignal removal{fresh};
     const int descriptor = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (descriptor < 0) CannotWrite(name, std::strerror(errno));
+    if (descriptor < 0) CannotWrite(name, errno);
     if (flock(descriptor, LOCK_EX) != 0 || rename(fresh.c_str(), temporary.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
+        const int error = errno;
         unlink(fresh.c_str());
         close(descriptor);
-        CannotWrite(name, reason);
+        CannotWrite(name, error);
     }
     if (!StillNames(temporary, descriptor)) {
         close(descriptor);
@@ -133,7 +138,7 @@ void Output::Flush() {
 void Output::Check() {
     if (terminal_ && error_ == 0) sync();
     if (error_ == EPIPE) throw ReaderLeft{};
-    if (error_ != 0) CannotWrite(name_, std::strerror(error_));
+    if (error_ != 0) CannotWrite(name_, error_);
 }
 
 int Output::overflow(int character) {
@@ -179,11 +184,11 @@ OutputFile::~OutputFile() {
 
 void OutputFile::Complete() {
     contents_.Flush();
-    if (fsync(descriptor_) != 0) CannotWrite(name_, std::strerror(errno));
+    if (fsync(descriptor_) != 0) CannotWrite(name_, errno);
 }
 
 void OutputFile::Publish() {
-    if (rename(temporary_.c_str(), target_.c_str()) != 0) CannotWrite(name_, std::strerror(errno));
+    if (rename(temporary_.c_str(), target_.c_str()) != 0) CannotWrite(name_, errno);
     temporary_.clear();
 }
 

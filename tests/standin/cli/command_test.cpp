@@ -220,7 +220,8 @@ TEST_F(Command, BadInputGivesOneSentenceAndHarmsNoFile) {
         {"ulimit -f 100; relatorio print rlJournal --db books.db -o earlier.pdf --threads 3", 1, "earlier.pdf: File too large"},
         {"ulimit -f 2; relatorio print rlBankEntryStatement --db books.db --export new.csv >/dev/null", 1, "new.csv"},
         {"ulimit -f 2; relatorio print rlCostCenterLedger --db books.db --export new.csv >/dev/null", 1, "new.csv"},
-        {std::string{kPrint} + "--export new.csv >/dev/full", 1, "standard output"},
+        // A full disk is named in the user's words, not the system's.
+        {std::string{kPrint} + "--export new.csv >/dev/full", 1, "to standard output: the disk is full."},
         {std::string{kPrint} + "--export new.csv >&-", 1, "standard output"},
         {std::string{kPrint} + "-o earlier.pdf --export nowhere/new.csv", 1, "nowhere/new.csv"},
         {print + "-p pTamanhoBanda=2000", 1, "2000"},
