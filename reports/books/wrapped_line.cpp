@@ -1,6 +1,8 @@
 #include "wrapped_line.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -98,6 +100,22 @@ std::optional<int> CaracteresAprendidos(std::string_view texto) {
     return caracteres;
 }
 
+/// Whether every byte is a character of ASCII that prints, or a blank; told eight bytes at a time, since every line asks.
+bool SoAscii(std::string_view texto) {
+    constexpr std::uint64_t Altos = 0x8080808080808080, Baixos = 0x7F7F7F7F7F7F7F7F, Uns = 0x0101010101010101;
+    std::uint64_t outros = 0;
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= texto.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, texto.data() + i, sizeof bytes);
+        const std::uint64_t semAlto = bytes & Baixos;
+        // Each byte's high bit tells: from 0x80 on, 0x7F, below a blank.
+        outros |= (bytes | (semAlto + Uns) | ~(semAlto + 0x60 * Uns)) & Altos;
+    }
+    for (; i < texto.size(); ++i) outros |= static_cast<unsigned char>(texto[i]) - 0x20u >= 0x5Fu;
+    return outros == 0;
+}
+
 std::string EmUtf8(char32_t caractere) {
     if (caractere < 0x80) return std::string(1, static_cast<char>(caractere));
     return {static_cast<char>(0xC0 | (caractere >> 6)), static_cast<char>(0x80 | (caractere & 0x3F))};
@@ -106,8 +124,14 @@ std::string EmUtf8(char32_t caractere) {
 }  // namespace
 
 bool TLinhaQuebrada::CabeInteiro(const TColunaDaBanda& coluna, std::string_view texto) const {
+    const int cabem = Cabem(coluna);
+    // Most texts are of plain ASCII and as short as the line, which tells at once; a character takes no more than two bytes.
+    if (std::ssize(texto) <= cabem) {
+        if (SoAscii(texto)) return true;
+    } else if (std::ssize(texto) > 2 * cabem)
+        return false;
     const auto caracteres = CaracteresAprendidos(texto);
-    return caracteres && *caracteres <= Cabem(coluna);
+    return caracteres && *caracteres <= cabem;
 }
 
 // Counted again only when the memo is moved or changes its font.
