@@ -1,7 +1,9 @@
 #include "wrapped_line.h"
 
 #include <algorithm>
-#include <limits>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,16 +25,11 @@ std::size_t TLinhaQuebrada::Bandas(std::initializer_list<std::string_view> texto
         const auto texto = textos.begin()[coluna];
         if ((!daColuna.objeto && !daColuna.memo) || texto.empty()) continue;
         const bool quebra = texto.find('\n') != texto.npos;
-        int caracteres = -1;
-        const auto mais = [&](int quantos) {
-            // No text has more characters than bytes.
-            if (std::ssize(texto) <= quantos) return false;
-            if (caracteres < 0) caracteres = Length(texto);
-            return caracteres > quantos;
-        };
-        if (daColuna.objeto && (quebra || mais(daColuna.limite)))
+        // No text has more characters than bytes.
+        const auto longo = [&] { return std::ssize(texto) > daColuna.limite && Length(texto) > daColuna.limite; };
+        if (daColuna.objeto && (quebra || longo()))
             bandas = std::max(bandas, FReport.WrapText(texto, *daColuna.objeto).size());
-        else if (daColuna.memo && (quebra || mais(Cabem(daColuna))))
+        else if (daColuna.memo && !CabeInteiro(daColuna, texto))
             // A text that the line leaves whole, even a short one in a column narrowed to make room for others, is wrapped by
             // its memo.
             bandas = std::max(bandas, FReport.WrapText(texto, *daColuna.memo).size());
@@ -83,24 +80,85 @@ bool TLinhaQuebrada::Corta(const TColunaDaBanda& coluna, std::string_view texto)
     return coluna.objeto && (longo() || texto.find('\n') != texto.npos);
 }
 
+namespace {
+
+/// The characters whose widths Cabem learns: those of ASCII and Latin-1 that print.
+bool Aprendido(char32_t caractere) { return (caractere > ' ' && caractere < 0x7F) || (caractere >= 0xA0 && caractere <= 0xFF); }
+
+/// How many characters the text has, when it has only those, and blanks; none otherwise. A line break or any other control
+/// character, or a character of another alphabet, leaves the text to be measured.
+std::optional<int> CaracteresAprendidos(std::string_view texto) {
+    int caracteres = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i, ++caracteres) {
+        const auto byte = static_cast<unsigned char>(texto[i]);
+        if (byte == ' ' || (byte < 0x80 && Aprendido(byte))) continue;
+        // Latin-1 takes two bytes, the first 0xC2 or 0xC3.
+        if ((byte != 0xC2 && byte != 0xC3) || i + 1 == texto.size()) return std::nullopt;
+        const auto segundo = static_cast<unsigned char>(texto[++i]);
+        if ((segundo & 0xC0) != 0x80 || !Aprendido(((byte & 0x1Fu) << 6) | (segundo & 0x3Fu))) return std::nullopt;
+    }
+    return caracteres;
+}
+
+/// Whether every byte is a character of ASCII that prints, or a blank; told eight bytes at a time, since every line asks.
+bool SoAscii(std::string_view texto) {
+    constexpr std::uint64_t Altos = 0x8080808080808080, Baixos = 0x7F7F7F7F7F7F7F7F, Uns = 0x0101010101010101;
+    std::uint64_t outros = 0;
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= texto.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, texto.data() + i, sizeof bytes);
+        const std::uint64_t semAlto = bytes & Baixos;
+        // Each byte's high bit tells: from 0x80 on, 0x7F, below a blank.
+        outros |= (bytes | (semAlto + Uns) | ~(semAlto + 0x60 * Uns)) & Altos;
+    }
+    for (; i < texto.size(); ++i) outros |= static_cast<unsigned char>(texto[i]) - 0x20u >= 0x5Fu;
+    return outros == 0;
+}
+
+std::string EmUtf8(char32_t caractere) {
+    if (caractere < 0x80) return std::string(1, static_cast<char>(caractere));
+    return {static_cast<char>(0xC0 | (caractere >> 6)), static_cast<char>(0x80 | (caractere & 0x3F))};
+}
+
+}  // namespace
+
+bool TLinhaQuebrada::CabeInteiro(const TColunaDaBanda& coluna, std::string_view texto) const {
+    const int cabem = Cabem(coluna);
+    // Most texts are of plain ASCII and as short as the line, which tells at once; a character takes no more than two bytes.
+    if (std::ssize(texto) <= cabem) {
+        if (SoAscii(texto)) return true;
+    } else if (std::ssize(texto) > 2 * cabem)
+        return false;
+    const auto caracteres = CaracteresAprendidos(texto);
+    return caracteres && *caracteres <= cabem;
+}
+
 // Counted again only when the memo is moved or changes its font.
 int TLinhaQuebrada::Cabem(const TColunaDaBanda& coluna) const {
     const auto& memo = *coluna.memo;
     if (coluna.larguraContada == memo.width && coluna.fonteContada == memo.font) return coluna.cabem;
-    // The widest characters of the fonts that the pages use.
-    constexpr std::string_view Largos[]{"@", "W", "M", "—"};
-    int cabem = std::numeric_limits<int>::max();
-    for (const auto largo : Largos) {
-        int dentro = 0, fora = 1;
-        const auto cabe = [&](int quantos) {
-            std::string linha;
-            for (int i = 0; i < quantos; ++i) linha += largo;
-            return FReport.WrapText(linha, memo).size() == 1;
-        };
-        // No page is as wide as a thousand characters.
-        while (fora < 1024 && cabe(fora)) dentro = std::exchange(fora, fora * 2);
-        while (fora - dentro > 1) (cabe((dentro + fora) / 2) ? dentro : fora) = (dentro + fora) / 2;
-        cabem = std::min(cabem, dentro);
+    // As many of any text's characters fit as of its widest, which the memo's own font tells: each character is tried, on a line
+    // of it alone and on one with blanks between, since a line of fixed columns breaks at a blank where it has fewer columns
+    // than the letters need on paper.
+    const auto cabe = [&](const std::string& caractere, int quantos) {
+        std::string cheia, espacada;
+        for (int i = 0; i < quantos; ++i) {
+            cheia += caractere;
+            espacada += i % 2 == 0 ? caractere : " ";
+        }
+        return FReport.WrapText(cheia, memo).size() == 1 && FReport.WrapText(espacada, memo).size() == 1;
+    };
+    // No page is as wide as a thousand characters.
+    int cabem = 1024;
+    for (char32_t caractere = 0; caractere <= 0xFF; ++caractere) {
+        if (!Aprendido(caractere)) continue;
+        const auto texto = EmUtf8(caractere);
+        if (cabe(texto, cabem)) continue;
+        // Wider than every one before: fewer of it fit.
+        int dentro = 0, fora = cabem;
+        while (fora - dentro > 1) (cabe(texto, (dentro + fora) / 2) ? dentro : fora) = (dentro + fora) / 2;
+        cabem = dentro;
     }
     coluna.larguraContada = memo.width;
     coluna.fonteContada = memo.font;

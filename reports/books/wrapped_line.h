@@ -59,7 +59,9 @@ private:
     /// Whether the text takes more than one band, or may.
     static bool Corta(const TColunaDaBanda& coluna, std::string_view texto);
     TnStringArray Partes(const TColunaDaBanda& coluna, std::string_view texto) const;
-    /// How many characters of any text surely fit a line of the memo: as many as of the widest.
+    /// Whether the memo surely shows the text on one line, as the count of its characters tells without wrapping it.
+    bool CabeInteiro(const TColunaDaBanda& coluna, std::string_view texto) const;
+    /// How many characters of any text of ASCII and Latin-1 surely fit a line of the memo: as many as of the widest.
     int Cabem(const TColunaDaBanda& coluna) const;
 
     TnrwReport& FReport;
