@@ -97,6 +97,8 @@ public:
     void ManterJuntas(int section, std::initializer_list<TSectionQtd> juntas) {
         ManterJuntas(section, std::span{juntas.begin(), juntas.size()});
     }
+    /// The same for a line that takes several bands of its section.
+    void ManterBandasJuntas(int section, int bandas) { ManterJuntas(section, {{section, bandas}}); }
     void ReiniciarZebra() { FPaginacao.SetCorZebra(clBranco); }
 
 private:

@@ -2,19 +2,23 @@
 
 #include <algorithm>
 
-TLinhaQuebrada::TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes) : FReport{report}, FSection{opcoes.section} {
+#include "frame/paging.h"
+
+TLinhaQuebrada::TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes)
+    : FReport{report}, FSection{opcoes.section}, FCorta{opcoes.grafico}, FManterJuntas{opcoes.manterJuntas} {
     for (const auto& coluna : opcoes.colunas)
-        FColunas.push_back(
-            {&report.GetParams()[coluna.variavel], coluna.limite, opcoes.grafico ? report.TextByName(coluna.objeto) : nullptr});
+        FColunas.push_back({&report.GetParams()[coluna.variavel], coluna.limite, report.TextByName(coluna.objeto)});
     for (const auto nome : opcoes.soNaPrimeira) FSoNaPrimeira.push_back(&report.GetParams()[nome]);
     for (const auto nome : opcoes.soNaUltima) FSoNaUltima.push_back(&report.GetParams()[nome]);
 }
 
 std::size_t TLinhaQuebrada::Bandas(std::initializer_list<std::string_view> textos) const {
     const auto texto = [&](std::size_t coluna) { return coluna < textos.size() ? textos.begin()[coluna] : std::string_view{}; };
+    // Measured as the memo wraps it, also where it is short, since the text output's columns are wider than most letters.
     std::size_t bandas = 1;
     for (std::size_t coluna = 0; coluna < FColunas.size(); ++coluna)
-        if (Corta(FColunas[coluna], texto(coluna))) bandas = std::max(bandas, Partes(FColunas[coluna], texto(coluna)).size());
+        if (const auto* objeto = FColunas[coluna].objeto; objeto && !texto(coluna).empty() && (FCorta || EhMemo(*objeto)))
+            bandas = std::max(bandas, FReport.WrapText(texto(coluna), *objeto).size());
     return bandas;
 }
 
@@ -35,6 +39,12 @@ void TLinhaQuebrada::Imprimir(std::initializer_list<std::string_view> textos) co
         bandas = std::max(bandas, partes.back().size());
     }
 
+    if (bandas > 1) {
+        if (FManterJuntas)
+            FManterJuntas(FSection, static_cast<int>(bandas));
+        else
+            ManterJuntas(FReport, {{FSection, static_cast<int>(bandas)}});
+    }
     TnStringArray adiados;
     if (bandas > 1)
         for (auto* item : FSoNaUltima) {
@@ -55,7 +65,11 @@ void TLinhaQuebrada::Imprimir(std::initializer_list<std::string_view> textos) co
     }
 }
 
-bool TLinhaQuebrada::Corta(const TColunaDaBanda& coluna, std::string_view texto) {
+bool TLinhaQuebrada::EhMemo(const TnpqText& objeto) { return dynamic_cast<const TnpqMemo*>(&objeto) != nullptr; }
+
+bool TLinhaQuebrada::Corta(const TColunaDaBanda& coluna, std::string_view texto) const { return FCorta && Longo(coluna, texto); }
+
+bool TLinhaQuebrada::Longo(const TColunaDaBanda& coluna, std::string_view texto) {
     // No text has more characters than bytes.
     const auto longo = [&] { return std::ssize(texto) > coluna.limite && Length(texto) > coluna.limite; };
     return coluna.objeto && (longo() || texto.find('\n') != texto.npos);

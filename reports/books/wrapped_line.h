@@ -1,6 +1,7 @@
 // A line whose texts take as many bands as they need, so that each is striped and tested for room like any other line.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -27,30 +28,41 @@ public:
         // still name them.
         std::vector<std::string_view> soNaPrimeira;
         std::vector<std::string_view> soNaUltima;
+        /// Ends the page unless this many bands of the section fit on it together, as the book ends its pages; without it, the
+        /// page ends plainly.
+        std::function<void(int section, int bandas)> manterJuntas;
     };
 
     TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes);
 
     /// Prints every band of the line, with a text for each column: each band shows the next part of every text, and a text that
-    /// has run out leaves its cell blank. The other parameters are filled before.
+    /// has run out leaves its cell blank. The other parameters are filled before. The bands go to the next page together when
+    /// they do not fit on this one.
     void Imprimir(std::initializer_list<std::string_view> textos) const;
     void Imprimir(std::string_view texto) const { Imprimir({texto}); }
-    /// How many bands Imprimir would print.
+    /// How many lines the line takes: the bands that Imprimir prints, or where a memo wraps the text, its lines.
     std::size_t Bandas(std::initializer_list<std::string_view> textos) const;
 
 private:
     struct TColunaDaBanda {
         TnpqParamItem* variavel;
         int limite;
-        /// Null when nothing is cut.
+        /// What shows the text, which measures it; null where the layout has none.
         const TnpqText* objeto;
     };
     /// Whether the text takes more than one band, or may.
-    static bool Corta(const TColunaDaBanda& coluna, std::string_view texto);
+    bool Corta(const TColunaDaBanda& coluna, std::string_view texto) const;
+    /// Whether the text takes more than one line, or may.
+    static bool Longo(const TColunaDaBanda& coluna, std::string_view texto);
+    /// Of the objects that show a text, only a memo wraps it.
+    static bool EhMemo(const TnpqText& objeto);
     TnStringArray Partes(const TColunaDaBanda& coluna, std::string_view texto) const;
 
     TnrwReport& FReport;
     int FSection;
+    /// Graphic layouts cut the texts into bands; in the others the memo wraps them.
+    bool FCorta;
+    std::function<void(int section, int bandas)> FManterJuntas;
     std::vector<TColunaDaBanda> FColunas;
     std::vector<TnpqParamItem*> FSoNaPrimeira;
     std::vector<TnpqParamItem*> FSoNaUltima;

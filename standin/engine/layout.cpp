@@ -82,6 +82,7 @@ TnpqObject& Layout::Add(int number, const ObjectDefinition& definition) {
                              .identifies = definition.identifies,
                              .holdsProse = isMemo && definition.text.empty()});
     Element& element = band.elements.back();
+    band.holdsMemo = band.holdsMemo || isMemo;
     for (const auto& condition : definition.when) element.when.push_back({&params_.Param(condition.param), condition});
     if (const auto& condition = definition.boldWhen) element.boldWhen = {&params_.Param(condition->param), *condition};
     TnpqObject& object = *element.object;

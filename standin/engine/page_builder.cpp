@@ -1,6 +1,7 @@
 #include "standin/engine/page_builder.h"
 
 #include <algorithm>
+#include <numeric>
 #include <span>
 
 #include "standin/core/conversions.h"
@@ -201,27 +202,49 @@ void PageBuilder::DrawTallLabel(const Element& element, const std::string& shown
         for (PageText& text : std::span{page_.texts}.subspan(before, texts_ - before)) text.wrapped = true;
 }
 
+bool PageBuilder::ShowMemo(Element& element, std::string& shown, std::optional<Extent>& extent, TnStringArray& lines) const {
+    const auto& memo = static_cast<const TnpqText&>(*element.object);
+    // In prose, "[R1]" is its author's own reference and must not turn into a line printed earlier.
+    if (element.holdsProse)
+        shown = memo.caption;
+    else
+        element.caption.Show(memo.caption, sources_, shown);
+    // Most hold one plain line that fits, often one that the report has already cut to fit.
+    if (!IsRichText(shown) && !SameText(memo.name, kNoteMemo))
+        if (const auto line = FittingLine(shown, memo.font, memo.width, medium_)) {
+            extent = line->extent;
+            shown.resize(line->text.size());
+            return true;
+        }
+    lines = MemoLines(element, shown, medium_);
+    return false;
+}
+
+int PageBuilder::FurtherHeight(Band& band) {
+    std::vector<int> rows;
+    for (Element& element : band.elements) {
+        if (!element.IsDrawn() || (element.kind != Kind::Memo && element.kind != Kind::RichMemo)) continue;
+        std::optional<Extent> extent;
+        TnStringArray lines;
+        if (ShowMemo(element, measured_, extent, lines) || lines.size() < 2) continue;
+        rows.resize(std::max(rows.size(), lines.size() - 1), AlturaLinha);
+        if (element.holdsProse) std::fill_n(rows.begin(), lines.size() - 1, ProseRowHeight(band, element));
+    }
+    return std::accumulate(rows.begin(), rows.end(), 0);
+}
+
+int PageBuilder::ProseRowHeight(const Band& band, const Element& element) {
+    // Prose keeps the spacing that the band gives its first line.
+    return std::max(band.height - element.object->top, AlturaLinha);
+}
+
 void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further) {
     const auto& memo = static_cast<const TnpqText&>(*element.object);
     std::string& shown = StartText().text;
     std::optional<Extent> extent;
     TnStringArray lines;
     try {
-        // In prose, "[R1]" is its author's own reference and must not turn into a line printed earlier.
-        if (element.holdsProse)
-            shown = memo.caption;
-        else
-            element.caption.Show(memo.caption, sources_, shown);
-        // Most hold one plain line that fits, often one that the report has already cut to fit.
-        if (!IsRichText(shown) && !SameText(memo.name, kNoteMemo))
-            if (const auto line = FittingLine(shown, memo.font, memo.width, medium_)) {
-                extent = line->extent;
-                shown.resize(line->text.size());
-            }
-        if (!extent) {
-            lines = MemoLines(element, shown, medium_);
-            shown = std::move(lines.front());
-        }
+        if (!ShowMemo(element, shown, extent, lines)) shown = std::move(lines.front());
     } catch (...) {
         DropText();
         throw;
@@ -237,8 +260,7 @@ void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vec
     box.height = AlturaLinha;
     further.resize(std::max(further.size(), lines.size() - 1));
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        // Prose keeps the spacing that the band gives its first line.
-        if (element.holdsProse) further[i - 1].height = std::max(band.height - memo.top, AlturaLinha);
+        if (element.holdsProse) further[i - 1].height = ProseRowHeight(band, element);
         if (IsBlank(lines[i])) continue;
         auto& texts = further[i - 1].texts;
         texts.push_back({.text = std::move(lines[i]), .box = box, .alignment = memo.alignment, .font = memo.font, .wrapped = true});

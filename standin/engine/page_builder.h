@@ -34,6 +34,8 @@ public:
     [[nodiscard]] std::vector<MemoRow> Draw(Band& band, int top);
     /// Draws a further line, and carries the band's vertical rules on beside it.
     void Draw(const Band& band, const MemoRow& row, int top);
+    /// How high the further lines are that the band's memos would take, drawn now.
+    int FurtherHeight(Band& band);
 
 private:
     void AddBand(const Band& band, int top, int height);
@@ -43,6 +45,10 @@ private:
     void DrawLabel(Element& element, int top);
     void DrawTallLabel(const Element& element, const std::string& shown, int top);
     void DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further);
+    /// Shows the memo's text in `shown`. True, with its `extent`, when it fits on one line as it is; else `lines` holds it
+    /// wrapped.
+    bool ShowMemo(Element& element, std::string& shown, std::optional<Extent>& extent, TnStringArray& lines) const;
+    static int ProseRowHeight(const Band& band, const Element& element);
     void DrawShape(const TnpqShape& shape, int top);
     void DrawImage(const TnpqImage& image, int top);
     void DrawChart(const TnpqGrafico& chart, int top);
@@ -74,6 +80,8 @@ private:
     /// memory the next texts take over: each is overwritten where it lies, which costs far less than moving it.
     Page page_;
     std::size_t texts_ = 0;
+    /// Where FurtherHeight shows a memo's text, keeping its memory from band to band.
+    std::string measured_;
 };
 
 }  // namespace standin
