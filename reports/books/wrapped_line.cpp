@@ -4,6 +4,19 @@
 
 #include "frame/paging.h"
 
+namespace {
+
+/// How wide the text output makes every character.
+constexpr int ColunaDoTexto = 6;
+
+/// Whether the text output's columns hold the text in the object's width; no text has more characters than bytes.
+bool CabeNaColuna(std::string_view texto, const TnpqText& objeto) {
+    const auto colunas = objeto.width / ColunaDoTexto;
+    return std::ssize(texto) <= colunas || Length(texto) <= colunas;
+}
+
+}  // namespace
+
 TLinhaQuebrada::TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes)
     : FReport{report}, FSection{opcoes.section}, FCorta{opcoes.grafico}, FManterJuntas{opcoes.manterJuntas} {
     for (const auto& coluna : opcoes.colunas)
@@ -14,11 +27,16 @@ TLinhaQuebrada::TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes)
 
 std::size_t TLinhaQuebrada::Bandas(std::initializer_list<std::string_view> textos) const {
     const auto texto = [&](std::size_t coluna) { return coluna < textos.size() ? textos.begin()[coluna] : std::string_view{}; };
-    // Measured as the memo wraps it, also where it is short, since the text output's columns are wider than most letters.
+    // Measured as the memo wraps it, also where it is short but the text output's columns, wider than most letters, do not hold
+    // it.
     std::size_t bandas = 1;
-    for (std::size_t coluna = 0; coluna < FColunas.size(); ++coluna)
-        if (const auto* objeto = FColunas[coluna].objeto; objeto && !texto(coluna).empty() && (FCorta || EhMemo(*objeto)))
-            bandas = std::max(bandas, FReport.WrapText(texto(coluna), *objeto).size());
+    for (std::size_t coluna = 0; coluna < FColunas.size(); ++coluna) {
+        const auto& daColuna = FColunas[coluna];
+        const auto* objeto = daColuna.objeto;
+        if (!objeto || texto(coluna).empty() || !(FCorta || EhMemo(*objeto))) continue;
+        if (FCorta && !Longo(daColuna, texto(coluna)) && CabeNaColuna(texto(coluna), *objeto)) continue;
+        bandas = std::max(bandas, Linhas(daColuna, texto(coluna)).size());
+    }
     return bandas;
 }
 
@@ -76,7 +94,18 @@ bool TLinhaQuebrada::Longo(const TColunaDaBanda& coluna, std::string_view texto)
 }
 
 TnStringArray TLinhaQuebrada::Partes(const TColunaDaBanda& coluna, std::string_view texto) const {
-    auto partes = Corta(coluna, texto) ? FReport.WrapText(texto, *coluna.objeto) : TnStringArray{};
+    auto partes = Corta(coluna, texto) ? Linhas(coluna, texto) : TnStringArray{};
     if (partes.empty()) partes.emplace_back(texto);
     return partes;
+}
+
+const TnStringArray& TLinhaQuebrada::Linhas(const TColunaDaBanda& coluna, std::string_view texto) const {
+    const TnpqText& objeto = *coluna.objeto;
+    if (coluna.ultimoTexto != texto || coluna.ultimaLargura != objeto.width || !(coluna.ultimaFonte == objeto.font)) {
+        coluna.ultimasLinhas = FReport.WrapText(texto, objeto);
+        coluna.ultimoTexto = texto;
+        coluna.ultimaLargura = objeto.width;
+        coluna.ultimaFonte = objeto.font;
+    }
+    return coluna.ultimasLinhas;
 }

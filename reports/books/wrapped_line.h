@@ -49,6 +49,11 @@ private:
         int limite;
         /// What shows the text, which measures it; null where the layout has none.
         const TnpqText* objeto;
+        /// The text wrapped last, as the object was then, and its lines: a line's fit measures the text that it prints next.
+        mutable std::string ultimoTexto{};
+        mutable int ultimaLargura = -1;
+        mutable TFont ultimaFonte{};
+        mutable TnStringArray ultimasLinhas{};
     };
     /// Whether the text takes more than one band, or may.
     bool Corta(const TColunaDaBanda& coluna, std::string_view texto) const;
@@ -57,6 +62,8 @@ private:
     /// Of the objects that show a text, only a memo wraps it.
     static bool EhMemo(const TnpqText& objeto);
     TnStringArray Partes(const TColunaDaBanda& coluna, std::string_view texto) const;
+    /// The text wrapped as its object wraps it.
+    const TnStringArray& Linhas(const TColunaDaBanda& coluna, std::string_view texto) const;
 
     TnrwReport& FReport;
     int FSection;

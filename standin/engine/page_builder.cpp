@@ -84,6 +84,7 @@ std::vector<MemoRow> PageBuilder::Draw(Band& band, int top) {
             case Kind::BarChart: DrawChart(static_cast<const TnpqGrafico&>(*element.object), top); break;
         }
     }
+    measuredBand_ = nullptr;
     return further;
 }
 
@@ -202,13 +203,17 @@ void PageBuilder::DrawTallLabel(const Element& element, const std::string& shown
         for (PageText& text : std::span{page_.texts}.subspan(before, texts_ - before)) text.wrapped = true;
 }
 
-bool PageBuilder::ShowMemo(Element& element, std::string& shown, std::optional<Extent>& extent, TnStringArray& lines) const {
+void PageBuilder::ShowCaption(Element& element, std::string& shown) const {
     const auto& memo = static_cast<const TnpqText&>(*element.object);
     // In prose, "[R1]" is its author's own reference and must not turn into a line printed earlier.
     if (element.holdsProse)
         shown = memo.caption;
     else
         element.caption.Show(memo.caption, sources_, shown);
+}
+
+bool PageBuilder::FitMemo(Element& element, std::string& shown, std::optional<Extent>& extent, TnStringArray& lines) const {
+    const auto& memo = static_cast<const TnpqText&>(*element.object);
     // Most hold one plain line that fits, often one that the report has already cut to fit.
     if (!IsRichText(shown) && !SameText(memo.name, kNoteMemo))
         if (const auto line = FittingLine(shown, memo.font, memo.width, medium_)) {
@@ -221,16 +226,44 @@ bool PageBuilder::ShowMemo(Element& element, std::string& shown, std::optional<E
 }
 
 int PageBuilder::FurtherHeight(Band& band) {
+    measuredBand_ = &band;
+    measuredMemos_ = 0;
     std::vector<int> rows;
-    for (Element& element : band.elements) {
-        if (!element.IsDrawn() || (element.kind != Kind::Memo && element.kind != Kind::RichMemo)) continue;
-        std::optional<Extent> extent;
-        TnStringArray lines;
-        if (ShowMemo(element, measured_, extent, lines) || lines.size() < 2) continue;
-        rows.resize(std::max(rows.size(), lines.size() - 1), AlturaLinha);
-        if (element.holdsProse) std::fill_n(rows.begin(), lines.size() - 1, ProseRowHeight(band, element));
+    for (const std::size_t index : band.memos) {
+        Element& element = band.elements[index];
+        if (!element.IsDrawn()) continue;
+        if (measuredMemos_ == measured_.size()) measured_.emplace_back();
+        MeasuredMemo& measured = measured_[measuredMemos_++];
+        const auto& memo = static_cast<const TnpqText&>(*element.object);
+        measured.element = &element;
+        measured.width = memo.width;
+        measured.font = memo.font;
+        measured.extent.reset();
+        measured.lines.clear();
+        ShowCaption(element, measured.shown);
+        // Most take one line, which the drawing measures anyway.
+        if (medium_ == Medium::Text && FitsTextLineAsItStands(measured.shown, memo.width) && !IsRichText(measured.shown) &&
+            !SameText(memo.name, kNoteMemo)) {
+            --measuredMemos_;
+            continue;
+        }
+        fitted_ = measured.shown;
+        if (FitMemo(element, fitted_, measured.extent, measured.lines)) {
+            measured.fitted = fitted_.size();
+            continue;
+        }
+        if (measured.lines.size() < 2) continue;
+        rows.resize(std::max(rows.size(), measured.lines.size() - 1), AlturaLinha);
+        if (element.holdsProse) std::fill_n(rows.begin(), measured.lines.size() - 1, ProseRowHeight(band, element));
     }
     return std::accumulate(rows.begin(), rows.end(), 0);
+}
+
+PageBuilder::MeasuredMemo* PageBuilder::Measured(const Band& band, const Element& element) {
+    if (measuredBand_ != &band) return nullptr;
+    for (std::size_t index = 0; index < measuredMemos_; ++index)
+        if (measured_[index].element == &element) return &measured_[index];
+    return nullptr;
 }
 
 int PageBuilder::ProseRowHeight(const Band& band, const Element& element) {
@@ -244,7 +277,19 @@ void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vec
     std::optional<Extent> extent;
     TnStringArray lines;
     try {
-        if (!ShowMemo(element, shown, extent, lines)) shown = std::move(lines.front());
+        ShowCaption(element, shown);
+        // As it was measured for the room that the band takes, unless a handler has changed it since.
+        if (MeasuredMemo* measured = Measured(band, element);
+            measured && measured->shown == shown && measured->width == memo.width && measured->font == memo.font) {
+            extent = measured->extent;
+            if (extent)
+                shown.resize(measured->fitted);
+            else
+                lines = std::move(measured->lines);
+        } else {
+            FitMemo(element, shown, extent, lines);
+        }
+        if (!extent) shown = std::move(lines.front());
     } catch (...) {
         DropText();
         throw;

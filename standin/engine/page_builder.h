@@ -45,9 +45,22 @@ private:
     void DrawLabel(Element& element, int top);
     void DrawTallLabel(const Element& element, const std::string& shown, int top);
     void DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further);
-    /// Shows the memo's text in `shown`. True, with its `extent`, when it fits on one line as it is; else `lines` holds it
+    void ShowCaption(Element& element, std::string& shown) const;
+    /// True, with its `extent`, when the memo's text `shown` fits on one line, which it then holds; else `lines` holds it
     /// wrapped.
-    bool ShowMemo(Element& element, std::string& shown, std::optional<Extent>& extent, TnStringArray& lines) const;
+    bool FitMemo(Element& element, std::string& shown, std::optional<Extent>& extent, TnStringArray& lines) const;
+    /// A memo as FurtherHeight found it, which the band's drawing takes where it shows the same text.
+    struct MeasuredMemo {
+        const Element* element = nullptr;
+        int width = 0;
+        TFont font;
+        std::string shown;
+        std::optional<Extent> extent;
+        /// Where it fits, the bytes of `shown` that its line keeps; else its lines.
+        std::size_t fitted = 0;
+        TnStringArray lines;
+    };
+    MeasuredMemo* Measured(const Band& band, const Element& element);
     static int ProseRowHeight(const Band& band, const Element& element);
     void DrawShape(const TnpqShape& shape, int top);
     void DrawImage(const TnpqImage& image, int top);
@@ -80,8 +93,11 @@ private:
     /// memory the next texts take over: each is overwritten where it lies, which costs far less than moving it.
     Page page_;
     std::size_t texts_ = 0;
-    /// Where FurtherHeight shows a memo's text, keeping its memory from band to band.
-    std::string measured_;
+    /// The memos of the band that FurtherHeight measured last, until it is drawn; their memory is kept from band to band.
+    const Band* measuredBand_ = nullptr;
+    std::vector<MeasuredMemo> measured_;
+    std::size_t measuredMemos_ = 0;
+    std::string fitted_;
 };
 
 }  // namespace standin

@@ -60,7 +60,7 @@ void Pager::Print(int number) {
 }
 
 int Pager::Together(Band& band) {
-    if (!band.holdsMemo) return 0;
+    if (band.memos.empty()) return 0;
     int further = 0;
     try {
         further = builder_.FurtherHeight(band);
