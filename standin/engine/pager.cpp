@@ -37,10 +37,10 @@ void Pager::Print(int number) {
         if (isHeader) return;
     }
     // The band's further memo lines go with it to the next page where they do not fit below it, so that none opens a page
-    // without the band's first line; the fit questions of its handlers count them too, so that a report that ends the page itself
-    // ends it before them. A band that is taller so than a page's body flows over pages a line at a time.
+    // without the band's first line; the fit questions of its handlers that name it count them too, so that a report that ends
+    // the page itself ends it before them. A band that is taller so than a page's body flows over pages a line at a time.
     const int further = Together(band);
-    const ScopedValue pending{pending_, further};
+    const ScopedValue pending{pending_, {number, further}};
     Raise(report_.OnBeforeSection, number);
     if (MakeRoom(band.height + further) && isHeader) return;
 
@@ -51,7 +51,7 @@ void Pager::Print(int number) {
     for (const MemoRow& row : rows) {
         after -= row.height;
         // Each line's handlers ask for the lines after it, which already have their room where the band had.
-        if (further > 0) pending_ = after;
+        if (further > 0) pending_.height = after;
         Raise(report_.OnBeforeSection, number);
         MakeRoom(row.height);
         Draw(band, row);
@@ -79,9 +79,13 @@ void Pager::DrawOnly(int number) {
 
 bool Pager::Fits(std::span<const TSectionQtd> bands) const {
     std::int64_t height = 0;
-    for (const auto& [number, count] : bands) height += std::int64_t{layout_.Height(number)} * std::max(count, 0);
-    // The band that is printing takes its further lines below what the question asks for.
-    if (height > 0) height += pending_;
+    bool namesPending = false;
+    for (const auto& [number, count] : bands) {
+        height += std::int64_t{layout_.Height(number)} * std::max(count, 0);
+        namesPending = namesPending || number == pending_.band;
+    }
+    // The band that is printing takes its further lines too, where the question names it.
+    if (namesPending) height += pending_.height;
     return HasRoom(height);
 }
 

@@ -75,8 +75,13 @@ private:
     int bottom_ = 0;
     /// What the open page holds for its lines below its header.
     int bodyRoom_ = 0;
-    /// The further lines of the band that is printing, which no fit question names.
-    int pending_ = 0;
+    /// The band that is printing, and the height of its further lines that a fit question naming it counts: a question asks for
+    /// a band's room, and that band takes those lines too.
+    struct Pending {
+        int band = SemSection;
+        int height = 0;
+    };
+    Pending pending_;
 };
 
 }  // namespace standin

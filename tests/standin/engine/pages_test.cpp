@@ -149,7 +149,7 @@ TEST_F(Paging, AMemosFurtherLinesGoToTheNextPageWithItsFirst) {
     EXPECT_THAT(Pages(), ElementsAre("1:p1 8:x 8:y", "1:p2 8:a 8:b 8:c 8:d", "1:p3 8:e 8:f 8:g 8:h"));
 }
 
-TEST_F(Paging, TheFitQuestionsOfABandsHandlersCountItsFurtherLines) {
+TEST_F(Paging, TheFitQuestionsOfABandsHandlersThatNameItCountItsFurtherLines) {
     // As a book does, that carries a balance to the next page: its line must leave room for the balance.
     definition.bands = {{1, Line("p[cabPagina]")},
                         {8, {16, {{.kind = Kind::Memo, .text = "[R1]", .box = {30, 0, 700, 16}}}}},
@@ -158,6 +158,8 @@ TEST_F(Paging, TheFitQuestionsOfABandsHandlersCountItsFurtherLines) {
         SetLinesPerPage(report, 6);
         report.OnBeforeSection = [&](int band) {
             if (band != 8 || report.CanPrintSection({{8, 1}, {9, 1}})) return;
+            // A question that does not name the band asks for room above it, as the rule that closes a frame does.
+            EXPECT_TRUE(report.CanPrintSection(9));
             report.RepPrintSection(9);
             report.SetCSLIsPageEnd();
         };
