@@ -78,13 +78,18 @@ bool TPaginacao::Cabe(int section) const {
 void TPaginacao::ManterJuntas(std::span<const TSectionQtd> antes, int section, int linhas) {
     if (antes.empty() && linhas < 2) return;
     TEspaco juntas{antes.begin(), antes.end()};
+    juntas.push_back({section, linhas});
+    ManterJuntas(juntas);
+}
+
+void TPaginacao::ManterJuntas(std::span<const TSectionQtd> juntas) {
+    if (juntas.empty()) return;
+    TEspaco espaco{juntas.begin(), juntas.end()};
     if (FOpcoes.grafico) {
-        juntas.push_back({section, linhas - 1});
-        std::ranges::copy(Espaco(section), std::back_inserter(juntas));
-    } else {
-        juntas.push_back({section, linhas});
+        --espaco.back().quantidade;
+        std::ranges::copy(Espaco(juntas.back().section), std::back_inserter(espaco));
     }
-    if (!FReport.CanPrintSection(juntas)) FinalizarPagina();
+    if (!FReport.CanPrintSection(espaco)) FinalizarPagina();
 }
 
 void TPaginacao::ManterJuntas(int section, TLinhasJuntas juntas) {

@@ -178,7 +178,11 @@ public:
     void VerificarQuebraPagina(int section);
     /// Whether the band passes that fit test.
     bool Cabe(int section) const;
-    /// Ends the page unless `linhas` of the band fit on it together, the last one with the room that its fit test asks for.
+    /// Ends the page unless these bands fit on it together, the last one with the room that its fit test asks for: a heading
+    /// with the lines under it, or a block's last line with the totals and balances that close the block.
+    void ManterJuntas(std::span<const TSectionQtd> juntas);
+    void ManterJuntas(std::initializer_list<TSectionQtd> juntas) { ManterJuntas(std::span{juntas.begin(), juntas.size()}); }
+    /// The same for `linhas` of the band.
     void ManterJuntas(int section, int linhas) { ManterJuntas({}, section, linhas); }
     /// The same with the bands `antes` above them, such as the headings that those lines open.
     void ManterJuntas(std::span<const TSectionQtd> antes, int section, int linhas);

@@ -72,7 +72,7 @@ void TBlocos::IniciarGrupo() {
     if (Aberto(FGrupo)) FecharGrupo();
     {
         const TSinalizador abrindo{FAbrindoGrupo};  // a page that the heading starts goes on with nothing
-        ReservarEspaco();
+        ManterComOPrimeiro(/*grupo=*/true);
         FTituloGrupo = FLinha.Historico.AsString();
         FLinhas.ImprimirTituloGrupo(FTituloGrupo);
     }
@@ -88,7 +88,7 @@ void TBlocos::IniciarSubgrupo() {
         FecharSubgrupo();
         FReport.RepPrintSection(scEspaco);
     }
-    ReservarEspaco();
+    ManterComOPrimeiro(/*grupo=*/false);
     FLinhas.ImprimirTituloSubgrupo(Trim(FLinha.Historico.AsString()));
     FSubgrupo = LerAbertura();
     if (const auto saldo = SeListado(SaldoAnterior(FSubgrupo), FNivelSubgrupo)) FLinhas.ImprimirSaldo(*saldo, FGrupo, &FSubgrupo);
@@ -125,14 +125,39 @@ void TBlocos::ImprimirLancamento() {
     FGrupo.Lancar(lado, valor);
     FSubgrupo.Lancar(lado, valor);
     FImpTotalDia = false;
-    FLinhas.ImprimirLancamento(FLinha, FGrupo);
-    FinalizarLinha();
+    const auto lancamento = FLinhas.LerLancamento(FLinha, FGrupo);
+    FUltimaData = lancamento.data;
+    Avancar();
+    if (auto fechamento = Fechamento(); !fechamento.empty()) {
+        fechamento.insert(fechamento.begin(), FLinhas.Espaco(lancamento));
+        FPaginacao.ManterJuntas(fechamento);
+    }
+    FLinhas.ImprimirLancamento(lancamento);
+    FecharDia(/*eraLancamento=*/true);
+}
+
+TEspaco TBlocos::Fechamento() const {
+    const bool fim = cdsRazGer.Eof();
+    const int ordem = fim ? 0 : FLinha.Ordem.AsInteger();
+    const bool fechaGrupo = fim || ordem == olGrupo;
+    const bool fechaSubgrupo = fechaGrupo || ordem == olSubgrupo;
+    TEspaco bandas;
+    if (FTipoTotal != ttNenhum && (fechaSubgrupo || (FTipoTotal == ttDia && FLinha.Data.AsDate() != FUltimaData)))
+        bandas.push_back({scTotal});
+    // The company's last balances print whatever the user chose to list.
+    if (fechaSubgrupo && (fim || Listado(FNivelSubgrupo))) bandas.push_back({scSaldo});
+    if (fechaGrupo && (fim || Listado(FNivelGrupo))) bandas.insert(bandas.end(), {{scEspaco}, {scSaldo}});
+    return bandas;
 }
 
 void TBlocos::FinalizarLinha() {
     const bool eraLancamento = FLinha.EhLancamento();
     FUltimaData = FLinha.Data.AsDate();
     Avancar();
+    FecharDia(eraLancamento);
+}
+
+void TBlocos::FecharDia(bool eraLancamento) {
     if (FTipoTotal != ttDia || !eraLancamento || FLinha.Data.AsDate() == FUltimaData) return;
     ImprimirTotal();
     FImpTotalDia = true;
@@ -167,13 +192,21 @@ void TBlocos::EncerrarGrupo(const std::optional<TLinhaSaldo>& saldo) {
         FReport.RepPrintSection(scEspaco);
         FLinhas.ImprimirSaldo(*saldo, FGrupo);
     }
-    if (ReservarEspaco()) FReport.RepPrintSection(scFimDoGrupo);
+    // At a page's foot the frame's own rule closes the group, and no page opens with it.
+    if (FPaginacao.Cabe(scFimDoGrupo)) ImprimirSeCouber(FReport, scFimDoGrupo);
 }
 
-bool TBlocos::ReservarEspaco() {
-    if (FReport.CanPrintSection(scEspacoBloco)) return true;
-    FPaginacao.FinalizarPagina();
-    return false;
+void TBlocos::ManterComOPrimeiro(bool grupo) {
+    TEspaco juntas;
+    if (grupo) {
+        juntas.push_back({scGrupo});
+        if (Listado(FNivelGrupo)) juntas.push_back({scSaldo});
+        juntas.push_back({scEspaco});
+    }
+    juntas.push_back({scSaldo});
+    if (Listado(FNivelSubgrupo)) juntas.push_back({scSaldo});
+    juntas.push_back({scLinha});
+    FPaginacao.ManterJuntas(juntas);
 }
 
 std::optional<TLinhaSaldo> TBlocos::SeListado(TLinhaSaldo saldo, int nivel) const {

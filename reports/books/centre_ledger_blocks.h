@@ -31,17 +31,26 @@ private:
     TBloco LerAbertura();
     void Avancar();
     TLinhaSaldo SaldoAnterior(const TBloco& bloco) const;
+    /// The entry keeps on its page, with every band of it, the totals and balances that close under it, which the row after it
+    /// tells. Any other entry may end a page among its bands, as those of the other books do.
     void ImprimirLancamento();
+    /// What closes after the entry that was read last, before the row now read: its day's total, or its sub-group's total and
+    /// balance, and its group's balance.
+    TEspaco Fechamento() const;
     void FinalizarLinha();
+    /// Past a line, whose date FUltimaData keeps: an entry's day closes with its total, when the totals are by day.
+    void FecharDia(bool eraLancamento);
     void ImprimirTotal();
     void FecharSubgrupo();
     void FecharGrupo();
     /// The company's last two balances print in full, whatever the user chose to list.
     void FecharUltimoGrupo();
     void EncerrarGrupo(const std::optional<TLinhaSaldo>& saldo);
-    /// Ends the page, and answers false, when no block can start on it.
-    bool ReservarEspaco();
+    /// Before a heading: it keeps on its page its opening balance and, for a group, the first sub-group's heading and balance, and
+    /// the first line under them.
+    void ManterComOPrimeiro(bool grupo);
     std::optional<TLinhaSaldo> SeListado(TLinhaSaldo saldo, int nivel) const;
+    bool Listado(int nivel) const { return FListarSaldo == lsAmbos || FListarSaldo == nivel; }
 
     TnrwReport& FReport;
     TLinhasRazaoGer& FLinhas;

@@ -82,18 +82,32 @@ void TLinhasRazaoGer::ImprimirTituloSubgrupo(const std::string& titulo) {
     ImprimirSectionNegrito(scSaldo);
 }
 
-void TLinhasRazaoGer::ImprimirLancamento(const TMapRazaoGer& linha, const TBloco& grupo) {
-    FVariaveis.Limpar();
-    R1A.SetAsDate(linha.Data.AsDate());
-    if (FImpSeqLcto) R3A.SetValue(linha.Sequencia.AsString());
+TLancamentoGer TLinhasRazaoGer::LerLancamento(const TMapRazaoGer& linha, const TBloco& grupo) {
+    TLancamentoGer lancamento{.data = linha.Data.AsDate(),
+                              .lado = linha.Lado(),
+                              .valor = linha.ValorLctoGer.AsFloat(),
+                              .saldo = linha.Saldo.AsString(),
+                              .historico = Trim(linha.Historico.AsString())};
+    if (FImpSeqLcto) lancamento.sequencia = linha.Sequencia.AsString();
     if (FImpContaFilial) {
-        R4A.SetValue(linha.Filial.AsString());
-        R5A.SetValue((FPorConta ? linha.centro : linha.conta).codigo.AsString());
+        lancamento.filial = linha.Filial.AsString();
+        lancamento.outra = (FPorConta ? linha.centro : linha.conta).codigo.AsString();
     }
-    (linha.Lado() == ntDevedora ? R6A : R13A).SetValue(FormatarValor(linha.ValorLctoGer.AsFloat()));
-    R7A.SetValue(linha.Saldo.AsString());
     IncluirLancamentoDataSet(linha, grupo);
-    FLinha.Imprimir(Trim(linha.Historico.AsString()));
+    return lancamento;
+}
+
+void TLinhasRazaoGer::ImprimirLancamento(const TLancamentoGer& lancamento) {
+    FVariaveis.Limpar();
+    R1A.SetAsDate(lancamento.data);
+    if (FImpSeqLcto) R3A.SetValue(lancamento.sequencia);
+    if (FImpContaFilial) {
+        R4A.SetValue(lancamento.filial);
+        R5A.SetValue(lancamento.outra);
+    }
+    (lancamento.lado == ntDevedora ? R6A : R13A).SetValue(FormatarValor(lancamento.valor));
+    R7A.SetValue(lancamento.saldo);
+    FLinha.Imprimir(lancamento.historico);
 }
 
 void TLinhasRazaoGer::ImprimirTotal(std::string_view legenda, TDebitoCredito totais) {

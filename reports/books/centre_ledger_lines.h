@@ -21,12 +21,26 @@ enum TSectionRazaoGer : int {
     scTotal = 11,
     scEspaco = 12,
     scSaldo = 13,
-    scEspacoBloco = 16,  ///< never printed: the room that a group or sub-group needs to start on the page
     scCabecalho = 17,
     scTitulos = 18,
     scAssinaturas = 19,
     scMaisAssinaturas = 20,
     scFecho = 21,
+};
+
+/// What an entry's line shows, kept while the rows after it tell what closes under it.
+struct TLancamentoGer {
+    TData data;
+    /// Empty where the options leave the column out.
+    std::string sequencia;
+    std::string filial;
+    /// The code of the other dimension: the centre under an account, or the account under a centre.
+    std::string outra;
+    int lado = ntDevedora;
+    double valor = 0;
+    /// The amount with its "D" or "C".
+    std::string saldo;
+    std::string historico;
 };
 
 /// A group or a sub-group: an account or a cost centre, with its running balance.
@@ -65,7 +79,11 @@ public:
     /// `marca` tells that the group goes on from the page before.
     void ImprimirTituloGrupo(const std::string& titulo, std::string_view marca = {});
     void ImprimirTituloSubgrupo(const std::string& titulo);
-    void ImprimirLancamento(const TMapRazaoGer& linha, const TBloco& grupo);
+    /// Reads the entry of the current row, whose amount `grupo` has taken, and exports it.
+    TLancamentoGer LerLancamento(const TMapRazaoGer& linha, const TBloco& grupo);
+    void ImprimirLancamento(const TLancamentoGer& lancamento);
+    /// The room that the entry's line takes, every band of it.
+    TSectionQtd Espaco(const TLancamentoGer& lancamento) const { return FLinha.Espaco({lancamento.historico}); }
     void ImprimirTotal(std::string_view legenda, TDebitoCredito totais);
     /// Of the sub-group when there is one, else of the group.
     void ImprimirSaldo(const TLinhaSaldo& saldo, const TBloco& grupo, const TBloco* subgrupo = nullptr);

@@ -134,7 +134,7 @@ private:
                            ultimaDoDia && linhas.size() == 1);
             if (FLancamentos.Cancelado()) return false;
             for (const auto& linha : linhas) {
-                if (ultimaDoDia && &linha == &linhas.back()) ManterComOTotalDoDia(linha.historico);
+                if (ultimaDoDia && &linha == &linhas.back()) FPaginas.ManterComOTotalDoDia(FLinha.Espaco({linha.historico}));
                 ImprimirLinha(linha, "");
             }
             return true;
@@ -143,7 +143,7 @@ private:
         ImprimirTitulo(conta, partidas.front().lancamento->historico, partidas.size() == 1 && ultimaDoDia);
         for (const auto& partida : partidas) {
             if (FLancamentos.Cancelado()) return false;
-            if (&partida == &FPartidas.back()) ManterComOTotalDoDia(partida.lancamento->historico);
+            if (&partida == &FPartidas.back()) FPaginas.ManterComOTotalDoDia(FLinha.Espaco({partida.lancamento->historico}));
             ImprimirPartida(partida);
         }
         return true;
@@ -157,7 +157,7 @@ private:
         R3.SetValue(codigo);
         FPaginas.SetContinuacao(false);
         FPaginas.Exportar({"", conta.descricao, conta.classif, codigo, "", "", "0", "0"});
-        const TSectionQtd titulo{scConta}, linha{scLinhaDetalhada, static_cast<int>(FLinha.Bandas({primeiroHistorico}))};
+        const TSectionQtd titulo{scConta}, linha = FLinha.Espaco({primeiroHistorico});
         if (ultimaDoDia)
             FPaginas.Livro().ManterJuntas(scConta, {titulo, linha, {scTotalDia}});
         else
@@ -188,12 +188,6 @@ private:
         for (const auto& linha : ambas)
             if (!EhZero(linha.valor)) linhas.linhas[linhas.quantas++] = linha;
         return linhas;
-    }
-
-    /// The day's total keeps the day's last line, all of its bands, on its page.
-    void ManterComOTotalDoDia(std::string_view historico) {
-        const int bandas = static_cast<int>(FLinha.Bandas({historico}));
-        FPaginas.Livro().ManterJuntas(scLinhaDetalhada, {{scLinhaDetalhada, bandas}, {scTotalDia}});
     }
 
     void ImprimirLinha(const TLinhaDetalhada& linha, std::string_view documentoExportado) {

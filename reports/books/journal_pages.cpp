@@ -87,6 +87,8 @@ void TPaginasDiario::Abrir(const TLivroDiario& livro) {
     AjustarEtiquetas(FReport, FOpcoes, livro.empresa.codigo);
 }
 
+void TPaginasDiario::ManterComOTotalDoDia(TSectionQtd linha) { FLivro.ManterJuntas(linha.section, {linha, {scTotalDia}}); }
+
 void TPaginasDiario::Exportar(std::initializer_list<std::string_view> textos) {
     try {
         FExportacao.AppendTexts(textos);

@@ -61,6 +61,8 @@ public:
     /// Called before its line, and counted with the line's first band, which shows it: the page may end among the others.
     void TransportarDebito(double valor) { FDebitoPorImprimir = valor; }
     void ZerarTransporte() { FTransporte = {}; }
+    /// Before the day's last line, which takes these bands: the day's total keeps it on its page.
+    void ManterComOTotalDoDia(TSectionQtd linha);
     /// Appends a row of the model's columns to the export.
     void Exportar(std::initializer_list<std::string_view> textos);
 

@@ -56,10 +56,14 @@ private:
     void ImprimirDia(bool exportarTitulo) {
         const TData dia = FLancamentos.Data();
         const auto data = DateToStr(dia);
-        // The day keeps its first entry, with every line of it, on its page.
         const auto primeiro = FLancamentos.Proximo();
         R1.SetValue(data);
-        FPaginas.Livro().ManterJuntas(scDia, {{scDia}, {SectionLinha(), Linhas(primeiro)}});
+        // The heading keeps the first entry, every line of it, and the day's total too when that entry is the day's last.
+        const TSectionQtd primeira{SectionLinha(), Linhas(primeiro)};
+        if (ComTotal(dia))
+            FPaginas.Livro().ManterJuntas(scDia, {{scDia}, primeira, {scTotalDia}});
+        else
+            FPaginas.Livro().ManterJuntas(scDia, {{scDia}, primeira});
         FReport.RepPrintSection(scDia);
         if (exportarTitulo) FPaginas.Exportar({"Data: " + data, "", "", "", ""});
 
@@ -69,6 +73,7 @@ private:
         double total = primeiro.valor;
         while (!FLancamentos.Cancelado() && FLancamentos.RestaNoDia(dia)) {
             const auto lancamento = FLancamentos.Proximo();
+            if (ComTotal(dia)) FPaginas.ManterComOTotalDoDia({SectionLinha(), Linhas(lancamento)});
             ImprimirLancamento(lancamento);
             total += lancamento.valor;
         }
@@ -99,6 +104,9 @@ private:
     }
 
     int SectionLinha() const { return FOpcoes.comDescricoes ? scLinhaDescricoes : scLinhaCodigos; }
+
+    /// Whether the line just read is the day's last, and the day's total follows it.
+    bool ComTotal(TData dia) const { return FOpcoes.grafico && !FLancamentos.RestaNoDia(dia); }
 
     void ImprimirLancamento(const TLancamento& lancamento) {
         const auto &debito = Conta(lancamento.contaDebito), &credito = Conta(lancamento.contaCredito);

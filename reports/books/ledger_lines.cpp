@@ -171,13 +171,7 @@ private:
         TDebitoCredito daConta;
         while (RestaNaConta()) {
             if (SemLancamento()) {
-                const TDebitoCredito valores = FLinha.Valores();
-                auto linha = LerLancamento();
-                Avancar();
-                saldo += natureza * (valores.debito - valores.credito);
-                linha.saldo = MostraSaldo(linha.data) ? FormatarValorNatureza(saldo, natureza) : "";
-                FPaginas.ImprimirLinha(linha);
-                daConta += valores;
+                daConta += ImprimirSemLancamento(natureza, saldo);
                 continue;
             }
             TLinhaRazao grupo{.data = FLinha.DATALCTOCTB.AsDate(), .filial = FLinha.APELIDOESTAB.AsString()};
@@ -189,6 +183,8 @@ private:
             }
             if (FCancelado) return;
 
+            // The account's last line is its credit's, or its debit's when no credit follows.
+            const bool fimDaConta = !NaConta();
             const auto imprimir = [&](int lado, double valor, const std::string& historico) {
                 if (EhZero(valor)) return;
                 saldo += lado * natureza * valor;
@@ -196,13 +192,32 @@ private:
                 linha.historico = historico;
                 (lado == ntDevedora ? linha.debito : linha.credito) = valor;
                 if (MostraSaldo(linha.data)) linha.saldo = FormatarValorNatureza(saldo, natureza);
+                FPaginas.ManterComOsTotais(linha, TotaisDoCaixa(fimDaConta && (lado == ntCredora || EhZero(somas.credito))));
                 FPaginas.ImprimirLinha(linha);
             };
             imprimir(ntDevedora, somas.debito, historicos.debito);
             imprimir(ntCredora, somas.credito, historicos.credito);
             daConta += somas;
         }
-        if (FTotais == tdConta || FTotais == tdDia || FTotais == tdMes) ImprimirTotalSemZeros("Totais da conta", daConta);
+        if (TotaisDoCaixa() > 0) ImprimirTotalSemZeros("Totais da conta", daConta);
+    }
+
+    /// A line of a cash account that no entry stands behind, with its own narrative. Answers its amounts.
+    TDebitoCredito ImprimirSemLancamento(int natureza, double& saldo) {
+        const TDebitoCredito valores = FLinha.Valores();
+        auto linha = LerLancamento();
+        Avancar();
+        saldo += natureza * (valores.debito - valores.credito);
+        linha.saldo = MostraSaldo(linha.data) ? FormatarValorNatureza(saldo, natureza) : "";
+        FPaginas.ManterComOsTotais(linha, TotaisDoCaixa(!NaConta()));
+        FPaginas.ImprimirLinha(linha);
+        return valores;
+    }
+
+    /// How many totals follow a line of a cash account, the account's last when `ultima`: it has no day or month totals, only the
+    /// account's.
+    int TotaisDoCaixa(bool ultima = true) const {
+        return ultima && (FTotais == tdConta || FTotais == tdDia || FTotais == tdMes) ? 1 : 0;
     }
 
     void ImprimirTotalSemZeros(std::string_view legenda, TDebitoCredito somas) {

@@ -1,21 +1,11 @@
 #include "wrapped_line.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
+#include <utility>
 
 #include "frame/paging.h"
-
-namespace {
-
-/// How wide the text output makes every character.
-constexpr int ColunaDoTexto = 6;
-
-/// Whether the text output's columns hold the text in the object's width; no text has more characters than bytes.
-bool CabeNaColuna(std::string_view texto, const TnpqText& objeto) {
-    const auto colunas = objeto.width / ColunaDoTexto;
-    return std::ssize(texto) <= colunas || Length(texto) <= colunas;
-}
-
-}  // namespace
 
 TLinhaQuebrada::TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes)
     : FReport{report}, FSection{opcoes.section}, FCorta{opcoes.grafico}, FManterJuntas{opcoes.manterJuntas} {
@@ -27,14 +17,11 @@ TLinhaQuebrada::TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes)
 
 std::size_t TLinhaQuebrada::Bandas(std::initializer_list<std::string_view> textos) const {
     const auto texto = [&](std::size_t coluna) { return coluna < textos.size() ? textos.begin()[coluna] : std::string_view{}; };
-    // Measured as the memo wraps it, also where it is short but the text output's columns, wider than most letters, do not hold
-    // it.
+    // Measured as the memo wraps it, unless it is too short to wrap.
     std::size_t bandas = 1;
     for (std::size_t coluna = 0; coluna < FColunas.size(); ++coluna) {
         const auto& daColuna = FColunas[coluna];
-        const auto* objeto = daColuna.objeto;
-        if (!objeto || texto(coluna).empty() || !(FCorta || EhMemo(*objeto))) continue;
-        if (FCorta && !Longo(daColuna, texto(coluna)) && CabeNaColuna(texto(coluna), *objeto)) continue;
+        if (!daColuna.objeto || !(FCorta || EhMemo(*daColuna.objeto)) || !PodeQuebrar(daColuna, texto(coluna))) continue;
         bandas = std::max(bandas, Linhas(daColuna, texto(coluna)).size());
     }
     return bandas;
@@ -91,6 +78,38 @@ bool TLinhaQuebrada::Longo(const TColunaDaBanda& coluna, std::string_view texto)
     // No text has more characters than bytes.
     const auto longo = [&] { return std::ssize(texto) > coluna.limite && Length(texto) > coluna.limite; };
     return coluna.objeto && (longo() || texto.find('\n') != texto.npos);
+}
+
+bool TLinhaQuebrada::PodeQuebrar(const TColunaDaBanda& coluna, std::string_view texto) const {
+    if (texto.empty()) return false;
+    if (texto.find('\n') != texto.npos) return true;
+    // No text has more characters than bytes.
+    const int cabem = Cabem(coluna);
+    return std::ssize(texto) > cabem && Length(texto) > cabem;
+}
+
+// Counted again only when the object is moved or changes its font.
+int TLinhaQuebrada::Cabem(const TColunaDaBanda& coluna) const {
+    const auto& memo = *coluna.objeto;
+    if (coluna.larguraContada == memo.width && coluna.fonteContada == memo.font) return coluna.cabem;
+    // The widest characters of the fonts that the pages use.
+    constexpr std::string_view Largos[]{"@", "W", "M", "—"};
+    int cabem = std::numeric_limits<int>::max();
+    for (const auto largo : Largos) {
+        int dentro = 0, fora = 1;
+        const auto cabe = [&](int quantos) {
+            std::string linha;
+            for (int i = 0; i < quantos; ++i) linha += largo;
+            return FReport.WrapText(linha, memo).size() == 1;
+        };
+        // No page is as wide as a thousand characters.
+        while (fora < 1024 && cabe(fora)) dentro = std::exchange(fora, fora * 2);
+        while (fora - dentro > 1) (cabe((dentro + fora) / 2) ? dentro : fora) = (dentro + fora) / 2;
+        cabem = std::min(cabem, dentro);
+    }
+    coluna.larguraContada = memo.width;
+    coluna.fonteContada = memo.font;
+    return coluna.cabem = cabem;
 }
 
 TnStringArray TLinhaQuebrada::Partes(const TColunaDaBanda& coluna, std::string_view texto) const {

@@ -40,8 +40,13 @@ public:
     /// they do not fit on this one.
     void Imprimir(std::initializer_list<std::string_view> textos) const;
     void Imprimir(std::string_view texto) const { Imprimir({texto}); }
-    /// How many lines the line takes: the bands that Imprimir prints, or where a memo wraps the text, its lines.
+    /// How many lines of the page the line takes: the bands that Imprimir prints, or where a text is left whole, the lines that its
+    /// memo wraps it into, each counted as a band.
     std::size_t Bandas(std::initializer_list<std::string_view> textos) const;
+    /// The same as the room that a fit asks for.
+    TSectionQtd Espaco(std::initializer_list<std::string_view> textos) const {
+        return {FSection, static_cast<int>(Bandas(textos))};
+    }
 
 private:
     struct TColunaDaBanda {
@@ -54,6 +59,11 @@ private:
         mutable int ultimaLargura = -1;
         mutable TFont ultimaFonte{};
         mutable TnStringArray ultimasLinhas{};
+        /// How many characters, of the widest, fit a line of the object, as wide and in the font that it had when they were
+        /// counted.
+        mutable int cabem = 0;
+        mutable int larguraContada = -1;
+        mutable TFont fonteContada{};
     };
     /// Whether the text takes more than one band, or may.
     bool Corta(const TColunaDaBanda& coluna, std::string_view texto) const;
@@ -64,6 +74,10 @@ private:
     TnStringArray Partes(const TColunaDaBanda& coluna, std::string_view texto) const;
     /// The text wrapped as its object wraps it.
     const TnStringArray& Linhas(const TColunaDaBanda& coluna, std::string_view texto) const;
+    /// Whether the text may take more than one line of its object: whether it breaks, or holds more characters than surely fit.
+    bool PodeQuebrar(const TColunaDaBanda& coluna, std::string_view texto) const;
+    /// How many characters of any text surely fit a line of the object: as many as of the widest.
+    int Cabem(const TColunaDaBanda& coluna) const;
 
     TnrwReport& FReport;
     int FSection;

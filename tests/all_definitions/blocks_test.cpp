@@ -285,8 +285,8 @@ TnStringArray OpenedTails(const std::vector<standin::Page>& pages, const BandKin
 /// The reports whose pages can still open with a total, a day's, an account's or a group's, its lines on the page before. Each
 /// leaves this list when it is mended.
 bool TotalMayOpenAPage(std::string_view report) {
-    static const std::set<std::string, std::less<>> reports{
-        "rlBudgetActualCompare", "rlBudgetActualPeriod", "rlBudgetActualPeriodMgmt", "rlCostCenterLedger", "rlJournal", "rlLedger"};
+    static const std::set<std::string, std::less<>> reports{"rlBudgetActualCompare", "rlBudgetActualPeriod",
+                                                            "rlBudgetActualPeriodMgmt"};
     return reports.contains(report);
 }
 

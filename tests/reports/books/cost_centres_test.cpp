@@ -1,4 +1,5 @@
 // The cost-centre journal and ledger.
+#include <algorithm>
 #include <sstream>
 
 #include "standin/adapters/csv.h"
@@ -76,8 +77,8 @@ TEST(CostCentreJournal, AFullPageClosesItsFrameAndTheNextContinuesTheDay) {
     }
 }
 
-// Wherever the page ends, a centre's and a day's headings have the first entry under them on their page: on paper, where the report
-// cuts the texts into bands, the whole entry, and in text, where a memo's further lines flow over pages, its first line.
+// Wherever the page ends, a centre's and a day's headings have the whole first entry under them on their page: on paper, where the
+// report cuts the texts into bands, and in text, where a memo wraps them.
 TEST(CostCentreJournal, AHeadingKeepsTheWholeEntryUnderItOnItsPage) {
     constexpr int kGroup = 9, kDate = 10, kLine = 12;
     const std::string shares = R"(
@@ -95,7 +96,8 @@ TEST(CostCentreJournal, AHeadingKeepsTheWholeEntryUnderItOnItsPage) {
             ASSERT_NE(date, lines.end());
             const auto entry =
                 std::ranges::find_if(std::next(date), lines.end(), [](const auto& line) { return line.band != kLine; });
-            for (auto line = std::next(date); line != (*grafico == '1' ? entry : std::next(date, 2)); ++line)
+            ASSERT_GT(std::distance(std::next(date), entry), 1) << grafico;
+            for (auto line = std::next(date); line != entry; ++line)
                 EXPECT_EQ(line->page, date->page) << grafico << ", " << sales << " sales: " << line->Text();
         }
 }
@@ -209,6 +211,34 @@ TEST(CostCentreLedger, RepeatsTheGroupOnAPageThatStartsAmongItsEntries) {
         PrintQuarter("rlCostCenterLedger", {{"pContaCtb", "31"}, {"pAssinSocio", "1"}}, SharedSales(48) + kSigners);
     EXPECT_EQ(signedApart.Find("Bruno").page, 2);
     EXPECT_FALSE(signedApart.Has("Continuação..."));
+}
+
+// A block's last entry keeps on its page, every line of it, the total and the balances that close the block after it, by
+// sub-group or by day, on paper and in text. The sales before it move the page's end over it.
+TEST(CostCentreLedger, ABlocksClosingTakesItsLastEntryAlong) {
+    const std::string last = Entries("(900, '2024-02-29', 1, 11, 31, 5, '" + kLongText + "')");
+    for (const char* grafico : {"0", "1"})
+        for (const char* totais : {"1", "2"}) {
+            int pages = 0;
+            for (int sales = 40; sales < 110; ++sales) {
+                const auto printout = PrintQuarter("rlCostCenterLedger",
+                                                   {{"pContaCtb", "31"},
+                                                    {"pGrafico", grafico},
+                                                    {"pTotalDebCred", totais},
+                                                    {"pDataInicial", "01/02/2024"},
+                                                    {"pDataFinal", "29/02/2024"}},
+                                                   last + SharedSales(sales));
+                const auto lines = printout.Lines({kEntry, kTotal, kBalance});
+                const auto first = std::ranges::find_if(lines, [](const auto& line) {
+                    return std::ranges::any_of(line.cells, [](const auto& cell) { return cell.find("Pagamento") != cell.npos; });
+                });
+                ASSERT_NE(first, lines.end());
+                for (auto line = first; line != lines.end(); ++line)
+                    EXPECT_EQ(line->page, first->page) << grafico << ", " << totais << ", " << sales << " sales: " << line->Text();
+                pages = std::max(pages, lines.back().page);
+            }
+            EXPECT_GT(pages, 1);
+        }
 }
 
 TEST(CostCentreLedger, IsSignedByTheAccountantChosen) {

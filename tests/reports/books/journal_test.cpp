@@ -190,23 +190,32 @@ TEST(Journal, WrapsALongNarrativeAndExportsItWhole) {
 }
 
 // The day's total keeps the day's last line on its page, all of it: a narrative that takes several bands, or the folded cash line
-// of an account that ends the day. The entries before it move the page's end over it.
+// of an account that ends the day, in either model. The entries before it move the page's end over it.
 TEST(Journal, TheDaysTotalTakesTheDaysLastLineAlong) {
+    const std::string longText = Entries("(900, '2024-02-01', 1, 12, 31, 5, '" + kLongText + "')");
     const struct {
         const char* what;
+        ParamValues params;
+        int line;
         std::string last;
-    } cases[] = {{"a long narrative", Entries("(900, '2024-02-01', 1, 12, 31, 5, '" + kLongText + "')")},
-                 {"a folded cash line", Entries("(900, '2024-02-01', 1, 12, 11, 5, 'x')") + kFoldCash}};
-    for (const auto& [what, last] : cases) {
+    } cases[] = {{"a long narrative", {}, kLine, longText},
+                 {"a folded cash line", {}, kLine, Entries("(900, '2024-02-01', 1, 12, 11, 5, 'x')") + kFoldCash},
+                 {"the simplified model's long narrative", {{"pModelo", "2"}}, kCodesLine, longText},
+                 {"the simplified model's short one",
+                  {{"pModelo", "2"}},
+                  kCodesLine,
+                  Entries("(900, '2024-02-01', 1, 12, 31, 5, 'Pagamento')")}};
+    for (const auto& [what, params, band, last] : cases) {
         for (int entries = 30; entries < 90; ++entries) {
             std::string rows;
             for (int entry = 0; entry < entries; ++entry)
                 rows += (entry ? ", (" : "(") + std::to_string(100 + entry) + ", '2024-02-01', 1, 12, 31, 1, 'Depósito')";
-            const auto printout = PrintQuarter("rlJournal", kFebruary, Entries(rows) + last);
-            const auto lines = printout.Lines({kLine, kDayTotal});
-            // Both last lines tell "Pagamento": the first of the narrative's bands, or the folded credit of Caixa.
-            const auto first = std::ranges::find_if(lines | std::views::reverse,
-                                                    [](const auto& line) { return line.cells.front().starts_with("Pagamento"); });
+            const auto printout = PrintQuarter("rlJournal", Over(kFebruary, params), Entries(rows) + last);
+            const auto lines = printout.Lines({band, kDayTotal});
+            // The last lines tell "Pagamento": the first of the narrative's bands, or the folded credit of Caixa.
+            const auto first = std::ranges::find_if(lines | std::views::reverse, [](const auto& line) {
+                return std::ranges::any_of(line.cells, [](const auto& cell) { return cell.starts_with("Pagamento"); });
+            });
             ASSERT_TRUE(first != lines.rend() && lines.back().band == kDayTotal) << what;
             EXPECT_EQ(first->page, lines.back().page) << what << ", " << entries << " entries before";
         }

@@ -1,5 +1,7 @@
 // The lines, balances and totals of the ledger, and its export.
+#include <functional>
 #include <map>
+#include <ranges>
 #include <sstream>
 
 #include "standin/adapters/csv.h"
@@ -111,6 +113,8 @@ TEST(Ledger, InAnotherCurrencyAnInitialLoadInsideThePeriodTiesToo) {
 }
 
 // Caixa opens with 3.000,00 and has, besides 500,50 on 20/01 and -200,00 on 10/03, 10,00 on 20/01 and 5,00 on 25/01.
+const ParamValues kFebruary{{"pDataInicial", "01/02/2024"}, {"pDataFinal", "29/02/2024"}};
+
 const std::string kMoreCash = Entries("(21, '2024-01-20', 2, 11, 31, 10, 'x'), (22, '2024-01-25', 1, 11, 31, 5, 'y')");
 
 TEST(Ledger, TotalsDaysOrMonths) {
@@ -163,6 +167,49 @@ TEST(Ledger, WrapsALongNarrativeAndExportsItWhole) {
     EXPECT_THAT(printout.Find("anual").cells, SizeIs(1));
     EXPECT_THAT(printout.Exported({"DATALCTO", "HISTORICO", "CONTRAPARTIDA", "SEQUENCIA", "DEBITO", "SALDO"}),
                 Contains("31/03/2024|" + kLongText + "|18|10|100|100,00D"));
+}
+
+// The account's total keeps the account's last line on its page, every line of it: a narrative that the book cuts into bands, or
+// that the memo wraps, where the layout is not graphic or where the columns shown narrow it, and the folded cash line. The lines
+// before it move the page's end over it.
+TEST(Ledger, TheAccountsTotalTakesItsLastLineAlong) {
+    const auto last = [](const std::string& text) { return Entries("(900, '2024-02-29', 1, 11, 31, 5, '" + text + "')"); };
+    // As many folded lines: a day and branch of February each, debits first.
+    const auto folded = [](int count) {
+        std::string rows;
+        for (int line = 0; line < count; ++line)
+            rows += (line ? ", (" : "(") + std::to_string(100 + line) + ", '2024-02-" + (line % 28 < 9 ? "0" : "") +
+                    std::to_string(1 + line % 28) + "', " + std::to_string(1 + line / 28 % 2) +
+                    (line < 56 ? ", 11, 31" : ", 12, 11") + ", 5, 'x')";
+        return Entries(rows) + kFoldCash;
+    };
+    const struct {
+        const char* what;
+        ParamValues params;
+        std::function<std::string(int)> changes;
+    } cases[] = {
+        {"a long narrative", {}, [&](int lines) { return Sales(lines) + last(kLongText); }},
+        {"a long narrative in a plain layout",
+         {{"pImprimirGrafico", "0"}},
+         [&](int lines) { return Sales(lines) + last(kLongText); }},
+        {"a short narrative that the columns shown narrow",
+         {},
+         [&](int lines) { return Sales(lines) + last("Pagamento de NF-e 14440 a Metalúrgica Três Pontes"); }},
+        {"a folded cash line", {}, [&](int lines) { return folded(lines) + Entries("(900, '2024-02-29', 1, 12, 11, 5, 'x')"); }}};
+    for (const auto& [what, params, changes] : cases) {
+        int pages = 0;
+        for (int lines = 30; lines < 100; ++lines) {
+            const auto printout = PrintQuarter("rlLedger", Over(Over(kFebruary, {{"pContaCtb", "11"}}), params), changes(lines));
+            const auto printed = printout.Lines({kLine});
+            const auto first = std::ranges::find_if(printed | std::views::reverse, [](const auto& line) {
+                return std::ranges::any_of(line.cells, [](const auto& cell) { return cell.starts_with("Pagamento"); });
+            });
+            ASSERT_TRUE(first != printed.rend() && std::ranges::count(printed.back().cells, "Totais da conta") == 1) << what;
+            EXPECT_EQ(first->page, printed.back().page) << what << ", " << lines << " lines before";
+            pages = std::max(pages, printed.back().page);
+        }
+        EXPECT_GT(pages, 1) << what;
+    }
 }
 
 TEST(Ledger, RepeatsTheAccountOnANewPage) {
