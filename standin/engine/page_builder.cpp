@@ -253,8 +253,10 @@ int PageBuilder::FurtherHeight(Band& band) {
             continue;
         }
         if (measured.lines.size() < 2) continue;
-        rows.resize(std::max(rows.size(), measured.lines.size() - 1), AlturaLinha);
-        if (element.holdsProse) std::fill_n(rows.begin(), measured.lines.size() - 1, ProseRowHeight(band, element));
+        // Prose may go on over the page, as a statement's notes do, but not leave its first line alone at the page's foot.
+        const std::size_t kept = element.holdsProse ? 1 : measured.lines.size() - 1;
+        rows.resize(std::max(rows.size(), kept), AlturaLinha);
+        if (element.holdsProse) std::fill_n(rows.begin(), kept, ProseRowHeight(band, element));
     }
     return std::accumulate(rows.begin(), rows.end(), 0);
 }

@@ -34,7 +34,8 @@ public:
     [[nodiscard]] std::vector<MemoRow> Draw(Band& band, int top);
     /// Draws a further line, and carries the band's vertical rules on beside it.
     void Draw(const Band& band, const MemoRow& row, int top);
-    /// How high the further lines are that the band's memos would take, drawn now.
+    /// How high the further lines are that the band's memos would take, drawn now, and that go with the band's first line: all of
+    /// them, but of prose only the second line.
     int FurtherHeight(Band& band);
 
 private:

@@ -149,6 +149,20 @@ TEST_F(Paging, AMemosFurtherLinesGoToTheNextPageWithItsFirst) {
     EXPECT_THAT(Pages(), ElementsAre("1:p1 8:x 8:y", "1:p2 8:a 8:b 8:c 8:d", "1:p3 8:e 8:f 8:g 8:h"));
 }
 
+TEST_F(Paging, ProseFlowsOverThePageButDoesNotLeaveItsFirstLineAloneAtItsFoot) {
+    // A memo without a text of its own holds what the report writes in it.
+    definition.bands[8] = {16, {{.kind = Kind::Memo, .name = "Nota", .box = {30, 0, 700, 16}}}};
+    definition.bands.erase(50);
+    Print([&](TnrwReport& report) {
+        SetLinesPerPage(report, 5);
+        for (const char* text : {"x", "y", "a\nb\nc", "d", "e", "f\ng"}) {
+            report.TextByName("Nota")->caption = text;
+            report.RepPrintSection(8);
+        }
+    });
+    EXPECT_THAT(Pages(), ElementsAre("1:p1 8:x 8:y 8:a 8:b", "1:p2 8:c 8:d 8:e", "1:p3 8:f 8:g"));
+}
+
 TEST_F(Paging, TheFitQuestionsOfABandsHandlersThatNameItCountItsFurtherLines) {
     // As a book does, that carries a balance to the next page: its line must leave room for the balance.
     definition.bands = {{1, Line("p[cabPagina]")},
