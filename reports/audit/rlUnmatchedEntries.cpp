@@ -173,9 +173,14 @@ private:
         }
 
         TMontantes listados;
-        for (const TQuebra conta{partida.cds, {partida.CONTACTB}}; conta.Continua(); partida.cds.Next()) {
+        for (const TQuebra conta{partida.cds, {partida.CONTACTB}}; conta.Continua();) {
             if (FSelecao.empty()) InformarProgresso(FReport, partida.cds);
-            listados += ImprimirPartida(partida);
+            const auto [montantes, historico] = PrepararPartida(partida);
+            partida.cds.Next();
+            // The account's last line keeps its total under it, with every line that its narrative takes.
+            if (!conta.Continua()) ManterJuntas(FReport, {{scPartida, LinhasDoHistorico(historico)}, {scTotais}});
+            FReport.RepPrintSection(scPartida);
+            listados += montantes;
         }
 
         FParams.SetValues("pTotalDebito", FormatarValor(listados.debito));
@@ -193,8 +198,13 @@ private:
         FReport.RepPrintSection(scConta);
     }
 
-    /// Answers what the leg adds to the totals.
-    TMontantes ImprimirPartida(const TMapPartida& partida) {
+    int LinhasDoHistorico(const std::string& historico) const {
+        const auto* objeto = FReport.TextByName("etqHistorico");
+        return objeto ? static_cast<int>(FReport.WrapText(historico, *objeto).size()) : 1;
+    }
+
+    /// Fills the leg's line, and answers what it adds to the totals and its narrative.
+    std::pair<TMontantes, std::string> PrepararPartida(const TMapPartida& partida) {
         const bool debito = partida.ORIGEM.AsString() == Debito.letra;
         const double valor = partida.VALORLCTOCTB.AsFloat();
         FParams.SetValues("pData", partida.DATALCTOCTB.AsDate());
@@ -203,9 +213,9 @@ private:
         FParams.SetValues("pDebito", debito ? FormatarValor(valor) : "");
         FParams.SetValues("pCredito", debito ? "" : FormatarValor(valor));
         FParams.SetValues("pEstab", partida.APELIDOESTAB.Value());
-        FParams.SetValues("pHistorico", MontarHist(partida.DESCRHISTCTB.AsString(), partida.COMPLHIST.AsString()));
-        FReport.RepPrintSection(scPartida);
-        return debito ? TMontantes{.debito = valor} : TMontantes{.credito = valor};
+        auto historico = MontarHist(partida.DESCRHISTCTB.AsString(), partida.COMPLHIST.AsString());
+        FParams.SetValues("pHistorico", historico);
+        return {debito ? TMontantes{.debito = valor} : TMontantes{.credito = valor}, std::move(historico)};
     }
 
     TnrwReport& FReport;

@@ -39,7 +39,7 @@ const char* Tipo(std::string_view saldo) { return saldo.find('D') != saldo.npos 
 std::string TBloco::SaldoImpresso() const { return FormatFloat(MascaraNatureza(natureza), RoundValor(saldo)); }
 
 // Every part is built from the arguments, none from another member but the export's columns.
-TLinhasRazaoGer::TLinhasRazaoGer(TnrwReport& report)
+TLinhasRazaoGer::TLinhasRazaoGer(TnrwReport& report, std::function<void(int section, int bandas)> manterJuntas)
     : FReport{report},
       FParams{report.GetParams()},
       FGrafico{report.GetParams().Flag("pGrafico")},
@@ -58,7 +58,8 @@ TLinhasRazaoGer::TLinhasRazaoGer(TnrwReport& report)
              {.grafico = report.GetParams().Flag("pGrafico"),
               .section = scLinha,
               .colunas = {{.variavel = "R2A", .objeto = "Memorando1", .limite = 50}},
-              .soNaPrimeira = {"R1A", "R3A", "R4A", "R5A", "R6A", "R7A", "R13A"}}},
+              .soNaPrimeira = {"R1A", "R3A", "R4A", "R5A", "R6A", "R7A", "R13A"},
+              .manterJuntas = std::move(manterJuntas)}},
       FExportacao{report, CamposExportacao(report.GetParams().Inteiro("pTipoMesclarPlano") == mpCentrosComContas)} {
     ConfigurarLayout();
 }

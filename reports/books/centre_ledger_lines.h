@@ -1,6 +1,7 @@
 // The lines of the cost-centre ledger as they print and as they are exported: entries, totals and balances.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -69,8 +70,9 @@ struct TLinhaSaldo {
 
 class TLinhasRazaoGer {
 public:
-    /// Lays the columns out, and leaves the export in the main dataset when it goes.
-    explicit TLinhasRazaoGer(TnrwReport& report);
+    /// Lays the columns out, and leaves the export in the main dataset when it goes. `manterJuntas` ends the page, as the report
+    /// ends its pages, unless the bands of a line fit on it together.
+    TLinhasRazaoGer(TnrwReport& report, std::function<void(int section, int bandas)> manterJuntas);
 
     void IniciarEmpresa(TCodigo empresa) { FEmpresa = empresa; }
 

@@ -70,7 +70,14 @@ void AlinharDataDoTotal(TnrwReport& report, bool porData) {
     total->alignment = coluna->alignment;
 }
 
+const THistorico& Historico(const TOpcoesDiario& opcoes) {
+    const auto& geometria = opcoes.grafico ? Grafica : Texto;
+    return opcoes.comDescricoes ? geometria.descricoes : geometria.codigos;
+}
+
 }  // namespace
+
+const char* HistoricoSimplificado(const TOpcoesDiario& opcoes) { return Historico(opcoes).objeto; }
 
 void AjustarEtiquetas(TnrwReport& report, const TOpcoesDiario& opcoes, TCodigo empresa) {
     const bool comFilial = ContarFiliais(empresa) != 1;
@@ -80,7 +87,7 @@ void AjustarEtiquetas(TnrwReport& report, const TOpcoesDiario& opcoes, TCodigo e
                    comFilial);
 
     if (opcoes.modelo != mdDetalhado) {
-        const auto& historico = opcoes.comDescricoes ? geometria.descricoes : geometria.codigos;
+        const auto& historico = Historico(opcoes);
         return AlargarObjetos(report, {historico.objeto}, comFilial ? historico.comFilial : historico.semFilial);
     }
 

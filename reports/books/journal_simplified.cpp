@@ -1,9 +1,12 @@
 // The simplified journal: each entry with both its accounts, by day. Only the graphic layout has day totals.
+#include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "frame/amounts.h"
 #include "frame/paging.h"
 #include "host/format.h"
+#include "journal_columns.h"
 #include "journal_models.h"
 #include "wrapped_line.h"
 
@@ -24,14 +27,16 @@ public:
           R2{paginas.Report().GetParams()["R2"]},
           R4{paginas.Report().GetParams()["R4"]},
           R10{paginas.Report().GetParams()["R10"]},
-          FLinha{paginas.Report(),
-                 {.grafico = paginas.Opcoes().grafico,
-                  .section = paginas.Opcoes().comDescricoes ? scLinhaDescricoes : scLinhaCodigos,
-                  .colunas = {{.variavel = "R3",
-                               .objeto = paginas.Opcoes().comDescricoes ? "Etiqueta41" : "Etiqueta18",
-                               .limite = paginas.Opcoes().comDescricoes ? 33 : 68}},
-                  .soNaPrimeira = {"R1", "R2"},
-                  .soNaUltima = {"R4", "R10"}}},
+          FLinha{
+              paginas.Report(),
+              {.grafico = paginas.Opcoes().grafico,
+               .section = paginas.Opcoes().comDescricoes ? scLinhaDescricoes : scLinhaCodigos,
+               .colunas = {{.variavel = "R3",
+                            .objeto = HistoricoSimplificado(paginas.Opcoes()),
+                            .limite = paginas.Opcoes().comDescricoes ? 33 : 68}},
+               .soNaPrimeira = {"R1", "R2"},
+               .soNaUltima = {"R4", "R10"},
+               .manterJuntas = [&livro = paginas.Livro()](int section, int bandas) { livro.ManterBandasJuntas(section, bandas); }}},
           FLancamentos{paginas.Report(), livro} {
         if (FOpcoes.comDescricoes) FPlano.emplace(livro.empresa.codigo, FOpcoes.idioma);
     }
@@ -51,10 +56,10 @@ private:
     void ImprimirDia(bool exportarTitulo) {
         const TData dia = FLancamentos.Data();
         const auto data = DateToStr(dia);
+        const auto primeiro = FLancamentos.Proximo();
         R1.SetValue(data);
-        auto lancamento = FLancamentos.Proximo();
-        // The heading keeps the first line, every band of it, and the day's total too when that line is the day's last.
-        const TSectionQtd primeira = FLinha.Espaco({lancamento.historico});
+        // The heading keeps the first entry, every line of it, and the day's total too when that entry is the day's last.
+        const TSectionQtd primeira{SectionLinha(), Linhas(primeiro)};
         if (ComTotal(dia))
             FPaginas.Livro().ManterJuntas(scDia, {{scDia}, primeira, {scTotalDia}});
         else
@@ -64,11 +69,11 @@ private:
 
         FParams.SetValues("C1", data);
         FPaginas.SetContinuacao(true);
-        ImprimirLancamento(lancamento);
-        double total = lancamento.valor;
+        ImprimirLancamento(primeiro);
+        double total = primeiro.valor;
         while (!FLancamentos.Cancelado() && FLancamentos.RestaNoDia(dia)) {
-            lancamento = FLancamentos.Proximo();
-            if (ComTotal(dia)) FPaginas.ManterComOTotalDoDia(FLinha.Espaco({lancamento.historico}));
+            const auto lancamento = FLancamentos.Proximo();
+            if (ComTotal(dia)) FPaginas.ManterComOTotalDoDia({SectionLinha(), Linhas(lancamento)});
             ImprimirLancamento(lancamento);
             total += lancamento.valor;
         }
@@ -86,6 +91,19 @@ private:
                 FPaginas.Livro().TerminarPagina();
         }
     }
+
+    /// How many lines an entry takes: those of its narrative, or of an account where a memo wraps it, as the text layout's do.
+    int Linhas(const TLancamento& lancamento) {
+        std::size_t linhas = FLinha.Bandas({lancamento.historico});
+        if (!FOpcoes.comDescricoes) return static_cast<int>(linhas);
+        for (const auto& [nome, conta] :
+             {std::pair{"EtqContaDebitoD13", lancamento.contaDebito}, std::pair{"EtqContaCreditoD13", lancamento.contaCredito}})
+            if (const auto* memo = dynamic_cast<const TnpqMemo*>(FReport.TextByName(nome)))
+                linhas = std::max(linhas, FReport.WrapText(Conta(conta), *memo).size());
+        return static_cast<int>(linhas);
+    }
+
+    int SectionLinha() const { return FOpcoes.comDescricoes ? scLinhaDescricoes : scLinhaCodigos; }
 
     /// Whether the line just read is the day's last, and the day's total follows it.
     bool ComTotal(TData dia) const { return FOpcoes.grafico && !FLancamentos.RestaNoDia(dia); }

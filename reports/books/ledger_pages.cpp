@@ -117,7 +117,9 @@ TPaginasRazao::TPaginasRazao(TnrwReport& report, bool grafico, const TOpcoesCabe
              {.grafico = grafico,
               .section = scLinha,
               .colunas = {{.variavel = "R2", .objeto = "ValorHistorico", .limite = 50}},
-              .soNaPrimeira = {"R1", "R3", "R4", "R5", "R6", "R7", "R8", "R10"}}},
+              .soNaPrimeira = {"R1", "R3", "R4", "R5", "R6", "R7", "R8", "R10"},
+              // Asked only while the book prints.
+              .manterJuntas = [this](int section, int bandas) { FLivro.ManterBandasJuntas(section, bandas); }}},
       FLivro{report, FormaDoRazao(report.GetParams(), cabecalho, grafico), {.aposCabecalho = [this] {
                  if (FContinuacao) FReport.RepPrintSection(scContinuacao);
              }}} {

@@ -115,7 +115,7 @@ void TLivroLegal::AntesDaSection(int section) {
     if (FFechandoPagina || FEncerramento.Imprimindo()) return;
     LimitarCorpo(FReport, section, FForma.limiteCorpoPagina);
     FPaginacao.Zebrar(section);
-    if (!CabeFolga()) EncerrarPaginaCheia(section);
+    if (!CabeFolgaAbaixo(section)) EncerrarPaginaCheia(section);
 }
 
 // Every band but the last must leave the foot's room, as the before-section test asks before the last one prints; and all of them
@@ -142,6 +142,27 @@ void TLivroLegal::ManterJuntas(int section, std::span<const TSectionQtd> juntas)
 bool TLivroLegal::CabeFolga() const {
     return FEncerramento.TodasFolhas() ? FEncerramento.CabeRodape(FForma.folgas.rodape)
                                        : FReport.CanPrintSection(FForma.espacoMinimo);
+}
+
+// Asked before every band, so it takes no memory where the foot's room is a few bands.
+bool TLivroLegal::CabeFolgaAbaixo(int section) const {
+    // Named without room of its own, which the foot's room counts already: the engine adds the lines that its memos wrap into.
+    const TSectionQtd banda{section, 0};
+    if (FEncerramento.TodasFolhas()) {
+        TEspaco espaco = FForma.folgas.rodape;
+        espaco.push_back(banda);
+        return FEncerramento.CabeRodape(espaco);
+    }
+    const auto& folga = FForma.espacoMinimo;
+    std::array<TSectionQtd, 4> poucas{};
+    if (folga.size() >= poucas.size()) {
+        TEspaco espaco = folga;
+        espaco.push_back(banda);
+        return FReport.CanPrintSection(espaco);
+    }
+    std::ranges::copy(folga, poucas.begin());
+    poucas[folga.size()] = banda;
+    return FReport.CanPrintSection(std::span{poucas.begin(), folga.size() + 1});
 }
 
 bool TLivroLegal::CabeFolga(std::span<const TSectionQtd> acima) const {

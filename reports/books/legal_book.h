@@ -97,6 +97,8 @@ public:
     void ManterJuntas(int section, std::initializer_list<TSectionQtd> juntas) {
         ManterJuntas(section, std::span{juntas.begin(), juntas.size()});
     }
+    /// The same for a line that takes several bands of its section.
+    void ManterBandasJuntas(int section, int bandas) { ManterJuntas(section, {{section, bandas}}); }
     void ReiniciarZebra() { FPaginacao.SetCorZebra(clBranco); }
 
 private:
@@ -113,6 +115,8 @@ private:
     /// Whether the room that the foot of the page keeps free is left, after the bands `acima`. Without them it is asked before
     /// every band of a book.
     bool CabeFolga() const;
+    /// The same before the band prints, with the lines that it takes below its first.
+    bool CabeFolgaAbaixo(int section) const;
     bool CabeFolga(std::span<const TSectionQtd> acima) const;
     /// The page is full before `section`: it carries its balance, and with the term on every sheet it closes with that.
     void EncerrarPaginaCheia(int section);

@@ -40,13 +40,14 @@ public:
           FImpRelCadaFilial{FlagEstrito(report.GetParams(), "pImpRelCadaFilial")},
           R1{report.GetParams()["R1"]},
           R6{report.GetParams()["R6"]},
-          R7{report.GetParams()["R7"]},
           R14{report.GetParams()["R14"]},
           FLinha{report,
                  {.grafico = report.GetParams().Flag("pImprimirModoGrafico"),
                   .section = scLinha,
-                  .colunas = {{.variavel = "R5", .objeto = "Memorando1"}, {.variavel = "R4", .objeto = "Memorando2"}},
-                  .soNaPrimeira = {"R6", "R7", "R14"}}},
+                  .colunas = {{.variavel = "R5", .objeto = "Memorando1"},
+                              {.variavel = "R4", .objeto = "Memorando2"},
+                              {.variavel = "R7", .objeto = "Memorando3"}},
+                  .soNaPrimeira = {"R6", "R14"}}},
           FFonte{report},
           FCabecalho{report, LerOpcoesCabecalho(report.GetParams(), {}, {scCabecalho})},
           FPaginacao{report,
@@ -106,7 +107,7 @@ private:
         if (outroDia && FGrafico) cabecalhos.push_back({scAntesDaData});
         if (outroDia) cabecalhos.push_back({scData});
         const auto textos = Textos(linha);
-        FPaginacao.ManterJuntas(cabecalhos, scLinha, static_cast<int>(FLinha.Bandas({textos[0], textos[1]})));
+        FPaginacao.ManterJuntas(cabecalhos, scLinha, static_cast<int>(FLinha.Bandas({textos[0], textos[1], textos[2]})));
 
         if (outroGrupo) ImprimirGrupo(grupo);
         if (outroDia) ImprimirData(posicao.data);
@@ -134,16 +135,16 @@ private:
         return (FPorConta ? "Centro: " : "Conta: ") + outra.codigo.AsString() + " - " + outra.descricao.AsString();
     }
 
-    /// The texts that may wrap: the narrative, and a credit's other dimension.
-    std::array<std::string, 2> Textos(const TMapRazaoGer& linha) const {
-        return {Trim(linha.Historico.AsString()), linha.Lado() == ntCredora ? Contrapartida(linha) : ""};
+    /// The texts that may wrap: the narrative, and the other dimension in the column of the line's side.
+    std::array<std::string, 3> Textos(const TMapRazaoGer& linha) const {
+        const bool credito = linha.Lado() == ntCredora;
+        return {Trim(linha.Historico.AsString()), credito ? Contrapartida(linha) : "", credito ? "" : Contrapartida(linha)};
     }
 
-    void ImprimirLinha(const TMapRazaoGer& linha, const std::array<std::string, 2>& textos) {
+    void ImprimirLinha(const TMapRazaoGer& linha, const std::array<std::string, 3>& textos) {
         R6.SetValue(FormatarValor(linha.ValorLctoGer.AsFloat()));
-        R7.SetValue(linha.Lado() == ntDevedora ? Contrapartida(linha) : "");
         R14.SetValue((FPorConta ? linha.centro : linha.conta).classif.AsString());
-        FLinha.Imprimir({textos[0], textos[1]});
+        FLinha.Imprimir({textos[0], textos[1], textos[2]});
     }
 
     void IniciarPagina() {
@@ -166,7 +167,7 @@ private:
     const bool FPorConta;
     const bool FGrafico;
     const bool FImpRelCadaFilial;
-    TnpqParamItem &R1, &R6, &R7, &R14;
+    TnpqParamItem &R1, &R6, &R14;
     /// The narrative and the credit's caption may both wrap, each in its own column.
     const TLinhaQuebrada FLinha;
 

@@ -19,7 +19,8 @@ public:
           FParams{report.GetParams()},
           FGrafico{report.GetParams().Flag("pGrafico")},
           FAssinaturas{LerAssinaturas(report.GetParams(), {scAssinaturas, scMaisAssinaturas})},
-          FLinhas{report},
+          // Asked only while the report prints.
+          FLinhas{report, [this](int section, int bandas) { FPaginacao.ManterJuntas(section, bandas); }},
           FFonte{report, {"pCodigoMoeda", "pCodigoIdioma", "pListarSaldo"}},
           FCabecalho{report, LerOpcoesCabecalho(report.GetParams(), {}, {scCabecalho}, scTitulos)},
           FPaginacao{

@@ -7,32 +7,24 @@
 #include <string>
 #include <utility>
 
-TLinhaQuebrada::TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes) : FReport{report}, FSection{opcoes.section} {
-    for (const auto& coluna : opcoes.colunas) {
-        const auto* objeto = report.TextByName(coluna.objeto);
-        // A label shows a single line, whatever its text.
-        const auto* memo = dynamic_cast<const TnpqLabel*>(objeto) ? nullptr : objeto;
-        FColunas.push_back({&report.GetParams()[coluna.variavel], coluna.limite, opcoes.grafico ? objeto : nullptr, memo});
-    }
+#include "frame/paging.h"
+
+TLinhaQuebrada::TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes)
+    : FReport{report}, FSection{opcoes.section}, FCorta{opcoes.grafico}, FManterJuntas{opcoes.manterJuntas} {
+    for (const auto& coluna : opcoes.colunas)
+        FColunas.push_back({&report.GetParams()[coluna.variavel], coluna.limite, report.TextByName(coluna.objeto)});
     for (const auto nome : opcoes.soNaPrimeira) FSoNaPrimeira.push_back(&report.GetParams()[nome]);
     for (const auto nome : opcoes.soNaUltima) FSoNaUltima.push_back(&report.GetParams()[nome]);
 }
 
 std::size_t TLinhaQuebrada::Bandas(std::initializer_list<std::string_view> textos) const {
+    const auto texto = [&](std::size_t coluna) { return coluna < textos.size() ? textos.begin()[coluna] : std::string_view{}; };
+    // Measured as the memo wraps it, unless it is too short to wrap.
     std::size_t bandas = 1;
-    for (std::size_t coluna = 0; coluna < FColunas.size() && coluna < textos.size(); ++coluna) {
+    for (std::size_t coluna = 0; coluna < FColunas.size(); ++coluna) {
         const auto& daColuna = FColunas[coluna];
-        const auto texto = textos.begin()[coluna];
-        if ((!daColuna.objeto && !daColuna.memo) || texto.empty()) continue;
-        const bool quebra = texto.find('\n') != texto.npos;
-        // No text has more characters than bytes.
-        const auto longo = [&] { return std::ssize(texto) > daColuna.limite && Length(texto) > daColuna.limite; };
-        if (daColuna.objeto && (quebra || longo()))
-            bandas = std::max(bandas, FReport.WrapText(texto, *daColuna.objeto).size());
-        else if (daColuna.memo && !CabeInteiro(daColuna, texto))
-            // A text that the line leaves whole, even a short one in a column narrowed to make room for others, is wrapped by
-            // its memo.
-            bandas = std::max(bandas, FReport.WrapText(texto, *daColuna.memo).size());
+        if (!daColuna.objeto || !(FCorta || EhMemo(*daColuna.objeto)) || !PodeQuebrar(daColuna, texto(coluna))) continue;
+        bandas = std::max(bandas, Linhas(daColuna, texto(coluna)).size());
     }
     return bandas;
 }
@@ -54,6 +46,12 @@ void TLinhaQuebrada::Imprimir(std::initializer_list<std::string_view> textos) co
         bandas = std::max(bandas, partes.back().size());
     }
 
+    if (bandas > 1) {
+        if (FManterJuntas)
+            FManterJuntas(FSection, static_cast<int>(bandas));
+        else
+            ManterJuntas(FReport, {{FSection, static_cast<int>(bandas)}});
+    }
     TnStringArray adiados;
     if (bandas > 1)
         for (auto* item : FSoNaUltima) {
@@ -74,7 +72,11 @@ void TLinhaQuebrada::Imprimir(std::initializer_list<std::string_view> textos) co
     }
 }
 
-bool TLinhaQuebrada::Corta(const TColunaDaBanda& coluna, std::string_view texto) {
+bool TLinhaQuebrada::EhMemo(const TnpqText& objeto) { return dynamic_cast<const TnpqMemo*>(&objeto) != nullptr; }
+
+bool TLinhaQuebrada::Corta(const TColunaDaBanda& coluna, std::string_view texto) const { return FCorta && Longo(coluna, texto); }
+
+bool TLinhaQuebrada::Longo(const TColunaDaBanda& coluna, std::string_view texto) {
     // No text has more characters than bytes.
     const auto longo = [&] { return std::ssize(texto) > coluna.limite && Length(texto) > coluna.limite; };
     return coluna.objeto && (longo() || texto.find('\n') != texto.npos);
@@ -123,20 +125,22 @@ std::string EmUtf8(char32_t caractere) {
 
 }  // namespace
 
-bool TLinhaQuebrada::CabeInteiro(const TColunaDaBanda& coluna, std::string_view texto) const {
+bool TLinhaQuebrada::PodeQuebrar(const TColunaDaBanda& coluna, std::string_view texto) const {
+    if (texto.empty()) return false;
     const int cabem = Cabem(coluna);
-    // Most texts are of plain ASCII and as short as the line, which tells at once; a character takes no more than two bytes.
+    // Most texts are of plain ASCII and as short as the line, which tells at once; a character takes no more than two bytes. A line
+    // break, like any other control character, leaves the text to be measured.
     if (std::ssize(texto) <= cabem) {
-        if (SoAscii(texto)) return true;
+        if (SoAscii(texto)) return false;
     } else if (std::ssize(texto) > 2 * cabem)
-        return false;
+        return true;
     const auto caracteres = CaracteresAprendidos(texto);
-    return caracteres && *caracteres <= cabem;
+    return !caracteres || *caracteres > cabem;
 }
 
-// Counted again only when the memo is moved or changes its font.
+// Counted again only when the object is moved or changes its font.
 int TLinhaQuebrada::Cabem(const TColunaDaBanda& coluna) const {
-    const auto& memo = *coluna.memo;
+    const auto& memo = *coluna.objeto;
     if (coluna.larguraContada == memo.width && coluna.fonteContada == memo.font) return coluna.cabem;
     // As many of any text's characters fit as of its widest, which the memo's own font tells: each character is tried, on a line
     // of it alone and on one with blanks between, since a line of fixed columns breaks at a blank where it has fewer columns
@@ -166,7 +170,18 @@ int TLinhaQuebrada::Cabem(const TColunaDaBanda& coluna) const {
 }
 
 TnStringArray TLinhaQuebrada::Partes(const TColunaDaBanda& coluna, std::string_view texto) const {
-    auto partes = Corta(coluna, texto) ? FReport.WrapText(texto, *coluna.objeto) : TnStringArray{};
+    auto partes = Corta(coluna, texto) ? Linhas(coluna, texto) : TnStringArray{};
     if (partes.empty()) partes.emplace_back(texto);
     return partes;
+}
+
+const TnStringArray& TLinhaQuebrada::Linhas(const TColunaDaBanda& coluna, std::string_view texto) const {
+    const TnpqText& objeto = *coluna.objeto;
+    if (coluna.ultimoTexto != texto || coluna.ultimaLargura != objeto.width || !(coluna.ultimaFonte == objeto.font)) {
+        coluna.ultimasLinhas = FReport.WrapText(texto, objeto);
+        coluna.ultimoTexto = texto;
+        coluna.ultimaLargura = objeto.width;
+        coluna.ultimaFonte = objeto.font;
+    }
+    return coluna.ultimasLinhas;
 }

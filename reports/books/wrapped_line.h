@@ -1,6 +1,7 @@
 // A line whose texts take as many bands as they need, so that each is striped and tested for room like any other line.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -27,12 +28,16 @@ public:
         // still name them.
         std::vector<std::string_view> soNaPrimeira;
         std::vector<std::string_view> soNaUltima;
+        /// Ends the page unless this many bands of the section fit on it together, as the book ends its pages; without it, the
+        /// page ends plainly.
+        std::function<void(int section, int bandas)> manterJuntas;
     };
 
     TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes);
 
     /// Prints every band of the line, with a text for each column: each band shows the next part of every text, and a text that
-    /// has run out leaves its cell blank. The other parameters are filled before.
+    /// has run out leaves its cell blank. The other parameters are filled before. The bands go to the next page together when
+    /// they do not fit on this one.
     void Imprimir(std::initializer_list<std::string_view> textos) const;
     void Imprimir(std::string_view texto) const { Imprimir({texto}); }
     /// How many lines of the page the line takes: the bands that Imprimir prints, or where a text is left whole, the lines that its
@@ -47,25 +52,38 @@ private:
     struct TColunaDaBanda {
         TnpqParamItem* variavel;
         int limite;
-        /// Null when nothing is cut.
+        /// What shows the text, which measures it; null where the layout has none.
         const TnpqText* objeto;
-        /// The object that shows the text, which wraps it where the line does not cut it; null for a label, which does not.
-        const TnpqText* memo;
-        /// How many characters, of the widest, fit a line of the memo, as wide and in the font that it had when they were counted.
+        /// The text wrapped last, as the object was then, and its lines: a line's fit measures the text that it prints next.
+        mutable std::string ultimoTexto{};
+        mutable int ultimaLargura = -1;
+        mutable TFont ultimaFonte{};
+        mutable TnStringArray ultimasLinhas{};
+        /// How many characters, of the widest, fit a line of the object, as wide and in the font that it had when they were
+        /// counted.
         mutable int cabem = 0;
         mutable int larguraContada = -1;
-        mutable TFont fonteContada;
+        mutable TFont fonteContada{};
     };
     /// Whether the text takes more than one band, or may.
-    static bool Corta(const TColunaDaBanda& coluna, std::string_view texto);
+    bool Corta(const TColunaDaBanda& coluna, std::string_view texto) const;
+    /// Whether the text takes more than one line, or may.
+    static bool Longo(const TColunaDaBanda& coluna, std::string_view texto);
+    /// Of the objects that show a text, only a memo wraps it.
+    static bool EhMemo(const TnpqText& objeto);
     TnStringArray Partes(const TColunaDaBanda& coluna, std::string_view texto) const;
-    /// Whether the memo surely shows the text on one line, as the count of its characters tells without wrapping it.
-    bool CabeInteiro(const TColunaDaBanda& coluna, std::string_view texto) const;
-    /// How many characters of any text of ASCII and Latin-1 surely fit a line of the memo: as many as of the widest.
+    /// The text wrapped as its object wraps it.
+    const TnStringArray& Linhas(const TColunaDaBanda& coluna, std::string_view texto) const;
+    /// Whether the text may take more than one line of its object: whether it breaks, or holds more characters than surely fit.
+    bool PodeQuebrar(const TColunaDaBanda& coluna, std::string_view texto) const;
+    /// How many characters of any text of ASCII and Latin-1 surely fit a line of the object: as many as of the widest.
     int Cabem(const TColunaDaBanda& coluna) const;
 
     TnrwReport& FReport;
     int FSection;
+    /// Graphic layouts cut the texts into bands; in the others the memo wraps them.
+    bool FCorta;
+    std::function<void(int section, int bandas)> FManterJuntas;
     std::vector<TColunaDaBanda> FColunas;
     std::vector<TnpqParamItem*> FSoNaPrimeira;
     std::vector<TnpqParamItem*> FSoNaUltima;

@@ -82,6 +82,7 @@ TnpqObject& Layout::Add(int number, const ObjectDefinition& definition) {
                              .identifies = definition.identifies,
                              .holdsProse = isMemo && definition.text.empty()});
     Element& element = band.elements.back();
+    if (isMemo) band.memos.push_back(band.elements.size() - 1);
     for (const auto& condition : definition.when) element.when.push_back({&params_.Param(condition.param), condition});
     if (const auto& condition = definition.boldWhen) element.boldWhen = {&params_.Param(condition->param), *condition};
     TnpqObject& object = *element.object;
@@ -100,6 +101,10 @@ void Layout::Remove(const TnpqObject& object) {
     for (const auto& band : bands_) {
         std::erase(band->objects, address);
         std::erase_if(band->elements, [&](const Element& element) { return element.object.get() == address; });
+        band->memos.clear();
+        for (std::size_t index = 0; index < band->elements.size(); ++index)
+            if (const auto kind = band->elements[index].kind; kind == Kind::Memo || kind == Kind::RichMemo)
+                band->memos.push_back(index);
     }
 }
 

@@ -44,6 +44,8 @@ struct Band : TnpqSection {
     std::vector<Element> elements;
     /// The elements' objects, as reports walk them.
     std::vector<TnpqObject*> objects;
+    /// Where its memos are among its elements: they may wrap into further lines.
+    std::vector<std::size_t> memos;
 
     bool Exists() const { return height != 0 || !elements.empty(); }
 };

@@ -1,6 +1,7 @@
 #include "standin/engine/page_builder.h"
 
 #include <algorithm>
+#include <numeric>
 #include <span>
 
 #include "standin/core/conversions.h"
@@ -83,6 +84,7 @@ std::vector<MemoRow> PageBuilder::Draw(Band& band, int top) {
             case Kind::BarChart: DrawChart(static_cast<const TnpqGrafico&>(*element.object), top); break;
         }
     }
+    measuredBand_ = nullptr;
     return further;
 }
 
@@ -201,27 +203,95 @@ void PageBuilder::DrawTallLabel(const Element& element, const std::string& shown
         for (PageText& text : std::span{page_.texts}.subspan(before, texts_ - before)) text.wrapped = true;
 }
 
+void PageBuilder::ShowCaption(Element& element, std::string& shown) const {
+    const auto& memo = static_cast<const TnpqText&>(*element.object);
+    // In prose, "[R1]" is its author's own reference and must not turn into a line printed earlier.
+    if (element.holdsProse)
+        shown = memo.caption;
+    else
+        element.caption.Show(memo.caption, sources_, shown);
+}
+
+bool PageBuilder::FitMemo(Element& element, std::string& shown, std::optional<Extent>& extent, TnStringArray& lines) const {
+    const auto& memo = static_cast<const TnpqText&>(*element.object);
+    // Most hold one plain line that fits, often one that the report has already cut to fit.
+    if (!IsRichText(shown) && !SameText(memo.name, kNoteMemo))
+        if (const auto line = FittingLine(shown, memo.font, memo.width, medium_)) {
+            extent = line->extent;
+            shown.resize(line->text.size());
+            return true;
+        }
+    lines = MemoLines(element, shown, medium_);
+    return false;
+}
+
+int PageBuilder::FurtherHeight(Band& band) {
+    measuredBand_ = &band;
+    measuredMemos_ = 0;
+    std::vector<int> rows;
+    for (const std::size_t index : band.memos) {
+        Element& element = band.elements[index];
+        if (!element.IsDrawn()) continue;
+        if (measuredMemos_ == measured_.size()) measured_.emplace_back();
+        MeasuredMemo& measured = measured_[measuredMemos_++];
+        const auto& memo = static_cast<const TnpqText&>(*element.object);
+        measured.element = &element;
+        measured.width = memo.width;
+        measured.font = memo.font;
+        measured.extent.reset();
+        measured.lines.clear();
+        ShowCaption(element, measured.shown);
+        // Most take one line, which the drawing measures anyway.
+        if (medium_ == Medium::Text && FitsTextLineAsItStands(measured.shown, memo.width) && !IsRichText(measured.shown) &&
+            !SameText(memo.name, kNoteMemo)) {
+            --measuredMemos_;
+            continue;
+        }
+        fitted_ = measured.shown;
+        if (FitMemo(element, fitted_, measured.extent, measured.lines)) {
+            measured.fitted = fitted_.size();
+            continue;
+        }
+        if (measured.lines.size() < 2) continue;
+        // Prose may go on over the page, as a statement's notes do, but not leave its first line alone at the page's foot.
+        const std::size_t kept = element.holdsProse ? 1 : measured.lines.size() - 1;
+        rows.resize(std::max(rows.size(), kept), AlturaLinha);
+        if (element.holdsProse) std::fill_n(rows.begin(), kept, ProseRowHeight(band, element));
+    }
+    return std::accumulate(rows.begin(), rows.end(), 0);
+}
+
+PageBuilder::MeasuredMemo* PageBuilder::Measured(const Band& band, const Element& element) {
+    if (measuredBand_ != &band) return nullptr;
+    for (std::size_t index = 0; index < measuredMemos_; ++index)
+        if (measured_[index].element == &element) return &measured_[index];
+    return nullptr;
+}
+
+int PageBuilder::ProseRowHeight(const Band& band, const Element& element) {
+    // Prose keeps the spacing that the band gives its first line.
+    return std::max(band.height - element.object->top, AlturaLinha);
+}
+
 void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further) {
     const auto& memo = static_cast<const TnpqText&>(*element.object);
     std::string& shown = StartText().text;
     std::optional<Extent> extent;
     TnStringArray lines;
     try {
-        // In prose, "[R1]" is its author's own reference and must not turn into a line printed earlier.
-        if (element.holdsProse)
-            shown = memo.caption;
-        else
-            element.caption.Show(memo.caption, sources_, shown);
-        // Most hold one plain line that fits, often one that the report has already cut to fit.
-        if (!IsRichText(shown) && !SameText(memo.name, kNoteMemo))
-            if (const auto line = FittingLine(shown, memo.font, memo.width, medium_)) {
-                extent = line->extent;
-                shown.resize(line->text.size());
-            }
-        if (!extent) {
-            lines = MemoLines(element, shown, medium_);
-            shown = std::move(lines.front());
+        ShowCaption(element, shown);
+        // As it was measured for the room that the band takes, unless a handler has changed it since.
+        if (MeasuredMemo* measured = Measured(band, element);
+            measured && measured->shown == shown && measured->width == memo.width && measured->font == memo.font) {
+            extent = measured->extent;
+            if (extent)
+                shown.resize(measured->fitted);
+            else
+                lines = std::move(measured->lines);
+        } else {
+            FitMemo(element, shown, extent, lines);
         }
+        if (!extent) shown = std::move(lines.front());
     } catch (...) {
         DropText();
         throw;
@@ -237,8 +307,7 @@ void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vec
     box.height = AlturaLinha;
     further.resize(std::max(further.size(), lines.size() - 1));
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        // Prose keeps the spacing that the band gives its first line.
-        if (element.holdsProse) further[i - 1].height = std::max(band.height - memo.top, AlturaLinha);
+        if (element.holdsProse) further[i - 1].height = ProseRowHeight(band, element);
         if (IsBlank(lines[i])) continue;
         auto& texts = further[i - 1].texts;
         texts.push_back({.text = std::move(lines[i]), .box = box, .alignment = memo.alignment, .font = memo.font, .wrapped = true});

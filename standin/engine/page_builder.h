@@ -34,6 +34,9 @@ public:
     [[nodiscard]] std::vector<MemoRow> Draw(Band& band, int top);
     /// Draws a further line, and carries the band's vertical rules on beside it.
     void Draw(const Band& band, const MemoRow& row, int top);
+    /// How high the further lines are that the band's memos would take, drawn now, and that go with the band's first line: all of
+    /// them, but of prose only the second line.
+    int FurtherHeight(Band& band);
 
 private:
     void AddBand(const Band& band, int top, int height);
@@ -43,6 +46,23 @@ private:
     void DrawLabel(Element& element, int top);
     void DrawTallLabel(const Element& element, const std::string& shown, int top);
     void DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further);
+    void ShowCaption(Element& element, std::string& shown) const;
+    /// True, with its `extent`, when the memo's text `shown` fits on one line, which it then holds; else `lines` holds it
+    /// wrapped.
+    bool FitMemo(Element& element, std::string& shown, std::optional<Extent>& extent, TnStringArray& lines) const;
+    /// A memo as FurtherHeight found it, which the band's drawing takes where it shows the same text.
+    struct MeasuredMemo {
+        const Element* element = nullptr;
+        int width = 0;
+        TFont font;
+        std::string shown;
+        std::optional<Extent> extent;
+        /// Where it fits, the bytes of `shown` that its line keeps; else its lines.
+        std::size_t fitted = 0;
+        TnStringArray lines;
+    };
+    MeasuredMemo* Measured(const Band& band, const Element& element);
+    static int ProseRowHeight(const Band& band, const Element& element);
     void DrawShape(const TnpqShape& shape, int top);
     void DrawImage(const TnpqImage& image, int top);
     void DrawChart(const TnpqGrafico& chart, int top);
@@ -74,6 +94,11 @@ private:
     /// memory the next texts take over: each is overwritten where it lies, which costs far less than moving it.
     Page page_;
     std::size_t texts_ = 0;
+    /// The memos of the band that FurtherHeight measured last, until it is drawn; their memory is kept from band to band.
+    const Band* measuredBand_ = nullptr;
+    std::vector<MeasuredMemo> measured_;
+    std::size_t measuredMemos_ = 0;
+    std::string fitted_;
 };
 
 }  // namespace standin

@@ -36,16 +36,39 @@ void Pager::Print(int number) {
         StartPage();
         if (isHeader) return;
     }
+    // The band's further memo lines go with it to the next page where they do not fit below it, so that none opens a page
+    // without the band's first line; the fit questions of its handlers that name it count them too, so that a report that ends
+    // the page itself ends it before them. A band that is taller so than a page's body flows over pages a line at a time.
+    const int further = Together(band);
+    const ScopedValue pending{pending_, {number, further}};
     Raise(report_.OnBeforeSection, number);
-    if (MakeRoom(band.height) && isHeader) return;
+    if (MakeRoom(band.height + further) && isHeader) return;
 
     if (!isHeader) NoteLine();
-    for (const MemoRow& row : Draw(band)) {
+    const std::vector<MemoRow> rows = Draw(band);
+    int after = 0;
+    for (const MemoRow& row : rows) after += row.height;
+    for (const MemoRow& row : rows) {
+        after -= row.height;
+        // Each line's handlers ask for the lines after it, which already have their room where the band had.
+        if (further > 0) pending_.height = after;
         Raise(report_.OnBeforeSection, number);
         MakeRoom(row.height);
         Draw(band, row);
     }
     Raise(report_.OnAfterSection, number);
+}
+
+int Pager::Together(Band& band) {
+    if (band.memos.empty()) return 0;
+    int further = 0;
+    try {
+        further = builder_.FurtherHeight(band);
+    } catch (...) {
+        // A caption that cannot be shown fails where the band is drawn, after what the band draws before it.
+        return 0;
+    }
+    return band.height + further <= bodyRoom_ ? further : 0;
 }
 
 void Pager::DrawOnly(int number) {
@@ -56,7 +79,13 @@ void Pager::DrawOnly(int number) {
 
 bool Pager::Fits(std::span<const TSectionQtd> bands) const {
     std::int64_t height = 0;
-    for (const auto& [number, count] : bands) height += std::int64_t{layout_.Height(number)} * std::max(count, 0);
+    bool namesPending = false;
+    for (const auto& [number, count] : bands) {
+        height += std::int64_t{layout_.Height(number)} * std::max(count, 0);
+        namesPending = namesPending || number == pending_.band;
+    }
+    // The band that is printing takes its further lines too, where the question names it.
+    if (namesPending) height += pending_.height;
     return HasRoom(height);
 }
 
@@ -88,6 +117,7 @@ void Pager::OpenPage() {
     bottom_ = paper.height - kPageMargin;
     headerBands_ = 0;
     holdsLine_ = false;
+    bodyRoom_ = FooterTop() - top_;
     pageNumberText_.SetAsInteger(number);
     if (sheets_) sheets_->StartPage();
 }
@@ -99,11 +129,14 @@ void Pager::OpenBarePage() {
 
 void Pager::StartPage() {
     OpenPage();
-    const ScopedValue furniture{inFurniture_, true};
-    Raise(report_.OnBeforeSection, SectionCabecalhoPagina);
-    DrawWhole(layout_[SectionCabecalhoPagina]);
-    Raise(report_.OnAfterSection, SectionCabecalhoPagina);
+    {
+        const ScopedValue furniture{inFurniture_, true};
+        Raise(report_.OnBeforeSection, SectionCabecalhoPagina);
+        DrawWhole(layout_[SectionCabecalhoPagina]);
+        Raise(report_.OnAfterSection, SectionCabecalhoPagina);
+    }
     headerBands_ = builder_.Bands();
+    bodyRoom_ = FooterTop() - top_;
 }
 
 void Pager::ClosePage() {

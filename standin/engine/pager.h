@@ -45,6 +45,8 @@ private:
     void StartPage();
     /// Leaves a page open that takes this height; true when it had to start one.
     bool MakeRoom(int height);
+    /// The height of the further lines that go to the next page with the band, where it has memos that take them now.
+    int Together(Band& band);
     int FooterTop() const;
     bool HasRoom(std::int64_t height) const;
     void DrawWhole(Band& band);
@@ -71,6 +73,15 @@ private:
     /// Where the open page's bottom margin begins: a page keeps the paper it opened with, and the fit question asks this
     /// before most bands.
     int bottom_ = 0;
+    /// What the open page holds for its lines below its header.
+    int bodyRoom_ = 0;
+    /// The band that is printing, and the height of its further lines that a fit question naming it counts: a question asks for
+    /// a band's room, and that band takes those lines too.
+    struct Pending {
+        int band = SemSection;
+        int height = 0;
+    };
+    Pending pending_;
 };
 
 }  // namespace standin

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -263,6 +265,59 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
     return faults;
 }
 
+/// A sentence for each page whose first line below what dresses it and says what it goes on with is the further line of one that
+/// the page before began, which says nothing of whose it is: of the band that ended that page, without figures, and starting right
+/// of where most lines of that band start, in the column of a wrapped text.
+TnStringArray OpenedTails(const std::vector<standin::Page>& pages, const BandKinds& kinds) {
+    static const std::regex amount{R"(\d,\d\d)"};
+    // A line of a band of entries that names an account, a centre or a partner ("Conta: 403", "2003 - ") heads those below it.
+    static const std::regex names{R"(^[^|:]+: \d|^\d+ - )"};
+    struct Row {
+        int number = 0;
+        int left = std::numeric_limits<int>::max();
+        bool figures = false;
+        bool goesOn = false;
+        std::string text;
+    };
+    std::vector<std::vector<Row>> rows(pages.size());
+    std::map<int, std::map<int, int>> starts;
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        const auto& page = pages[index];
+        std::vector<Row> drawn(page.bands.size());
+        for (std::size_t band = 0; band < page.bands.size(); ++band) drawn[band].number = page.bands[band].number;
+        for (const auto& text : page.texts) {
+            Row& row = drawn[static_cast<std::size_t>(text.band)];
+            row.left = std::min(row.left, text.box.left);
+            row.figures = row.figures || std::regex_search(text.text, amount);
+            row.goesOn = row.goesOn || Holds(text.text, "Continuação...");
+            row.text += (row.text.empty() ? "" : "|") + text.text;
+        }
+        for (Row& row : drawn) {
+            if (row.text.empty() || row.goesOn || kinds.dressing.contains(row.number) || kinds.goingOn.contains(row.number))
+                continue;
+            ++starts[row.number][row.left];
+            rows[index].push_back(std::move(row));
+        }
+    }
+    std::set<int> withFigures;
+    for (const auto& page : rows)
+        for (const Row& row : page)
+            if (row.figures) withFigures.insert(row.number);
+    TnStringArray faults;
+    for (std::size_t index = 1; index < pages.size(); ++index) {
+        if (rows[index].empty() || rows[index - 1].empty()) continue;
+        const Row& first = rows[index].front();
+        if (first.number != rows[index - 1].back().number || first.figures || !withFigures.contains(first.number) ||
+            kinds.headings.contains(first.number) || std::regex_search(first.text, names))
+            continue;
+        const auto& lefts = starts[first.number];
+        const int usual = std::ranges::max_element(lefts, {}, [](const auto& left) { return left.second; })->first;
+        if (first.left > usual)
+            faults.push_back("page " + std::to_string(index + 1) + " opens with the rest of a line: " + first.text);
+    }
+    return faults;
+}
+
 }  // namespace
 
 /// Where the line spacing can be set, a run for each spacing up to three lines moves the page's end over every line of the sample,
@@ -289,6 +344,7 @@ TEST_P(Every, KeepsEachHeadingWithItsLinesAndNamesTheBlockThatAPageGoesOnWith) {
             const Result result = Try(trial, *books);
             TnStringArray faults = result.faults;
             std::ranges::move(PartedBlocks(result.pages, kinds), std::back_inserter(faults));
+            std::ranges::move(OpenedTails(result.pages, kinds), std::back_inserter(faults));
             for (std::size_t page = 0; page < result.pages.size(); ++page)
                 if (HoldsOnlyTotals(result.pages[page]))
                     faults.push_back("page " + std::to_string(page + 1) + " holds only totals");
@@ -296,6 +352,16 @@ TEST_P(Every, KeepsEachHeadingWithItsLinesAndNamesTheBlockThatAPageGoesOnWith) {
             return faults;
         });
     }
+    // The text output wraps at its own measure, which takes more lines than the paper's.
+    auto asText = PlainTrials();
+    for (Trial& trial : asText) trial.medium = standin::Medium::Text;
+    ExpectNoFaults(asText, [&](const Trial& trial) {
+        const Result result = Try(trial, support::Sample());
+        TnStringArray faults = result.faults;
+        std::ranges::move(OpenedTails(result.pages, kinds), std::back_inserter(faults));
+        if (!faults.empty()) faults.insert(faults.begin(), "(as text)");
+        return faults;
+    });
 }
 
 }  // namespace all_definitions

@@ -138,6 +138,50 @@ TEST_F(Paging, AMemoFlowsOverPagesWithTheTextItStartedWith) {
     EXPECT_EQ(after, 1);
 }
 
+TEST_F(Paging, AMemosFurtherLinesGoToTheNextPageWithItsFirst) {
+    definition.bands[8] = {16, {{.kind = Kind::Memo, .text = "[R1]", .box = {30, 0, 700, 16}}}};
+    definition.bands.erase(50);
+    Print([&](TnrwReport& report) {
+        SetLinesPerPage(report, 5);
+        for (const char* text : {"x", "y", "a\nb\nc", "d\ne\nf\ng\nh"}) Row(report, text);
+    });
+    // Taller than a page's body, a memo still flows over pages from where it starts.
+    EXPECT_THAT(Pages(), ElementsAre("1:p1 8:x 8:y", "1:p2 8:a 8:b 8:c 8:d", "1:p3 8:e 8:f 8:g 8:h"));
+}
+
+TEST_F(Paging, ProseFlowsOverThePageButDoesNotLeaveItsFirstLineAloneAtItsFoot) {
+    // A memo without a text of its own holds what the report writes in it.
+    definition.bands[8] = {16, {{.kind = Kind::Memo, .name = "Nota", .box = {30, 0, 700, 16}}}};
+    definition.bands.erase(50);
+    Print([&](TnrwReport& report) {
+        SetLinesPerPage(report, 5);
+        for (const char* text : {"x", "y", "a\nb\nc", "d", "e", "f\ng"}) {
+            report.TextByName("Nota")->caption = text;
+            report.RepPrintSection(8);
+        }
+    });
+    EXPECT_THAT(Pages(), ElementsAre("1:p1 8:x 8:y 8:a 8:b", "1:p2 8:c 8:d 8:e", "1:p3 8:f 8:g"));
+}
+
+TEST_F(Paging, TheFitQuestionsOfABandsHandlersThatNameItCountItsFurtherLines) {
+    // As a book does, that carries a balance to the next page: its line must leave room for the balance.
+    definition.bands = {{1, Line("p[cabPagina]")},
+                        {8, {16, {{.kind = Kind::Memo, .text = "[R1]", .box = {30, 0, 700, 16}}}}},
+                        {9, Line("carried")}};
+    Print([&](TnrwReport& report) {
+        SetLinesPerPage(report, 6);
+        report.OnBeforeSection = [&](int band) {
+            if (band != 8 || report.CanPrintSection({{8, 1}, {9, 1}})) return;
+            // A question that does not name the band asks for room above it, as the rule that closes a frame does.
+            EXPECT_TRUE(report.CanPrintSection(9));
+            report.RepPrintSection(9);
+            report.SetCSLIsPageEnd();
+        };
+        for (const char* text : {"x", "y", "z", "a\nb\nc", "d"}) Row(report, text);
+    });
+    EXPECT_THAT(Pages(), ElementsAre("1:p1 8:x 8:y 8:z 9:carried", "1:p2 8:a 8:b 8:c 8:d"));
+}
+
 TEST_F(Paging, ARunawayReportIsStopped) {
     const Body runaways[] = {
         [](TnrwReport& report) {
