@@ -66,6 +66,7 @@ void TBlocos::ImprimirContinuacao() {
     if (!Aberto(FGrupo) || FAbrindoGrupo) return;
     FLinhas.ImprimirTituloGrupo(FTituloGrupo, "Continuação...");
     FReport.RepPrintSection(scEspaco);
+    if (!FTituloSubgrupo.empty()) FLinhas.ImprimirContinuacaoSubgrupo(FTituloSubgrupo);
 }
 
 void TBlocos::IniciarGrupo() {
@@ -78,6 +79,7 @@ void TBlocos::IniciarGrupo() {
     }
     FGrupo = LerAbertura();
     FSubgrupo = {};
+    FTituloSubgrupo.clear();
     if (const auto saldo = SeListado(SaldoAnterior(FGrupo), FNivelGrupo)) FLinhas.ImprimirSaldo(*saldo, FGrupo);
     FReport.RepPrintSection(scEspaco);
     Avancar();
@@ -89,7 +91,9 @@ void TBlocos::IniciarSubgrupo() {
         FReport.RepPrintSection(scEspaco);
     }
     ManterComOPrimeiro(/*grupo=*/false);
-    FLinhas.ImprimirTituloSubgrupo(Trim(FLinha.Historico.AsString()));
+    const std::string titulo = Trim(FLinha.Historico.AsString());
+    FLinhas.ImprimirTituloSubgrupo(titulo);
+    FTituloSubgrupo = titulo;  // a page that the heading starts goes on with none
     FSubgrupo = LerAbertura();
     if (const auto saldo = SeListado(SaldoAnterior(FSubgrupo), FNivelSubgrupo)) FLinhas.ImprimirSaldo(*saldo, FGrupo, &FSubgrupo);
     Avancar();
@@ -173,6 +177,7 @@ void TBlocos::FecharSubgrupo() {
     ImprimirTotal();
     if (const auto saldo = SeListado(SaldoAtual(FSubgrupo, FUltimaData), FNivelSubgrupo))
         FLinhas.ImprimirSaldo(*saldo, FGrupo, &FSubgrupo);
+    FTituloSubgrupo.clear();  // what follows is the group's, or the next sub-group's
 }
 
 void TBlocos::FecharGrupo() {
@@ -183,6 +188,7 @@ void TBlocos::FecharGrupo() {
 void TBlocos::FecharUltimoGrupo() {
     ImprimirTotal();
     FLinhas.ImprimirSaldo(SaldoAtual(FSubgrupo, FUltimaData), FGrupo, &FSubgrupo);
+    FTituloSubgrupo.clear();
     EncerrarGrupo(SaldoAtual(FGrupo, FDataFinal));
     FGrupo = {};  // a page that the signatures start continues no group
 }

@@ -18,7 +18,7 @@ public:
     TBlocos(TnrwReport& report, TLinhasRazaoGer& linhas, TPaginacao& paginacao, TnClientDataSet& dados, int total);
 
     void Imprimir();
-    /// At the top of a page that starts among a group's entries.
+    /// At the top of a page that starts among a group's lines: its title, and the sub-group's whose lines go on.
     void ImprimirContinuacao();
 
 private:
@@ -74,6 +74,8 @@ private:
     std::string FTituloGrupo;
     bool FAbrindoGrupo = false;
     TBloco FSubgrupo;
+    /// What a page that goes on with the sub-group repeats under the group's title; empty from the sub-group's last line on.
+    std::string FTituloSubgrupo;
     /// Since the last total line.
     TDebitoCredito FTotais;
     /// The last entry has had its day total.

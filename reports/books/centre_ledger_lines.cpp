@@ -82,6 +82,11 @@ void TLinhasRazaoGer::ImprimirTituloSubgrupo(const std::string& titulo) {
     ImprimirSectionNegrito(scSaldo);
 }
 
+void TLinhasRazaoGer::ImprimirContinuacaoSubgrupo(const std::string& titulo) {
+    RepObjCaption(FReport, "TituloSubgrupo", titulo);
+    ImprimirSectionNegrito(scContinuacaoSubgrupo);
+}
+
 TLancamentoGer TLinhasRazaoGer::LerLancamento(const TMapRazaoGer& linha, const TBloco& grupo) {
     TLancamentoGer lancamento{.data = linha.Data.AsDate(),
                               .lado = linha.Lado(),

@@ -21,6 +21,7 @@ enum TSectionRazaoGer : int {
     scTotal = 11,
     scEspaco = 12,
     scSaldo = 13,
+    scContinuacaoSubgrupo = 14,
     scCabecalho = 17,
     scTitulos = 18,
     scAssinaturas = 19,
@@ -79,6 +80,9 @@ public:
     /// `marca` tells that the group goes on from the page before.
     void ImprimirTituloGrupo(const std::string& titulo, std::string_view marca = {});
     void ImprimirTituloSubgrupo(const std::string& titulo);
+    /// Under the group's title on a page that goes on with the sub-group. From the page event, which may come among the bands of
+    /// an entry: it sets no value that a line shows.
+    void ImprimirContinuacaoSubgrupo(const std::string& titulo);
     /// Reads the entry of the current row, whose amount `grupo` has taken, and exports it.
     TLancamentoGer LerLancamento(const TMapRazaoGer& linha, const TBloco& grupo);
     void ImprimirLancamento(const TLancamentoGer& lancamento);

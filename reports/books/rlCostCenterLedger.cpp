@@ -23,13 +23,13 @@ public:
           FLinhas{report, [this](int section, int bandas) { FPaginacao.ManterJuntas(section, bandas); }},
           FFonte{report, {"pCodigoMoeda", "pCodigoIdioma", "pListarSaldo"}},
           FCabecalho{report, LerOpcoesCabecalho(report.GetParams(), {}, {scCabecalho}, scTitulos)},
-          FPaginacao{
-              report,
-              {.grafico = report.GetParams().Flag("pGrafico"),
-               .sectionFecho = scFecho,
-               .espaco = EspacoComFecho(
-                   {scLinha, scGrupo, scFimDoGrupo, scTotal, scEspaco, scSaldo, scAssinaturas, scMaisAssinaturas}, {scFecho}),
-               .zebradas = {scLinha, scGrupo, scTotal, scSaldo}}} {
+          FPaginacao{report,
+                     {.grafico = report.GetParams().Flag("pGrafico"),
+                      .sectionFecho = scFecho,
+                      .espaco = EspacoComFecho({scLinha, scGrupo, scFimDoGrupo, scTotal, scEspaco, scSaldo, scContinuacaoSubgrupo,
+                                                scAssinaturas, scMaisAssinaturas},
+                                               {scFecho}),
+                      .zebradas = {scLinha, scGrupo, scTotal, scSaldo, scContinuacaoSubgrupo}}} {
         ConfigurarTitulo(FParams, "Razão");
         if (FGrafico)
             FParams.SetValues("pTituloRelat", StringReplace(AnsiUpperCase(FParams.GetValues("pTituloRelat")), " X ", " x "));

@@ -1,6 +1,8 @@
 // The cost-centre journal and ledger.
 #include <algorithm>
 #include <sstream>
+#include <tuple>
+#include <vector>
 
 #include "standin/adapters/csv.h"
 #include "tests/reports/books/books.h"
@@ -201,16 +203,56 @@ std::string SharedSales(int count) {
         select 1, CHAVELCTOCTB, DATALCTOCTB, 31, -1, 3, 1 from LCTOCTB where CHAVELCTOCTB >= 100;)";
 }
 
-TEST(CostCentreLedger, RepeatsTheGroupOnAPageThatStartsAmongItsEntries) {
-    const auto printout = PrintQuarter("rlCostCenterLedger", {{"pContaCtb", "31"}}, SharedSales(70));
-    EXPECT_THAT(printout.Texts({kGroup}),
-                ElementsAre("Centro de Custo: 3 - 1.2   Comercial", "Centro de Custo: 3 - 1.2   Comercial|Continuação..."));
-    EXPECT_THAT(printout.Lines({kEntry}), SizeIs(72));
+constexpr int kSpace = 12, kSubgroupGoesOn = 14;
+
+// By centre or by account, the page names the group, marked as going on, and under it the sub-group whose entries follow.
+TEST(CostCentreLedger, RepeatsTheGroupAndTheSubGroupOnAPageThatStartsAmongTheirEntries) {
+    const std::string centre = "Centro de Custo: 3 - 1.2   Comercial", account = "Conta: 31 - 3.1   Vendas";
+    for (const auto& [agrupar, grupo, subgrupo] : {std::tuple{"1", centre, account}, std::tuple{"2", account, centre}}) {
+        const auto printout =
+            PrintQuarter("rlCostCenterLedger", {{"pContaCtb", "31"}, {"pTipoMesclarPlano", agrupar}}, SharedSales(70));
+        EXPECT_THAT(printout.Texts({kGroup}), ElementsAre(grupo, grupo + "|Continuação...")) << agrupar;
+        EXPECT_THAT(printout.Texts({kSubgroupGoesOn}), ElementsAre(subgrupo)) << agrupar;
+        const auto second = printout.Bands(2);
+        EXPECT_FALSE(std::ranges::search(second, std::vector{kGroup, kSpace, kSubgroupGoesOn, kEntry}).empty()) << agrupar;
+        EXPECT_THAT(printout.Lines({kEntry}), SizeIs(72)) << agrupar;
+    }
 
     const auto signedApart =
         PrintQuarter("rlCostCenterLedger", {{"pContaCtb", "31"}, {"pAssinSocio", "1"}}, SharedSales(48) + kSigners);
     EXPECT_EQ(signedApart.Find("Bruno").page, 2);
     EXPECT_FALSE(signedApart.Has("Continuação..."));
+}
+
+// Wherever the page's end falls, a page with entries names their sub-group above the first of them, by its own heading or by the
+// line that repeats it; a page that the heading starts does not repeat the one before.
+TEST(CostCentreLedger, EveryPageNamesTheSubGroupOfItsFirstEntry) {
+    for (const char* agrupar : {"1", "2"})
+        for (int sales = 40; sales < 110; sales += 3) {
+            const auto printout =
+                PrintQuarter("rlCostCenterLedger", {{"pContaCtb", "31;41"}, {"pTipoMesclarPlano", agrupar}}, SharedSales(sales));
+            const auto lines = printout.Lines({kEntry, kTotal, kBalance, kSubgroupGoesOn});
+            const auto heading = [](const support::Line& line) {
+                return line.band == kSubgroupGoesOn ||
+                       (line.band == kBalance && (line.Text().starts_with("Conta:") || line.Text().starts_with("Centro")));
+            };
+            const auto where = [&](const support::Line& line) {
+                return std::string{agrupar} + ", " + std::to_string(sales) + " sales, page " + std::to_string(line.page);
+            };
+            for (auto line = lines.begin(); line != lines.end(); ++line) {
+                const bool opensPage = line == lines.begin() || std::prev(line)->page != line->page;
+                if (opensPage && line->band != kEntry && line->page > 1) {
+                    const auto entry = std::find_if(
+                        line, lines.end(), [&](const auto& below) { return below.band == kEntry || below.page != line->page; });
+                    if (entry != lines.end() && entry->page == line->page) {
+                        EXPECT_TRUE(std::any_of(line, entry, heading)) << where(*line);
+                    }
+                }
+                if (opensPage && line->band == kEntry && line->page > 1) ADD_FAILURE() << where(*line) << " opens unnamed";
+                if (line->band == kSubgroupGoesOn && std::next(line) != lines.end() && heading(*std::next(line)))
+                    ADD_FAILURE() << where(*line) << " repeats a sub-group that closed";
+            }
+        }
 }
 
 // A block's last entry keeps on its page, every line of it, the total and the balances that close the block after it, by
