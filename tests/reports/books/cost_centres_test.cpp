@@ -227,8 +227,9 @@ TEST(CostCentreLedger, RepeatsTheGroupAndTheSubGroupOnAPageThatStartsAmongTheirE
 // Wherever the page's end falls, a page with entries names their sub-group above the first of them, by its own heading or by the
 // line that repeats it; a page that the heading starts does not repeat the one before.
 TEST(CostCentreLedger, EveryPageNamesTheSubGroupOfItsFirstEntry) {
+    int openedByHeading = 0;
     for (const char* agrupar : {"1", "2"})
-        for (int sales = 40; sales < 110; sales += 3) {
+        for (int sales = 40; sales < 110; ++sales) {
             const auto printout =
                 PrintQuarter("rlCostCenterLedger", {{"pContaCtb", "31;41"}, {"pTipoMesclarPlano", agrupar}}, SharedSales(sales));
             const auto lines = printout.Lines({kEntry, kTotal, kBalance, kSubgroupGoesOn});
@@ -240,19 +241,18 @@ TEST(CostCentreLedger, EveryPageNamesTheSubGroupOfItsFirstEntry) {
                 return std::string{agrupar} + ", " + std::to_string(sales) + " sales, page " + std::to_string(line.page);
             };
             for (auto line = lines.begin(); line != lines.end(); ++line) {
-                const bool opensPage = line == lines.begin() || std::prev(line)->page != line->page;
-                if (opensPage && line->band != kEntry && line->page > 1) {
-                    const auto entry = std::find_if(
-                        line, lines.end(), [&](const auto& below) { return below.band == kEntry || below.page != line->page; });
-                    if (entry != lines.end() && entry->page == line->page) {
-                        EXPECT_TRUE(std::any_of(line, entry, heading)) << where(*line);
-                    }
-                }
-                if (opensPage && line->band == kEntry && line->page > 1) ADD_FAILURE() << where(*line) << " opens unnamed";
                 if (line->band == kSubgroupGoesOn && std::next(line) != lines.end() && heading(*std::next(line)))
                     ADD_FAILURE() << where(*line) << " repeats a sub-group that closed";
+                if (line->page == 1 || (line != lines.begin() && std::prev(line)->page == line->page)) continue;
+                const auto end = std::find_if(line, lines.end(), [&](const auto& below) { return below.page != line->page; });
+                const auto entry = std::find_if(line, end, [](const auto& below) { return below.band == kEntry; });
+                if (entry != end) {
+                    EXPECT_TRUE(std::any_of(line, entry, heading)) << where(*line);
+                }
+                if (line->band == kBalance && heading(*line)) ++openedByHeading;
             }
         }
+    EXPECT_GT(openedByHeading, 0);  // the page's end falls before a sub-group's heading, too
 }
 
 // A block's last entry keeps on its page, every line of it, the total and the balances that close the block after it, by
