@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <ranges>
+#include <span>
 #include <sstream>
 
 #include "standin/adapters/csv.h"
@@ -209,6 +210,59 @@ TEST(Ledger, TheAccountsTotalTakesItsLastLineAlong) {
             pages = std::max(pages, printed.back().page);
         }
         EXPECT_GT(pages, 1) << what;
+    }
+}
+
+// Wherever Caixa's sales bring the next account's heading to a page's foot, the heading keeps on its page the previous balance,
+// every band of the first line and the totals that follow that line, and it starts a new page only when they do not fit.
+TEST(Ledger, AnAccountsHeadingStartsANewPageOnlyWhenItsFirstLinesDoNotFit) {
+    const std::string longFirstLine = "update LCTOCTB set COMPLHIST = '" + kLongText + "' where CHAVELCTOCTB = 4";
+    const struct {
+        const char* what;
+        ParamValues params;
+        std::string changes;
+        /// The heading's text, and that of the last band that it keeps.
+        const char* heading;
+        const char* last;
+    } cases[] = {
+        {"an account without entries", {{"pContaCtb", "11;23"}}, "", "Capital Social", "10.000,00C"},
+        {"a first line that closes the account",
+         {{"pContaCtb", "11;14"}},
+         "delete from LCTOCTB where CHAVELCTOCTB = 7",
+         "Cliente Alfa",
+         "Totais da conta"},
+        {"a first line and the day's totals",
+         {{"pContaCtb", "11;14"}, {"pTotalDebCred", "2"}},
+         "",
+         "Cliente Alfa",
+         "Totais do dia"},
+        {"a long first line", {{"pContaCtb", "11;14"}}, longFirstLine, "Cliente Alfa", "anual"},
+        {"a long first line in a plain layout",
+         {{"pContaCtb", "11;14"}, {"pImprimirGrafico", "0"}},
+         longFirstLine,
+         "Cliente Alfa",
+         "anual"},
+    };
+    for (const auto& [what, params, changes, heading, last] : cases) {
+        int moved = 0;
+        for (int sales = 30; sales < 75; ++sales) {
+            const auto printout = PrintQuarter("rlLedger", params, Sales(sales) + changes);
+            const int pageOf = printout.Find(heading).page;
+            const auto& page = printout.pages.at(pageOf - 1);
+            const auto top = support::BandShowing(page, heading);
+            ASSERT_TRUE(top) << what;
+            const auto kept = std::ranges::find_if(page.texts, [&](const auto& text) {
+                return static_cast<std::size_t>(text.band) > *top && text.text.ends_with(last);
+            });
+            ASSERT_NE(kept, page.texts.end()) << what << ", " << sales << " sales: the heading's page lacks its first lines";
+            const auto above = std::span{page.bands}.first(*top);
+            if (std::ranges::any_of(above, [](const auto& band) { return band.number == kLine; })) continue;
+            ++moved;
+            const auto& bottom = page.bands[static_cast<std::size_t>(kept->band)];
+            EXPECT_LT(support::RoomLeft(printout.pages.at(pageOf - 2)), bottom.top + bottom.height - page.bands[*top].top)
+                << what << ", " << sales << " sales: the page before had room";
+        }
+        EXPECT_GT(moved, 0) << what;
     }
 }
 
