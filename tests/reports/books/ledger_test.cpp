@@ -18,6 +18,16 @@ Printout Print(const ParamValues& params, const std::string& changes = {}) {
     return PrintQuarter("rlLedger", Over({{"pContraPartida", "0"}, {"pChaveLcto", "0"}, {"pTotalDebCred", "0"}}, params), changes);
 }
 
+/// As many folded lines of Caixa: a day and branch of February each, debits first.
+std::string Folded(int count) {
+    std::string rows;
+    for (int line = 0; line < count; ++line)
+        rows += (line ? ", (" : "(") + std::to_string(100 + line) + ", '2024-02-" + (line % 28 < 9 ? "0" : "") +
+                std::to_string(1 + line % 28) + "', " + std::to_string(1 + line / 28 % 2) + (line < 56 ? ", 11, 31" : ", 12, 11") +
+                ", 5, 'x')";
+    return Entries(rows) + kFoldCash;
+}
+
 TEST(Ledger, PrintsAnAccountFromItsPreviousBalanceToItsTotals) {
     auto printout = PrintQuarter("rlLedger", {{"pContaCtb", "14;23"}});
     EXPECT_THAT(
@@ -175,15 +185,6 @@ TEST(Ledger, WrapsALongNarrativeAndExportsItWhole) {
 // before it move the page's end over it.
 TEST(Ledger, TheAccountsTotalTakesItsLastLineAlong) {
     const auto last = [](const std::string& text) { return Entries("(900, '2024-02-29', 1, 11, 31, 5, '" + text + "')"); };
-    // As many folded lines: a day and branch of February each, debits first.
-    const auto folded = [](int count) {
-        std::string rows;
-        for (int line = 0; line < count; ++line)
-            rows += (line ? ", (" : "(") + std::to_string(100 + line) + ", '2024-02-" + (line % 28 < 9 ? "0" : "") +
-                    std::to_string(1 + line % 28) + "', " + std::to_string(1 + line / 28 % 2) +
-                    (line < 56 ? ", 11, 31" : ", 12, 11") + ", 5, 'x')";
-        return Entries(rows) + kFoldCash;
-    };
     const struct {
         const char* what;
         ParamValues params;
@@ -196,7 +197,7 @@ TEST(Ledger, TheAccountsTotalTakesItsLastLineAlong) {
         {"a short narrative that the columns shown narrow",
          {},
          [&](int lines) { return Sales(lines) + last("Pagamento de NF-e 14440 a Metalúrgica Três Pontes"); }},
-        {"a folded cash line", {}, [&](int lines) { return folded(lines) + Entries("(900, '2024-02-29', 1, 12, 11, 5, 'x')"); }}};
+        {"a folded cash line", {}, [&](int lines) { return Folded(lines) + Entries("(900, '2024-02-29', 1, 12, 11, 5, 'x')"); }}};
     for (const auto& [what, params, changes] : cases) {
         int pages = 0;
         for (int lines = 30; lines < 100; ++lines) {
@@ -269,6 +270,17 @@ TEST(Ledger, AnAccountsHeadingStartsANewPageOnlyWhenItsFirstLinesDoNotFit) {
 TEST(Ledger, RepeatsTheAccountOnANewPage) {
     EXPECT_THAT(Print({{"pContaCtb", "11"}}, Sales(70)).Texts({kContinuation}),
                 ElementsAre("Conta: 11   1.1.01   Caixa|Continuação..."));
+}
+
+// A folded cash account goes on from page to page, and the next account's heading starts a page of its own.
+TEST(Ledger, APageThatAnAccountsHeadingStartsRepeatsNoAccount) {
+    int moved = 0;
+    for (int lines = 30; lines < 70; ++lines) {
+        const auto printout = PrintQuarter("rlLedger", Over(kFebruary, {{"pContaCtb", "11;14"}}), Folded(lines));
+        EXPECT_THAT(printout.Texts({kContinuation}), Each(HasSubstr("Conta: 11 "))) << lines << " lines";
+        moved += printout.Find("Cliente Alfa").page > printout.Find("Caixa").page;
+    }
+    EXPECT_GT(moved, 0);
 }
 
 TEST(Ledger, APreviousBalanceThatTheTermPushesToANewPageStandsUnderItsAccount) {
