@@ -1,5 +1,6 @@
 #include "ledger_lines.h"
 
+#include <optional>
 #include <utility>
 
 #include "frame/account_chart.h"
@@ -93,13 +94,29 @@ private:
         const bool zerada = abertura.debito == 0.0 || abertura.credito == 0.0;
         if (FCancelado || !(NaConta() || (FContasSemMov && !zerada))) return;
 
-        FPaginas.ImprimirAbertura(abertura);
         FImprimiu = true;
-        if (!NaConta()) return;
-        if (FCaixas.contains(conta.codigo))
-            ImprimirCaixa(FCaixas.at(conta.codigo), NaturezaDoGrupo(FNaturezas, conta.classif), abertura);
+        FAbertura = abertura;
+        if (NaConta()) {
+            if (FCaixas.contains(conta.codigo))
+                ImprimirCaixa(FCaixas.at(conta.codigo), NaturezaDoGrupo(FNaturezas, conta.classif), abertura);
+            else
+                ImprimirLancamentos();
+        }
+        ImprimirAberturaPendente();
+    }
+
+    /// The account's heading waits for its first line, which it keeps on its page with the totals that follow that line.
+    void ImprimirLinha(const TLinhaRazao& linha, int totais) {
+        if (FAbertura)
+            FPaginas.ImprimirAbertura(*std::exchange(FAbertura, std::nullopt), &linha, totais);
         else
-            ImprimirLancamentos();
+            FPaginas.ManterComOsTotais(linha, totais);
+        FPaginas.ImprimirLinha(linha);
+    }
+
+    /// The heading of an account that no line has followed yet, alone.
+    void ImprimirAberturaPendente() {
+        if (FAbertura) FPaginas.ImprimirAbertura(*std::exchange(FAbertura, std::nullopt));
     }
 
     TLinhaRazao LerSaldoAnterior() const {
@@ -122,8 +139,7 @@ private:
 
             if (!MostraSaldo(linha.data)) linha.saldo.clear();
             FPaginas.SetContinuacao(true);
-            FPaginas.ManterComOsTotais(linha, TotaisApos(linha.data));
-            FPaginas.ImprimirLinha(linha);
+            ImprimirLinha(linha, TotaisApos(linha.data));
             if (!NaConta()) {
                 ImprimirTotaisFinais(parcial, daConta);
             } else if ((FTotais == tdDia && MudaDia(linha.data)) || (FTotais == tdMes && MudaMes(linha.data))) {
@@ -192,14 +208,15 @@ private:
                 linha.historico = historico;
                 (lado == ntDevedora ? linha.debito : linha.credito) = valor;
                 if (MostraSaldo(linha.data)) linha.saldo = FormatarValorNatureza(saldo, natureza);
-                FPaginas.ManterComOsTotais(linha, TotaisDoCaixa(fimDaConta && (lado == ntCredora || EhZero(somas.credito))));
-                FPaginas.ImprimirLinha(linha);
+                ImprimirLinha(linha, TotaisDoCaixa(fimDaConta && (lado == ntCredora || EhZero(somas.credito))));
             };
             imprimir(ntDevedora, somas.debito, historicos.debito);
             imprimir(ntCredora, somas.credito, historicos.credito);
             daConta += somas;
         }
-        if (TotaisDoCaixa() > 0) ImprimirTotalSemZeros("Totais da conta", daConta);
+        if (TotaisDoCaixa() == 0) return;
+        ImprimirAberturaPendente();  // where every sum of the account was nil
+        ImprimirTotalSemZeros("Totais da conta", daConta);
     }
 
     /// A line of a cash account that no entry stands behind, with its own narrative. Answers its amounts.
@@ -209,8 +226,7 @@ private:
         Avancar();
         saldo += natureza * (valores.debito - valores.credito);
         linha.saldo = MostraSaldo(linha.data) ? FormatarValorNatureza(saldo, natureza) : "";
-        FPaginas.ManterComOsTotais(linha, TotaisDoCaixa(!NaConta()));
-        FPaginas.ImprimirLinha(linha);
+        ImprimirLinha(linha, TotaisDoCaixa(!NaConta()));
         return valores;
     }
 
@@ -269,6 +285,8 @@ private:
     const std::map<TCodigo, THistoricosCaixa> FCaixas;
 
     TCodigo FConta = 0;
+    /// The previous balance of the account whose heading has not printed yet.
+    std::optional<TLinhaRazao> FAbertura;
     const int FTotalRegistros;
     int FRegistro = 0;
     bool FCancelado = false;

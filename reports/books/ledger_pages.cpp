@@ -19,7 +19,6 @@ enum TSection : int {
     scContaComTitulo = 13,
     scCabecalho = 14,
     scTitulos = 15,
-    scEspacoConta = 16,  ///< never printed: the room that an account needs to start on the page
     scDegrau = 17,
     scEntreDegraus = 18,
     scTermo = 20,
@@ -182,13 +181,19 @@ void TPaginasRazao::NomearTitulo(const std::string& classif) {
     FParams.SetValues("pCabContaTitulo", titulo ? titulo->descricao : "");
 }
 
-void TPaginasRazao::ImprimirAbertura(const TLinhaRazao& saldoAnterior) {
-    ManterJuntas(FReport, {{scEspacoConta}});
-    FReport.RepPrintSection(FContaTitulo ? scContaComTitulo : scConta);
-    const TSinalizador continuacao{FContinuacao};  // the term of every sheet may still end the page here
+// The previous balance, the first line and its totals are all bands of the line.
+void TPaginasRazao::ImprimirAbertura(const TLinhaRazao& saldoAnterior, const TLinhaRazao* primeira, int totais) {
+    const int cabecalho = FContaTitulo ? scContaComTitulo : scConta;
+    const int linhas = 1 + (primeira ? ComOsTotais(*primeira, totais) : 0);
+    // A page that the heading starts repeats no account above it.
+    const bool continuacao = std::exchange(FContinuacao, false);
+    FLivro.ManterJuntas(cabecalho, {{cabecalho}, {scLinha, linhas}});
+    FReport.RepPrintSection(cabecalho);
+    FContinuacao = true;  // the term of every sheet may still end the page here
     Preencher(saldoAnterior);
     R2.SetValue(saldoAnterior.historico);
     ImprimirEmNegrito();
+    FContinuacao = continuacao;
     IncluirLinhaExportacao(saldoAnterior);
     FContaImpressa = true;
 }
@@ -200,9 +205,11 @@ void TPaginasRazao::ImprimirLinha(const TLinhaRazao& linha) {
 }
 
 void TPaginasRazao::ManterComOsTotais(const TLinhaRazao& linha, int totais) {
-    if (totais == 0) return;
-    const int bandas = static_cast<int>(FLinha.Bandas({linha.historico}));
-    FLivro.ManterJuntas(scLinha, {{scLinha, bandas + totais}});
+    if (totais > 0) FLivro.ManterJuntas(scLinha, {{scLinha, ComOsTotais(linha, totais)}});
+}
+
+int TPaginasRazao::ComOsTotais(const TLinhaRazao& linha, int totais) const {
+    return static_cast<int>(FLinha.Bandas({linha.historico})) + totais;
 }
 
 // Stars take the place of the date.

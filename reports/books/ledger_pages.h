@@ -40,8 +40,9 @@ public:
 
     /// Closes the account before it with a separator, and makes this the one that headings name.
     void MudarConta(const TConta& conta);
-    /// The account's heading and previous balance.
-    void ImprimirAbertura(const TLinhaRazao& saldoAnterior);
+    /// The account's heading and previous balance, on the page of the account's first line, when one follows, and of the totals
+    /// that follow that line.
+    void ImprimirAbertura(const TLinhaRazao& saldoAnterior, const TLinhaRazao* primeira = nullptr, int totais = 0);
     void ImprimirLinha(const TLinhaRazao& linha);
     /// Before the line: the totals that follow it keep it on their page.
     void ManterComOsTotais(const TLinhaRazao& linha, int totais);
@@ -57,6 +58,8 @@ private:
     void NomearTitulo(const std::string& classif);
     void PreencherValores(std::optional<double> debito, std::optional<double> credito);
     void ImprimirEmNegrito();
+    /// The bands that the line takes, and the totals that follow it.
+    int ComOsTotais(const TLinhaRazao& linha, int totais) const;
     void Preencher(const TLinhaRazao& linha);
     void IncluirLinhaExportacao(const TLinhaRazao& linha);
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <ranges>
+#include <span>
 #include <sstream>
 
 #include "standin/adapters/csv.h"
@@ -15,6 +16,16 @@ constexpr int kLine = 8, kContinuation = 12, kAccount = 13;
 /// Only date, narrative, branch and amounts.
 Printout Print(const ParamValues& params, const std::string& changes = {}) {
     return PrintQuarter("rlLedger", Over({{"pContraPartida", "0"}, {"pChaveLcto", "0"}, {"pTotalDebCred", "0"}}, params), changes);
+}
+
+/// As many folded lines of Caixa: a day and branch of February each, debits first.
+std::string Folded(int count) {
+    std::string rows;
+    for (int line = 0; line < count; ++line)
+        rows += (line ? ", (" : "(") + std::to_string(100 + line) + ", '2024-02-" + (line % 28 < 9 ? "0" : "") +
+                std::to_string(1 + line % 28) + "', " + std::to_string(1 + line / 28 % 2) + (line < 56 ? ", 11, 31" : ", 12, 11") +
+                ", 5, 'x')";
+    return Entries(rows) + kFoldCash;
 }
 
 TEST(Ledger, PrintsAnAccountFromItsPreviousBalanceToItsTotals) {
@@ -174,15 +185,6 @@ TEST(Ledger, WrapsALongNarrativeAndExportsItWhole) {
 // before it move the page's end over it.
 TEST(Ledger, TheAccountsTotalTakesItsLastLineAlong) {
     const auto last = [](const std::string& text) { return Entries("(900, '2024-02-29', 1, 11, 31, 5, '" + text + "')"); };
-    // As many folded lines: a day and branch of February each, debits first.
-    const auto folded = [](int count) {
-        std::string rows;
-        for (int line = 0; line < count; ++line)
-            rows += (line ? ", (" : "(") + std::to_string(100 + line) + ", '2024-02-" + (line % 28 < 9 ? "0" : "") +
-                    std::to_string(1 + line % 28) + "', " + std::to_string(1 + line / 28 % 2) +
-                    (line < 56 ? ", 11, 31" : ", 12, 11") + ", 5, 'x')";
-        return Entries(rows) + kFoldCash;
-    };
     const struct {
         const char* what;
         ParamValues params;
@@ -195,7 +197,7 @@ TEST(Ledger, TheAccountsTotalTakesItsLastLineAlong) {
         {"a short narrative that the columns shown narrow",
          {},
          [&](int lines) { return Sales(lines) + last("Pagamento de NF-e 14440 a Metalúrgica Três Pontes"); }},
-        {"a folded cash line", {}, [&](int lines) { return folded(lines) + Entries("(900, '2024-02-29', 1, 12, 11, 5, 'x')"); }}};
+        {"a folded cash line", {}, [&](int lines) { return Folded(lines) + Entries("(900, '2024-02-29', 1, 12, 11, 5, 'x')"); }}};
     for (const auto& [what, params, changes] : cases) {
         int pages = 0;
         for (int lines = 30; lines < 100; ++lines) {
@@ -212,9 +214,73 @@ TEST(Ledger, TheAccountsTotalTakesItsLastLineAlong) {
     }
 }
 
+// Wherever Caixa's sales bring the next account's heading to a page's foot, the heading keeps on its page the previous balance,
+// every band of the first line and the totals that follow that line, and it starts a new page only when they do not fit.
+TEST(Ledger, AnAccountsHeadingStartsANewPageOnlyWhenItsFirstLinesDoNotFit) {
+    const std::string longFirstLine = "update LCTOCTB set COMPLHIST = '" + kLongText + "' where CHAVELCTOCTB = 4";
+    const struct {
+        const char* what;
+        ParamValues params;
+        std::string changes;
+        /// The heading's text, and that of the last band that it keeps.
+        const char* heading;
+        const char* last;
+    } cases[] = {
+        {"an account without entries", {{"pContaCtb", "11;23"}}, "", "Capital Social", "10.000,00C"},
+        {"a first line that closes the account",
+         {{"pContaCtb", "11;14"}},
+         "delete from LCTOCTB where CHAVELCTOCTB = 7",
+         "Cliente Alfa",
+         "Totais da conta"},
+        {"a first line and the day's totals",
+         {{"pContaCtb", "11;14"}, {"pTotalDebCred", "2"}},
+         "",
+         "Cliente Alfa",
+         "Totais do dia"},
+        {"a long first line", {{"pContaCtb", "11;14"}}, longFirstLine, "Cliente Alfa", "anual"},
+        {"a long first line in a plain layout",
+         {{"pContaCtb", "11;14"}, {"pImprimirGrafico", "0"}},
+         longFirstLine,
+         "Cliente Alfa",
+         "anual"},
+    };
+    for (const auto& [what, params, changes, heading, last] : cases) {
+        int moved = 0;
+        for (int sales = 30; sales < 75; ++sales) {
+            const auto printout = PrintQuarter("rlLedger", params, Sales(sales) + changes);
+            const int pageOf = printout.Find(heading).page;
+            const auto& page = printout.pages.at(pageOf - 1);
+            const auto top = support::BandShowing(page, heading);
+            ASSERT_TRUE(top) << what;
+            const auto kept = std::ranges::find_if(page.texts, [&](const auto& text) {
+                return static_cast<std::size_t>(text.band) > *top && text.text.ends_with(last);
+            });
+            ASSERT_NE(kept, page.texts.end()) << what << ", " << sales << " sales: the heading's page lacks its first lines";
+            const auto above = std::span{page.bands}.first(*top);
+            if (std::ranges::any_of(above, [](const auto& band) { return band.number == kLine; })) continue;
+            ++moved;
+            const auto& bottom = page.bands[static_cast<std::size_t>(kept->band)];
+            EXPECT_LT(support::RoomLeft(printout.pages.at(pageOf - 2)), bottom.top + bottom.height - page.bands[*top].top)
+                << what << ", " << sales << " sales: the page before had room";
+        }
+        EXPECT_GT(moved, 0) << what;
+    }
+}
+
 TEST(Ledger, RepeatsTheAccountOnANewPage) {
     EXPECT_THAT(Print({{"pContaCtb", "11"}}, Sales(70)).Texts({kContinuation}),
                 ElementsAre("Conta: 11   1.1.01   Caixa|Continuação..."));
+}
+
+// A folded cash account goes on from page to page, and the next account's heading starts a page of its own.
+TEST(Ledger, APageThatAnAccountsHeadingStartsRepeatsNoAccount) {
+    int moved = 0;
+    for (int lines = 30; lines < 70; ++lines) {
+        const auto printout = PrintQuarter("rlLedger", Over(kFebruary, {{"pContaCtb", "11;14"}}), Folded(lines));
+        EXPECT_THAT(printout.Texts({kContinuation}), Each(HasSubstr("Conta: 11 "))) << lines << " lines";
+        moved += printout.Find("Cliente Alfa").page > printout.Find("Caixa").page;
+    }
+    EXPECT_GT(moved, 0);
 }
 
 TEST(Ledger, APreviousBalanceThatTheTermPushesToANewPageStandsUnderItsAccount) {
