@@ -6,6 +6,7 @@
 // be offered: what it would close, the next printed row (or the company's end) closes as well, with nothing printed between.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -72,6 +73,9 @@ public:
         int linhas = 1;
         int totais = 0;
         int brancas = 0;
+        /// What the fit asks for: the rows and the totals, and a blank line between one total and the next, as the closing
+        /// routines' `primeiro` lets them print.
+        TLinhasJuntas ComTotais() const { return {.linhas = linhas + totais, .brancas = brancas + std::max(totais - 1, 0)}; }
     };
     TJuntas Juntas(std::span<const TTotal> linhas, bool emBaixo, auto&& imprime, auto&& guarda, auto&& contem,
                    auto&& separada) const {

@@ -96,12 +96,12 @@ TLinhasJuntas TListagemPeriodo::LinhasJuntas(std::span<const TLinhaOrcamento> aP
     const auto separada = [&](const TLinhaOrcamento& linha, const TLinhaOrcamento* acima) {
         return Separada(linha, false, FContaDetalhada.TerminaAbaixoDe(acima->conta, Consolidada(*acima), linha.conta));
     };
-    const auto [juntas, totais, brancas] = FTotais.Juntas(
-        aPartir, FOpcoes.totalEmBaixo, [&](const TLinhaOrcamento& linha) { return Imprime(linha); },
-        [&](const TLinhaOrcamento& linha) { return Totalizadora(linha); },
-        [](const TLinhaOrcamento& linha, const TLinhaOrcamento& total) { return total.Abrange(linha); }, separada);
-    // A blank line sets one total from the next.
-    return {.linhas = juntas + totais, .brancas = brancas + std::max(totais - 1, 0)};
+    return FTotais
+        .Juntas(
+            aPartir, FOpcoes.totalEmBaixo, [&](const TLinhaOrcamento& linha) { return Imprime(linha); },
+            [&](const TLinhaOrcamento& linha) { return Totalizadora(linha); },
+            [](const TLinhaOrcamento& linha, const TLinhaOrcamento& total) { return total.Abrange(linha); }, separada)
+        .ComTotais();
 }
 
 void TListagemPeriodo::ImprimirLinha(std::span<const TLinhaOrcamento> aPartir, bool trocouGrupo) {

@@ -71,15 +71,15 @@ void TLinhasAcompanhamento::Imprimir(std::span<const TLinhaPivo> linhas) {
 
 TLinhasJuntas TLinhasAcompanhamento::LinhasJuntas(std::span<const TLinhaPivo> aPartir) const {
     const auto imprime = [&](const TLinhaPivo& linha) { return !PassaDoNivel(linha.classif, FNivel); };
-    const auto [juntas, totais, brancas] = FTotais.Juntas(
+    const auto juntas = FTotais.Juntas(
         aPartir, FTotalEmBaixo, imprime, [](const TLinhaPivo& linha) { return linha.Sintetica(); },
         [](const TLinhaPivo& linha, const TLinhaPivo& total) { return EstaSob(linha.classif, total.classif); },
         [&](const TLinhaPivo& linha, const TLinhaPivo* /*acima*/) { return Separada(linha); });
-    // Each line with the bands that it prints, and a total with a band for each block; a blank line sets one total from the next.
+    // Each line with the bands that it prints, and a total with a band for each block.
     const int bandas = static_cast<int>(FBlocos.size());
-    return {.linhas =
-                BandasDasLinhas(aPartir, juntas, imprime, [&](const TLinhaPivo& linha) { return Bandas(linha); }) + totais * bandas,
-            .brancas = brancas + std::max(totais - 1, 0)};
+    return {.linhas = BandasDasLinhas(aPartir, juntas.linhas, imprime, [&](const TLinhaPivo& linha) { return Bandas(linha); }) +
+                      juntas.totais * bandas,
+            .brancas = juntas.ComTotais().brancas};
 }
 
 // A line's figures take a band for each block; a title's wait for its total below, and its line takes one.

@@ -182,14 +182,15 @@ private:
     /// total after a blank line but the first, as each group may be.
     void ManterComOsTotais(std::span<const TLinhaResultado> aPartir, const TTotaisEmBaixo<TLinhaResultado>& grupos,
                            auto&& imprime) {
-        const auto [juntas, totais, brancas] = grupos.Juntas(
+        const auto juntas = grupos.Juntas(
             aPartir, /*emBaixo=*/true, imprime, [](const TLinhaResultado& linha) { return linha.Grupo(); },
             [](const TLinhaResultado& linha, const TLinhaResultado& grupo) { return EstaSob(linha.classif, grupo.classif); },
             [&](const TLinhaResultado& linha, const TLinhaResultado* /*acima*/) { return Separada(linha); });
-        if (juntas == 1 && totais == 0) return;
+        if (juntas.linhas == 1 && juntas.totais == 0) return;
+        auto pedidas = juntas.ComTotais();
         // The first line's own blank line prints after the fit.
-        const int antes = Separada(aPartir.front()) ? 1 : 0;
-        FPaginas.ManterJuntas(scLinha, {.linhas = juntas + totais, .brancas = antes + brancas + std::max(totais - 1, 0)});
+        if (Separada(aPartir.front())) ++pedidas.brancas;
+        FPaginas.ManterJuntas(scLinha, pedidas);
     }
 
     /// Consecutive totals are set apart by a blank line.

@@ -56,10 +56,11 @@ TLinhasJuntas TLinhasBalancete::LinhasJuntas(std::span<const TSaldo> aPartir, co
     const auto separada = [&](const TSaldo& saldo, const TSaldo* acima) {
         return Separada(saldo, FContaDetalhada.TerminaAbaixoDe(acima->conta, SomaFiliais(*acima), saldo.conta));
     };
-    const auto [juntas, totais, brancas] = FTotais.Juntas(
-        aPartir, FTotalEmBaixo, imprime, [&](const TSaldo& saldo) { return Totalizadora(saldo); }, EstaSobTotal<TSaldo>, separada);
-    // A blank line sets one total from the next.
-    return {.linhas = juntas + totais, .brancas = brancas + std::max(totais - 1, 0)};
+    return FTotais
+        .Juntas(
+            aPartir, FTotalEmBaixo, imprime, [&](const TSaldo& saldo) { return Totalizadora(saldo); }, EstaSobTotal<TSaldo>,
+            separada)
+        .ComTotais();
 }
 
 void TLinhasBalancete::ImprimirConta(std::span<const TSaldo> aPartir, const TFiltroContas& filtro, bool abreGrupo) {
