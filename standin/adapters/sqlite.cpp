@@ -49,6 +49,10 @@ struct Anonymous {
 struct Prepared {
     Statement statement;
     std::vector<std::size_t> numbers;
+    /// Its columns, kept with it in the cache, since a book runs the same few statements for every account; read again when
+    /// SQLite has prepared it anew (`reprepared` times, as they were counted).
+    TFieldDefs columns{};
+    int reprepared = -1;
 };
 
 Anonymous AnonymousPlaceholders(const std::string& sql) {
@@ -117,6 +121,17 @@ TFieldDefs ColumnsOf(sqlite3_stmt* statement) {
     for (int i = 0; i < sqlite3_column_count(statement); ++i)
         columns.push_back({sqlite3_column_name(statement, i), TypeOf(sqlite3_column_decltype(statement, i))});
     return columns;
+}
+
+/// After the statement's first step, which prepares it anew where the schema has changed.
+const TFieldDefs& ColumnsOf(Prepared& prepared) {
+    sqlite3_stmt* statement = prepared.statement.get();
+    const int reprepared = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (reprepared != prepared.reprepared) {
+        prepared.columns = ColumnsOf(statement);
+        prepared.reprepared = reprepared;
+    }
+    return prepared.columns;
 }
 
 std::string Quoted(std::string_view name) {
@@ -303,8 +318,7 @@ void SumOfCentsFinal(sqlite3_context* call) {
 /// repeats: names, origins and the days of a book come again and again, and are then neither copied nor parsed anew.
 class RowReader {
 public:
-    explicit RowReader(sqlite3_stmt* statement)
-        : columns_{ColumnsOf(statement)}, row_(columns_.size()), momentTexts_(columns_.size()) {}
+    explicit RowReader(const TFieldDefs& columns) : columns_{columns}, row_(columns_.size()), momentTexts_(columns_.size()) {}
 
     const TFieldDefs& columns() const { return columns_; }
 
@@ -413,7 +427,7 @@ public:
         // The statement is out of the cache while it runs, since whoever takes the rows may run the same one.
         Prepared prepared = Take(sql);
         Bind(prepared, values);
-        Deliver(prepared.statement.get(), rows);
+        Deliver(prepared, rows);
         Keep(sql, std::move(prepared));
     }
 
@@ -508,7 +522,7 @@ private:
             : database_{database}, sql_{sql}, prepared_{database.Take(sql)} {
             database_.Bind(prepared_, values);
             more_ = database_.Step(statement());
-            reader_.emplace(statement());
+            reader_.emplace(ColumnsOf(prepared_));
             columns_ = reader_->columns();
         }
         Rows(const Rows&) = delete;
@@ -578,9 +592,10 @@ private:
             throw DatabaseError{Say("A statement has a placeholder other than $1, $2..., which has no value.")};
     }
 
-    void Deliver(sqlite3_stmt* statement, RowSink& rows) {
+    void Deliver(Prepared& prepared, RowSink& rows) {
+        sqlite3_stmt* statement = prepared.statement.get();
         bool more = Step(statement);
-        RowReader reader{statement};
+        RowReader reader{ColumnsOf(prepared)};
         rows.Columns(reader.columns());
         for (; more; more = Step(statement)) rows.Row(reader.Read(statement));
     }
