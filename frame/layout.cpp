@@ -10,9 +10,19 @@ void AplicarEstiloSection(TnrwReport& report, int section, TFontStyle estilo) {
 }
 
 void AplicarEstilo(TnrwReport& report, TNomes objetos, TFontStyle estilo) {
+    AplicarEstilo(TextosChamados(report, objetos), estilo);
+}
+
+void AplicarEstilo(std::span<TnpqText* const> textos, TFontStyle estilo) {
+    for (auto* texto : textos) texto->font.style = estilo;
+}
+
+std::vector<TnpqText*> TextosChamados(TnrwReport& report, TNomes objetos) {
+    std::vector<TnpqText*> textos;
     for (const auto nome : objetos)
         for (auto* objeto : report.ObjectsByName(nome))
-            if (auto* texto = dynamic_cast<TnpqText*>(objeto)) texto->font.style = estilo;
+            if (auto* texto = dynamic_cast<TnpqText*>(objeto)) textos.push_back(texto);
+    return textos;
 }
 
 void MostrarObjetos(TnrwReport& report, TNomes objetos, bool visivel) {

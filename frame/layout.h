@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,10 @@ using TNomes = std::initializer_list<std::string_view>;
 /// Sets the style of every label and memo of the band; it stays until the next call.
 void AplicarEstiloSection(TnrwReport& report, int section, TFontStyle estilo);
 void AplicarEstilo(TnrwReport& report, TNomes objetos, TFontStyle estilo);
+void AplicarEstilo(std::span<TnpqText* const> textos, TFontStyle estilo);
+/// The labels and memos of those names, for a report that changes them at every line: found once, they stay valid while no
+/// object is added or removed.
+std::vector<TnpqText*> TextosChamados(TnrwReport& report, TNomes objetos);
 constexpr TFontStyle NegritoSe(bool negrito) { return negrito ? fsNegrito : fsNormal; }
 
 void MostrarObjetos(TnrwReport& report, TNomes objetos, bool visivel);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frame/layout.h"
 #include "frame/paging.h"
 #include "host/classification.h"
 #include "host/format.h"
@@ -87,15 +88,6 @@ bool UsaNumeroDocumento(TCodigo empresa) {
 TValor ValorOuNulo(std::optional<double> valor) { return valor ? TValor{RoundValor(*valor)} : TValor{}; }
 TValor TextoOuNulo(const std::string& texto) { return texto.find_first_not_of(' ') == texto.npos ? TValor{} : TValor{texto}; }
 
-/// The texts that a total shows in bold: found once, since every account closes with totals.
-std::vector<TnpqText*> TextosDoTotal(TnrwReport& report) {
-    std::vector<TnpqText*> textos;
-    for (const auto nome : {"DataLcto", "ValorHistorico", "Etiqueta12", "Etiqueta3", "Etiqueta21"})
-        for (auto* objeto : report.ObjectsByName(nome))
-            if (auto* texto = dynamic_cast<TnpqText*>(objeto)) textos.push_back(texto);
-    return textos;
-}
-
 }  // namespace
 
 TPaginasRazao::TPaginasRazao(TnrwReport& report)
@@ -121,7 +113,7 @@ TPaginasRazao::TPaginasRazao(TnrwReport& report, bool grafico, const TOpcoesCabe
       R8{report.GetParams()["R8"]},
       R10{report.GetParams()["R10"]},
       FVariaveis{report.GetParams(), {{"R", 10}}},
-      FTextosDoTotal{TextosDoTotal(report)},
+      FTextosDoTotal{TextosChamados(report, {"DataLcto", "ValorHistorico", "Etiqueta12", "Etiqueta3", "Etiqueta21"})},
       FLinha{report,
              {.grafico = grafico,
               .section = scLinha,
@@ -235,13 +227,9 @@ void TPaginasRazao::ImprimirTotal(std::string_view legenda, std::optional<double
 void TPaginasRazao::ImprimirEspaco() { FReport.RepPrintSection(scEspaco); }
 
 void TPaginasRazao::ImprimirEmNegrito() {
-    const auto estilo = [&](TFontStyle emTodos) {
-        if (FGrafico)
-            for (auto* texto : FTextosDoTotal) texto->font.style = emTodos;
-    };
-    estilo(fsNegrito);
+    if (FGrafico) AplicarEstilo(FTextosDoTotal, fsNegrito);
     FReport.RepPrintSection(scLinha);
-    estilo(fsNormal);
+    if (FGrafico) AplicarEstilo(FTextosDoTotal, fsNormal);
 }
 
 void TPaginasRazao::Preencher(const TLinhaRazao& linha) {

@@ -74,6 +74,7 @@ private:
     TnpqParamItem &R1, &R2, &R3, &R4, &R5;
     TnpqParamItem &R6, &R7, &R8, &R10;
     const TVariaveisLinha FVariaveis;
+    /// What a total shows in bold, found once since every account closes with totals.
     const std::vector<TnpqText*> FTextosDoTotal;
     const TLinhaQuebrada FLinha;
 
