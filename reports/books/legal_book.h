@@ -131,7 +131,8 @@ private:
     const TFormaLivro FForma;
     const THandlers FHandlers;
     TnpqParamItem& FDegrau;
-    /// The foot's room and a last band, which CabeFolgaAbaixo names: asked before every band, so it is built once.
+    /// The foot's room and, last, the band that CabeFolgaAbaixo asks about, which each call sets: the question comes before every
+    /// band, so the list is built once.
     TEspaco FFolgaAbaixo;
     TEmpresa FEmpresa;
     /// Of the whole run.
