@@ -23,6 +23,8 @@ public:
 
     /// Replaces `text` with what the caption shows now. It is parsed only when it differs from the last call's.
     void Show(const std::string& caption, const CaptionSources& sources, std::string& text);
+    /// The caption shown last shows a column. One that shows none shows the same again while the parameters' generation stays.
+    bool ShowsColumns() const { return showsColumns_; }
 
 private:
     struct Piece {
@@ -42,6 +44,7 @@ private:
 
     std::string parsed_;
     std::vector<Piece> pieces_;
+    bool showsColumns_ = false;
 };
 
 }  // namespace standin

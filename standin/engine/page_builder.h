@@ -1,6 +1,7 @@
 // The page being drawn. It turns a band's objects, as they are at that moment, into texts, lines, images and charts.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,19 +48,23 @@ private:
     void DrawTallLabel(const Element& element, const std::string& shown, int top);
     void DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further);
     void ShowCaption(Element& element, std::string& shown) const;
-    /// True, with its `extent`, when the memo's text `shown` fits on one line, which it then holds; else `lines` holds it
-    /// wrapped.
-    bool FitMemo(Element& element, std::string& shown, std::optional<Extent>& extent, TnStringArray& lines) const;
-    /// A memo as FurtherHeight found it, which the band's drawing takes where it shows the same text.
+    /// How a memo's text lies: where it fits one line, that line's extent and the bytes of the text that it keeps; else its lines.
+    struct MemoFit {
+        std::optional<Extent> extent;
+        std::size_t kept = 0;
+        TnStringArray lines;
+    };
+    void FitMemo(Element& element, const std::string& shown, MemoFit& fit) const;
+    /// A memo as FurtherHeight found it, which the band's drawing takes where it would show the same text.
     struct MeasuredMemo {
         const Element* element = nullptr;
+        std::string caption;
         int width = 0;
         TFont font;
+        /// The parameters' generation that it was shown at, where it shows nothing else; else none.
+        std::optional<std::uint64_t> generation;
         std::string shown;
-        std::optional<Extent> extent;
-        /// Where it fits, the bytes of `shown` that its line keeps; else its lines.
-        std::size_t fitted = 0;
-        TnStringArray lines;
+        MemoFit fit;
     };
     MeasuredMemo* Measured(const Band& band, const Element& element);
     static int ProseRowHeight(const Band& band, const Element& element);
@@ -98,7 +103,6 @@ private:
     const Band* measuredBand_ = nullptr;
     std::vector<MeasuredMemo> measured_;
     std::size_t measuredMemos_ = 0;
-    std::string fitted_;
 };
 
 }  // namespace standin

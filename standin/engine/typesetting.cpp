@@ -108,10 +108,6 @@ TnStringArray Wrap(std::string_view text, const TFont& font, int width, Medium m
     return lines;
 }
 
-bool FitsTextLineAsItStands(std::string_view text, int width) {
-    return width > 0 && std::ssize(text) <= TextColumns(width) && !HasControl(text);
-}
-
 std::optional<FittingText> FittingLine(std::string_view text, const TFont& font, int width, Medium medium) {
     // A plain line holds no control characters, so only one that is not needs another look.
     const std::string_view line = TrimRight(text);

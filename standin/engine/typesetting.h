@@ -11,9 +11,6 @@
 
 namespace standin {
 
-/// Whether the text output shows the text on one line of that width, as its bytes tell without measuring: none has more characters
-/// than bytes. False also where only measuring would tell.
-bool FitsTextLineAsItStands(std::string_view text, int width);
 /// Cuts at line breaks and blanks, and inside a word only when it must. Nothing but the blanks at a cut is lost, and there is at
 /// least one line. A width of 0 sets no limit.
 TnStringArray Wrap(std::string_view text, const TFont& font, int width, Medium medium = Medium::Paper);
