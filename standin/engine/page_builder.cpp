@@ -268,28 +268,34 @@ int PageBuilder::ProseRowHeight(const Band& band, const Element& element) {
     return std::max(band.height - element.object->top, AlturaLinha);
 }
 
+PageBuilder::MemoFit& PageBuilder::ShowMemo(const Band& band, Element& element, std::string& shown, MemoFit& own) {
+    const auto& memo = static_cast<const TnpqText&>(*element.object);
+    // As it was measured for the room that the band takes, unless a handler has changed it since.
+    MeasuredMemo* measured = Measured(band, element);
+    if (measured && (measured->width != memo.width || measured->font != memo.font)) measured = nullptr;
+    if (measured && measured->generation == sources_.params.Geracao() && byte_words::Same(measured->caption, memo.caption)) {
+        // No parameter has been written since, so it shows what it showed.
+        std::swap(shown, measured->shown);
+    } else {
+        ShowCaption(element, shown);
+        if (measured && measured->shown != shown) measured = nullptr;
+    }
+    if (!measured) {
+        FitMemo(element, shown, own);
+        return own;
+    }
+    // Its text is the page's now.
+    measured->element = nullptr;
+    return measured->fit;
+}
+
 void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further) {
     const auto& memo = static_cast<const TnpqText&>(*element.object);
     std::string& shown = StartText().text;
-    MemoFit fitted;
-    MemoFit* fit = &fitted;
+    MemoFit own;
+    MemoFit* fit = nullptr;
     try {
-        // As it was measured for the room that the band takes, unless a handler has changed it since.
-        MeasuredMemo* measured = Measured(band, element);
-        if (measured && (measured->width != memo.width || measured->font != memo.font)) measured = nullptr;
-        if (measured && measured->generation == sources_.params.Geracao() && byte_words::Same(measured->caption, memo.caption)) {
-            // No parameter has been written since, so it shows what it showed.
-            std::swap(shown, measured->shown);
-        } else {
-            ShowCaption(element, shown);
-            if (measured && measured->shown != shown) measured = nullptr;
-            if (!measured) FitMemo(element, shown, fitted);
-        }
-        if (measured) {
-            fit = &measured->fit;
-            // Its text is the page's now.
-            measured->element = nullptr;
-        }
+        fit = &ShowMemo(band, element, shown, own);
         if (fit->extent)
             shown.resize(fit->kept);
         else

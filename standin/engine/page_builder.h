@@ -67,6 +67,8 @@ private:
         MemoFit fit;
     };
     MeasuredMemo* Measured(const Band& band, const Element& element);
+    /// Shows the memo into `shown` and answers how it lies: as it was measured where it shows the same, else fitted in `own`.
+    MemoFit& ShowMemo(const Band& band, Element& element, std::string& shown, MemoFit& own);
     static int ProseRowHeight(const Band& band, const Element& element);
     void DrawShape(const TnpqShape& shape, int top);
     void DrawImage(const TnpqImage& image, int top);
