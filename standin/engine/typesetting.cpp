@@ -111,10 +111,13 @@ TnStringArray Wrap(std::string_view text, const TFont& font, int width, Medium m
 std::optional<FittingText> FittingLine(std::string_view text, const TFont& font, int width, Medium medium) {
     // A plain line holds no control characters, so only one that is not needs another look.
     const std::string_view line = TrimRight(text);
-    // No line has more characters than bytes, so only a long one is counted.
-    if (medium == Medium::Text && width > 0 && std::ssize(line) > TextColumns(width) && Length(line) > TextColumns(width))
-        return std::nullopt;
-    const std::optional<Extent> extent = width <= 0 ? Measure(line, font) : FittingExtent(line, font, static_cast<float>(width));
+    // The text output gives each character a column, so a line that keeps within its columns is one however wide the paper
+    // would find it: it is measured only for its extent, which placing it takes. No line has more characters than bytes, so only
+    // a long one is counted.
+    const bool byColumns = medium == Medium::Text && width > 0;
+    if (byColumns && std::ssize(line) > TextColumns(width) && Length(line) > TextColumns(width)) return std::nullopt;
+    const std::optional<Extent> extent =
+        width <= 0 || byColumns ? Measure(line, font) : FittingExtent(line, font, static_cast<float>(width));
     if (!extent || (!extent->plain && HasControl(line))) return std::nullopt;
     return FittingText{line, *extent};
 }

@@ -109,17 +109,22 @@ TEST(Typesetting, WrapsAtBlanksAndInsideAWordOnlyWhenItMust) {
     EXPECT_EQ(unlimited->extent.width, TextWidth("11 22 33", kNine));
 }
 
-// 34 units are five of the text output's columns. A blank or an "i" is far narrower on paper; where the columns hold no blank
-// to break at, the line ends where it does on paper.
+// 34 units are five of the text output's columns. A blank or an "i" is far narrower on paper, a "W" far wider; where the
+// columns hold no blank to break at, the line ends where it does on paper.
 TEST(Typesetting, ForTheTextOutputWrapsACharacterToEachOfItsColumns) {
     const std::pair<const char*, TnStringArray> cases[] = {
-        {"i i i", {"i i i"}},       {"i i i i", {"i i i", "i"}},    {"é é é é", {"é é é", "é"}},
-        {"iiiiiiii", {"iiiiiiii"}}, {"11111111", {"11111", "111"}},
+        {"i i i", {"i i i"}},           {"i i i i", {"i i i", "i"}}, {"é é é é", {"é é é", "é"}}, {"iiiiiiii", {"iiiiiiii"}},
+        {"11111111", {"11111", "111"}}, {"WWWWW ", {"WWWWW"}},       {"W W W W", {"W W W", "W"}},
     };
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(Wrap(text, kNine, 34, Medium::Text), lines) << text;
-        // A memo takes a line as it stands only where it keeps within the columns.
-        EXPECT_EQ(FittingLine(text, kNine, 34, Medium::Text).has_value(), Length(text) <= 5) << text;
+        // A memo takes a line as it stands only where it keeps within the columns, and then also where the paper would not.
+        const auto line = FittingLine(text, kNine, 34, Medium::Text);
+        EXPECT_EQ(line.has_value(), Length(lines.front()) <= 5 && lines.size() == 1) << text;
+        if (line) {
+            EXPECT_EQ(line->text, lines.front()) << text;
+            EXPECT_EQ(line->extent.width, TextWidth(lines.front(), kNine)) << text;
+        }
     }
     EXPECT_THAT(Wrap("i i i i", kNine, 34), ElementsAre("i i i i"));
 }
