@@ -73,6 +73,9 @@ TEST(Typesetting, AControlCharacterAnywhereBreaksTheLine) {
                 EXPECT_TRUE(FittingLine(text, kNine, 0)) << length << " " << at << " " << int{plain};
                 // Only ASCII is plain, so the outputs look again at the others.
                 EXPECT_EQ(Measure(text, kNine).plain, plain == ' ' || plain == '~') << length << " " << at << " " << int{plain};
+                // Its width is its characters' wherever it stands.
+                EXPECT_EQ(Measure(text, kNine).width, Measure(std::string(length - 1, 'a') + plain, kNine).width)
+                    << length << " " << at << " " << int{plain};
             }
         }
 }
