@@ -7,6 +7,7 @@
 
 #include "host/dataset.h"
 #include "host/params.h"
+#include "standin/core/byte_words.h"
 
 namespace standin {
 
@@ -25,6 +26,8 @@ public:
     void Show(const std::string& caption, const CaptionSources& sources, std::string& text);
     /// The caption shown last shows a column. One that shows none shows the same again while the parameters' generation stays.
     bool ShowsColumns() const { return showsColumns_; }
+    /// Whether it is the caption shown last, which this keeps.
+    bool ShowedLast(std::string_view caption) const { return byte_words::Same(caption, parsed_); }
 
 private:
     struct Piece {

@@ -4,7 +4,6 @@
 #include <numeric>
 #include <span>
 
-#include "standin/core/byte_words.h"
 #include "standin/core/conversions.h"
 #include "standin/core/defect.h"
 #include "standin/core/words.h"
@@ -240,7 +239,6 @@ int PageBuilder::FurtherHeight(Band& band) {
         ShowCaption(element, measured.shown);
         FitMemo(element, measured.shown, measured.fit);
         measured.element = &element;
-        measured.caption = memo.caption;
         measured.width = memo.width;
         measured.font = memo.font;
         measured.generation.reset();
@@ -273,7 +271,7 @@ PageBuilder::MemoFit& PageBuilder::ShowMemo(const Band& band, Element& element, 
     // As it was measured for the room that the band takes, unless a handler has changed it since.
     MeasuredMemo* measured = Measured(band, element);
     if (measured && (measured->width != memo.width || measured->font != memo.font)) measured = nullptr;
-    if (measured && measured->generation == sources_.params.Geracao() && byte_words::Same(measured->caption, memo.caption)) {
+    if (measured && measured->generation == sources_.params.Geracao() && element.caption.ShowedLast(memo.caption)) {
         // No parameter has been written since, so it shows what it showed.
         std::swap(shown, measured->shown);
     } else {

@@ -58,7 +58,6 @@ private:
     /// A memo as FurtherHeight found it, which the band's drawing takes where it would show the same text.
     struct MeasuredMemo {
         const Element* element = nullptr;
-        std::string caption;
         int width = 0;
         TFont font;
         /// The parameters' generation that it was shown at, where it shows nothing else; else none.
