@@ -151,11 +151,19 @@ void Place(PageText& line, bool hang) { Place(line, hang, Tidy(line)); }
 
 void Place(PageText& line, bool hang, Extent extent) {
     line.plain = extent.plain;
+    const auto box = static_cast<float>(line.box.width);
+    line.indent = 0;
+    // Most texts are left-aligned, set in by no blanks and no wider than their box: such a one stands where its box starts, as
+    // wide as it is.
+    if (line.alignment == TAlignment::Esquerda && !line.text.starts_with(' ') && !(box > 0 && extent.width > box)) {
+        line.squeeze = 1;
+        line.width = extent.width;
+        line.left = static_cast<float>(line.box.left);
+        return;
+    }
     // The blanks before a left-aligned text set it among its siblings, so they keep their width: only what follows is narrowed
     // or cut. An indent that leaves its box no room is none.
-    const auto box = static_cast<float>(line.box.width);
     float indent = 0;
-    line.indent = 0;
     if (line.alignment == TAlignment::Esquerda && line.text.starts_with(' ')) {
         const std::size_t blanks = line.text.find_first_not_of(' ');
         indent = static_cast<float>(blanks) * TextWidth(" ", line.font);
