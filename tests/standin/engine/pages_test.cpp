@@ -140,6 +140,7 @@ TEST_F(Paging, AMemoFlowsOverPagesWithTheTextItStartedWith) {
 
 TEST_F(Paging, AMemoPrintsWhatTheHandlersOfItsBandLeaveInIt) {
     // The room that a band's memos take is measured before its handlers run, and they may still change what the memos show.
+    definition.query = "select 'k' A union all select 'm'";
     definition.bands = {{1, Line("p[cabPagina]")},
                         {8, {16, {{.kind = Kind::Memo, .name = "Texto", .text = "[R1]-[R2]", .box = {30, 0, 700, 16}}}}}};
     using Change = std::function<void(TnrwReport&)>;
@@ -148,6 +149,7 @@ TEST_F(Paging, AMemoPrintsWhatTheHandlersOfItsBandLeaveInIt) {
         Change change;
         std::vector<std::string> pages;
         const char* row = "a";
+        const char* caption = "[R1]-[R2]";
     } changes[] = {
         {"nothing", [](TnrwReport&) {}, {"1:p1 8:x-b 8:a-b 8:y-b"}},
         {"a text", [](TnrwReport& report) { report.GetParams()["R2"].SetValue("c"); }, {"1:p1 8:x-b 8:a-c 8:y-c"}},
@@ -164,12 +166,20 @@ TEST_F(Paging, AMemoPrintsWhatTheHandlersOfItsBandLeaveInIt) {
          [](TnrwReport& report) { report.GetParams().SetValues("R2", "c\nd\ne"); },
          {"1:p1 8:x-b 8:a-c 8:d 8:e", "1:p2 8:y-c 8:d 8:e"}},
         {"fewer lines", [](TnrwReport& report) { report.GetParams().SetValues("R1", "z"); }, {"1:p1 8:x-b 8:z-b 8:y-b"}, "a\nb\nc"},
+        // Reading an unknown name makes it known, and empty.
+        {"a name made known", [](TnrwReport& report) { report.GetParams()["R3"]; }, {"1:p1 8:x-[R3] 8:a- 8:y-"}, "a", "[R1]-[R3]"},
+        {"the next row",
+         [](TnrwReport& report) { report.MainDataSet().Next(); },
+         {"1:p1 8:x-k 8:a-m 8:y-m"},
+         "a",
+         "[R1]-[Step_1.A]"},
     };
     for (const Medium medium : {Medium::Paper, Medium::Text}) {
         request.medium = medium;
-        for (const auto& [what, change, expected, row] : changes) {
+        for (const auto& [what, change, expected, row, caption] : changes) {
             Print([&](TnrwReport& report) {
                 SetLinesPerPage(report, 5);
+                report.TextByName("Texto")->caption = caption;
                 report.GetParams().SetValues("R2", "b");
                 Row(report, "x");
                 report.OnBeforeSection = [&](int band) {
