@@ -150,6 +150,20 @@ TEST(Typesetting, NarrowsAmountsMostAndCutsOnlyLeftAlignedText) {
     EXPECT_FLOAT_EQ(Placed(ten, 30, TAlignment::Centro).left, 115 - 3.75F * kDigit);
 }
 
+// Ten digits take 66.7, so a box of 67 holds them and one of 66 narrows them; a box of no width sets no limit.
+TEST(Typesetting, ALeftAlignedTextThatFitsStandsWhereItsBoxStartsAtItsOwnWidth) {
+    for (const auto& [text, width] : std::initializer_list<std::pair<const char*, int>>{
+             {"0123456789", 67}, {"0123456789", 0}, {"WWW", 60}, {"Saldo: 1,00D", 200}, {"é–", 30}}) {
+        const PageText line = Placed(text, width, TAlignment::Esquerda);
+        EXPECT_FLOAT_EQ(line.left, 100) << text << " " << width;
+        EXPECT_FLOAT_EQ(line.width, TextWidth(text, kNine)) << text << " " << width;
+        EXPECT_EQ(std::tie(line.squeeze, line.indent, line.shown, line.fixedEnd),
+                  std::tuple(1.F, 0U, std::string::npos, std::string::npos))
+            << text << " " << width;
+    }
+    EXPECT_LT(Placed("0123456789", 66, TAlignment::Esquerda).squeeze, 1);
+}
+
 // An account two levels in stands under its title by its blanks, which keep their width however the rest is narrowed or cut; and
 // a branch's short name after a description is kept whole, since it alone tells the branches' lines apart.
 TEST(Typesetting, ANarrowedOrCutTextKeepsItsIndentAndItsFixedEnd) {
