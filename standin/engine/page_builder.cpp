@@ -238,7 +238,7 @@ int PageBuilder::FurtherHeight(Band& band) {
         const auto& memo = static_cast<const TnpqText&>(*element.object);
         ShowCaption(element, measured.shown);
         FitMemo(element, measured.shown, measured.fit);
-        measured.element = &element;
+        measured.object = element.object.get();
         measured.width = memo.width;
         measured.font = memo.font;
         measured.generation.reset();
@@ -257,7 +257,7 @@ int PageBuilder::FurtherHeight(Band& band) {
 PageBuilder::MeasuredMemo* PageBuilder::Measured(const Band& band, const Element& element) {
     if (measuredBand_ != &band) return nullptr;
     for (std::size_t index = 0; index < measuredMemos_; ++index)
-        if (measured_[index].element == &element) return &measured_[index];
+        if (measured_[index].object == element.object.get()) return &measured_[index];
     return nullptr;
 }
 
@@ -283,7 +283,7 @@ PageBuilder::MemoFit& PageBuilder::ShowMemo(const Band& band, Element& element, 
         return own;
     }
     // Its text is the page's now.
-    measured->element = nullptr;
+    measured->object = nullptr;
     return measured->fit;
 }
 

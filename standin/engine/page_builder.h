@@ -57,7 +57,8 @@ private:
     void FitMemo(Element& element, const std::string& shown, MemoFit& fit) const;
     /// A memo as FurtherHeight found it, which the band's drawing takes where it would show the same text.
     struct MeasuredMemo {
-        const Element* element = nullptr;
+        /// Told by its object, which stays where it is while a handler adds or removes objects and the band's elements move.
+        const TnpqObject* object = nullptr;
         int width = 0;
         TFont font;
         /// The parameters' generation that it was shown at, where it shows nothing else; else none.

@@ -323,6 +323,22 @@ TEST_F(Drawing, ObjectsComeAndGo) {
     EXPECT_EQ(pages[0].texts[2].box.top, 46);
 }
 
+// The band's memos are measured before its handlers run; one of them may take a memo away, and the others move up in its place.
+TEST_F(Drawing, AMemoThatAHandlerRemovesLeavesTheOthersTheirOwnText) {
+    definition.bands[8] = {16,
+                           {{.kind = Kind::Memo, .name = "Um", .text = "[R1]", .box = {30, 0, 200, 16}},
+                            {.kind = Kind::Memo, .name = "Dois", .text = "[R2]", .box = {300, 0, 200, 16}}}};
+    Print([](TnrwReport& report) {
+        report.GetParams().SetValues("R1", "um");
+        report.GetParams().SetValues("R2", "dois");
+        report.OnBeforeSection = [&](int band) {
+            if (TnpqObject* memo = report.ObjectByName("Um"); band == 8 && memo) report.RemoveObject(*memo);
+        };
+        report.RepPrintSection(8);
+    });
+    EXPECT_THAT(Pages(), ElementsAre("8:dois"));
+}
+
 TEST_F(Drawing, ALabelIsBoldJustWhileItsConditionHolds) {
     definition.bands[8] = {16, {{.text = "account", .box = {30, 0, 90, 16}, .boldWhen = {{"pKind", "S"}}}}};
     Print([](TnrwReport& report) {
