@@ -1,6 +1,7 @@
 // Named text values: a report's options and display parameters, and a provider's inputs and outputs.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,7 +10,10 @@
 
 class TnpqParamItem {
 public:
-    explicit TnpqParamItem(std::string nome) : FNome{std::move(nome)} {}
+    /// Each value written counts in `geracao`, its list's.
+    TnpqParamItem(std::string nome, std::uint64_t& geracao) : FNome{std::move(nome)}, FGeracao{&geracao} {}
+    TnpqParamItem(const TnpqParamItem&) = delete;
+    TnpqParamItem& operator=(const TnpqParamItem&) = delete;
 
     const std::string& Name() const { return FNome; }
     /// Compares the name without regard to case.
@@ -20,14 +24,21 @@ public:
     std::int64_t GetAsInteger() const;
     TData GetAsDate() const;
 
-    void SetValue(std::string_view texto) { FValor = texto; }
+    void SetValue(std::string_view texto) {
+        FValor = texto;
+        ++*FGeracao;
+    }
     void SetAsInteger(std::int64_t valor);
     void SetAsDate(TData data);
-    void Clear() { FValor.clear(); }
+    void Clear() {
+        FValor.clear();
+        ++*FGeracao;
+    }
 
 private:
     std::string FNome;
     std::string FValor;
+    std::uint64_t* FGeracao;
 };
 
 /// Names ignore case. An unknown name reads empty, and writing it creates it. Items never move, so a loop binds them once.
@@ -43,6 +54,9 @@ public:
     TnpqParamItem& operator[](std::string_view nome) { return Param(nome); }
     /// Null when there is none.
     TnpqParamItem* ParamUnCheck(std::string_view nome) const;
+    /// Grows with every value written and every item created, whether it changed anything or not: while it stays the same,
+    /// every name reads as it did.
+    std::uint64_t Geracao() const { return FGeracao; }
     bool ParamExists(std::string_view nome) const { return ParamUnCheck(nome) != nullptr; }
 
     const std::string& GetValues(std::string_view nome) const;
@@ -61,4 +75,5 @@ public:
 private:
     struct TItens;
     std::unique_ptr<TItens> FItens;
+    std::uint64_t FGeracao = 0;
 };

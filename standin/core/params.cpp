@@ -12,8 +12,15 @@ bool TnpqParamItem::Is(std::string_view nome) const { return SameText(FNome, nom
 std::int64_t TnpqParamItem::GetAsInteger() const { return standin::Cell::Of(FValor).AsInteger(); }
 TData TnpqParamItem::GetAsDate() const { return standin::Cell::Of(FValor).AsMoment().data; }
 
-void TnpqParamItem::SetAsInteger(std::int64_t valor) { FValor = std::to_string(valor); }
-void TnpqParamItem::SetAsDate(TData data) { FValor = DateToStr(data); }
+void TnpqParamItem::SetAsInteger(std::int64_t valor) {
+    FValor = std::to_string(valor);
+    ++*FGeracao;
+}
+
+void TnpqParamItem::SetAsDate(TData data) {
+    FValor = DateToStr(data);
+    ++*FGeracao;
+}
 
 struct TnpqPowerParam::TItens : standin::NameMap<TnpqParamItem> {};
 
@@ -22,7 +29,8 @@ TnpqPowerParam::~TnpqPowerParam() = default;
 
 TnpqParamItem& TnpqPowerParam::Param(std::string_view nome) {
     if (TnpqParamItem* item = ParamUnCheck(nome)) return *item;
-    return FItens->emplace(nome, std::string{nome}).first->second;
+    ++FGeracao;
+    return FItens->try_emplace(std::string{nome}, std::string{nome}, FGeracao).first->second;
 }
 
 TnpqParamItem* TnpqPowerParam::ParamUnCheck(std::string_view nome) const {

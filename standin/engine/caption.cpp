@@ -1,5 +1,7 @@
 #include "standin/engine/caption.h"
 
+#include <algorithm>
+
 #include "host/format.h"
 #include "standin/core/byte_words.h"
 #include "standin/engine/param_names.h"
@@ -54,6 +56,7 @@ std::vector<std::string> Caption::ParamsOf(std::string_view caption) {
 void Caption::Show(const std::string& caption, const CaptionSources& sources, std::string& text) {
     if (!byte_words::Same(caption, parsed_)) {
         pieces_ = Parse(caption);
+        showsColumns_ = std::ranges::any_of(pieces_, [](const Piece& piece) { return piece.kind == Piece::Kind::Column; });
         parsed_ = caption;
     }
     text.clear();

@@ -7,6 +7,7 @@
 
 #include "host/dataset.h"
 #include "host/params.h"
+#include "standin/core/byte_words.h"
 
 namespace standin {
 
@@ -23,6 +24,10 @@ public:
 
     /// Replaces `text` with what the caption shows now. It is parsed only when it differs from the last call's.
     void Show(const std::string& caption, const CaptionSources& sources, std::string& text);
+    /// The caption shown last shows a column. One that shows none shows the same again while the parameters' generation stays.
+    bool ShowsColumns() const { return showsColumns_; }
+    /// Whether it is the caption shown last, which this keeps.
+    bool ShowedLast(std::string_view caption) const { return byte_words::Same(caption, parsed_); }
 
 private:
     struct Piece {
@@ -42,6 +47,7 @@ private:
 
     std::string parsed_;
     std::vector<Piece> pieces_;
+    bool showsColumns_ = false;
 };
 
 }  // namespace standin

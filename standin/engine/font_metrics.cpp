@@ -85,13 +85,15 @@ const Advances& LatinOf(const TFont& font) { return font.style.negrito ? kBold :
 
 constexpr std::size_t kWordBytes = 8;
 
-/// Eight plain bytes.
-bool IsPlainWord(const char* bytes) {
-    const auto word = byte_words::Read<std::uint64_t>(bytes);
+template <class Word>
+bool HasOnlyPlain(Word word) {
     return !byte_words::AnyBelow(word, ' ') && !byte_words::AnyAbove(word, '~');
 }
 
-int WordAdvance(const char* bytes, const Advances& latin) {
+/// Eight plain bytes.
+bool IsPlainWord(const char* bytes) { return HasOnlyPlain(byte_words::Read<std::uint64_t>(bytes)); }
+
+inline int WordAdvance(const char* bytes, const Advances& latin) {
     const auto at = [&](std::size_t i) { return latin[static_cast<unsigned char>(bytes[i])]; };
     return at(0) + at(1) + at(2) + at(3) + at(4) + at(5) + at(6) + at(7);
 }
@@ -141,6 +143,13 @@ Extent Measure(std::string_view utf8, const TFont& font) {
     std::int64_t advance = 0;
     for (; static_cast<std::size_t>(end - next) >= kWordBytes && IsPlainWord(next); next += kWordBytes)
         advance += WordAdvance(next, latin);
+    // Nearly every text is short, or ends in fewer plain bytes than a word: they are told plain at one or two looks, and then
+    // each is one look-up.
+    const std::string_view rest{next, static_cast<std::size_t>(end - next)};
+    if (rest.size() < kWordBytes && !byte_words::AnyIn(rest, [](auto word) { return !HasOnlyPlain(word); })) {
+        for (const char byte : rest) advance += latin[static_cast<unsigned char>(byte)];
+        return {InUnits(advance, font), true};
+    }
     bool plain = true;
     while (next != end) advance += TakeAdvance(next, end, latin, font.style.negrito, plain);
     return {InUnits(advance, font), plain};

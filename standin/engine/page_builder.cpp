@@ -212,17 +212,18 @@ void PageBuilder::ShowCaption(Element& element, std::string& shown) const {
         element.caption.Show(memo.caption, sources_, shown);
 }
 
-bool PageBuilder::FitMemo(Element& element, std::string& shown, std::optional<Extent>& extent, TnStringArray& lines) const {
+void PageBuilder::FitMemo(Element& element, const std::string& shown, MemoFit& fit) const {
     const auto& memo = static_cast<const TnpqText&>(*element.object);
+    fit.extent.reset();
+    fit.lines.clear();
     // Most hold one plain line that fits, often one that the report has already cut to fit.
     if (!IsRichText(shown) && !SameText(memo.name, kNoteMemo))
         if (const auto line = FittingLine(shown, memo.font, memo.width, medium_)) {
-            extent = line->extent;
-            shown.resize(line->text.size());
-            return true;
+            fit.extent = line->extent;
+            fit.kept = line->text.size();
+            return;
         }
-    lines = MemoLines(element, shown, medium_);
-    return false;
+    fit.lines = MemoLines(element, shown, medium_);
 }
 
 int PageBuilder::FurtherHeight(Band& band) {
@@ -233,28 +234,20 @@ int PageBuilder::FurtherHeight(Band& band) {
         Element& element = band.elements[index];
         if (!element.IsDrawn()) continue;
         if (measuredMemos_ == measured_.size()) measured_.emplace_back();
-        MeasuredMemo& measured = measured_[measuredMemos_++];
+        MeasuredMemo& measured = measured_[measuredMemos_];
         const auto& memo = static_cast<const TnpqText&>(*element.object);
-        measured.element = &element;
+        ShowCaption(element, measured.shown);
+        FitMemo(element, measured.shown, measured.fit);
+        measured.object = element.object.get();
         measured.width = memo.width;
         measured.font = memo.font;
-        measured.extent.reset();
-        measured.lines.clear();
-        ShowCaption(element, measured.shown);
-        // Most take one line, which the drawing measures anyway.
-        if (medium_ == Medium::Text && FitsTextLineAsItStands(measured.shown, memo.width) && !IsRichText(measured.shown) &&
-            !SameText(memo.name, kNoteMemo)) {
-            --measuredMemos_;
-            continue;
-        }
-        fitted_ = measured.shown;
-        if (FitMemo(element, fitted_, measured.extent, measured.lines)) {
-            measured.fitted = fitted_.size();
-            continue;
-        }
-        if (measured.lines.size() < 2) continue;
+        measured.generation.reset();
+        if (!element.holdsProse && !element.caption.ShowsColumns()) measured.generation = sources_.params.Geracao();
+        // Counted once it is whole: one that cannot be shown fails where the band is drawn.
+        ++measuredMemos_;
+        if (measured.fit.extent || measured.fit.lines.size() < 2) continue;
         // Prose may go on over the page, as a statement's notes do, but not leave its first line alone at the page's foot.
-        const std::size_t kept = element.holdsProse ? 1 : measured.lines.size() - 1;
+        const std::size_t kept = element.holdsProse ? 1 : measured.fit.lines.size() - 1;
         rows.resize(std::max(rows.size(), kept), AlturaLinha);
         if (element.holdsProse) std::fill_n(rows.begin(), kept, ProseRowHeight(band, element));
     }
@@ -264,7 +257,7 @@ int PageBuilder::FurtherHeight(Band& band) {
 PageBuilder::MeasuredMemo* PageBuilder::Measured(const Band& band, const Element& element) {
     if (measuredBand_ != &band) return nullptr;
     for (std::size_t index = 0; index < measuredMemos_; ++index)
-        if (measured_[index].element == &element) return &measured_[index];
+        if (measured_[index].object == element.object.get()) return &measured_[index];
     return nullptr;
 }
 
@@ -273,29 +266,44 @@ int PageBuilder::ProseRowHeight(const Band& band, const Element& element) {
     return std::max(band.height - element.object->top, AlturaLinha);
 }
 
+PageBuilder::MemoFit& PageBuilder::ShowMemo(const Band& band, Element& element, std::string& shown, MemoFit& own) {
+    const auto& memo = static_cast<const TnpqText&>(*element.object);
+    // As it was measured for the room that the band takes, unless a handler has changed it since.
+    MeasuredMemo* measured = Measured(band, element);
+    if (measured && (measured->width != memo.width || measured->font != memo.font)) measured = nullptr;
+    if (measured && measured->generation == sources_.params.Geracao() && element.caption.ShowedLast(memo.caption)) {
+        // No parameter has been written since, so it shows what it showed.
+        std::swap(shown, measured->shown);
+    } else {
+        ShowCaption(element, shown);
+        if (measured && measured->shown != shown) measured = nullptr;
+    }
+    if (!measured) {
+        FitMemo(element, shown, own);
+        return own;
+    }
+    // Its text is the page's now.
+    measured->object = nullptr;
+    return measured->fit;
+}
+
 void PageBuilder::DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further) {
     const auto& memo = static_cast<const TnpqText&>(*element.object);
     std::string& shown = StartText().text;
-    std::optional<Extent> extent;
-    TnStringArray lines;
+    MemoFit own;
+    MemoFit* fit = nullptr;
     try {
-        ShowCaption(element, shown);
-        // As it was measured for the room that the band takes, unless a handler has changed it since.
-        if (MeasuredMemo* measured = Measured(band, element);
-            measured && measured->shown == shown && measured->width == memo.width && measured->font == memo.font) {
-            extent = measured->extent;
-            if (extent)
-                shown.resize(measured->fitted);
-            else
-                lines = std::move(measured->lines);
-        } else {
-            FitMemo(element, shown, extent, lines);
-        }
-        if (!extent) shown = std::move(lines.front());
+        fit = &ShowMemo(band, element, shown, own);
+        if (fit->extent)
+            shown.resize(fit->kept);
+        else
+            shown = std::move(fit->lines.front());
     } catch (...) {
         DropText();
         throw;
     }
+    const std::optional<Extent> extent = fit->extent;
+    TnStringArray& lines = fit->lines;
     TRect box = OnPage(memo, top);
     box.height = std::min(memo.height, AlturaLinha);
     const std::size_t drawn = texts_;

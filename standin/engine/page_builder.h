@@ -1,6 +1,7 @@
 // The page being drawn. It turns a band's objects, as they are at that moment, into texts, lines, images and charts.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,21 +48,27 @@ private:
     void DrawTallLabel(const Element& element, const std::string& shown, int top);
     void DrawMemo(const Band& band, Element& element, int top, std::vector<MemoRow>& further);
     void ShowCaption(Element& element, std::string& shown) const;
-    /// True, with its `extent`, when the memo's text `shown` fits on one line, which it then holds; else `lines` holds it
-    /// wrapped.
-    bool FitMemo(Element& element, std::string& shown, std::optional<Extent>& extent, TnStringArray& lines) const;
-    /// A memo as FurtherHeight found it, which the band's drawing takes where it shows the same text.
-    struct MeasuredMemo {
-        const Element* element = nullptr;
-        int width = 0;
-        TFont font;
-        std::string shown;
+    /// How a memo's text lies: where it fits one line, that line's extent and the bytes of the text that it keeps; else its lines.
+    struct MemoFit {
         std::optional<Extent> extent;
-        /// Where it fits, the bytes of `shown` that its line keeps; else its lines.
-        std::size_t fitted = 0;
+        std::size_t kept = 0;
         TnStringArray lines;
     };
+    void FitMemo(Element& element, const std::string& shown, MemoFit& fit) const;
+    /// A memo as FurtherHeight found it, which the band's drawing takes where it would show the same text.
+    struct MeasuredMemo {
+        /// Told by its object, which stays where it is while a handler adds or removes objects and the band's elements move.
+        const TnpqObject* object = nullptr;
+        int width = 0;
+        TFont font;
+        /// The parameters' generation that it was shown at, where it shows nothing else; else none.
+        std::optional<std::uint64_t> generation;
+        std::string shown;
+        MemoFit fit;
+    };
     MeasuredMemo* Measured(const Band& band, const Element& element);
+    /// Shows the memo into `shown` and answers how it lies: as it was measured where it shows the same, else fitted in `own`.
+    MemoFit& ShowMemo(const Band& band, Element& element, std::string& shown, MemoFit& own);
     static int ProseRowHeight(const Band& band, const Element& element);
     void DrawShape(const TnpqShape& shape, int top);
     void DrawImage(const TnpqImage& image, int top);
@@ -98,7 +105,6 @@ private:
     const Band* measuredBand_ = nullptr;
     std::vector<MeasuredMemo> measured_;
     std::size_t measuredMemos_ = 0;
-    std::string fitted_;
 };
 
 }  // namespace standin

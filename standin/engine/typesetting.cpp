@@ -108,17 +108,16 @@ TnStringArray Wrap(std::string_view text, const TFont& font, int width, Medium m
     return lines;
 }
 
-bool FitsTextLineAsItStands(std::string_view text, int width) {
-    return width > 0 && std::ssize(text) <= TextColumns(width) && !HasControl(text);
-}
-
 std::optional<FittingText> FittingLine(std::string_view text, const TFont& font, int width, Medium medium) {
     // A plain line holds no control characters, so only one that is not needs another look.
     const std::string_view line = TrimRight(text);
-    // No line has more characters than bytes, so only a long one is counted.
-    if (medium == Medium::Text && width > 0 && std::ssize(line) > TextColumns(width) && Length(line) > TextColumns(width))
-        return std::nullopt;
-    const std::optional<Extent> extent = width <= 0 ? Measure(line, font) : FittingExtent(line, font, static_cast<float>(width));
+    // The text output gives each character a column, so a line that keeps within its columns is one however wide the paper
+    // would find it: it is measured only for its extent, which placing it takes. No line has more characters than bytes, so only
+    // a long one is counted.
+    const bool byColumns = medium == Medium::Text && width > 0;
+    if (byColumns && std::ssize(line) > TextColumns(width) && Length(line) > TextColumns(width)) return std::nullopt;
+    const std::optional<Extent> extent =
+        width <= 0 || byColumns ? Measure(line, font) : FittingExtent(line, font, static_cast<float>(width));
     if (!extent || (!extent->plain && HasControl(line))) return std::nullopt;
     return FittingText{line, *extent};
 }
@@ -152,11 +151,19 @@ void Place(PageText& line, bool hang) { Place(line, hang, Tidy(line)); }
 
 void Place(PageText& line, bool hang, Extent extent) {
     line.plain = extent.plain;
+    const auto box = static_cast<float>(line.box.width);
+    line.indent = 0;
+    // Most texts are left-aligned, set in by no blanks and no wider than their box: such a one stands where its box starts, as
+    // wide as it is.
+    if (line.alignment == TAlignment::Esquerda && !line.text.starts_with(' ') && !(box > 0 && extent.width > box)) {
+        line.squeeze = 1;
+        line.width = extent.width;
+        line.left = static_cast<float>(line.box.left);
+        return;
+    }
     // The blanks before a left-aligned text set it among its siblings, so they keep their width: only what follows is narrowed
     // or cut. An indent that leaves its box no room is none.
-    const auto box = static_cast<float>(line.box.width);
     float indent = 0;
-    line.indent = 0;
     if (line.alignment == TAlignment::Esquerda && line.text.starts_with(' ')) {
         const std::size_t blanks = line.text.find_first_not_of(' ');
         indent = static_cast<float>(blanks) * TextWidth(" ", line.font);

@@ -11,14 +11,12 @@
 
 namespace standin {
 
-/// Whether the text output shows the text on one line of that width, as its bytes tell without measuring: none has more characters
-/// than bytes. False also where only measuring would tell.
-bool FitsTextLineAsItStands(std::string_view text, int width);
 /// Cuts at line breaks and blanks, and inside a word only when it must. Nothing but the blanks at a cut is lost, and there is at
 /// least one line. A width of 0 sets no limit.
 TnStringArray Wrap(std::string_view text, const TFont& font, int width, Medium medium = Medium::Paper);
 /// The one line that Wrap makes of a text without line breaks that fits, which is a start of it, and its extent; none for any
-/// other text, and for the text output none that is wider than its columns.
+/// other text. The text output fits a line by its columns: one that keeps within them fits however wide it is on paper, and one
+/// that has more characters than they do fits none.
 struct FittingText {
     std::string_view text;
     Extent extent;

@@ -73,6 +73,9 @@ TEST(Typesetting, AControlCharacterAnywhereBreaksTheLine) {
                 EXPECT_TRUE(FittingLine(text, kNine, 0)) << length << " " << at << " " << int{plain};
                 // Only ASCII is plain, so the outputs look again at the others.
                 EXPECT_EQ(Measure(text, kNine).plain, plain == ' ' || plain == '~') << length << " " << at << " " << int{plain};
+                // Its width is its characters' wherever it stands.
+                EXPECT_EQ(Measure(text, kNine).width, Measure(std::string(length - 1, 'a') + plain, kNine).width)
+                    << length << " " << at << " " << int{plain};
             }
         }
 }
@@ -109,17 +112,22 @@ TEST(Typesetting, WrapsAtBlanksAndInsideAWordOnlyWhenItMust) {
     EXPECT_EQ(unlimited->extent.width, TextWidth("11 22 33", kNine));
 }
 
-// 34 units are five of the text output's columns. A blank or an "i" is far narrower on paper; where the columns hold no blank
-// to break at, the line ends where it does on paper.
+// 34 units are five of the text output's columns. A blank or an "i" is far narrower on paper, a "W" far wider; where the
+// columns hold no blank to break at, the line ends where it does on paper.
 TEST(Typesetting, ForTheTextOutputWrapsACharacterToEachOfItsColumns) {
     const std::pair<const char*, TnStringArray> cases[] = {
-        {"i i i", {"i i i"}},       {"i i i i", {"i i i", "i"}},    {"é é é é", {"é é é", "é"}},
-        {"iiiiiiii", {"iiiiiiii"}}, {"11111111", {"11111", "111"}},
+        {"i i i", {"i i i"}},           {"i i i i", {"i i i", "i"}}, {"é é é é", {"é é é", "é"}}, {"iiiiiiii", {"iiiiiiii"}},
+        {"11111111", {"11111", "111"}}, {"WWWWW ", {"WWWWW"}},       {"W W W W", {"W W W", "W"}},
     };
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(Wrap(text, kNine, 34, Medium::Text), lines) << text;
-        // A memo takes a line as it stands only where it keeps within the columns.
-        EXPECT_EQ(FittingLine(text, kNine, 34, Medium::Text).has_value(), Length(text) <= 5) << text;
+        // A memo takes a line as it stands only where it keeps within the columns, and then also where the paper would not.
+        const auto line = FittingLine(text, kNine, 34, Medium::Text);
+        EXPECT_EQ(line.has_value(), Length(lines.front()) <= 5 && lines.size() == 1) << text;
+        if (line) {
+            EXPECT_EQ(line->text, lines.front()) << text;
+            EXPECT_EQ(line->extent.width, TextWidth(lines.front(), kNine)) << text;
+        }
     }
     EXPECT_THAT(Wrap("i i i i", kNine, 34), ElementsAre("i i i i"));
 }
@@ -140,6 +148,20 @@ TEST(Typesetting, NarrowsAmountsMostAndCutsOnlyLeftAlignedText) {
     EXPECT_FLOAT_EQ(amount.left, 130 - 5 * kDigit);
     EXPECT_FLOAT_EQ(Placed(ten, 40, TAlignment::Direita).left, 100);
     EXPECT_FLOAT_EQ(Placed(ten, 30, TAlignment::Centro).left, 115 - 3.75F * kDigit);
+}
+
+// Ten digits take 66.7, so a box of 67 holds them and one of 66 narrows them; a box of no width sets no limit.
+TEST(Typesetting, ALeftAlignedTextThatFitsStandsWhereItsBoxStartsAtItsOwnWidth) {
+    for (const auto& [text, width] : std::initializer_list<std::pair<const char*, int>>{
+             {"0123456789", 67}, {"0123456789", 0}, {"WWW", 60}, {"Saldo: 1,00D", 200}, {"é–", 30}}) {
+        const PageText line = Placed(text, width, TAlignment::Esquerda);
+        EXPECT_FLOAT_EQ(line.left, 100) << text << " " << width;
+        EXPECT_FLOAT_EQ(line.width, TextWidth(text, kNine)) << text << " " << width;
+        EXPECT_EQ(std::tie(line.squeeze, line.indent, line.shown, line.fixedEnd),
+                  std::tuple(1.F, 0U, std::string::npos, std::string::npos))
+            << text << " " << width;
+    }
+    EXPECT_LT(Placed("0123456789", 66, TAlignment::Esquerda).squeeze, 1);
 }
 
 // An account two levels in stands under its title by its blanks, which keep their width however the rest is narrowed or cut; and
@@ -299,6 +321,22 @@ TEST_F(Drawing, ObjectsComeAndGo) {
     EXPECT_EQ(pages[0].texts[0].box.top, 30);
     EXPECT_EQ(pages[0].texts[1].box.top, 32);
     EXPECT_EQ(pages[0].texts[2].box.top, 46);
+}
+
+// The band's memos are measured before its handlers run; one of them may take a memo away, and the others move up in its place.
+TEST_F(Drawing, AMemoThatAHandlerRemovesLeavesTheOthersTheirOwnText) {
+    definition.bands[8] = {16,
+                           {{.kind = Kind::Memo, .name = "Um", .text = "[R1]", .box = {30, 0, 200, 16}},
+                            {.kind = Kind::Memo, .name = "Dois", .text = "[R2]", .box = {300, 0, 200, 16}}}};
+    Print([](TnrwReport& report) {
+        report.GetParams().SetValues("R1", "um");
+        report.GetParams().SetValues("R2", "dois");
+        report.OnBeforeSection = [&](int band) {
+            if (TnpqObject* memo = report.ObjectByName("Um"); band == 8 && memo) report.RemoveObject(*memo);
+        };
+        report.RepPrintSection(8);
+    });
+    EXPECT_THAT(Pages(), ElementsAre("8:dois"));
 }
 
 TEST_F(Drawing, ALabelIsBoldJustWhileItsConditionHolds) {

@@ -138,6 +138,62 @@ TEST_F(Paging, AMemoFlowsOverPagesWithTheTextItStartedWith) {
     EXPECT_EQ(after, 1);
 }
 
+TEST_F(Paging, AMemoPrintsWhatTheHandlersOfItsBandLeaveInIt) {
+    // The room that a band's memos take is measured before its handlers run, and they may still change what the memos show.
+    definition.query = "select 'k' A union all select 'm'";
+    definition.bands = {{1, Line("p[cabPagina]")},
+                        {8, {16, {{.kind = Kind::Memo, .name = "Texto", .text = "[R1]-[R2]", .box = {30, 0, 700, 16}}}}}};
+    using Change = std::function<void(TnrwReport&)>;
+    const struct {
+        const char* what;
+        Change change;
+        std::vector<std::string> pages;
+        const char* row = "a";
+        const char* caption = "[R1]-[R2]";
+    } changes[] = {
+        {"nothing", [](TnrwReport&) {}, {"1:p1 8:x-b 8:a-b 8:y-b"}},
+        {"a text", [](TnrwReport& report) { report.GetParams()["R2"].SetValue("c"); }, {"1:p1 8:x-b 8:a-c 8:y-c"}},
+        {"a number", [](TnrwReport& report) { report.GetParams()["R2"].SetAsInteger(7); }, {"1:p1 8:x-b 8:a-7 8:y-7"}},
+        {"a date",
+         [](TnrwReport& report) {
+             report.GetParams()["R2"].SetAsDate(TData{2024, 1, 31});
+         },
+         {"1:p1 8:x-b 8:a-31/01/2024 8:y-31/01/2024"}},
+        {"an emptied text", [](TnrwReport& report) { report.GetParams()["R2"].Clear(); }, {"1:p1 8:x-b 8:a- 8:y-"}},
+        {"the same text again", [](TnrwReport& report) { report.GetParams().SetValues("R2", "b"); }, {"1:p1 8:x-b 8:a-b 8:y-b"}},
+        {"the memo's own text", [](TnrwReport& report) { report.TextByName("Texto")->caption = "[R2]"; }, {"1:p1 8:x-b 8:b 8:b"}},
+        {"more lines",
+         [](TnrwReport& report) { report.GetParams().SetValues("R2", "c\nd\ne"); },
+         {"1:p1 8:x-b 8:a-c 8:d 8:e", "1:p2 8:y-c 8:d 8:e"}},
+        {"fewer lines", [](TnrwReport& report) { report.GetParams().SetValues("R1", "z"); }, {"1:p1 8:x-b 8:z-b 8:y-b"}, "a\nb\nc"},
+        // Reading an unknown name makes it known, and empty.
+        {"a name made known", [](TnrwReport& report) { report.GetParams()["R3"]; }, {"1:p1 8:x-[R3] 8:a- 8:y-"}, "a", "[R1]-[R3]"},
+        {"the next row",
+         [](TnrwReport& report) { report.MainDataSet().Next(); },
+         {"1:p1 8:x-k 8:a-m 8:y-m"},
+         "a",
+         "[R1]-[Step_1.A]"},
+    };
+    for (const Medium medium : {Medium::Paper, Medium::Text}) {
+        request.medium = medium;
+        for (const auto& [what, change, expected, row, caption] : changes) {
+            Print([&](TnrwReport& report) {
+                SetLinesPerPage(report, 5);
+                report.TextByName("Texto")->caption = caption;
+                report.GetParams().SetValues("R2", "b");
+                Row(report, "x");
+                report.OnBeforeSection = [&](int band) {
+                    if (band == 8) change(report);
+                };
+                Row(report, row);
+                report.OnBeforeSection = nullptr;
+                Row(report, "y");
+            });
+            EXPECT_EQ(Pages(), expected) << what << (medium == Medium::Text ? " as text" : " on paper");
+        }
+    }
+}
+
 TEST_F(Paging, AMemosFurtherLinesGoToTheNextPageWithItsFirst) {
     definition.bands[8] = {16, {{.kind = Kind::Memo, .text = "[R1]", .box = {30, 0, 700, 16}}}};
     definition.bands.erase(50);
