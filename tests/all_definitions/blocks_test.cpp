@@ -368,17 +368,6 @@ TnStringArray OpenedTails(const std::vector<standin::Page>& pages, const BandKin
 
 }  // namespace
 
-/// Where the line spacing can be set, a run for each spacing up to three lines moves the page's end over every line of the sample,
-/// and spreads over several pages a report that has one.
-std::vector<Trial> SpacedTrials(const std::string& report, const standin::Definition& definition) {
-    std::vector<Trial> trials;
-    if (std::ranges::none_of(definition.params, [](const auto& param) { return param.name == "pTamanhoBanda" && !param.hidden; }))
-        return trials;
-    for (int spacing = AlturaLinha + 1; spacing <= 3 * AlturaLinha; ++spacing)
-        trials.push_back({report, {{"pTamanhoBanda", std::to_string(spacing)}}});
-    return trials;
-}
-
 TEST_P(Every, KeepsEachHeadingWithItsLinesAndNamesTheBlockThatAPageGoesOnWith) {
     BandKinds kinds = KindsOf(Definition());
     // What the defaults print in bold tells the bands of titles for every run, also those in text or with no title in bold.
@@ -387,7 +376,7 @@ TEST_P(Every, KeepsEachHeadingWithItsLinesAndNamesTheBlockThatAPageGoesOnWith) {
         // The options in pairs and every line spacing on the sample; on the grown book, whose long books take minutes under the
         // sanitizers, the defaults.
         auto trials = books == &support::Sample() ? PlainAndPairwiseTrials() : PlainTrials();
-        if (books == &support::Sample()) std::ranges::move(SpacedTrials(GetParam(), Definition()), std::back_inserter(trials));
+        if (books == &support::Sample()) std::ranges::move(SpacedTrials(GetParam(), Definition(), {}), std::back_inserter(trials));
         ExpectNoFaults(trials, [&](const Trial& trial) {
             const Result result = Try(trial, *books);
             TnStringArray faults = result.faults;

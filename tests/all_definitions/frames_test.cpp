@@ -68,12 +68,38 @@ TnStringArray OpenFrames(const std::vector<standin::Page>& pages, const Frame& f
     return faults;
 }
 
+/// A long value for each prose that the user may type and a memo prints: the narratives of a term, and the recognition term that
+/// the closing prints above the signatures.
+standin::ParamValues LongTexts(const standin::Definition& definition) {
+    std::string text;
+    for (int sentence = 0; sentence < 12; ++sentence)
+        text += "Reconhecemos a exatidão das contas e dos saldos demonstrados neste livro, conforme a escrituração. ";
+    standin::ParamValues values;
+    for (const auto& param : definition.params) {
+        if (param.hidden || param.kind != standin::ParamDefinition::Kind::Text || !param.choices.empty()) continue;
+        const bool shown = param.name == "pImpReconhecimento" || std::ranges::any_of(definition.bands, [&](const auto& band) {
+                               return std::ranges::any_of(band.second.objects, [&](const ObjectDefinition& object) {
+                                   return object.kind == ObjectDefinition::Kind::Memo &&
+                                          object.text.find("[" + param.name + "]") != std::string::npos;
+                               });
+                           });
+        if (shown) values.emplace_back(param.name, text);
+    }
+    return values;
+}
+
 EVERY_DEFINITION_WHERE(Framed, [](const standin::Definition& definition) { return FrameOf(definition).has_value(); });
 
 TEST_P(Framed, ClosesTheFrameOfEveryPage) {
     const Frame frame = *FrameOf(Definition());
     const standin::ParamValues graphic{{frame.graphic.param, frame.graphic.value}};
     const bool settable = !std::ranges::find(Definition().params, frame.graphic.param, &standin::ParamDefinition::name)->hidden;
+    // Long prose at every place of the page's foot, where the spacing can move it.
+    standin::ParamValues longTexts = LongTexts(Definition());
+    if (settable) longTexts.insert(longTexts.begin(), graphic.begin(), graphic.end());
+    auto spaced = SpacedTrials(GetParam(), Definition(), longTexts);
+    if (spaced.empty()) spaced.push_back({GetParam(), longTexts});
+    ExpectNoFaults(spaced, [&](const Trial& trial) { return OpenFrames(Try(trial, support::Sample()).pages, frame); });
     for (standin::Database* books : {&support::Sample(), &EntriesThreefold(), &LongNarratives()}) {
         auto trials = books == &support::Sample() ? PlainAndPairwiseTrials() : PlainTrials();
         // Those that vary the flag draw no frame where they turn it off.
