@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <map>
 #include <optional>
 #include <regex>
 #include <set>
+#include <string_view>
 
 #include "tests/all_definitions/every.h"
 #include "tests/all_definitions/grown_books.h"
@@ -90,10 +92,17 @@ bool IsTotal(const support::Line& line) {
     return std::ranges::any_of(line.cells, [](const std::string& cell) { return std::regex_search(cell, total); });
 }
 
-/// Whether a text names an account, a centre or a partner as the heading of what follows ("Conta: 403", "2003 - ").
-bool NamesABlock(const std::string& text) {
-    static const std::regex names{R"(^[^|:]+: \d|^\d+ - )"};
-    return std::regex_search(text, names);
+/// Whether a text names an account, a centre or a partner as the heading of what follows ("Conta: 403", "2003 - "): asked of
+/// every line, so without a regular expression.
+bool NamesABlock(std::string_view text) {
+    const auto digit = [&](std::size_t at) { return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); };
+    const std::size_t colon = text.find(':');
+    if (colon != std::string_view::npos && colon > 0 && text.substr(0, colon).find('|') == std::string_view::npos &&
+        text.substr(colon + 1, 1) == " " && digit(colon + 2))
+        return true;
+    std::size_t code = 0;
+    while (digit(code)) ++code;
+    return code > 0 && text.substr(code, 3) == " - ";
 }
 
 /// What a line is to the page that holds it.
@@ -136,7 +145,7 @@ Role RoleOf(const support::Line& line, const BandKinds& kinds, const std::set<in
     if (IsTotal(line)) return Role::Other;
     // A line of words alone that names a block heads it, also in a band that prints figures too, as a sub-group's heading does
     // among the balances.
-    if (HasWords(line) && !HasAmount(line) && NamesABlock(line.Text())) return Role::Heading;
+    if (NamesABlock(line.cells.front()) && HasWords(line) && !HasAmount(line)) return Role::Heading;
     // A band of its own, or a title in the band of its accounts: in bold where the definition says so, and else marked "S" in the
     // column of the account's kind.
     const auto inBold = [&] {
@@ -232,7 +241,7 @@ std::string Unspaced(const std::vector<std::string>& cells) {
 
 /// Whether the lines under a heading need not name it: a band of its own, or one that names an account or a centre.
 bool StandsApart(const support::Line& heading, const BandKinds& kinds) {
-    return kinds.headings.contains(heading.band) || NamesABlock(heading.Text());
+    return kinds.headings.contains(heading.band) || NamesABlock(heading.cells.front());
 }
 
 /// A sentence for each page but the last that ends with a heading whose first line is on the next, for each page that opens
