@@ -247,8 +247,9 @@ bool StandsApart(const support::Line& heading, const BandKinds& kinds) {
 /// A sentence for each page but the last that ends with a heading whose first line is on the next, for each page that opens
 /// with figures of a block that it does not name, and for each whose body, after what says that it goes on with a block, opens
 /// with a total: the lines that it closes are all on the page before. A line of figures alone goes on with the one above it.
-/// Under a heading that is a band of its own, whose lines need not name it, the page must open with a heading, or with a line
-/// that goes on with the block and repeats the innermost heading's words.
+/// Under a heading that is a band of its own or names an account or a centre, whose lines need not name it, the page must open
+/// with a heading, or with a line that goes on with the block and repeats the innermost heading's first text, or the words of its
+/// last: a line that names a title and its account goes on with the account alone.
 TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds kinds) {
     const auto lines = support::ReadLines(pages);
     FindTitled(lines, kinds);
