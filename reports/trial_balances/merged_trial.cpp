@@ -124,7 +124,8 @@ void TBalanceteMesclado::ImprimirLinhas(TnClientDataSet& saldos) {
             anterior = &linha;
         }
         saldos.Next();
-        if (quebraGrupo && PegarGrupoClassif(map.CLASSIFCONTA.AsString()) != PegarGrupoClassif(linha.classif)) QuebrarGrupo();
+        if (quebraGrupo && PegarGrupoClassif(map.CLASSIFCONTA.AsString()) != PegarGrupoClassif(linha.classif))
+            FPaginas.QuebrarPagina();
     }
     FPaginas.FecharContinuacao();
 }

@@ -65,7 +65,6 @@ protected:
     virtual bool Separada(const TLinhaMesclada& linha, const TLinhaMesclada* anterior) const = 0;
     /// The line's display parameters are filled, and the blank line before it has printed.
     virtual void ImprimirLinha(const TLinhaMesclada& linha, const TLinhaMesclada* anterior) = 0;
-    virtual void QuebrarGrupo() = 0;
     /// Also for a company without rows.
     virtual void FecharEmpresa() = 0;
 

@@ -125,7 +125,6 @@ private:
         return FReport.WrapText(texto, medida);
     }
 
-    void QuebrarGrupo() override { FPaginas.QuebrarPagina(); }
     void FecharEmpresa() override { FPaginas.QuebrarPagina(); }
 
     std::set<TCodigo> FContasComMovimentoCentro;

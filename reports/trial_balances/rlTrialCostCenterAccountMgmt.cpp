@@ -60,8 +60,6 @@ private:
         FPaginas.ImprimirLinha(NegritoSe(linha.Externa()));
     }
 
-    /// Without the closing rule.
-    void QuebrarGrupo() override { FReport.SetCSLIsPageEnd(); }
     void FecharEmpresa() override { FPaginas.FecharPaginaGrafica(); }
 };
 

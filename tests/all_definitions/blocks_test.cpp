@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <map>
 #include <optional>
 #include <regex>
 #include <set>
+#include <string_view>
 
 #include "tests/all_definitions/every.h"
 #include "tests/all_definitions/grown_books.h"
@@ -90,6 +92,19 @@ bool IsTotal(const support::Line& line) {
     return std::ranges::any_of(line.cells, [](const std::string& cell) { return std::regex_search(cell, total); });
 }
 
+/// Whether a text names an account, a centre or a partner as the heading of what follows ("Conta: 403", "2003 - "): asked of
+/// every line, so without a regular expression.
+bool NamesABlock(std::string_view text) {
+    const auto digit = [&](std::size_t at) { return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); };
+    const std::size_t colon = text.find(':');
+    if (colon != std::string_view::npos && colon > 0 && text.substr(0, colon).find('|') == std::string_view::npos &&
+        text.substr(colon + 1, 1) == " " && digit(colon + 2))
+        return true;
+    std::size_t code = 0;
+    while (digit(code)) ++code;
+    return code > 0 && text.substr(code, 3) == " - ";
+}
+
 /// What a line is to the page that holds it.
 enum class Role { Other, Heading, Figures, GoesOn };
 
@@ -128,6 +143,9 @@ Role RoleOf(const support::Line& line, const BandKinds& kinds, const std::set<in
     if (line.cells.empty() || kinds.dressing.contains(line.band) || kinds.summing.contains(line.band)) return Role::Other;
     if (kinds.goingOn.contains(line.band) || std::ranges::count(line.cells, "Continuação...") > 0) return Role::GoesOn;
     if (IsTotal(line)) return Role::Other;
+    // A line of words alone that names a block heads it, also in a band that prints figures too, as a sub-group's heading does
+    // among the balances.
+    if (NamesABlock(line.cells.front()) && HasWords(line) && !HasAmount(line)) return Role::Heading;
     // A band of its own, or a title in the band of its accounts: in bold where the definition says so, and else marked "S" in the
     // column of the account's kind.
     const auto inBold = [&] {
@@ -187,11 +205,51 @@ bool Heads(const support::Line& heading, const support::Line& below, Role role) 
     return indent(below.raw.front()) > indent(heading.raw.front());
 }
 
+/// A heading that a page repeats after what says that it goes on with a block, before any figures, goes on with that block too: a
+/// band that names again the sub-group that the page goes on with, under the group's "Continuação...".
+void RepeatedHeadings(const std::vector<support::Line>& lines, std::vector<Role>& roles) {
+    const support::Line* open = nullptr;
+    int page = 0;
+    bool goingOn = false;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const auto& line = lines[index];
+        if (line.page != page) {
+            page = line.page;
+            goingOn = false;
+        }
+        if (roles[index] == Role::GoesOn) {
+            goingOn = true;
+        } else if (roles[index] == Role::Heading) {
+            if (goingOn && open && line.Text() == open->Text()) {
+                roles[index] = Role::GoesOn;
+                continue;
+            }
+            open = &line;
+            goingOn = false;
+        } else if (roles[index] == Role::Figures) {
+            goingOn = false;
+        }
+    }
+}
+
+/// Words without the blanks that set them apart, which one layout may place in one text and another in several.
+std::string Unspaced(const std::vector<std::string>& cells) {
+    std::string words;
+    for (const auto& cell : cells) std::ranges::copy_if(cell, std::back_inserter(words), [](char c) { return c != ' '; });
+    return words;
+}
+
+/// Whether the lines under a heading need not name it: a band of its own, or one that names an account or a centre.
+bool StandsApart(const support::Line& heading, const BandKinds& kinds) {
+    return kinds.headings.contains(heading.band) || NamesABlock(heading.cells.front());
+}
+
 /// A sentence for each page but the last that ends with a heading whose first line is on the next, for each page that opens
 /// with figures of a block that it does not name, and for each whose body, after what says that it goes on with a block, opens
 /// with a total: the lines that it closes are all on the page before. A line of figures alone goes on with the one above it.
-/// Under a heading that is a band of its own, whose lines need not name it, the page must open with a heading, or with a line
-/// that goes on with the block and repeats the innermost heading's words.
+/// Under a heading that is a band of its own or names an account or a centre, whose lines need not name it, the page must open
+/// with a heading, or with a line that goes on with the block and repeats the innermost heading's first text, or the words of its
+/// last: a line that names a title and its account goes on with the account alone.
 TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds kinds) {
     const auto lines = support::ReadLines(pages);
     FindTitled(lines, kinds);
@@ -201,10 +259,11 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
     std::vector<std::vector<std::size_t>> content(pages.size());
     std::vector<Role> roles;
     const auto boldBands = BoldBands(lines, kinds);
+    for (const auto& line : lines) roles.push_back(RoleOf(line, kinds, boldBands));
+    RepeatedHeadings(lines, roles);
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const auto& line = lines[index];
-        roles.push_back(RoleOf(line, kinds, boldBands));
-        const bool ofBody = roles.back() != Role::Other || IsTotal(line);
+        const bool ofBody = roles[index] != Role::Other || IsTotal(line);
         if (ofBody) body[line.page - 1].push_back(index);
         // A heading that the definition does not mark as one has words and no figures.
         if (ofBody || (!kinds.dressing.contains(line.band) && HasWords(line) && !HasAmount(line)))
@@ -227,13 +286,14 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
         if (page > 0 && figures != own.end()) {
             const auto& line = lines[*figures];
             const bool heads = std::any_of(own.begin(), figures, [&](std::size_t index) { return roles[index] == Role::Heading; });
-            const bool repeats =
-                innermost && std::any_of(own.begin(), figures, [&](std::size_t index) {
-                    return roles[index] == Role::GoesOn && std::ranges::count(lines[index].cells, innermost->cells.front()) > 0;
-                });
+            const bool repeats = innermost && std::any_of(own.begin(), figures, [&](std::size_t index) {
+                                     return roles[index] == Role::GoesOn &&
+                                            (std::ranges::count(lines[index].cells, innermost->cells.front()) > 0 ||
+                                             Holds(Unspaced(lines[index].cells), Unspaced({innermost->cells.back()})));
+                                 });
             if (figures == own.begin() && !HasWords(line) && withWords.contains(line.band))
                 said(*figures, "opens with");
-            else if (innermost && kinds.headings.contains(innermost->band) && !heads && !repeats)
+            else if (innermost && StandsApart(*innermost, kinds) && !heads && !repeats)
                 said(*figures, "opens without its heading,");
         }
         // Its first line, heading or not, where it lies in the block of a heading on a page before: a line above it names that one.
@@ -270,8 +330,6 @@ TnStringArray PartedBlocks(const std::vector<standin::Page>& pages, BandKinds ki
 /// of where most lines of that band start, in the column of a wrapped text.
 TnStringArray OpenedTails(const std::vector<standin::Page>& pages, const BandKinds& kinds) {
     static const std::regex amount{R"(\d,\d\d)"};
-    // A line of a band of entries that names an account, a centre or a partner ("Conta: 403", "2003 - ") heads those below it.
-    static const std::regex names{R"(^[^|:]+: \d|^\d+ - )"};
     struct Row {
         int number = 0;
         int left = std::numeric_limits<int>::max();
@@ -308,7 +366,7 @@ TnStringArray OpenedTails(const std::vector<standin::Page>& pages, const BandKin
         if (rows[index].empty() || rows[index - 1].empty()) continue;
         const Row& first = rows[index].front();
         if (first.number != rows[index - 1].back().number || first.figures || !withFigures.contains(first.number) ||
-            kinds.headings.contains(first.number) || std::regex_search(first.text, names))
+            kinds.headings.contains(first.number) || NamesABlock(first.text))
             continue;
         const auto& lefts = starts[first.number];
         const int usual = std::ranges::max_element(lefts, {}, [](const auto& left) { return left.second; })->first;
@@ -320,17 +378,6 @@ TnStringArray OpenedTails(const std::vector<standin::Page>& pages, const BandKin
 
 }  // namespace
 
-/// Where the line spacing can be set, a run for each spacing up to three lines moves the page's end over every line of the sample,
-/// and spreads over several pages a report that has one.
-std::vector<Trial> SpacedTrials(const std::string& report, const standin::Definition& definition) {
-    std::vector<Trial> trials;
-    if (std::ranges::none_of(definition.params, [](const auto& param) { return param.name == "pTamanhoBanda" && !param.hidden; }))
-        return trials;
-    for (int spacing = AlturaLinha + 1; spacing <= 3 * AlturaLinha; ++spacing)
-        trials.push_back({report, {{"pTamanhoBanda", std::to_string(spacing)}}});
-    return trials;
-}
-
 TEST_P(Every, KeepsEachHeadingWithItsLinesAndNamesTheBlockThatAPageGoesOnWith) {
     BandKinds kinds = KindsOf(Definition());
     // What the defaults print in bold tells the bands of titles for every run, also those in text or with no title in bold.
@@ -339,7 +386,7 @@ TEST_P(Every, KeepsEachHeadingWithItsLinesAndNamesTheBlockThatAPageGoesOnWith) {
         // The options in pairs and every line spacing on the sample; on the grown book, whose long books take minutes under the
         // sanitizers, the defaults.
         auto trials = books == &support::Sample() ? PlainAndPairwiseTrials() : PlainTrials();
-        if (books == &support::Sample()) std::ranges::move(SpacedTrials(GetParam(), Definition()), std::back_inserter(trials));
+        if (books == &support::Sample()) std::ranges::move(SpacedTrials(GetParam(), Definition(), {}), std::back_inserter(trials));
         ExpectNoFaults(trials, [&](const Trial& trial) {
             const Result result = Try(trial, *books);
             TnStringArray faults = result.faults;

@@ -72,6 +72,18 @@ std::vector<Trial> Every::WideTrials() const {
     return trials;
 }
 
+std::vector<Trial> SpacedTrials(const std::string& report, const standin::Definition& definition,
+                                const standin::ParamValues& params) {
+    std::vector<Trial> trials;
+    if (std::ranges::none_of(definition.params, [](const auto& param) { return param.name == "pTamanhoBanda" && !param.hidden; }))
+        return trials;
+    for (int spacing = AlturaLinha + 1; spacing <= 3 * AlturaLinha; ++spacing) {
+        trials.push_back({report, params});
+        trials.back().params.emplace_back("pTamanhoBanda", std::to_string(spacing));
+    }
+    return trials;
+}
+
 void ExpectNoFaults(const std::vector<Trial>& trials, const std::function<TnStringArray(const Trial&)>& faultsOf) {
     // A fault of the code repeats in many runs.
     constexpr int kFailedRunsShown = 3;

@@ -42,6 +42,11 @@ std::string CaseName(const testing::TestParamInfo<std::string>& info);
     INSTANTIATE_TEST_SUITE_P(Definitions, FIXTURE, testing::ValuesIn(NamesWhere(#FIXTURE, RULE)), CaseName); \
     GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FIXTURE)
 
+/// Where the line spacing can be set, a run for each spacing up to three lines, with these options, moves the page's end over every
+/// line of the sample, and spreads over several pages a report that has one.
+std::vector<Trial> SpacedTrials(const std::string& report, const standin::Definition& definition,
+                                const standin::ParamValues& params);
+
 void ExpectNoFaults(const std::vector<Trial>& trials, const std::function<TnStringArray(const Trial&)>& faultsOf);
 
 }  // namespace all_definitions
