@@ -98,6 +98,11 @@ void TEncerramento::ManterLinhasJuntas(TPaginacao& paginacao, int section, TLinh
     if (juntas.linhas > 1 || juntas.brancas > 0) ManterJuntas({{section, juntas.linhas}, {FOpcoes.termo.espaco, juntas.brancas}});
 }
 
+bool TEncerramento::CabemLinhasJuntas(const TPaginacao& paginacao, int section, int linhas) const {
+    if (!FImprimeRecTodasFolhas) return paginacao.CabemJuntas(section, linhas);
+    return linhas < 2 || CabeRodape({{section, linhas}});
+}
+
 void TEncerramento::FinalizarFolha() {
     const bool temTermo = FFolhaDoTermo == FReport.GetPageNo();
     if (FImprimeRecTodasFolhas && ComLinhas() && !FReport.CSLIsPageEnd() && !temTermo) return ImprimirRodape();

@@ -39,6 +39,18 @@ int LinhasDoCabecalho(std::span<const TLinha> linhas, auto&& imprime, auto&& enc
     }
     return juntas;
 }
+/// How many rows from `primeira`, of `total`, must share the page when each row keeps `juntas(linha)` rows from itself (1 for one
+/// that keeps none): a row's run takes along, in turn, the run of each row inside it, as where two columns side by side open their
+/// titles at different rows. A run longer than `porPagina`, the rows a page holds, cannot be kept whole: it keeps what a page
+/// holds. A `porPagina` of 0 sets no bound. The rows inside a run that was kept ask for nothing more, since their runs end within
+/// it.
+int LinhasEncadeadas(std::size_t primeira, std::size_t total, auto&& juntas, int porPagina) {
+    const auto propria = [&](std::size_t linha) { return linha + static_cast<std::size_t>(std::max(juntas(linha), 1)); };
+    std::size_t fim = std::min(propria(primeira), total);
+    for (std::size_t linha = primeira + 1; linha < fim; ++linha) fim = std::min(std::max(fim, propria(linha)), total);
+    const auto encadeadas = static_cast<int>(fim - primeira);
+    return porPagina > 0 ? std::min(encadeadas, porPagina) : encadeadas;
+}
 /// The sum of `valor(linha, acima)` over the first `quantas` of `linhas` that print, the first of which does: `acima` is the line
 /// printed before `linha` among them, null for the first.
 template <class TLinha>
@@ -188,12 +200,19 @@ public:
 
     /// The before-section event: VerificarQuebraPagina and Zebrar.
     void AntesDaSection(int section);
+    /// The page event, for every band. It tells where a page's body starts: after band 1, whose page event prints the header and
+    /// the column titles, up to the next band's before-section event, unless that band printed first on a page started for it.
+    void AposDaSection(int section) { FNoTopoDoCorpo = section == SectionCabecalhoPagina; }
+    /// In a before-section event, whether the open page holds nothing yet below its header.
+    bool NoTopoDoCorpo() const { return FNoTopoDoCorpo && !FReport.CSLIsPageEnd(); }
     void VerificarQuebraPagina(int section);
     /// Whether the band passes that fit test.
     bool Cabe(int section) const;
     /// Ends the page unless these bands fit on it together, the last one with the room that its fit test asks for: a heading
     /// with the lines under it, or a block's last line with the totals and balances that close the block.
     void ManterJuntas(std::span<const TSectionQtd> juntas);
+    /// Whether ManterJuntas(juntas) lets the page go on.
+    bool CabemJuntas(std::span<const TSectionQtd> juntas) const;
     void ManterJuntas(std::initializer_list<TSectionQtd> juntas) { ManterJuntas(std::span{juntas.begin(), juntas.size()}); }
     /// The same for `linhas` of the band.
     void ManterJuntas(int section, int linhas) { ManterJuntas({}, section, linhas); }
@@ -201,6 +220,8 @@ public:
     void ManterJuntas(std::span<const TSectionQtd> antes, int section, int linhas);
     /// The same with the blank lines (`sectionEspaco`) that print among them.
     void ManterJuntas(int section, TLinhasJuntas juntas);
+    /// Whether ManterJuntas(section, linhas) lets the page go on.
+    bool CabemJuntas(int section, int linhas) const;
     void Zebrar(int section);
     void SetCorZebra(TColor cor) { FCorZebra = cor; }
 
@@ -219,7 +240,12 @@ private:
     TnrwReport& FReport;
     TOpcoesPaginacao FOpcoes;
     TColor FCorZebra;
+    bool FNoTopoDoCorpo = false;
 };
+
+/// The largest count, from 1, for which `cabem(quantas)` holds, where it holds for fewer whenever it holds for more; 1 when it
+/// holds for none. Measures the rows that a page holds, with the fit that a report asks before them.
+int MaiorQueCabe(const std::function<bool(int quantas)>& cabem);
 
 /// How many line bands the fit test asks for before a line: one more than it takes, which leaves room for the closing rule.
 constexpr int LinhasComFecho(int tamanhoBanda) { return tamanhoBanda > AlturaLinha ? tamanhoBanda / AlturaLinha + 1 : 2; }

@@ -1,4 +1,6 @@
 // The balance sheet's run: companies and branches, column titles, pages, term and signatures.
+#include <map>
+#include <ranges>
 #include <regex>
 #include <set>
 
@@ -209,6 +211,53 @@ TEST(BalanceSheetRun, AHeadingKeepsItsFirstLineOnItsPage) {
                         EXPECT_FALSE(heading)
                             << "model " << model << ", " << year << ", spacing " << spacing << (*changes ? ", no loan" : "")
                             << ": page " << lines[line].page << " ends with " << lines[line].Text();
+                    }
+                }
+            }
+        }
+    }
+}
+
+/// The description cells of a row side by side, left then right, untrimmed; a column that has ended holds none, and on the sample
+/// it is the asset column that ends first.
+std::pair<std::string, std::string> Sides(const support::Line& row) {
+    const auto& raw = row.raw;
+    if (raw.size() >= 4) return {raw[0], raw[2]};
+    return {"", raw.empty() ? "" : raw[0]};
+}
+std::size_t Indent(const std::string& text) { return text.find_first_not_of(' '); }
+
+// Side by side, the two columns open their titles at different rows, so a title's lines are kept only when each row inside its run
+// keeps, in turn, what the other column's title there asks for: no row ends a page with a title of either column whose first
+// line, indented under it, opens the next page. On the sample, whose companies have charts of different depths, in graphic and in
+// text, and with the term on every sheet, whose foot takes room of its own, wherever a page holds the longest such run: company
+// 1's, from "ATIVO" and "PASSIVO" down to its first supplier, five rows.
+TEST(BalanceSheetRun, SideBySideNoTitleOfEitherColumnEndsAPage) {
+    constexpr int kLongestRun = 5;
+    for (const char* company : {"1", "2", "3"}) {
+        for (const char* graphic : {"1", "0"}) {
+            for (const char* everySheet : {"0", "1"}) {
+                for (int spacing = 16; spacing <= 139; ++spacing) {
+                    const auto printout = PrintSample({{"pCodigoEmpresa", company},
+                                                       {"pModeloBalanco", "2"},
+                                                       {"pGrafico", graphic},
+                                                       {"pImpReconhecimento", "Exato."},
+                                                       {"pImpReconhecimentoTodasFolhas", everySheet},
+                                                       {"pTamanhoBanda", std::to_string(spacing)}});
+                    const auto rows = printout.Lines({kSideBySide});
+                    std::map<int, int> rowsOnPage;
+                    for (const auto& row : rows) ++rowsOnPage[row.page];
+                    if (std::ranges::max(rowsOnPage | std::views::values) < kLongestRun) continue;
+                    for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+                        if (rows[row].page == rows[row + 1].page) continue;
+                        const auto [footLeft, footRight] = Sides(rows[row]);
+                        const auto [nextLeft, nextRight] = Sides(rows[row + 1]);
+                        const bool left = !footLeft.empty() && !nextLeft.empty() && Indent(nextLeft) > Indent(footLeft);
+                        const bool right = !footRight.empty() && !nextRight.empty() && Indent(nextRight) > Indent(footRight);
+                        EXPECT_FALSE(left || right) << "company " << company << (*graphic == '1' ? ", graphic" : ", text")
+                                                    << (*everySheet == '1' ? ", term on every sheet" : "") << ", spacing "
+                                                    << spacing << ": page " << rows[row].page << " ends with " << rows[row].Text()
+                                                    << ", the next opens with " << rows[row + 1].Text();
                     }
                 }
             }
