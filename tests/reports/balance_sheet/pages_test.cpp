@@ -230,11 +230,11 @@ std::size_t Indent(const std::string& text) { return text.find_first_not_of(' ')
 // Side by side, the two columns open their titles at different rows, so a title's lines are kept only when each row inside its run
 // keeps, in turn, what the other column's title there asks for: no row ends a page with a title of either column whose first
 // line, indented under it, opens the next page. On the sample, whose companies have charts of different depths, in graphic and in
-// text, and with the term on every sheet, whose foot takes room of its own, wherever a page holds the longest such run: company
-// 1's, from "ATIVO" and "PASSIVO" down to its first supplier, five rows.
+// text, alone and after another company, and with the term on every sheet, whose foot takes room of its own, wherever a page holds
+// the longest such run: company 1's, from "ATIVO" and "PASSIVO" down to its first supplier, five rows.
 TEST(BalanceSheetRun, SideBySideNoTitleOfEitherColumnEndsAPage) {
     constexpr int kLongestRun = 5;
-    for (const char* company : {"1", "2", "3"}) {
+    for (const char* company : {"1", "2", "3", "1;3"}) {
         for (const char* graphic : {"1", "0"}) {
             for (const char* everySheet : {"0", "1"}) {
                 for (int spacing = 16; spacing <= 139; ++spacing) {
@@ -247,7 +247,7 @@ TEST(BalanceSheetRun, SideBySideNoTitleOfEitherColumnEndsAPage) {
                     const auto rows = printout.Lines({kSideBySide});
                     std::map<int, int> rowsOnPage;
                     for (const auto& row : rows) ++rowsOnPage[row.page];
-                    if (std::ranges::max(rowsOnPage | std::views::values) < kLongestRun) continue;
+                    if (rowsOnPage.empty() || std::ranges::max(rowsOnPage | std::views::values) < kLongestRun) continue;
                     for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
                         if (rows[row].page == rows[row + 1].page) continue;
                         const auto [footLeft, footRight] = Sides(rows[row]);
