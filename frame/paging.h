@@ -41,9 +41,9 @@ int LinhasDoCabecalho(std::span<const TLinha> linhas, auto&& imprime, auto&& enc
 }
 /// How many rows from `primeira`, of `total`, must share the page when each row keeps `juntas(linha)` rows from itself (1 for one
 /// that keeps none): a row's run takes along, in turn, the run of each row inside it, as where two columns side by side open their
-/// titles at different rows. A run longer than `porPagina`, the rows a page holds, cannot be kept whole: it keeps what a page
-/// holds. A `porPagina` of 0 sets no bound. The rows inside a run that was kept ask for nothing more, since their runs end within
-/// it.
+/// titles at different rows. A run longer than `porPagina`, the rows a page holds, cannot be kept whole and keeps what a page
+/// holds; a `porPagina` of 0 sets no bound. The caller asks again only past the rows that a fit kept: the run of each row among
+/// them ends within them, unless they filled a page.
 int LinhasEncadeadas(std::size_t primeira, std::size_t total, auto&& juntas, int porPagina) {
     const auto propria = [&](std::size_t linha) { return linha + static_cast<std::size_t>(std::max(juntas(linha), 1)); };
     std::size_t fim = std::min(propria(primeira), total);
