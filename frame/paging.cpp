@@ -76,10 +76,7 @@ bool TPaginacao::Cabe(int section) const {
 }
 
 void TPaginacao::ManterJuntas(std::span<const TSectionQtd> antes, int section, int linhas) {
-    if (antes.empty() && linhas < 2) return;
-    TEspaco juntas{antes.begin(), antes.end()};
-    juntas.push_back({section, linhas});
-    ManterJuntas(juntas);
+    if (!CabemJuntas(antes, section, linhas)) FinalizarPagina();
 }
 
 void TPaginacao::ManterJuntas(std::span<const TSectionQtd> juntas) {
@@ -96,9 +93,10 @@ bool TPaginacao::CabemJuntas(std::span<const TSectionQtd> juntas) const {
     return FReport.CanPrintSection(espaco);
 }
 
-bool TPaginacao::CabemJuntas(int section, int linhas) const {
-    if (linhas < 2) return true;
-    const TSectionQtd juntas[]{{section, linhas}};
+bool TPaginacao::CabemJuntas(std::span<const TSectionQtd> antes, int section, int linhas) const {
+    if (antes.empty() && linhas < 2) return true;
+    TEspaco juntas{antes.begin(), antes.end()};
+    juntas.push_back({section, linhas});
     return CabemJuntas(juntas);
 }
 

@@ -200,10 +200,12 @@ public:
 
     /// The before-section event: VerificarQuebraPagina and Zebrar.
     void AntesDaSection(int section);
-    /// The page event, for every band. It tells where a page's body starts: after band 1, whose page event prints the header and
-    /// the column titles, up to the next band's before-section event, unless that band printed first on a page started for it.
+    /// The page event, for every band, from a report that asks NoTopoDoCorpo; it runs after the handler that prints the header
+    /// and the column titles on band 1.
     void AposDaSection(int section) { FNoTopoDoCorpo = section == SectionCabecalhoPagina; }
-    /// In a before-section event, whether the open page holds nothing yet below its header.
+    /// In a before-section event, whether the open page holds nothing yet below its header and column titles, so that the band
+    /// about to print is the first of the page's body. False for a band that starts the next page because it does not fit, whose
+    /// event comes before that page starts, and always false where AposDaSection is not called.
     bool NoTopoDoCorpo() const { return FNoTopoDoCorpo && !FReport.CSLIsPageEnd(); }
     void VerificarQuebraPagina(int section);
     /// Whether the band passes that fit test.
@@ -218,10 +220,10 @@ public:
     void ManterJuntas(int section, int linhas) { ManterJuntas({}, section, linhas); }
     /// The same with the bands `antes` above them, such as the headings that those lines open.
     void ManterJuntas(std::span<const TSectionQtd> antes, int section, int linhas);
+    /// Whether ManterJuntas(antes, section, linhas) lets the page go on.
+    bool CabemJuntas(std::span<const TSectionQtd> antes, int section, int linhas) const;
     /// The same with the blank lines (`sectionEspaco`) that print among them.
     void ManterJuntas(int section, TLinhasJuntas juntas);
-    /// Whether ManterJuntas(section, linhas) lets the page go on.
-    bool CabemJuntas(int section, int linhas) const;
     void Zebrar(int section);
     void SetCorZebra(TColor cor) { FCorZebra = cor; }
 

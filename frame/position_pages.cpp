@@ -133,7 +133,8 @@ int TPaginasBalanco::LinhasPorPagina(int section) {
 
 void TPaginasBalanco::MedirPagina() {
     for (auto& [section, linhas] : FLinhasPorPagina)
-        linhas = MaiorQueCabe([&](int quantas) { return FEncerramento.CabemLinhasJuntas(FPaginacao, section, quantas); });
+        linhas =
+            MaiorQueCabe([&](int quantas) { return FEncerramento.CabemLinhasJuntas(FPaginacao, section, {.linhas = quantas}); });
 }
 
 void TPaginasBalanco::DoAntesImprimirSection(int section) {
