@@ -53,7 +53,8 @@ void ImprimirPar(TPaginasBalanco& paginas, const TListaGrupo& esquerda, const TL
     const auto juntas = [&](std::size_t posicao) {
         return std::max(LinhasJuntas(esquerda, posicao), LinhasJuntas(direita, posicao));
     };
-    // Past the rows that the last fit kept together: a page never ends among them.
+    // The next fit is asked past the rows that the last one kept: the run of each of them ends among them, unless they make a
+    // page's worth, and asking again inside those would end the page after their first row.
     std::size_t mantidas = 0;
     for (std::size_t posicao = 0; posicao < linhas; ++posicao) {
         if (posicao >= mantidas) {
