@@ -225,7 +225,29 @@ std::pair<std::string, std::string> Sides(const support::Line& row) {
     if (raw.size() >= 4) return {raw[0], raw[2]};
     return {"", raw.empty() ? "" : raw[0]};
 }
-std::size_t Indent(const std::string& text) { return text.find_first_not_of(' '); }
+
+/// Each page end where either column's line at the foot has the line under it, indented further, at the top of the next page.
+std::vector<std::string> TitlesAtAFoot(const std::vector<support::Line>& rows) {
+    const auto under = [](const std::string& foot, const std::string& next) {
+        return !foot.empty() && !next.empty() && next.find_first_not_of(' ') > foot.find_first_not_of(' ');
+    };
+    std::vector<std::string> titles;
+    for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+        if (rows[row].page == rows[row + 1].page) continue;
+        const auto [footLeft, footRight] = Sides(rows[row]);
+        const auto [nextLeft, nextRight] = Sides(rows[row + 1]);
+        if (under(footLeft, nextLeft) || under(footRight, nextRight))
+            titles.push_back("page " + std::to_string(rows[row].page) + " ends with " + rows[row].Text() +
+                             ", the next opens with " + rows[row + 1].Text());
+    }
+    return titles;
+}
+
+int RowsOnTheFullestPage(const std::vector<support::Line>& rows) {
+    std::map<int, int> rowsOnPage;
+    for (const auto& row : rows) ++rowsOnPage[row.page];
+    return rowsOnPage.empty() ? 0 : std::ranges::max(rowsOnPage | std::views::values);
+}
 
 // Side by side, the two columns open their titles at different rows, so a title's lines are kept only when each row inside its run
 // keeps, in turn, what the other column's title there asks for: no row ends a page with a title of either column whose first
@@ -238,27 +260,17 @@ TEST(BalanceSheetRun, SideBySideNoTitleOfEitherColumnEndsAPage) {
         for (const char* graphic : {"1", "0"}) {
             for (const char* everySheet : {"0", "1"}) {
                 for (int spacing = 16; spacing <= 139; ++spacing) {
-                    const auto printout = PrintSample({{"pCodigoEmpresa", company},
-                                                       {"pModeloBalanco", "2"},
-                                                       {"pGrafico", graphic},
-                                                       {"pImpReconhecimento", "Exato."},
-                                                       {"pImpReconhecimentoTodasFolhas", everySheet},
-                                                       {"pTamanhoBanda", std::to_string(spacing)}});
-                    const auto rows = printout.Lines({kSideBySide});
-                    std::map<int, int> rowsOnPage;
-                    for (const auto& row : rows) ++rowsOnPage[row.page];
-                    if (rowsOnPage.empty() || std::ranges::max(rowsOnPage | std::views::values) < kLongestRun) continue;
-                    for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
-                        if (rows[row].page == rows[row + 1].page) continue;
-                        const auto [footLeft, footRight] = Sides(rows[row]);
-                        const auto [nextLeft, nextRight] = Sides(rows[row + 1]);
-                        const bool left = !footLeft.empty() && !nextLeft.empty() && Indent(nextLeft) > Indent(footLeft);
-                        const bool right = !footRight.empty() && !nextRight.empty() && Indent(nextRight) > Indent(footRight);
-                        EXPECT_FALSE(left || right) << "company " << company << (*graphic == '1' ? ", graphic" : ", text")
-                                                    << (*everySheet == '1' ? ", term on every sheet" : "") << ", spacing "
-                                                    << spacing << ": page " << rows[row].page << " ends with " << rows[row].Text()
-                                                    << ", the next opens with " << rows[row + 1].Text();
-                    }
+                    const auto rows = PrintSample({{"pCodigoEmpresa", company},
+                                                   {"pModeloBalanco", "2"},
+                                                   {"pGrafico", graphic},
+                                                   {"pImpReconhecimento", "Exato."},
+                                                   {"pImpReconhecimentoTodasFolhas", everySheet},
+                                                   {"pTamanhoBanda", std::to_string(spacing)}})
+                                          .Lines({kSideBySide});
+                    if (RowsOnTheFullestPage(rows) < kLongestRun) continue;
+                    EXPECT_THAT(TitlesAtAFoot(rows), IsEmpty())
+                        << "company " << company << (*graphic == '1' ? ", graphic" : ", text")
+                        << (*everySheet == '1' ? ", term on every sheet" : "") << ", spacing " << spacing;
                 }
             }
         }
