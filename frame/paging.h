@@ -200,8 +200,8 @@ public:
 
     /// The before-section event: VerificarQuebraPagina and Zebrar.
     void AntesDaSection(int section);
-    /// The page event, for every band, from a report that asks NoTopoDoCorpo; it runs after the handler that prints the header
-    /// and the column titles on band 1.
+    /// For the page event of every band, in a report that asks NoTopoDoCorpo: called after the handler that prints the header and
+    /// the column titles on band 1.
     void AposDaSection(int section) { FNoTopoDoCorpo = section == SectionCabecalhoPagina; }
     /// In a before-section event, whether the open page holds nothing yet below its header and column titles, so that the band
     /// about to print is the first of the page's body. False for a band that starts the next page because it does not fit, whose
@@ -220,10 +220,10 @@ public:
     void ManterJuntas(int section, int linhas) { ManterJuntas({}, section, linhas); }
     /// The same with the bands `antes` above them, such as the headings that those lines open.
     void ManterJuntas(std::span<const TSectionQtd> antes, int section, int linhas);
-    /// Whether ManterJuntas(antes, section, linhas) lets the page go on.
-    bool CabemJuntas(std::span<const TSectionQtd> antes, int section, int linhas) const;
     /// The same with the blank lines (`sectionEspaco`) that print among them.
     void ManterJuntas(int section, TLinhasJuntas juntas);
+    /// Whether ManterJuntas(antes, section, linhas) lets the page go on.
+    bool CabemJuntas(std::span<const TSectionQtd> antes, int section, int linhas) const;
     void Zebrar(int section);
     void SetCorZebra(TColor cor) { FCorZebra = cor; }
 
