@@ -92,10 +92,17 @@ void TEncerramento::ManterJuntas(const TEspaco& antes) {
 }
 
 void TEncerramento::ManterLinhasJuntas(TPaginacao& paginacao, int section, TLinhasJuntas juntas) {
-    const TSectionQtd brancas[]{{FOpcoes.termo.espaco, juntas.brancas}};
-    const auto antes = juntas.brancas > 0 ? std::span{brancas} : std::span<const TSectionQtd>{};
-    if (!FImprimeRecTodasFolhas) return paginacao.ManterJuntas(antes, section, juntas.linhas);
-    if (juntas.linhas > 1 || juntas.brancas > 0) ManterJuntas({{section, juntas.linhas}, {FOpcoes.termo.espaco, juntas.brancas}});
+    if (CabemLinhasJuntas(paginacao, section, juntas)) return;
+    if (!FImprimeRecTodasFolhas) return paginacao.FinalizarPagina();
+    if (!FReport.CSLIsPageEnd()) ImprimirRodape();
+}
+
+bool TEncerramento::CabemLinhasJuntas(const TPaginacao& paginacao, int section, TLinhasJuntas juntas) const {
+    const TSectionQtd brancas{FOpcoes.termo.espaco, juntas.brancas};
+    if (FImprimeRecTodasFolhas)
+        return (juntas.linhas < 2 && juntas.brancas == 0) || CabeRodape({{section, juntas.linhas}, brancas});
+    const auto antes = juntas.brancas > 0 ? std::span{&brancas, 1} : std::span<const TSectionQtd>{};
+    return paginacao.CabemJuntas(antes, section, juntas.linhas);
 }
 
 void TEncerramento::FinalizarFolha() {

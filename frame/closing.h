@@ -86,6 +86,8 @@ public:
     }
     /// The same with the blank lines that print among them, in the band that spaces the term.
     void ManterLinhasJuntas(TPaginacao& paginacao, int section, TLinhasJuntas juntas);
+    /// Whether ManterLinhasJuntas(paginacao, section, juntas) lets the page go on.
+    bool CabemLinhasJuntas(const TPaginacao& paginacao, int section, TLinhasJuntas juntas) const;
 
     /// True while its own bands print; a before-section handler then leaves them alone.
     bool Imprimindo() const { return FImprimindoReconhecimento; }

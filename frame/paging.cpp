@@ -76,20 +76,45 @@ bool TPaginacao::Cabe(int section) const {
 }
 
 void TPaginacao::ManterJuntas(std::span<const TSectionQtd> antes, int section, int linhas) {
-    if (antes.empty() && linhas < 2) return;
-    TEspaco juntas{antes.begin(), antes.end()};
-    juntas.push_back({section, linhas});
-    ManterJuntas(juntas);
+    if (!CabemJuntas(antes, section, linhas)) FinalizarPagina();
 }
 
 void TPaginacao::ManterJuntas(std::span<const TSectionQtd> juntas) {
-    if (juntas.empty()) return;
+    if (!CabemJuntas(juntas)) FinalizarPagina();
+}
+
+bool TPaginacao::CabemJuntas(std::span<const TSectionQtd> juntas) const {
+    if (juntas.empty()) return true;
     TEspaco espaco{juntas.begin(), juntas.end()};
     if (FOpcoes.grafico) {
         --espaco.back().quantidade;
         std::ranges::copy(Espaco(juntas.back().section), std::back_inserter(espaco));
     }
-    if (!FReport.CanPrintSection(espaco)) FinalizarPagina();
+    return FReport.CanPrintSection(espaco);
+}
+
+bool TPaginacao::CabemJuntas(std::span<const TSectionQtd> antes, int section, int linhas) const {
+    if (antes.empty() && linhas < 2) return true;
+    TEspaco juntas{antes.begin(), antes.end()};
+    juntas.push_back({section, linhas});
+    return CabemJuntas(juntas);
+}
+
+int MaiorQueCabe(const std::function<bool(int quantas)>& cabem) {
+    // Doubles past the last count that holds, then halves the gap; a page holds far fewer rows than the bound.
+    constexpr int Limite = 1 << 16;
+    int cabe = 1;
+    int naoCabe = 2;
+    while (naoCabe < Limite && cabem(naoCabe)) {
+        cabe = naoCabe;
+        naoCabe *= 2;
+    }
+    if (naoCabe >= Limite) return cabe;
+    while (naoCabe - cabe > 1) {
+        const int meio = cabe + (naoCabe - cabe) / 2;
+        (cabem(meio) ? cabe : naoCabe) = meio;
+    }
+    return cabe;
 }
 
 void TPaginacao::ManterJuntas(int section, TLinhasJuntas juntas) {

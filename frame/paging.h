@@ -39,6 +39,18 @@ int LinhasDoCabecalho(std::span<const TLinha> linhas, auto&& imprime, auto&& enc
     }
     return juntas;
 }
+/// How many rows from `primeira`, of `total`, must share the page when each row keeps `juntas(linha)` rows from itself (1 for one
+/// that keeps none): a row's run takes along, in turn, the run of each row inside it, as where two columns side by side open their
+/// titles at different rows. A run longer than `porPagina`, the rows a page holds, cannot be kept whole and keeps what a page
+/// holds; a `porPagina` of 0 sets no bound. The caller asks again only past the rows that a fit kept: the run of each row among
+/// them ends within them, unless they filled a page.
+int LinhasEncadeadas(std::size_t primeira, std::size_t total, auto&& juntas, int porPagina) {
+    const auto propria = [&](std::size_t linha) { return linha + static_cast<std::size_t>(std::max(juntas(linha), 1)); };
+    std::size_t fim = std::min(propria(primeira), total);
+    for (std::size_t linha = primeira + 1; linha < fim; ++linha) fim = std::min(std::max(fim, propria(linha)), total);
+    const auto encadeadas = static_cast<int>(fim - primeira);
+    return porPagina > 0 ? std::min(encadeadas, porPagina) : encadeadas;
+}
 /// The sum of `valor(linha, acima)` over the first `quantas` of `linhas` that print, the first of which does: `acima` is the line
 /// printed before `linha` among them, null for the first.
 template <class TLinha>
@@ -188,12 +200,21 @@ public:
 
     /// The before-section event: VerificarQuebraPagina and Zebrar.
     void AntesDaSection(int section);
+    /// For the page event of every band, in a report that asks NoTopoDoCorpo: called after the handler that prints the header and
+    /// the column titles on band 1.
+    void AposDaSection(int section) { FNoTopoDoCorpo = section == SectionCabecalhoPagina; }
+    /// In a before-section event, whether the open page holds nothing yet below its header and column titles, so that the band
+    /// about to print is the first of the page's body. False for a band that starts the next page because it does not fit, whose
+    /// event comes before that page starts, and always false where AposDaSection is not called.
+    bool NoTopoDoCorpo() const { return FNoTopoDoCorpo && !FReport.CSLIsPageEnd(); }
     void VerificarQuebraPagina(int section);
     /// Whether the band passes that fit test.
     bool Cabe(int section) const;
     /// Ends the page unless these bands fit on it together, the last one with the room that its fit test asks for: a heading
     /// with the lines under it, or a block's last line with the totals and balances that close the block.
     void ManterJuntas(std::span<const TSectionQtd> juntas);
+    /// Whether ManterJuntas(juntas) lets the page go on.
+    bool CabemJuntas(std::span<const TSectionQtd> juntas) const;
     void ManterJuntas(std::initializer_list<TSectionQtd> juntas) { ManterJuntas(std::span{juntas.begin(), juntas.size()}); }
     /// The same for `linhas` of the band.
     void ManterJuntas(int section, int linhas) { ManterJuntas({}, section, linhas); }
@@ -201,6 +222,8 @@ public:
     void ManterJuntas(std::span<const TSectionQtd> antes, int section, int linhas);
     /// The same with the blank lines (`sectionEspaco`) that print among them.
     void ManterJuntas(int section, TLinhasJuntas juntas);
+    /// Whether ManterJuntas(antes, section, linhas) lets the page go on.
+    bool CabemJuntas(std::span<const TSectionQtd> antes, int section, int linhas) const;
     void Zebrar(int section);
     void SetCorZebra(TColor cor) { FCorZebra = cor; }
 
@@ -219,7 +242,12 @@ private:
     TnrwReport& FReport;
     TOpcoesPaginacao FOpcoes;
     TColor FCorZebra;
+    bool FNoTopoDoCorpo = false;
 };
+
+/// The largest count, from 1, for which `cabem(quantas)` holds, where it holds for fewer whenever it holds for more; 1 when it
+/// holds for none. Measures the rows that a page holds, with the fit that a report asks before them.
+int MaiorQueCabe(const std::function<bool(int quantas)>& cabem);
 
 /// How many line bands the fit test asks for before a line: one more than it takes, which leaves room for the closing rule.
 constexpr int LinhasComFecho(int tamanhoBanda) { return tamanhoBanda > AlturaLinha ? tamanhoBanda / AlturaLinha + 1 : 2; }

@@ -71,7 +71,8 @@ TPaginasBalanco::TPaginasBalanco(TnrwReport& report, const TOpcoesPaginasBalanco
       FEncerramento{report, FCabecalho, FPaginacao, OpcoesEncerramento(opcoes)},
       FEventos{report,
                {.inicioPagina = [this] { DoCabecalhoPagina(); },
-                .antesSection = [this](int section) { DoAntesImprimirSection(section); }}} {}
+                .antesSection = [this](int section) { DoAntesImprimirSection(section); },
+                .aposSection = [this](int section) { FPaginacao.AposDaSection(section); }}} {}
 
 void TPaginasBalanco::IniciarEmpresa(const TEmpresa& empresa) {
     PosicionarCabecalho(FCabecalho, FOpcoesCabecalho, empresa);
@@ -124,8 +125,21 @@ void TPaginasBalanco::DoCabecalhoPagina() {
     if (!FAbrindoGrupo) FReport.RepPrintSection(FOpcoes.sectionTitulos);
 }
 
+int TPaginasBalanco::LinhasPorPagina(int section) {
+    const auto [medida, nova] = FLinhasPorPagina.try_emplace(section, 0);
+    if (nova && FPaginacao.NoTopoDoCorpo()) MedirPagina();
+    return medida->second;
+}
+
+void TPaginasBalanco::MedirPagina() {
+    for (auto& [section, linhas] : FLinhasPorPagina)
+        linhas =
+            MaiorQueCabe([&](int quantas) { return FEncerramento.CabemLinhasJuntas(FPaginacao, section, {.linhas = quantas}); });
+}
+
 void TPaginasBalanco::DoAntesImprimirSection(int section) {
     if (FEncerramento.Imprimindo() || section == scFecho) return;
+    if (FPaginacao.NoTopoDoCorpo()) MedirPagina();
     FEncerramento.AnteciparRodape(FPaginacao, section);
     FPaginacao.AntesDaSection(section);
     FEncerramento.VerificarRodape();

@@ -2,6 +2,7 @@
 // signatures. The three layouts number these bands alike.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -85,10 +86,14 @@ public:
     void ManterJuntas(TLinhasJuntas juntas) { ManterJuntas(scLinha, juntas); }
     /// The same for lines of another band.
     void ManterJuntas(int section, TLinhasJuntas juntas) { FEncerramento.ManterLinhasJuntas(FPaginacao, section, juntas); }
+    /// How many lines of `section` a page holds below its header and column titles, with the room that ManterJuntas asks for
+    /// them: measured at the top of each page's body once asked for, and 0 until a page has been measured.
+    int LinhasPorPagina(int section);
 
 private:
     void DoCabecalhoPagina();
     void DoAntesImprimirSection(int section);
+    void MedirPagina();
 
     TnrwReport& FReport;
     TnpqPowerParam& FParams;
@@ -101,6 +106,8 @@ private:
     TnCabecalhoRelatorio FCabecalho;
     TPaginacao FPaginacao;
     TEncerramento FEncerramento;
+    /// Of each band that LinhasPorPagina was asked about.
+    std::map<int, int> FLinhasPorPagina;
     TEventos FEventos;
 };
 

@@ -48,9 +48,20 @@ int LinhasJuntas(const TListaGrupo& grupo, std::size_t posicao) {
 }
 
 void ImprimirPar(TPaginasBalanco& paginas, const TListaGrupo& esquerda, const TListaGrupo& direita) {
-    for (std::size_t posicao = 0; posicao < std::max(esquerda.size(), direita.size()); ++posicao) {
-        // A row keeps what the line of either column keeps.
-        paginas.ManterJuntas(scLadoALado, {.linhas = std::max(LinhasJuntas(esquerda, posicao), LinhasJuntas(direita, posicao))});
+    const std::size_t linhas = std::max(esquerda.size(), direita.size());
+    // A row keeps what the line of either column keeps, and so does each row that it keeps.
+    const auto juntas = [&](std::size_t posicao) {
+        return std::max(LinhasJuntas(esquerda, posicao), LinhasJuntas(direita, posicao));
+    };
+    // The next fit is asked past the rows that the last one kept: the run of each of them ends among them, unless they make a
+    // page's worth, and asking again inside those would end the page after their first row.
+    std::size_t mantidas = 0;
+    for (std::size_t posicao = 0; posicao < linhas; ++posicao) {
+        if (posicao >= mantidas) {
+            const int encadeadas = LinhasEncadeadas(posicao, linhas, juntas, paginas.LinhasPorPagina(scLadoALado));
+            paginas.ManterJuntas(scLadoALado, {.linhas = encadeadas});
+            mantidas = posicao + static_cast<std::size_t>(encadeadas);
+        }
         PreencherLado(paginas, Esquerda, esquerda, posicao);
         PreencherLado(paginas, Direita, direita, posicao);
         paginas.Report().RepPrintSection(scLadoALado);

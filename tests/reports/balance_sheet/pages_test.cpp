@@ -1,4 +1,6 @@
 // The balance sheet's run: companies and branches, column titles, pages, term and signatures.
+#include <map>
+#include <ranges>
 #include <regex>
 #include <set>
 
@@ -210,6 +212,65 @@ TEST(BalanceSheetRun, AHeadingKeepsItsFirstLineOnItsPage) {
                             << "model " << model << ", " << year << ", spacing " << spacing << (*changes ? ", no loan" : "")
                             << ": page " << lines[line].page << " ends with " << lines[line].Text();
                     }
+                }
+            }
+        }
+    }
+}
+
+/// The description cells of a row side by side, left then right, untrimmed; a column that has ended holds none, and on the sample
+/// it is the asset column that ends first.
+std::pair<std::string, std::string> Sides(const support::Line& row) {
+    const auto& raw = row.raw;
+    if (raw.size() >= 4) return {raw[0], raw[2]};
+    return {"", raw.empty() ? "" : raw[0]};
+}
+
+/// Each page end where either column's line at the foot has the line under it, indented further, at the top of the next page.
+std::vector<std::string> TitlesAtAFoot(const std::vector<support::Line>& rows) {
+    const auto under = [](const std::string& foot, const std::string& next) {
+        return !foot.empty() && !next.empty() && next.find_first_not_of(' ') > foot.find_first_not_of(' ');
+    };
+    std::vector<std::string> titles;
+    for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+        if (rows[row].page == rows[row + 1].page) continue;
+        const auto [footLeft, footRight] = Sides(rows[row]);
+        const auto [nextLeft, nextRight] = Sides(rows[row + 1]);
+        if (under(footLeft, nextLeft) || under(footRight, nextRight))
+            titles.push_back("page " + std::to_string(rows[row].page) + " ends with " + rows[row].Text() +
+                             ", the next opens with " + rows[row + 1].Text());
+    }
+    return titles;
+}
+
+int RowsOnTheFullestPage(const std::vector<support::Line>& rows) {
+    std::map<int, int> rowsOnPage;
+    for (const auto& row : rows) ++rowsOnPage[row.page];
+    return rowsOnPage.empty() ? 0 : std::ranges::max(rowsOnPage | std::views::values);
+}
+
+// Side by side, the two columns open their titles at different rows, so a title's lines are kept only when each row inside its run
+// keeps, in turn, what the other column's title there asks for: no row ends a page with a title of either column whose first
+// line, indented under it, opens the next page. On the sample, whose companies have charts of different depths, in graphic and in
+// text, alone and after another company, and with the term on every sheet, whose foot takes room of its own, wherever a page holds
+// the longest such run: company 1's, from "ATIVO" and "PASSIVO" down to its first supplier, five rows.
+TEST(BalanceSheetRun, SideBySideNoTitleOfEitherColumnEndsAPage) {
+    constexpr int kLongestRun = 5;
+    for (const char* company : {"1", "2", "3", "1;3"}) {
+        for (const char* graphic : {"1", "0"}) {
+            for (const char* everySheet : {"0", "1"}) {
+                for (int spacing = 16; spacing <= 139; ++spacing) {
+                    const auto rows = PrintSample({{"pCodigoEmpresa", company},
+                                                   {"pModeloBalanco", "2"},
+                                                   {"pGrafico", graphic},
+                                                   {"pImpReconhecimento", "Exato."},
+                                                   {"pImpReconhecimentoTodasFolhas", everySheet},
+                                                   {"pTamanhoBanda", std::to_string(spacing)}})
+                                          .Lines({kSideBySide});
+                    if (RowsOnTheFullestPage(rows) < kLongestRun) continue;
+                    EXPECT_THAT(TitlesAtAFoot(rows), IsEmpty())
+                        << "company " << company << (*graphic == '1' ? ", graphic" : ", text")
+                        << (*everySheet == '1' ? ", term on every sheet" : "") << ", spacing " << spacing;
                 }
             }
         }
