@@ -24,16 +24,17 @@ void TContinuacao::Abrir(std::size_t nivel, std::vector<std::string> valores) {
 }
 
 void TContinuacao::Fechar(std::size_t nivel) {
-    for (std::size_t abaixo = nivel; abaixo < FAbertos.size(); ++abaixo) FAbertos[abaixo].clear();
+    for (std::size_t abaixo = nivel; abaixo < FAbertos.size(); ++abaixo) FAbertos[abaixo].reset();
 }
 
 void TContinuacao::Repetir() {
     auto& params = FReport.GetParams();
     for (std::size_t nivel = 0; nivel < FNiveis.size(); ++nivel) {
-        if (FAbertos[nivel].empty()) continue;
+        if (!FAbertos[nivel]) continue;
         const auto& parametros = FNiveis[nivel].parametros;
+        const auto& valores = *FAbertos[nivel];
         for (std::size_t indice = 0; indice < parametros.size(); ++indice)
-            params.SetValues(parametros[indice], indice < FAbertos[nivel].size() ? FAbertos[nivel][indice] : "");
+            params.SetValues(parametros[indice], indice < valores.size() ? valores[indice] : "");
         FReport.RepPrintSection(FNiveis[nivel].section);
     }
 }

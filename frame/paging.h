@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -103,7 +104,8 @@ int LinhasDoTitulo(std::span<const TLinha> linhas, auto&& imprime) {
 /// The headings of the block whose lines are printing, level by level (a day, and a counterpart under it), which a page that goes
 /// on with the block names again under its header. Each level prints through a band of its own that shows display parameters that
 /// no line uses, since the band that starts the page already holds its own values in the others; the definition marks the outer one
-/// "Continuação...".
+/// "Continuação...". A level without parameters prints its band as it stands, with what the block's heading left in the parameters
+/// that it shares with it.
 class TContinuacao {
 public:
     struct TNivel {
@@ -114,17 +116,19 @@ public:
     TContinuacao(TnrwReport& report, const std::vector<TNivel>& niveis);
 
     /// The heading of `nivel` has printed with these values, one for each of its parameters; the levels under it close.
-    void Abrir(std::size_t nivel, std::vector<std::string> valores);
+    void Abrir(std::size_t nivel, std::vector<std::string> valores = {});
     /// Closes `nivel` and the levels under it: a page that starts now goes on with none of them.
     void Fechar(std::size_t nivel = 0);
+    /// Whether a page that starts now goes on with `nivel`.
+    bool Aberto(std::size_t nivel = 0) const { return FAbertos.at(nivel).has_value(); }
     /// For the page event, after the header and the column titles.
     void Repetir();
 
 private:
     TnrwReport& FReport;
     const std::vector<TNivel> FNiveis;
-    /// The values of each level, empty while it is closed.
-    std::vector<std::vector<std::string>> FAbertos;
+    /// The values of each level that is open.
+    std::vector<std::optional<std::vector<std::string>>> FAbertos;
 };
 
 /// The same for the lines of a statement layout, whose headings are its groups (`Grupo()`), each under the one before by

@@ -57,9 +57,6 @@ public:
           R4{paginas.Report().GetParams()["R4"]},
           R5{paginas.Report().GetParams()["R5"]},
           R10{paginas.Report().GetParams()["R10"]},
-          C1{paginas.Report().GetParams()["C1"]},
-          C2{paginas.Report().GetParams()["C2"]},
-          C3{paginas.Report().GetParams()["C3"]},
           FLinha{
               paginas.Report(),
               {.grafico = paginas.Opcoes().grafico,
@@ -155,7 +152,8 @@ private:
         R1.SetValue(conta.descricao);
         R2.SetValue(conta.classif);
         R3.SetValue(codigo);
-        FPaginas.SetContinuacao(false);
+        // A page that the heading starts goes on with no account.
+        FPaginas.Continuacao().Fechar();
         FPaginas.Exportar({"", conta.descricao, conta.classif, codigo, "", "", "0", "0"});
         const TSectionQtd titulo{scConta}, linha = FLinha.Espaco({primeiroHistorico});
         if (ultimaDoDia)
@@ -163,11 +161,9 @@ private:
         else
             FPaginas.Livro().ManterJuntas(scConta, {titulo, linha});
         FReport.RepPrintSection(scConta);
-        FPaginas.SetContinuacao(FImprimiuConta || FCaixas.contains(conta.codigo) || !PorConta());
+        if (FImprimiuConta || FCaixas.contains(conta.codigo) || !PorConta())
+            FPaginas.Continuacao().Abrir(0, {conta.descricao, conta.classif, codigo});
         FImprimiuConta = true;
-        C1.SetValue(conta.descricao);
-        C2.SetValue(conta.classif);
-        C3.SetValue(codigo);
     }
 
     void ImprimirPartida(const TPartida& partida) {
@@ -211,7 +207,7 @@ private:
         R2.SetValue(FormatarValor(FTotalDia.debito));
         R3.SetValue(FormatarValor(FTotalDia.credito));
         FPaginas.ZerarTransporte();
-        FPaginas.SetContinuacao(false);
+        FPaginas.Continuacao().Fechar();
         FPaginas.Exportar({"", "Totais do Dia ", "", "", FDia, "", R2.GetAsString(), R3.GetAsString()});
         FReport.RepPrintSection(scTotalDia);
     }
@@ -231,8 +227,7 @@ private:
     TnrwReport& FReport;
     const TOpcoesDiario& FOpcoes;
     const int FOrdem;
-    TnpqParamItem &R1, &R2, &R3, &R4, &R5;
-    TnpqParamItem &R10, &C1, &C2, &C3;
+    TnpqParamItem &R1, &R2, &R3, &R4, &R5, &R10;
     const TLinhaQuebrada FLinha;
 
     const TCodigo FEmpresa;

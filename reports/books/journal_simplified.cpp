@@ -67,8 +67,7 @@ private:
         FReport.RepPrintSection(scDia);
         if (exportarTitulo) FPaginas.Exportar({"Data: " + data, "", "", "", ""});
 
-        FParams.SetValues("C1", data);
-        FPaginas.SetContinuacao(true);
+        FPaginas.Continuacao().Abrir(0, {data});
         ImprimirLancamento(primeiro);
         double total = primeiro.valor;
         while (!FLancamentos.Cancelado() && FLancamentos.RestaNoDia(dia)) {
@@ -79,7 +78,7 @@ private:
         }
         // Nothing more of the day goes on: the text layout's sheet of spilled signatures or blank back page is not its
         // continuation.
-        FPaginas.SetContinuacao(false);
+        FPaginas.Continuacao().Fechar();
         if (FOpcoes.grafico) ImprimirTotaisDia(data, total);
     }
 

@@ -138,7 +138,7 @@ private:
             if (FCancelado) return;
 
             if (!MostraSaldo(linha.data)) linha.saldo.clear();
-            FPaginas.SetContinuacao(true);
+            FPaginas.Continuacao().Abrir(0);
             ImprimirLinha(linha, TotaisApos(linha.data));
             if (!NaConta()) {
                 ImprimirTotaisFinais(parcial, daConta);
@@ -146,7 +146,7 @@ private:
                 ImprimirTotalSemZeros(LegendaParcial(), std::exchange(parcial, {}));
                 FPaginas.ImprimirEspaco();
             }
-            FPaginas.SetContinuacao(false);
+            FPaginas.Continuacao().Fechar();
         }
     }
 
@@ -183,7 +183,7 @@ private:
     void ImprimirCaixa(const THistoricosCaixa& historicos, int natureza, const TLinhaRazao& abertura) {
         // From the side that was printed: outside the nine groups, the rows' source may sign its number by another nature.
         double saldo = natureza * (abertura.debito.value_or(0) - abertura.credito.value_or(0));
-        FPaginas.SetContinuacao(true);
+        FPaginas.Continuacao().Abrir(0);
         TDebitoCredito daConta;
         while (RestaNaConta()) {
             if (SemLancamento()) {
