@@ -16,15 +16,12 @@ void ManterJuntas(TnrwReport& report, std::span<const TSectionQtd> sections) {
 }
 
 TContinuacao::TContinuacao(TnrwReport& report, const std::vector<TNivel>& niveis)
-    : FReport{report}, FNiveis{niveis}, FAbertos(niveis.size()) {}
+    : FReport{report}, FNiveis{niveis}, FAbertos(niveis.size()), FValores(niveis.size()) {}
 
-void TContinuacao::Abrir(std::size_t nivel, std::vector<std::string> valores) {
+void TContinuacao::Abrir(std::size_t nivel, std::span<const std::string> valores) {
     Fechar(nivel);
-    FAbertos.at(nivel) = std::move(valores);
-}
-
-void TContinuacao::Fechar(std::size_t nivel) {
-    for (std::size_t abaixo = nivel; abaixo < FAbertos.size(); ++abaixo) FAbertos[abaixo].reset();
+    FValores.at(nivel).assign(valores.begin(), valores.end());
+    FAbertos[nivel] = true;
 }
 
 void TContinuacao::Repetir() {
@@ -32,7 +29,7 @@ void TContinuacao::Repetir() {
     for (std::size_t nivel = 0; nivel < FNiveis.size(); ++nivel) {
         if (!FAbertos[nivel]) continue;
         const auto& parametros = FNiveis[nivel].parametros;
-        const auto& valores = *FAbertos[nivel];
+        const auto& valores = FValores[nivel];
         for (std::size_t indice = 0; indice < parametros.size(); ++indice)
             params.SetValues(parametros[indice], indice < valores.size() ? valores[indice] : "");
         FReport.RepPrintSection(FNiveis[nivel].section);

@@ -5,9 +5,9 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
-#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -115,20 +115,33 @@ public:
 
     TContinuacao(TnrwReport& report, const std::vector<TNivel>& niveis);
 
-    /// The heading of `nivel` has printed with these values, one for each of its parameters; the levels under it close.
-    void Abrir(std::size_t nivel, std::vector<std::string> valores = {});
+    /// The heading of `nivel` has printed with these values, one for each of its parameters; the levels under it close. Asked at
+    /// every heading and line, it reuses the room of the values before.
+    void Abrir(std::size_t nivel, std::initializer_list<std::string_view> valores = {}) {
+        Fechar(nivel);
+        auto& doNivel = FValores.at(nivel);
+        doNivel.resize(valores.size());
+        auto destino = doNivel.begin();
+        for (const auto valor : valores) *destino++ = valor;
+        FAbertos[nivel] = true;
+    }
+    void Abrir(std::size_t nivel, std::span<const std::string> valores);
     /// Closes `nivel` and the levels under it: a page that starts now goes on with none of them.
-    void Fechar(std::size_t nivel = 0);
+    void Fechar(std::size_t nivel = 0) {
+        for (std::size_t abaixo = nivel; abaixo < FAbertos.size(); ++abaixo) FAbertos[abaixo] = false;
+    }
     /// Whether a page that starts now goes on with `nivel`.
-    bool Aberto(std::size_t nivel = 0) const { return FAbertos.at(nivel).has_value(); }
+    bool Aberto(std::size_t nivel = 0) const { return FAbertos.at(nivel); }
     /// For the page event, after the header and the column titles.
     void Repetir();
 
 private:
     TnrwReport& FReport;
     const std::vector<TNivel> FNiveis;
-    /// The values of each level that is open.
-    std::vector<std::optional<std::vector<std::string>>> FAbertos;
+    /// Of each level, whether it is open.
+    std::vector<char> FAbertos;
+    /// The values of each level as it was last opened; a heading that opens it again reuses their room.
+    std::vector<std::vector<std::string>> FValores;
 };
 
 /// The same for the lines of a statement layout, whose headings are its groups (`Grupo()`), each under the one before by

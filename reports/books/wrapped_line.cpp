@@ -12,7 +12,8 @@
 TLinhaQuebrada::TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes)
     : FReport{report}, FSection{opcoes.section}, FCorta{opcoes.grafico}, FManterJuntas{opcoes.manterJuntas} {
     for (const auto& coluna : opcoes.colunas)
-        FColunas.push_back({&report.GetParams()[coluna.variavel], coluna.limite, report.TextByName(coluna.objeto)});
+        FColunas.push_back({&report.GetParams()[coluna.variavel], coluna.limite, coluna.inteira,
+                            coluna.objeto.empty() ? nullptr : report.TextByName(coluna.objeto)});
     for (const auto nome : opcoes.soNaPrimeira) FSoNaPrimeira.push_back(&report.GetParams()[nome]);
     for (const auto nome : opcoes.soNaUltima) FSoNaUltima.push_back(&report.GetParams()[nome]);
 }
@@ -23,7 +24,12 @@ std::size_t TLinhaQuebrada::Bandas(std::initializer_list<std::string_view> texto
     std::size_t bandas = 1;
     for (std::size_t coluna = 0; coluna < FColunas.size(); ++coluna) {
         const auto& daColuna = FColunas[coluna];
-        if (!daColuna.objeto || !(FCorta || EhMemo(*daColuna.objeto)) || !PodeQuebrar(daColuna, texto(coluna))) continue;
+        if (!daColuna.objeto) continue;
+        if (daColuna.inteira) {
+            if (EhMemo(*daColuna.objeto)) bandas = std::max(bandas, Linhas(daColuna, texto(coluna)).size());
+            continue;
+        }
+        if (!(FCorta || EhMemo(*daColuna.objeto)) || !PodeQuebrar(daColuna, texto(coluna))) continue;
         bandas = std::max(bandas, Linhas(daColuna, texto(coluna)).size());
     }
     return bandas;
@@ -74,7 +80,9 @@ void TLinhaQuebrada::Imprimir(std::initializer_list<std::string_view> textos) co
 
 bool TLinhaQuebrada::EhMemo(const TnpqText& objeto) { return dynamic_cast<const TnpqMemo*>(&objeto) != nullptr; }
 
-bool TLinhaQuebrada::Corta(const TColunaDaBanda& coluna, std::string_view texto) const { return FCorta && Longo(coluna, texto); }
+bool TLinhaQuebrada::Corta(const TColunaDaBanda& coluna, std::string_view texto) const {
+    return FCorta && !coluna.inteira && Longo(coluna, texto);
+}
 
 bool TLinhaQuebrada::Longo(const TColunaDaBanda& coluna, std::string_view texto) {
     // No text has more characters than bytes.

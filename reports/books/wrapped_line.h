@@ -18,6 +18,9 @@ public:
         std::string_view objeto;
         /// A text of up to this many characters, without a line break, stays whole.
         int limite = 0;
+        /// The text stays whole on the line's first band, however long: it takes more lines only where its memo wraps it. Without
+        /// an object it is neither measured nor cut.
+        bool inteira = false;
     };
     struct TOpcoes {
         /// Only graphic layouts cut their texts here; in the others a memo does it.
@@ -52,6 +55,7 @@ private:
     struct TColunaDaBanda {
         TnpqParamItem* variavel;
         int limite;
+        bool inteira;
         /// What shows the text, which measures it; null where the layout has none.
         const TnpqText* objeto;
         /// The text wrapped last, as the object was then, and its lines: a line's fit measures the text that it prints next.
