@@ -102,6 +102,8 @@ private:
             else
                 ImprimirLancamentos();
         }
+        // The account's lines and totals are done: a page that the next account or the book's closing starts goes on with none.
+        FPaginas.Continuacao().Fechar();
         ImprimirAberturaPendente();
     }
 
