@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -117,29 +118,38 @@ public:
 
     /// The heading of `nivel` has printed with these values, one for each of its parameters; the levels under it close. Asked at
     /// every heading and line, it reuses the room of the values before.
-    void Abrir(std::size_t nivel, std::initializer_list<std::string_view> valores = {}) {
-        Fechar(nivel);
+    void Abrir(std::size_t nivel, std::initializer_list<std::string_view> valores) {
         auto& doNivel = FValores.at(nivel);
         doNivel.resize(valores.size());
         auto destino = doNivel.begin();
         for (const auto valor : valores) *destino++ = valor;
-        FAbertos[nivel] = true;
+        Marcar(nivel);
     }
     void Abrir(std::size_t nivel, std::span<const std::string> valores);
-    /// Closes `nivel` and the levels under it: a page that starts now goes on with none of them.
-    void Fechar(std::size_t nivel = 0) {
-        for (std::size_t abaixo = nivel; abaixo < FAbertos.size(); ++abaixo) FAbertos[abaixo] = false;
+    /// Opens `nivel` with no values: its band prints as it stands.
+    void Abrir(std::size_t nivel) {
+        FValores.at(nivel).clear();
+        Marcar(nivel);
     }
+    /// Closes `nivel` and the levels under it: a page that starts now goes on with none of them.
+    void Fechar(std::size_t nivel = 0) { FAbertos &= Acima(nivel); }
     /// Whether a page that starts now goes on with `nivel`.
-    bool Aberto(std::size_t nivel = 0) const { return FAbertos.at(nivel); }
+    bool Aberto(std::size_t nivel = 0) const { return ((FAbertos >> nivel) & 1) != 0; }
     /// For the page event, after the header and the column titles.
     void Repetir();
 
 private:
+    /// The bits of the levels above `nivel`.
+    static std::uint32_t Acima(std::size_t nivel) { return (std::uint32_t{1} << nivel) - 1; }
+    /// Opens `nivel` and closes the levels under it.
+    void Marcar(std::size_t nivel) { FAbertos = (FAbertos & Acima(nivel)) | (std::uint32_t{1} << nivel); }
+
     TnrwReport& FReport;
     const std::vector<TNivel> FNiveis;
-    /// Of each level, whether it is open.
-    std::vector<char> FAbertos;
+    /// The parameters of each level, bound once.
+    std::vector<std::vector<TnpqParamItem*>> FParametros;
+    /// A bit for each open level, the outer one lowest: they are asked at every heading and line.
+    std::uint32_t FAbertos = 0;
     /// The values of each level as it was last opened; a heading that opens it again reuses their room.
     std::vector<std::vector<std::string>> FValores;
 };

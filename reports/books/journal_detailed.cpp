@@ -57,6 +57,9 @@ public:
           R4{paginas.Report().GetParams()["R4"]},
           R5{paginas.Report().GetParams()["R5"]},
           R10{paginas.Report().GetParams()["R10"]},
+          C1{paginas.Report().GetParams()["C1"]},
+          C2{paginas.Report().GetParams()["C2"]},
+          C3{paginas.Report().GetParams()["C3"]},
           FLinha{
               paginas.Report(),
               {.grafico = paginas.Opcoes().grafico,
@@ -161,9 +164,11 @@ private:
         else
             FPaginas.Livro().ManterJuntas(scConta, {titulo, linha});
         FReport.RepPrintSection(scConta);
-        if (FImprimiuConta || FCaixas.contains(conta.codigo) || !PorConta())
-            FPaginas.Continuacao().Abrir(0, {conta.descricao, conta.classif, codigo});
+        if (FImprimiuConta || FCaixas.contains(conta.codigo) || !PorConta()) FPaginas.Continuacao().Abrir(0);
         FImprimiuConta = true;
+        C1.SetValue(conta.descricao);
+        C2.SetValue(conta.classif);
+        C3.SetValue(codigo);
     }
 
     void ImprimirPartida(const TPartida& partida) {
@@ -227,7 +232,8 @@ private:
     TnrwReport& FReport;
     const TOpcoesDiario& FOpcoes;
     const int FOrdem;
-    TnpqParamItem &R1, &R2, &R3, &R4, &R5, &R10;
+    TnpqParamItem &R1, &R2, &R3, &R4, &R5;
+    TnpqParamItem &R10, &C1, &C2, &C3;
     const TLinhaQuebrada FLinha;
 
     const TCodigo FEmpresa;

@@ -68,8 +68,9 @@ TPaginasDiario::TPaginasDiario(TnrwReport& report) : TPaginasDiario{report, TOpc
 TPaginasDiario::TPaginasDiario(TnrwReport& report, const TOpcoesDiario& opcoes)
     : FReport{report},
       FOpcoes{opcoes},
+      // The account's band shows what its heading left in C1 to C3, which every heading sets.
       FContinuacao{report,
-                   {opcoes.modelo == mdDetalhado ? TContinuacao::TNivel{scContinuacaoConta, {"C1", "C2", "C3"}}
+                   {opcoes.modelo == mdDetalhado ? TContinuacao::TNivel{scContinuacaoConta}
                                                  : TContinuacao::TNivel{scContinuacaoDia, {"C1"}}}},
       FLivro{report,
              FormaDoDiario(report.GetParams(), opcoes),

@@ -56,7 +56,8 @@ public:
 
     void Abrir(const TLivroDiario& livro);
     /// The account, or the day, that a page which starts now names again under its column titles: its heading opens the level,
-    /// with the account's description, classification and code, or the day's date.
+    /// with the day's date; the account's band shows the description, classification and code that its heading left in C1 to
+    /// C3.
     TContinuacao& Continuacao() { return FContinuacao; }
     /// Counts a printed amount into the balance that a full page carries to the next.
     void TransportarCredito(double valor) { FTransporte.credito += valor; }

@@ -56,6 +56,9 @@ private:
         TnpqParamItem* variavel;
         int limite;
         bool inteira;
+        /// Whether the line cuts the text into bands when it is long: in a graphic layout, where the text has an object and is not
+        /// left whole.
+        bool cortada;
         /// What shows the text, which measures it; null where the layout has none.
         const TnpqText* objeto;
         /// The text wrapped last, as the object was then, and its lines: a line's fit measures the text that it prints next.
@@ -70,8 +73,8 @@ private:
         mutable TFont fonteContada{};
     };
     /// Whether the text takes more than one band, or may.
-    bool Corta(const TColunaDaBanda& coluna, std::string_view texto) const;
-    /// Whether the text takes more than one line, or may.
+    static bool Corta(const TColunaDaBanda& coluna, std::string_view texto);
+    /// Whether the text, which has an object, takes more than one line, or may.
     static bool Longo(const TColunaDaBanda& coluna, std::string_view texto);
     /// Of the objects that show a text, only a memo wraps it.
     static bool EhMemo(const TnpqText& objeto);
