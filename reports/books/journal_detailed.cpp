@@ -164,7 +164,7 @@ private:
         else
             FPaginas.Livro().ManterJuntas(scConta, {titulo, linha});
         FReport.RepPrintSection(scConta);
-        if (FImprimiuConta || FCaixas.contains(conta.codigo) || !PorConta()) FPaginas.Continuacao().Abrir(0);
+        FPaginas.Continuacao().Abrir(0);
         FImprimiuConta = true;
         C1.SetValue(conta.descricao);
         C2.SetValue(conta.classif);

@@ -99,9 +99,10 @@ TEST(Journal, EveryDayBalancesAndEveryPageCarriesWhatItPrinted) {
     }
 }
 
-TEST(Journal, RepeatsTheAccountOnANewPageExceptTheFirstOfTheThirdOrder) {
+// Seventy cash sales take three pages: the second goes on with the cash, the book's first account, and the third with the sales.
+TEST(Journal, RepeatsTheAccountOnANewPage) {
     const auto printout = PrintQuarter("rlJournal", Over(kFebruary, {{"pOrdenarDetalhado", "3"}}), Sales(70));
-    EXPECT_THAT(printout.Texts({kContinuation}), ElementsAre("Vendas|3.1|31|Continuação..."));
+    EXPECT_THAT(printout.Texts({kContinuation}), ElementsAre("Caixa|1.1.01|11|Continuação...", "Vendas|3.1|31|Continuação..."));
 }
 
 // However many sales fill 1 February, and whether the term takes room at every sheet's foot, an account's heading never ends a page
