@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
+#include <stdexcept>
 
 #include "host/printing.h"
 
@@ -16,24 +18,26 @@ void ManterJuntas(TnrwReport& report, std::span<const TSectionQtd> sections) {
 }
 
 TContinuacao::TContinuacao(TnrwReport& report, const std::vector<TNivel>& niveis)
-    : FReport{report}, FNiveis{niveis}, FAbertos(niveis.size()) {}
-
-void TContinuacao::Abrir(std::size_t nivel, std::vector<std::string> valores) {
-    Fechar(nivel);
-    FAbertos.at(nivel) = std::move(valores);
+    : FReport{report}, FNiveis{niveis}, FValores(niveis.size()) {
+    if (niveis.size() >= std::numeric_limits<decltype(FAbertos)>::digits) throw std::length_error{"TContinuacao: too many levels"};
+    for (const auto& nivel : niveis) {
+        auto& itens = FParametros.emplace_back();
+        for (const auto& nome : nivel.parametros) itens.push_back(&report.GetParams()[nome]);
+    }
 }
 
-void TContinuacao::Fechar(std::size_t nivel) {
-    for (std::size_t abaixo = nivel; abaixo < FAbertos.size(); ++abaixo) FAbertos[abaixo].clear();
+void TContinuacao::Abrir(std::size_t nivel, std::span<const std::string> valores) {
+    FValores.at(nivel).assign(valores.begin(), valores.end());
+    Marcar(nivel);
 }
 
 void TContinuacao::Repetir() {
-    auto& params = FReport.GetParams();
     for (std::size_t nivel = 0; nivel < FNiveis.size(); ++nivel) {
-        if (FAbertos[nivel].empty()) continue;
-        const auto& parametros = FNiveis[nivel].parametros;
+        if (!Aberto(nivel)) continue;
+        const auto& parametros = FParametros[nivel];
+        const auto& valores = FValores[nivel];
         for (std::size_t indice = 0; indice < parametros.size(); ++indice)
-            params.SetValues(parametros[indice], indice < FAbertos[nivel].size() ? FAbertos[nivel][indice] : "");
+            parametros[indice]->SetValue(indice < valores.size() ? valores[indice] : std::string_view{});
         FReport.RepPrintSection(FNiveis[nivel].section);
     }
 }

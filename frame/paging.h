@@ -2,11 +2,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -115,7 +117,8 @@ int LinhasDoTitulo(std::span<const TLinha> linhas, auto&& imprime) {
 /// The headings of the block whose lines are printing, level by level (a day, and a counterpart under it), which a page that goes
 /// on with the block names again under its header. Each level prints through a band of its own that shows display parameters that
 /// no line uses, since the band that starts the page already holds its own values in the others; the definition marks the outer one
-/// "Continuação...".
+/// "Continuação...". A level without parameters prints its band as it stands, with what the block's heading left in the parameters
+/// that it shares with it.
 class TContinuacao {
 public:
     struct TNivel {
@@ -125,18 +128,42 @@ public:
 
     TContinuacao(TnrwReport& report, const std::vector<TNivel>& niveis);
 
-    /// The heading of `nivel` has printed with these values, one for each of its parameters; the levels under it close.
-    void Abrir(std::size_t nivel, std::vector<std::string> valores);
+    /// The heading of `nivel` has printed with these values, one for each of its parameters; the levels under it close. Asked at
+    /// every heading and line, it reuses the room of the values before.
+    void Abrir(std::size_t nivel, std::initializer_list<std::string_view> valores) {
+        auto& doNivel = FValores.at(nivel);
+        doNivel.resize(valores.size());
+        auto destino = doNivel.begin();
+        for (const auto valor : valores) *destino++ = valor;
+        Marcar(nivel);
+    }
+    void Abrir(std::size_t nivel, std::span<const std::string> valores);
+    /// Opens `nivel` with no values: its band prints as it stands.
+    void Abrir(std::size_t nivel) {
+        FValores.at(nivel).clear();
+        Marcar(nivel);
+    }
     /// Closes `nivel` and the levels under it: a page that starts now goes on with none of them.
-    void Fechar(std::size_t nivel = 0);
+    void Fechar(std::size_t nivel = 0) { FAbertos &= Acima(nivel); }
+    /// Whether a page that starts now goes on with `nivel`.
+    bool Aberto(std::size_t nivel = 0) const { return ((FAbertos >> nivel) & 1) != 0; }
     /// For the page event, after the header and the column titles.
     void Repetir();
 
 private:
+    /// The bits of the levels above `nivel`.
+    static std::uint32_t Acima(std::size_t nivel) { return (std::uint32_t{1} << nivel) - 1; }
+    /// Opens `nivel` and closes the levels under it.
+    void Marcar(std::size_t nivel) { FAbertos = (FAbertos & Acima(nivel)) | (std::uint32_t{1} << nivel); }
+
     TnrwReport& FReport;
     const std::vector<TNivel> FNiveis;
-    /// The values of each level, empty while it is closed.
-    std::vector<std::vector<std::string>> FAbertos;
+    /// The parameters of each level, bound once.
+    std::vector<std::vector<TnpqParamItem*>> FParametros;
+    /// A bit for each open level, the outer one lowest: they are asked at every heading and line.
+    std::uint32_t FAbertos = 0;
+    /// The values of each level as it was last opened; a heading that opens it again reuses their room.
+    std::vector<std::vector<std::string>> FValores;
 };
 
 /// The same for the lines of a statement layout, whose headings are its groups (`Grupo()`), each under the one before by

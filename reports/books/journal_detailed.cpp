@@ -155,7 +155,8 @@ private:
         R1.SetValue(conta.descricao);
         R2.SetValue(conta.classif);
         R3.SetValue(codigo);
-        FPaginas.SetContinuacao(false);
+        // A page that the heading starts goes on with no account.
+        FPaginas.Continuacao().Fechar();
         FPaginas.Exportar({"", conta.descricao, conta.classif, codigo, "", "", "0", "0"});
         const TSectionQtd titulo{scConta}, linha = FLinha.Espaco({primeiroHistorico});
         if (ultimaDoDia)
@@ -163,7 +164,7 @@ private:
         else
             FPaginas.Livro().ManterJuntas(scConta, {titulo, linha});
         FReport.RepPrintSection(scConta);
-        FPaginas.SetContinuacao(FImprimiuConta || FCaixas.contains(conta.codigo) || !PorConta());
+        FPaginas.Continuacao().Abrir(0);
         FImprimiuConta = true;
         C1.SetValue(conta.descricao);
         C2.SetValue(conta.classif);
@@ -211,7 +212,7 @@ private:
         R2.SetValue(FormatarValor(FTotalDia.debito));
         R3.SetValue(FormatarValor(FTotalDia.credito));
         FPaginas.ZerarTransporte();
-        FPaginas.SetContinuacao(false);
+        FPaginas.Continuacao().Fechar();
         FPaginas.Exportar({"", "Totais do Dia ", "", "", FDia, "", R2.GetAsString(), R3.GetAsString()});
         FReport.RepPrintSection(scTotalDia);
     }

@@ -68,6 +68,10 @@ TPaginasDiario::TPaginasDiario(TnrwReport& report) : TPaginasDiario{report, TOpc
 TPaginasDiario::TPaginasDiario(TnrwReport& report, const TOpcoesDiario& opcoes)
     : FReport{report},
       FOpcoes{opcoes},
+      // The account's band shows what its heading left in C1 to C3, which every heading sets.
+      FContinuacao{report,
+                   {opcoes.modelo == mdDetalhado ? TContinuacao::TNivel{scContinuacaoConta}
+                                                 : TContinuacao::TNivel{scContinuacaoDia, {"C1"}}}},
       FLivro{report,
              FormaDoDiario(report.GetParams(), opcoes),
              {.aposCabecalho = [this] { AposCabecalho(); },
@@ -79,7 +83,7 @@ TPaginasDiario::TPaginasDiario(TnrwReport& report, const TOpcoesDiario& opcoes)
 }
 
 void TPaginasDiario::Abrir(const TLivroDiario& livro) {
-    FContinuacao = false;
+    FContinuacao.Fechar();
     ZerarTransporte();
     FLivro.SetDataAssinaturas(livro.periodo.final);
     ExibirMoeda(FReport.GetParams(), livro.empresa.codigo, livro.empresa.filiais, livro.periodo);
@@ -102,7 +106,7 @@ void TPaginasDiario::AposCabecalho() {
     FReport.RepPrintSection(detalhado ? scTitulosDetalhado : FOpcoes.comDescricoes ? scTitulosDescricoes : scTitulosCodigos);
     if (!FOpcoes.grafico) FReport.RepPrintSection(scSeparador);
     ImprimirTransporte("Saldo Transportado:");
-    if (FContinuacao) FReport.RepPrintSection(detalhado ? scContinuacaoConta : scContinuacaoDia);
+    FContinuacao.Repetir();
 }
 
 void TPaginasDiario::AposSection(int section) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/export.h"
+#include "frame/paging.h"
 #include "journal_entries.h"
 #include "legal_book.h"
 
@@ -54,8 +55,10 @@ public:
     TLivroLegal& Livro() { return FLivro; }
 
     void Abrir(const TLivroDiario& livro);
-    /// Whether a page that starts now repeats the account or the day of C1 to C3.
-    void SetContinuacao(bool continuacao) { FContinuacao = continuacao; }
+    /// The account, or the day, that a page which starts now names again under its column titles: its heading opens the level,
+    /// with the day's date; the account's band shows the description, classification and code that its heading left in C1 to
+    /// C3.
+    TContinuacao& Continuacao() { return FContinuacao; }
     /// Counts a printed amount into the balance that a full page carries to the next.
     void TransportarCredito(double valor) { FTransporte.credito += valor; }
     /// Called before its line, and counted with the line's first band, which shows it: the page may end among the others.
@@ -76,7 +79,7 @@ private:
 
     TnrwReport& FReport;
     const TOpcoesDiario FOpcoes;
-    bool FContinuacao = false;
+    TContinuacao FContinuacao;
     TDebitoCredito FTransporte;
     double FDebitoPorImprimir = 0;
     TLivroLegal FLivro;

@@ -1,7 +1,5 @@
 // The simplified journal: each entry with both its accounts, by day. Only the graphic layout has day totals.
-#include <algorithm>
 #include <unordered_map>
-#include <utility>
 
 #include "frame/amounts.h"
 #include "frame/paging.h"
@@ -31,10 +29,14 @@ public:
               paginas.Report(),
               {.grafico = paginas.Opcoes().grafico,
                .section = paginas.Opcoes().comDescricoes ? scLinhaDescricoes : scLinhaCodigos,
+               // The accounts stand whole on the first band; with their descriptions, the text layout's memos wrap them.
                .colunas = {{.variavel = "R3",
                             .objeto = HistoricoSimplificado(paginas.Opcoes()),
-                            .limite = paginas.Opcoes().comDescricoes ? 33 : 68}},
-               .soNaPrimeira = {"R1", "R2"},
+                            .limite = paginas.Opcoes().comDescricoes ? 33 : 68},
+                           {.variavel = "R1", .objeto = paginas.Opcoes().comDescricoes ? "EtqContaDebitoD13" : "", .inteira = true},
+                           {.variavel = "R2",
+                            .objeto = paginas.Opcoes().comDescricoes ? "EtqContaCreditoD13" : "",
+                            .inteira = true}},
                .soNaUltima = {"R4", "R10"},
                .manterJuntas = [&livro = paginas.Livro()](int section, int bandas) { livro.ManterBandasJuntas(section, bandas); }}},
           FLancamentos{paginas.Report(), livro} {
@@ -59,7 +61,7 @@ private:
         const auto primeiro = FLancamentos.Proximo();
         R1.SetValue(data);
         // The heading keeps the first entry, every line of it, and the day's total too when that entry is the day's last.
-        const TSectionQtd primeira{SectionLinha(), Linhas(primeiro)};
+        const TSectionQtd primeira = Espaco(primeiro);
         if (ComTotal(dia))
             FPaginas.Livro().ManterJuntas(scDia, {{scDia}, primeira, {scTotalDia}});
         else
@@ -67,19 +69,18 @@ private:
         FReport.RepPrintSection(scDia);
         if (exportarTitulo) FPaginas.Exportar({"Data: " + data, "", "", "", ""});
 
-        FParams.SetValues("C1", data);
-        FPaginas.SetContinuacao(true);
+        FPaginas.Continuacao().Abrir(0, {data});
         ImprimirLancamento(primeiro);
         double total = primeiro.valor;
         while (!FLancamentos.Cancelado() && FLancamentos.RestaNoDia(dia)) {
             const auto lancamento = FLancamentos.Proximo();
-            if (ComTotal(dia)) FPaginas.ManterComOTotalDoDia({SectionLinha(), Linhas(lancamento)});
+            if (ComTotal(dia)) FPaginas.ManterComOTotalDoDia(Espaco(lancamento));
             ImprimirLancamento(lancamento);
             total += lancamento.valor;
         }
         // Nothing more of the day goes on: the text layout's sheet of spilled signatures or blank back page is not its
         // continuation.
-        FPaginas.SetContinuacao(false);
+        FPaginas.Continuacao().Fechar();
         if (FOpcoes.grafico) ImprimirTotaisDia(data, total);
     }
 
@@ -92,18 +93,10 @@ private:
         }
     }
 
-    /// How many lines an entry takes: those of its narrative, or of an account where a memo wraps it, as the text layout's do.
-    int Linhas(const TLancamento& lancamento) {
-        std::size_t linhas = FLinha.Bandas({lancamento.historico});
-        if (!FOpcoes.comDescricoes) return static_cast<int>(linhas);
-        for (const auto& [nome, conta] :
-             {std::pair{"EtqContaDebitoD13", lancamento.contaDebito}, std::pair{"EtqContaCreditoD13", lancamento.contaCredito}})
-            if (const auto* memo = dynamic_cast<const TnpqMemo*>(FReport.TextByName(nome)))
-                linhas = std::max(linhas, FReport.WrapText(Conta(conta), *memo).size());
-        return static_cast<int>(linhas);
+    /// The room that an entry's line takes on the page.
+    TSectionQtd Espaco(const TLancamento& lancamento) {
+        return FLinha.Espaco({lancamento.historico, Conta(lancamento.contaDebito), Conta(lancamento.contaCredito)});
     }
-
-    int SectionLinha() const { return FOpcoes.comDescricoes ? scLinhaDescricoes : scLinhaCodigos; }
 
     /// Whether the line just read is the day's last, and the day's total follows it.
     bool ComTotal(TData dia) const { return FOpcoes.grafico && !FLancamentos.RestaNoDia(dia); }
@@ -111,11 +104,9 @@ private:
     void ImprimirLancamento(const TLancamento& lancamento) {
         const auto &debito = Conta(lancamento.contaDebito), &credito = Conta(lancamento.contaCredito);
         const auto valor = FormatarValor(lancamento.valor);
-        R1.SetValue(debito);
-        R2.SetValue(credito);
         R4.SetValue(valor);
         R10.SetValue(lancamento.filial);
-        FLinha.Imprimir(lancamento.historico);
+        FLinha.Imprimir({lancamento.historico, debito, credito});
         FPaginas.Exportar({"", debito, credito, lancamento.historico, valor});
         // With one amount column, what is carried is the day's sum so far.
         FPaginas.TransportarCredito(lancamento.valor);

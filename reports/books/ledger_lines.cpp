@@ -102,6 +102,8 @@ private:
             else
                 ImprimirLancamentos();
         }
+        // The account's lines and totals are done: a page that the next account or the book's closing starts goes on with none.
+        FPaginas.Continuacao().Fechar();
         ImprimirAberturaPendente();
     }
 
@@ -138,7 +140,7 @@ private:
             if (FCancelado) return;
 
             if (!MostraSaldo(linha.data)) linha.saldo.clear();
-            FPaginas.SetContinuacao(true);
+            FPaginas.Continuacao().Abrir(0);
             ImprimirLinha(linha, TotaisApos(linha.data));
             if (!NaConta()) {
                 ImprimirTotaisFinais(parcial, daConta);
@@ -146,7 +148,7 @@ private:
                 ImprimirTotalSemZeros(LegendaParcial(), std::exchange(parcial, {}));
                 FPaginas.ImprimirEspaco();
             }
-            FPaginas.SetContinuacao(false);
+            FPaginas.Continuacao().Fechar();
         }
     }
 
@@ -183,7 +185,7 @@ private:
     void ImprimirCaixa(const THistoricosCaixa& historicos, int natureza, const TLinhaRazao& abertura) {
         // From the side that was printed: outside the nine groups, the rows' source may sign its number by another nature.
         double saldo = natureza * (abertura.debito.value_or(0) - abertura.credito.value_or(0));
-        FPaginas.SetContinuacao(true);
+        FPaginas.Continuacao().Abrir(0);
         TDebitoCredito daConta;
         while (RestaNaConta()) {
             if (SemLancamento()) {

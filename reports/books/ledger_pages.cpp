@@ -121,16 +121,16 @@ TPaginasRazao::TPaginasRazao(TnrwReport& report, bool grafico, const TOpcoesCabe
               .soNaPrimeira = {"R1", "R3", "R4", "R5", "R6", "R7", "R8", "R10"},
               // Asked only while the book prints.
               .manterJuntas = [this](int section, int bandas) { FLivro.ManterBandasJuntas(section, bandas); }}},
-      FLivro{report, FormaDoRazao(report.GetParams(), cabecalho, grafico), {.aposCabecalho = [this] {
-                 if (FContinuacao) FReport.RepPrintSection(scContinuacao);
-             }}} {
+      // Its band is the account's heading, marked: it shows what MudarConta left in the heading's parameters.
+      FContinuacao{report, {{scContinuacao}}},
+      FLivro{report, FormaDoRazao(report.GetParams(), cabecalho, grafico), {.aposCabecalho = [this] { FContinuacao.Repetir(); }}} {
     MostrarObjetos(report, {"Contrapartida", "ValorContrapartida"}, FContraPartida);
     MostrarObjetos(report, {"Chave", "ValorChave"}, FChaveLcto);
 }
 
 void TPaginasRazao::Abrir(const TEmpresa& empresa, TPeriodo periodo) {
     FEmpresa = empresa;
-    FContinuacao = false;
+    FContinuacao.Fechar();
     FLivro.SetDataAssinaturas(periodo.final);
     FLivro.Abrir(empresa, periodo);
 
@@ -187,15 +187,17 @@ void TPaginasRazao::NomearTitulo(const std::string& classif) {
 void TPaginasRazao::ImprimirAbertura(const TLinhaRazao& saldoAnterior, const TLinhaRazao* primeira, int totais) {
     const int cabecalho = FContaTitulo ? scContaComTitulo : scConta;
     const int linhas = 1 + (primeira ? ComOsTotais(*primeira, totais) : 0);
-    // A page that the heading starts repeats no account above it.
-    const bool continuacao = std::exchange(FContinuacao, false);
+    // A page that the heading starts repeats no account above it; one that the term of every sheet starts before the previous
+    // balance repeats this one. After it, pages go on as they did before the heading.
+    const bool continuacao = FContinuacao.Aberto();
+    FContinuacao.Fechar();
     FLivro.ManterJuntas(cabecalho, {{cabecalho}, {scLinha, linhas}});
     FReport.RepPrintSection(cabecalho);
-    FContinuacao = true;  // the term of every sheet may still end the page here
+    FContinuacao.Abrir(0);
     Preencher(saldoAnterior);
     R2.SetValue(saldoAnterior.historico);
     ImprimirEmNegrito();
-    FContinuacao = continuacao;
+    if (!continuacao) FContinuacao.Fechar();
     IncluirLinhaExportacao(saldoAnterior);
     FContaImpressa = true;
 }

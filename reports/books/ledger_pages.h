@@ -8,6 +8,7 @@
 #include "book_data.h"
 #include "frame/amounts.h"
 #include "frame/export.h"
+#include "frame/paging.h"
 #include "legal_book.h"
 #include "wrapped_line.h"
 
@@ -49,8 +50,8 @@ public:
     void ManterComOsTotais(const TLinhaRazao& linha, int totais);
     void ImprimirTotal(std::string_view legenda, std::optional<double> debito, std::optional<double> credito);
     void ImprimirEspaco();
-    /// Whether a page that starts now repeats the account's heading.
-    void SetContinuacao(bool continuacao) { FContinuacao = continuacao; }
+    /// The account that a page which starts now names again, with "Continuação...", in the band of its heading.
+    TContinuacao& Continuacao() { return FContinuacao; }
 
 private:
     TPaginasRazao(TnrwReport& report, bool grafico, const TOpcoesCabecalho& cabecalho);
@@ -85,7 +86,7 @@ private:
     TValores FLinhaExportada;
     /// It outlasts the book, so the next one opens with the separator.
     bool FContaImpressa = false;
-    bool FContinuacao = false;
+    TContinuacao FContinuacao;
 
     TLivroLegal FLivro;
     std::optional<TExportacao> FExportacao;

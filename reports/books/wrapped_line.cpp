@@ -11,8 +11,11 @@
 
 TLinhaQuebrada::TLinhaQuebrada(TnrwReport& report, const TOpcoes& opcoes)
     : FReport{report}, FSection{opcoes.section}, FCorta{opcoes.grafico}, FManterJuntas{opcoes.manterJuntas} {
-    for (const auto& coluna : opcoes.colunas)
-        FColunas.push_back({&report.GetParams()[coluna.variavel], coluna.limite, report.TextByName(coluna.objeto)});
+    for (const auto& coluna : opcoes.colunas) {
+        const TnpqText* objeto = coluna.objeto.empty() ? nullptr : report.TextByName(coluna.objeto);
+        FColunas.push_back(
+            {&report.GetParams()[coluna.variavel], coluna.limite, coluna.inteira, FCorta && !coluna.inteira && objeto, objeto});
+    }
     for (const auto nome : opcoes.soNaPrimeira) FSoNaPrimeira.push_back(&report.GetParams()[nome]);
     for (const auto nome : opcoes.soNaUltima) FSoNaUltima.push_back(&report.GetParams()[nome]);
 }
@@ -23,7 +26,12 @@ std::size_t TLinhaQuebrada::Bandas(std::initializer_list<std::string_view> texto
     std::size_t bandas = 1;
     for (std::size_t coluna = 0; coluna < FColunas.size(); ++coluna) {
         const auto& daColuna = FColunas[coluna];
-        if (!daColuna.objeto || !(FCorta || EhMemo(*daColuna.objeto)) || !PodeQuebrar(daColuna, texto(coluna))) continue;
+        if (!daColuna.objeto) continue;
+        if (daColuna.inteira) {
+            if (EhMemo(*daColuna.objeto)) bandas = std::max(bandas, Linhas(daColuna, texto(coluna)).size());
+            continue;
+        }
+        if (!(FCorta || EhMemo(*daColuna.objeto)) || !PodeQuebrar(daColuna, texto(coluna))) continue;
         bandas = std::max(bandas, Linhas(daColuna, texto(coluna)).size());
     }
     return bandas;
@@ -31,13 +39,15 @@ std::size_t TLinhaQuebrada::Bandas(std::initializer_list<std::string_view> texto
 
 void TLinhaQuebrada::Imprimir(std::initializer_list<std::string_view> textos) const {
     const auto texto = [&](std::size_t coluna) { return coluna < textos.size() ? textos.begin()[coluna] : std::string_view{}; };
-    // Most lines take one band, which shows the texts as they are.
+    // Most lines take one band, which shows the texts as they are; the bands of a line that takes more show them part by part.
     bool corta = false;
-    for (std::size_t coluna = 0; coluna < FColunas.size() && !corta; ++coluna) corta = Corta(FColunas[coluna], texto(coluna));
-    if (!corta) {
-        for (std::size_t coluna = 0; coluna < FColunas.size(); ++coluna) FColunas[coluna].variavel->SetValue(texto(coluna));
-        return FReport.RepPrintSection(FSection);
+    std::size_t indice = 0;
+    for (const auto& coluna : FColunas) {
+        const auto doTexto = texto(indice++);
+        coluna.variavel->SetValue(doTexto);
+        corta = corta || Corta(coluna, doTexto);
     }
+    if (!corta) return FReport.RepPrintSection(FSection);
 
     std::vector<TnStringArray> partes;
     std::size_t bandas = 1;
@@ -74,12 +84,12 @@ void TLinhaQuebrada::Imprimir(std::initializer_list<std::string_view> textos) co
 
 bool TLinhaQuebrada::EhMemo(const TnpqText& objeto) { return dynamic_cast<const TnpqMemo*>(&objeto) != nullptr; }
 
-bool TLinhaQuebrada::Corta(const TColunaDaBanda& coluna, std::string_view texto) const { return FCorta && Longo(coluna, texto); }
+bool TLinhaQuebrada::Corta(const TColunaDaBanda& coluna, std::string_view texto) { return coluna.cortada && Longo(coluna, texto); }
 
 bool TLinhaQuebrada::Longo(const TColunaDaBanda& coluna, std::string_view texto) {
     // No text has more characters than bytes.
     const auto longo = [&] { return std::ssize(texto) > coluna.limite && Length(texto) > coluna.limite; };
-    return coluna.objeto && (longo() || texto.find('\n') != texto.npos);
+    return longo() || texto.find('\n') != texto.npos;
 }
 
 namespace {

@@ -18,6 +18,9 @@ public:
         std::string_view objeto;
         /// A text of up to this many characters, without a line break, stays whole.
         int limite = 0;
+        /// The text stays whole on the line's first band, however long: it takes more lines only where its memo wraps it. Without
+        /// an object it is neither measured nor cut.
+        bool inteira = false;
     };
     struct TOpcoes {
         /// Only graphic layouts cut their texts here; in the others a memo does it.
@@ -52,6 +55,10 @@ private:
     struct TColunaDaBanda {
         TnpqParamItem* variavel;
         int limite;
+        bool inteira;
+        /// Whether the line cuts the text into bands when it is long: in a graphic layout, where the text has an object and is not
+        /// left whole.
+        bool cortada;
         /// What shows the text, which measures it; null where the layout has none.
         const TnpqText* objeto;
         /// The text wrapped last, as the object was then, and its lines: a line's fit measures the text that it prints next.
@@ -66,8 +73,8 @@ private:
         mutable TFont fonteContada{};
     };
     /// Whether the text takes more than one band, or may.
-    bool Corta(const TColunaDaBanda& coluna, std::string_view texto) const;
-    /// Whether the text takes more than one line, or may.
+    static bool Corta(const TColunaDaBanda& coluna, std::string_view texto);
+    /// Whether the text, which has an object, takes more than one line, or may.
     static bool Longo(const TColunaDaBanda& coluna, std::string_view texto);
     /// Of the objects that show a text, only a memo wraps it.
     static bool EhMemo(const TnpqText& objeto);

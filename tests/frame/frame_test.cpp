@@ -8,6 +8,7 @@
 #include "frame/form.h"
 #include "frame/formula.h"
 #include "frame/layout.h"
+#include "frame/paging.h"
 #include "frame/registration.h"
 #include "tests/support/books.h"
 #include "tests/support/printout.h"
@@ -161,6 +162,42 @@ TEST(Frame, TheTermOnEverySheetLosesNoLine) { ExpectTheTermOnEverySheet("3"); }
 
 // With the three partners the signers take two bands.
 TEST(Frame, TheFootOfEverySheetHoldsAllWhoSign) { ExpectTheTermOnEverySheet("1"); }
+
+// A block names itself again at the top of each page that goes on with it, level by level; a level without parameters of its own,
+// whose band shows what its heading left, repeats as one with them does.
+TEST(Frame, APageThatGoesOnWithABlockRepeatsTheLevelsStillOpen) {
+    constexpr int kLine = 10, kWithoutParameters = 11, kWithParameter = 13, kLinesPerPhase = 100;
+    enum { kBoth, kOuterOnly, kNone };
+    Probe probe;
+    std::vector<int> phaseOfPage;
+    probe.Run({}, [&](TrlProbe& self) {
+        auto& report = self.Report();
+        TContinuacao continuacao{report, {{kWithParameter, {"C1"}}, {kWithoutParameters}}};
+        int phase = kBoth;
+        const TEventos eventos{report, {.inicioPagina = [&] {
+                                   phaseOfPage.push_back(phase);
+                                   continuacao.Repetir();
+                               }}};
+        continuacao.Abrir(0, {"Conta 1"});
+        continuacao.Abrir(1);
+        for (; phase <= kNone; ++phase) {
+            if (phase == kOuterOnly) continuacao.Fechar(1);
+            if (phase == kNone) continuacao.Fechar();
+            for (int i = 0; i < kLinesPerPhase; ++i) report.RepPrintSection(kLine);
+        }
+    });
+
+    ASSERT_EQ(phaseOfPage.size(), probe.pages.size());
+    EXPECT_THAT(phaseOfPage, testing::IsSupersetOf({kBoth, kOuterOnly, kNone}));
+    for (std::size_t index = 0; index < probe.pages.size(); ++index) {
+        const auto& bands = probe.pages[index].bands;
+        const auto count = [&](int band) { return std::ranges::count(bands, band, &standin::PageBand::number); };
+        const int phase = phaseOfPage[index];
+        SCOPED_TRACE(index);
+        EXPECT_EQ(count(kWithParameter), phase == kNone ? 0 : 1);
+        EXPECT_EQ(count(kWithoutParameters), phase == kBoth ? 1 : 0);
+    }
+}
 
 TEST(Frame, HandlersAreRemovedWhenTheRunRaises) {
     Probe probe;

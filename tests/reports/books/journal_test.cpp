@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 #include <ranges>
+#include <set>
 
 #include "tests/reports/books/books.h"
 
@@ -98,9 +99,10 @@ TEST(Journal, EveryDayBalancesAndEveryPageCarriesWhatItPrinted) {
     }
 }
 
-TEST(Journal, RepeatsTheAccountOnANewPageExceptTheFirstOfTheThirdOrder) {
+// Seventy cash sales take three pages: the second goes on with the cash, the book's first account, and the third with the sales.
+TEST(Journal, RepeatsTheAccountOnANewPage) {
     const auto printout = PrintQuarter("rlJournal", Over(kFebruary, {{"pOrdenarDetalhado", "3"}}), Sales(70));
-    EXPECT_THAT(printout.Texts({kContinuation}), ElementsAre("Vendas|3.1|31|Continuação..."));
+    EXPECT_THAT(printout.Texts({kContinuation}), ElementsAre("Caixa|1.1.01|11|Continuação...", "Vendas|3.1|31|Continuação..."));
 }
 
 // However many sales fill 1 February, and whether the term takes room at every sheet's foot, an account's heading never ends a page
@@ -175,6 +177,36 @@ TEST(Journal, ADayIsContinuedOnlyWhereItsEntriesGoOn) {
         }
     }
     EXPECT_GT(continued, 0);
+}
+
+// In the text layout, an account's description that its memo wraps makes its line taller: a day's heading keeps every line of it.
+TEST(Journal, ADayKeepsItsFirstEntryWhereTheAccountsDescriptionWraps) {
+    // A deposit a day from 02/02 to 20/03.
+    std::string days;
+    std::set<std::string> headings;
+    for (int day = 0; day < 40; ++day) {
+        const int month = day < 28 ? 2 : 3, ofMonth = day < 28 ? day + 2 : day - 27;
+        const auto dd = (ofMonth < 10 ? "0" : "") + std::to_string(ofMonth), mm = "0" + std::to_string(month);
+        days += (day ? ", (" : "(") + std::to_string(500 + day) + ", '2024-" + mm + "-" + dd + "', 1, 12, 31, 1, 'Depósito')";
+        headings.insert("Data: " + dd + "/" + mm + "/2024");
+    }
+    const auto longAccount =
+        "update PLANOESPEC set DESCRCONTA = 'Bancos Conta Movimento do Banco Cooperativo Regional Fim' "
+        "where CONTACTB = 12;";
+    const ParamValues described{{"pModelo", "2"}, {"pIncSimplificado", "2"}};
+    // The page ends at another place for each count of sales on the first day.
+    int wrapped = 0;
+    for (int sales = 0; sales < 8; ++sales) {
+        const auto printout = PrintQuarter("rlJournal-text", described, longAccount + Entries(days) + Sales(sales));
+        const auto& lines = printout.lines;
+        for (auto line = lines.begin(); line + 1 < lines.end(); ++line) {
+            if (line->band != kDay || !headings.contains(line->Text())) continue;
+            EXPECT_EQ(line[1].page, line->page) << line->Text() << " with " << sales << " sales";
+        }
+        wrapped +=
+            std::ranges::count_if(printout.Texts({kDescribedLine}), [](const auto& text) { return text.find("Fim") != text.npos; });
+    }
+    EXPECT_GT(wrapped, 0);
 }
 
 TEST(Journal, WrapsALongNarrativeAndExportsItWhole) {

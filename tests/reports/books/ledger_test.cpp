@@ -283,6 +283,19 @@ TEST(Ledger, APageThatAnAccountsHeadingStartsRepeatsNoAccount) {
     EXPECT_GT(moved, 0);
 }
 
+// The closing after a folded cash account: a page that holds only the term goes on with no account.
+TEST(Ledger, APageThatTheClosingStartsRepeatsNoAccount) {
+    int alone = 0;
+    for (int lines = 30; lines < 90; ++lines) {
+        const auto printout =
+            PrintQuarter("rlLedger", Over(kFebruary, {{"pContaCtb", "11"}, {"pImpReconhecimento", "Confere."}}), Folded(lines));
+        for (const auto& continuation : printout.Lines({kContinuation}))
+            EXPECT_THAT(printout.Bands(continuation.page), Contains(kLine)) << lines << " lines, page " << continuation.page;
+        alone += printout.Find("Confere.").page > printout.Lines({kLine}).back().page;
+    }
+    EXPECT_GT(alone, 0);
+}
+
 TEST(Ledger, APreviousBalanceThatTheTermPushesToANewPageStandsUnderItsAccount) {
     const ParamValues everySheet{{"pImpReconhecimento", "Confere."}, {"pImpReconhecimentoTodasFolhas", "1"}};
     for (int sales = 35; sales < 55; ++sales) {
