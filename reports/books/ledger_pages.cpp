@@ -87,6 +87,15 @@ bool UsaNumeroDocumento(TCodigo empresa) {
 TValor ValorOuNulo(std::optional<double> valor) { return valor ? TValor{RoundValor(*valor)} : TValor{}; }
 TValor TextoOuNulo(const std::string& texto) { return texto.find_first_not_of(' ') == texto.npos ? TValor{} : TValor{texto}; }
 
+/// The texts that a total shows in bold: found once, since every account closes with totals.
+std::vector<TnpqText*> TextosDoTotal(TnrwReport& report) {
+    std::vector<TnpqText*> textos;
+    for (const auto nome : {"DataLcto", "ValorHistorico", "Etiqueta12", "Etiqueta3", "Etiqueta21"})
+        for (auto* objeto : report.ObjectsByName(nome))
+            if (auto* texto = dynamic_cast<TnpqText*>(objeto)) textos.push_back(texto);
+    return textos;
+}
+
 }  // namespace
 
 TPaginasRazao::TPaginasRazao(TnrwReport& report)
@@ -112,6 +121,7 @@ TPaginasRazao::TPaginasRazao(TnrwReport& report, bool grafico, const TOpcoesCabe
       R8{report.GetParams()["R8"]},
       R10{report.GetParams()["R10"]},
       FVariaveis{report.GetParams(), {{"R", 10}}},
+      FTextosDoTotal{TextosDoTotal(report)},
       FLinha{report,
              {.grafico = grafico,
               .section = scLinha,
@@ -225,10 +235,13 @@ void TPaginasRazao::ImprimirTotal(std::string_view legenda, std::optional<double
 void TPaginasRazao::ImprimirEspaco() { FReport.RepPrintSection(scEspaco); }
 
 void TPaginasRazao::ImprimirEmNegrito() {
-    const TNomes etiquetas{"DataLcto", "ValorHistorico", "Etiqueta12", "Etiqueta3", "Etiqueta21"};
-    if (FGrafico) AplicarEstilo(FReport, etiquetas, fsNegrito);
+    const auto estilo = [&](TFontStyle emTodos) {
+        if (FGrafico)
+            for (auto* texto : FTextosDoTotal) texto->font.style = emTodos;
+    };
+    estilo(fsNegrito);
     FReport.RepPrintSection(scLinha);
-    if (FGrafico) AplicarEstilo(FReport, etiquetas, fsNormal);
+    estilo(fsNormal);
 }
 
 void TPaginasRazao::Preencher(const TLinhaRazao& linha) {

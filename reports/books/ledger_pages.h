@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "book_data.h"
 #include "frame/amounts.h"
@@ -73,6 +74,7 @@ private:
     TnpqParamItem &R1, &R2, &R3, &R4, &R5;
     TnpqParamItem &R6, &R7, &R8, &R10;
     const TVariaveisLinha FVariaveis;
+    const std::vector<TnpqText*> FTextosDoTotal;
     const TLinhaQuebrada FLinha;
 
     TEmpresa FEmpresa;

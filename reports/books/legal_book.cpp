@@ -26,6 +26,13 @@ std::optional<TData> DataSeHouver(const TValor& valor) { return valor.IsNull() ?
 
 std::string Degrau(int espacos) { return Espacos(espacos) + "**"; }
 
+/// Without the term on every sheet, the room that the foot keeps free before every band, and a place for the band itself.
+TEspaco FolgaEBanda(const TFormaLivro& forma) {
+    TEspaco espaco = forma.espacoMinimo;
+    espaco.push_back({SemSection, 0});
+    return espaco;
+}
+
 }  // namespace
 
 TAtividade AtividadeDoLivro(const TEmpresa& empresa) {
@@ -64,6 +71,7 @@ TLivroLegal::TLivroLegal(TnrwReport& report, TFormaLivro forma, THandlers handle
       FForma{forma},
       FHandlers{handlers},
       FDegrau{report.GetParams()[forma.variavelEscada]},
+      FFolgaAbaixo{FolgaEBanda(forma)},
       FCabecalho{report, forma.cabecalho},
       FPaginacao{report, {.grafico = forma.grafico, .zebradas = forma.zebradas}},
       FEncerramento{report, FCabecalho, FPaginacao, std::move(forma.encerramento)},
@@ -144,8 +152,7 @@ bool TLivroLegal::CabeFolga() const {
                                        : FReport.CanPrintSection(FForma.espacoMinimo);
 }
 
-// Asked before every band, so it takes no memory where the foot's room is a few bands.
-bool TLivroLegal::CabeFolgaAbaixo(int section) const {
+bool TLivroLegal::CabeFolgaAbaixo(int section) {
     // Named without room of its own, which the foot's room counts already: the engine adds the lines that its memos wrap into.
     const TSectionQtd banda{section, 0};
     if (FEncerramento.TodasFolhas()) {
@@ -153,16 +160,8 @@ bool TLivroLegal::CabeFolgaAbaixo(int section) const {
         espaco.push_back(banda);
         return FEncerramento.CabeRodape(espaco);
     }
-    const auto& folga = FForma.espacoMinimo;
-    std::array<TSectionQtd, 4> poucas{};
-    if (folga.size() >= poucas.size()) {
-        TEspaco espaco = folga;
-        espaco.push_back(banda);
-        return FReport.CanPrintSection(espaco);
-    }
-    std::ranges::copy(folga, poucas.begin());
-    poucas[folga.size()] = banda;
-    return FReport.CanPrintSection(std::span{poucas.begin(), folga.size() + 1});
+    FFolgaAbaixo.back() = banda;
+    return FReport.CanPrintSection(FFolgaAbaixo);
 }
 
 bool TLivroLegal::CabeFolga(std::span<const TSectionQtd> acima) const {

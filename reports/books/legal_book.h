@@ -116,7 +116,7 @@ private:
     /// every band of a book.
     bool CabeFolga() const;
     /// The same before the band prints, with the lines that it takes below its first.
-    bool CabeFolgaAbaixo(int section) const;
+    bool CabeFolgaAbaixo(int section);
     bool CabeFolga(std::span<const TSectionQtd> acima) const;
     /// The page is full before `section`: it carries its balance, and with the term on every sheet it closes with that.
     void EncerrarPaginaCheia(int section);
@@ -131,6 +131,8 @@ private:
     const TFormaLivro FForma;
     const THandlers FHandlers;
     TnpqParamItem& FDegrau;
+    /// The foot's room and a last band, which CabeFolgaAbaixo names: asked before every band, so it is built once.
+    TEspaco FFolgaAbaixo;
     TEmpresa FEmpresa;
     /// Of the whole run.
     int FTotPagina = 0;

@@ -49,6 +49,10 @@ struct Anonymous {
 struct Prepared {
     Statement statement;
     std::vector<std::size_t> numbers;
+    /// Its columns, kept with it in the cache, since a book runs the same few statements for every account; read again when
+    /// SQLite has prepared it anew (`reprepared` times, as they were counted).
+    TFieldDefs columns{};
+    int reprepared = -1;
 };
 
 Anonymous AnonymousPlaceholders(const std::string& sql) {
@@ -117,6 +121,17 @@ TFieldDefs ColumnsOf(sqlite3_stmt* statement) {
     for (int i = 0; i < sqlite3_column_count(statement); ++i)
         columns.push_back({sqlite3_column_name(statement, i), TypeOf(sqlite3_column_decltype(statement, i))});
     return columns;
+}
+
+/// After the statement's first step, which prepares it anew where the schema has changed.
+const TFieldDefs& ColumnsOf(Prepared& prepared) {
+    sqlite3_stmt* statement = prepared.statement.get();
+    const int reprepared = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (reprepared != prepared.reprepared) {
+        prepared.columns = ColumnsOf(statement);
+        prepared.reprepared = reprepared;
+    }
+    return prepared.columns;
 }
 
 std::string Quoted(std::string_view name) {
@@ -303,18 +318,7 @@ void SumOfCentsFinal(sqlite3_context* call) {
 /// repeats: names, origins and the days of a book come again and again, and are then neither copied nor parsed anew.
 class RowReader {
 public:
-    explicit RowReader(sqlite3_stmt* statement)
-        : columns_{ColumnsOf(statement)},
-          row_(columns_.size()),
-          momentTexts_(columns_.size()),
-          origins_(columns_.size()),
-          handle_{sqlite3_db_handle(statement)} {
-        for (std::size_t i = 0; i < columns_.size(); ++i) {
-            const char* table = sqlite3_column_table_name(statement, static_cast<int>(i));
-            const char* column = sqlite3_column_origin_name(statement, static_cast<int>(i));
-            if (table && column) origins_[i] = {table, column};
-        }
-    }
+    explicit RowReader(const TFieldDefs& columns) : columns_{columns}, row_(columns_.size()), momentTexts_(columns_.size()) {}
 
     const TFieldDefs& columns() const { return columns_; }
 
@@ -328,14 +332,14 @@ public:
             if (kind == SQLITE_NULL) {
                 if (!held.IsNull()) held = {};
             } else if (column.tipo == TFieldType::Data || column.tipo == TFieldType::DataHora) {
-                ReadMoment(i, value);
+                ReadMoment(statement, i, value);
             } else if (kind == SQLITE_INTEGER && column.tipo != TFieldType::Real) {
                 Keep(held, static_cast<std::int64_t>(sqlite3_value_int64(value)));
             } else if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) {
-                if (column.tipo == TFieldType::Real && !IsFigure(value)) Refuse(StoredFault::Kind::Amount, i, value);
+                if (column.tipo == TFieldType::Real && !IsFigure(value)) Refuse(statement, StoredFault::Kind::Amount, i, value);
                 Keep(held, sqlite3_value_double(value));
             } else if (column.tipo == TFieldType::Real) {
-                Refuse(StoredFault::Kind::Amount, i, value);
+                Refuse(statement, StoredFault::Kind::Amount, i, value);
             } else {
                 KeepText(held, Bytes(value));
             }
@@ -344,19 +348,21 @@ public:
     }
 
 private:
-    void ReadMoment(std::size_t i, sqlite3_value* value) {
+    void ReadMoment(sqlite3_stmt* statement, std::size_t i, sqlite3_value* value) {
         const std::string_view text = Bytes(value);
         if (!row_[i].IsNull() && text == momentTexts_[i]) return;
         auto moment = MomentOf(text, columns_[i].tipo);
-        if (!moment) Refuse(StoredFault::Kind::Date, i, value);
+        if (!moment) Refuse(statement, StoredFault::Kind::Date, i, value);
         row_[i] = std::move(*moment);
         momentTexts_[i] = text;
     }
 
-    /// A stored column names the row that holds the value; any other is only named itself.
-    [[noreturn]] void Refuse(StoredFault::Kind kind, std::size_t column, sqlite3_value* value) const {
-        const auto& [table, name] = origins_[column];
-        if (!table.empty()) RaiseFaultAt(handle_, kind, table, name, value);
+    /// A stored column names the row that holds the value; any other is only named itself. Where a column comes from is asked
+    /// only here: a statement that reads a few rows, as a book opens one for each account, pays nothing for it.
+    [[noreturn]] void Refuse(sqlite3_stmt* statement, StoredFault::Kind kind, std::size_t column, sqlite3_value* value) const {
+        const char* table = sqlite3_column_table_name(statement, static_cast<int>(column));
+        const char* name = sqlite3_column_origin_name(statement, static_cast<int>(column));
+        if (table && name) RaiseFaultAt(sqlite3_db_handle(statement), kind, table, name, value);
         if (kind == StoredFault::Kind::Date) standin::ReadMoment(Bytes(value), columns_[column].tipo, columns_[column].nome);
         throw StoredValueError{Say("The column {1} holds \"{2}\", which is not an amount that a report can add up.",
                                    {columns_[column].nome, ShownBytes(Bytes(value))})};
@@ -386,9 +392,6 @@ private:
     TValores row_;
     /// Of each column of dates, the text that its value was read from.
     std::vector<std::string> momentTexts_;
-    /// The table and column that each column is read from, where it is one.
-    std::vector<std::pair<std::string, std::string>> origins_;
-    sqlite3* handle_;
 };
 
 /// Binds a value of any kind to one placeholder.
@@ -424,7 +427,7 @@ public:
         // The statement is out of the cache while it runs, since whoever takes the rows may run the same one.
         Prepared prepared = Take(sql);
         Bind(prepared, values);
-        Deliver(prepared.statement.get(), rows);
+        Deliver(prepared, rows);
         Keep(sql, std::move(prepared));
     }
 
@@ -519,7 +522,7 @@ private:
             : database_{database}, sql_{sql}, prepared_{database.Take(sql)} {
             database_.Bind(prepared_, values);
             more_ = database_.Step(statement());
-            reader_.emplace(statement());
+            reader_.emplace(ColumnsOf(prepared_));
             columns_ = reader_->columns();
         }
         Rows(const Rows&) = delete;
@@ -589,9 +592,10 @@ private:
             throw DatabaseError{Say("A statement has a placeholder other than $1, $2..., which has no value.")};
     }
 
-    void Deliver(sqlite3_stmt* statement, RowSink& rows) {
+    void Deliver(Prepared& prepared, RowSink& rows) {
+        sqlite3_stmt* statement = prepared.statement.get();
         bool more = Step(statement);
-        RowReader reader{statement};
+        RowReader reader{ColumnsOf(prepared)};
         rows.Columns(reader.columns());
         for (; more; more = Step(statement)) rows.Row(reader.Read(statement));
     }

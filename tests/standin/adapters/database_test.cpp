@@ -254,6 +254,22 @@ TEST_F(InFolder, ReadsEachValueAsTheKindThatItHasInTheFile) {
     EXPECT_EQ(streamed, expected);
 }
 
+// A statement keeps its columns from one run to the next; a table that has changed meanwhile is read as it is now.
+TEST_F(InFolder, ReadsTheColumnsThatATableHasNowWhenItsStatementRunsAgain) {
+    const auto books = CreateDatabase(location, support::Scripts(), Contents::Schema);
+    books->Execute("create table NOTAS (NUMERO integer); insert into NOTAS values (7);");
+    const std::string sql = "select * from NOTAS";
+    EXPECT_THAT(Select(*books, sql).types, ElementsAre(Inteiro));
+    EXPECT_EQ(books->Open(sql, {})->Next()->size(), 1u);
+
+    books->Execute("alter table NOTAS add column EMISSAO date; update NOTAS set EMISSAO = '2024-03-01';");
+    const Table table = Select(*books, sql);
+    EXPECT_THAT(table.types, ElementsAre(Inteiro, Data));
+    EXPECT_EQ(table.rows.at(0), (TValores{7, TData{2024, 3, 1}}));
+    const auto rows = books->Open(sql, {});
+    EXPECT_EQ(*rows->Next(), (TValores{7, TData{2024, 3, 1}}));
+}
+
 TEST_P(Engine, ReadsOneSnapshotThroughFailuresAndWritesNothing) {
     CreateDatabase(location, support::Scripts(), Contents::Schema)->Execute(kEntries);
     const auto writer = OpenDatabase(location, Access::Write);
