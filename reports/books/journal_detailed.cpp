@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "frame/amounts.h"
+#include "frame/digits.h"
 #include "host/format.h"
 #include "journal_models.h"
 #include "wrapped_line.h"
@@ -151,7 +152,8 @@ private:
 
     /// The heading keeps its first line on its page, every band of it, and the day's total too when that line is the day's last.
     void ImprimirTitulo(const TConta& conta, std::string_view primeiroHistorico, bool ultimaDoDia) {
-        const auto codigo = std::to_string(conta.codigo);
+        const TDigitos digitos{conta.codigo};
+        const auto codigo = digitos.Texto();
         R1.SetValue(conta.descricao);
         R2.SetValue(conta.classif);
         R3.SetValue(codigo);
@@ -216,9 +218,10 @@ private:
         FReport.RepPrintSection(scTotalDia);
     }
 
-    std::string Identificacao(const TLancamento& lancamento) const {
+    /// Valid until the next line's.
+    std::string_view Identificacao(const TLancamento& lancamento) {
         switch (FOpcoes.incDetalhado) {
-            case idSequencia: return std::to_string(lancamento.chave);
+            case idSequencia: FChave.Escrever(lancamento.chave); return FChave.Texto();
             case idDocumento: return lancamento.documento;
             case idData: return FDia;
             default: return {};
@@ -246,6 +249,8 @@ private:
     std::vector<TLancamento> FDoDia;
     std::vector<TPartida> FPartidas;
     TDebitoCredito FTotalDia;
+    /// Of the line being printed, when the sequence identifies it.
+    TDigitos FChave;
 };
 
 }  // namespace

@@ -78,6 +78,8 @@ private:
     bool PodeQuebrar(const TColunaDaBanda& coluna, std::string_view texto) const;
     /// How many characters of any text of ASCII and Latin-1 surely fit a line of the object: as many as of the widest.
     int Cabem(const TColunaDaBanda& coluna) const;
+    /// The same, counted anew for the object as it is.
+    int ContarCabem(const TColunaDaBanda& coluna) const;
 
     TnrwReport& FReport;
     int FSection;
