@@ -2,6 +2,7 @@
 // voids the rest of the last one, the page of a period without entries, the blank back page, the term and the signatures.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -133,6 +134,9 @@ private:
     TnpqParamItem& FDegrau;
     /// The foot's room and a last band, which CabeFolgaAbaixo names: asked before every band, so it is built once.
     TEspaco FFolgaAbaixo;
+    /// The foot's room and the bands that must fit above it, which CabeFolga asks before every heading: the room is put first
+    /// once.
+    mutable std::array<TSectionQtd, 8> FFolgaEAcima;
     TEmpresa FEmpresa;
     /// Of the whole run.
     int FTotPagina = 0;
