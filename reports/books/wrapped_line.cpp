@@ -130,12 +130,6 @@ std::string EmUtf8(char32_t caractere) {
 
 }  // namespace
 
-// Counted again only when the object is moved or changes its font.
-int TLinhaQuebrada::Cabem(const TColunaDaBanda& coluna) const {
-    const auto& memo = *coluna.objeto;
-    return coluna.larguraContada == memo.width && coluna.fonteContada == memo.font ? coluna.cabem : ContarCabem(coluna);
-}
-
 bool TLinhaQuebrada::PodeQuebrar(const TColunaDaBanda& coluna, std::string_view texto) const {
     if (texto.empty()) return false;
     const int cabem = Cabem(coluna);
