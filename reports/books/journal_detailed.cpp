@@ -158,7 +158,7 @@ private:
         R2.SetValue(conta.classif);
         R3.SetValue(codigo);
         FPaginas.SetContinuacao(false);
-        FPaginas.Exportar({"", conta.descricao, conta.classif, codigo, "", "", "0", "0"});
+        if (FPaginas.Exporta()) FPaginas.Exportar({"", conta.descricao, conta.classif, codigo, "", "", "0", "0"});
         const TSectionQtd titulo{scConta}, linha = FLinha.Espaco({primeiroHistorico});
         if (ultimaDoDia)
             FPaginas.Livro().ManterJuntas(scConta, {titulo, linha, {scTotalDia}});
@@ -204,7 +204,7 @@ private:
         if (linha.lado == ntDevedora) FPaginas.TransportarDebito(linha.valor);
         FLinha.Imprimir(linha.historico);
         if (linha.lado == ntCredora) FPaginas.TransportarCredito(linha.valor);
-        FPaginas.Exportar({"", linha.historico, "", "", FDia, documentoExportado, debito, credito});
+        if (FPaginas.Exporta()) FPaginas.Exportar({"", linha.historico, "", "", FDia, documentoExportado, debito, credito});
         FTotalDia.Somar(linha.lado, linha.valor);
     }
 

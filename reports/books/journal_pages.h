@@ -66,8 +66,10 @@ public:
     /// Appends a row of the model's columns to the export, when it is read: a book asks at every line, so that it builds no row
     /// for an export that nobody reads.
     void Exportar(std::initializer_list<std::string_view> textos) {
-        if (FExportacao.Lida()) ExportarLinha(textos);
+        if (Exporta()) ExportarLinha(textos);
     }
+    /// Whether the export is read, so that a line makes its row; asked first, a line with many columns lists none for nobody.
+    bool Exporta() const { return FExportacao.Lida(); }
 
 private:
     TPaginasDiario(TnrwReport& report, const TOpcoesDiario& opcoes);
