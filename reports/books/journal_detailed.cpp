@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "frame/amounts.h"
+#include "frame/digits.h"
 #include "host/format.h"
 #include "journal_models.h"
 #include "wrapped_line.h"
@@ -151,13 +152,14 @@ private:
 
     /// The heading keeps its first line on its page, every band of it, and the day's total too when that line is the day's last.
     void ImprimirTitulo(const TConta& conta, std::string_view primeiroHistorico, bool ultimaDoDia) {
-        const auto codigo = std::to_string(conta.codigo);
+        const TDigitos digitos{conta.codigo};
+        const auto codigo = digitos.Texto();
         R1.SetValue(conta.descricao);
         R2.SetValue(conta.classif);
         R3.SetValue(codigo);
         // A page that the heading starts goes on with no account.
         FPaginas.Continuacao().Fechar();
-        FPaginas.Exportar({"", conta.descricao, conta.classif, codigo, "", "", "0", "0"});
+        if (FPaginas.Exporta()) FPaginas.Exportar({"", conta.descricao, conta.classif, codigo, "", "", "0", "0"});
         const TSectionQtd titulo{scConta}, linha = FLinha.Espaco({primeiroHistorico});
         if (ultimaDoDia)
             FPaginas.Livro().ManterJuntas(scConta, {titulo, linha, {scTotalDia}});
@@ -203,7 +205,7 @@ private:
         if (linha.lado == ntDevedora) FPaginas.TransportarDebito(linha.valor);
         FLinha.Imprimir(linha.historico);
         if (linha.lado == ntCredora) FPaginas.TransportarCredito(linha.valor);
-        FPaginas.Exportar({"", linha.historico, "", "", FDia, documentoExportado, debito, credito});
+        if (FPaginas.Exporta()) FPaginas.Exportar({"", linha.historico, "", "", FDia, documentoExportado, debito, credito});
         FTotalDia.Somar(linha.lado, linha.valor);
     }
 
@@ -217,9 +219,10 @@ private:
         FReport.RepPrintSection(scTotalDia);
     }
 
-    std::string Identificacao(const TLancamento& lancamento) const {
+    /// Valid until the next line's.
+    std::string_view Identificacao(const TLancamento& lancamento) {
         switch (FOpcoes.incDetalhado) {
-            case idSequencia: return std::to_string(lancamento.chave);
+            case idSequencia: FChave.Escrever(lancamento.chave); return FChave.Texto();
             case idDocumento: return lancamento.documento;
             case idData: return FDia;
             default: return {};
@@ -247,6 +250,8 @@ private:
     std::vector<TLancamento> FDoDia;
     std::vector<TPartida> FPartidas;
     TDebitoCredito FTotalDia;
+    /// Of the line being printed, when the sequence identifies it.
+    TDigitos FChave;
 };
 
 }  // namespace

@@ -93,7 +93,7 @@ void TPaginasDiario::Abrir(const TLivroDiario& livro) {
 
 void TPaginasDiario::ManterComOTotalDoDia(TSectionQtd linha) { FLivro.ManterJuntas(linha.section, {linha, {scTotalDia}}); }
 
-void TPaginasDiario::Exportar(std::initializer_list<std::string_view> textos) {
+void TPaginasDiario::ExportarLinha(std::initializer_list<std::string_view> textos) {
     try {
         FExportacao.AppendTexts(textos);
     } catch (const EErro&) {

@@ -66,12 +66,18 @@ public:
     void ZerarTransporte() { FTransporte = {}; }
     /// Before the day's last line, which takes these bands: the day's total keeps it on its page.
     void ManterComOTotalDoDia(TSectionQtd linha);
-    /// Appends a row of the model's columns to the export.
-    void Exportar(std::initializer_list<std::string_view> textos);
+    /// Appends a row of the model's columns to the export, when it is read: a book asks at every line, so that it builds no row
+    /// for an export that nobody reads.
+    void Exportar(std::initializer_list<std::string_view> textos) {
+        if (Exporta()) ExportarLinha(textos);
+    }
+    /// Whether the export is read, so that a line makes its row; asked first, a line with many columns lists none for nobody.
+    bool Exporta() const { return FExportacao.Lida(); }
 
 private:
     TPaginasDiario(TnrwReport& report, const TOpcoesDiario& opcoes);
 
+    void ExportarLinha(std::initializer_list<std::string_view> textos);
     void AposCabecalho();
     void AposSection(int section);
     void PaginaCheia(int section);

@@ -33,6 +33,13 @@ TEspaco FolgaEBanda(const TFormaLivro& forma) {
     return espaco;
 }
 
+/// The same before the bands above it, which CabeFolga copies after it; a room of more than its places is asked for apart.
+std::array<TSectionQtd, 8> FolgaAFrente(const TFormaLivro& forma) {
+    std::array<TSectionQtd, 8> espaco{};
+    if (forma.espacoMinimo.size() <= espaco.size()) std::ranges::copy(forma.espacoMinimo, espaco.begin());
+    return espaco;
+}
+
 }  // namespace
 
 TAtividade AtividadeDoLivro(const TEmpresa& empresa) {
@@ -72,6 +79,7 @@ TLivroLegal::TLivroLegal(TnrwReport& report, TFormaLivro forma, THandlers handle
       FHandlers{handlers},
       FDegrau{report.GetParams()[forma.variavelEscada]},
       FFolgaAbaixo{FolgaEBanda(forma)},
+      FFolgaEAcima{FolgaAFrente(forma)},
       FCabecalho{report, forma.cabecalho},
       FPaginacao{report, {.grafico = forma.grafico, .zebradas = forma.zebradas}},
       FEncerramento{report, FCabecalho, FPaginacao, std::move(forma.encerramento)},
@@ -173,10 +181,10 @@ bool TLivroLegal::CabeFolga(std::span<const TSectionQtd> acima) const {
     }
     const auto& folga = FForma.espacoMinimo;
     if (folga.empty()) return FReport.CanPrintSection(acima);
-    std::array<TSectionQtd, 8> poucas{};
-    if (acima.size() + folga.size() <= poucas.size()) {
-        const auto fim = std::ranges::copy(folga, std::ranges::copy(acima, poucas.begin()).out).out;
-        return FReport.CanPrintSection(std::span{poucas.begin(), fim});
+    // The foot's room stays at the front, and the bands of each question follow it.
+    if (folga.size() + acima.size() <= FFolgaEAcima.size()) {
+        const auto fim = std::ranges::copy(acima, FFolgaEAcima.begin() + folga.size()).out;
+        return FReport.CanPrintSection(std::span{FFolgaEAcima.begin(), fim});
     }
     TEspaco espaco{acima.begin(), acima.end()};
     std::ranges::copy(folga, std::back_inserter(espaco));

@@ -2,6 +2,7 @@
 // voids the rest of the last one, the page of a period without entries, the blank back page, the term and the signatures.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -134,6 +135,9 @@ private:
     /// The foot's room and, last, the band that CabeFolgaAbaixo asks about, which each call sets: the question comes before every
     /// band, so the list is built once.
     TEspaco FFolgaAbaixo;
+    /// The foot's room and the bands that must fit above it, which CabeFolga asks before every heading: the room is put first
+    /// once.
+    mutable std::array<TSectionQtd, 8> FFolgaEAcima;
     TEmpresa FEmpresa;
     /// Of the whole run.
     int FTotPagina = 0;

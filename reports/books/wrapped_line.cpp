@@ -115,16 +115,21 @@ std::optional<int> CaracteresAprendidos(std::string_view texto) {
 /// Whether every byte is a character of ASCII that prints, or a blank; told eight bytes at a time, since every line asks.
 bool SoAscii(std::string_view texto) {
     constexpr std::uint64_t Altos = 0x8080808080808080, Baixos = 0x7F7F7F7F7F7F7F7F, Uns = 0x0101010101010101;
-    std::uint64_t outros = 0;
-    std::size_t i = 0;
-    for (; i + sizeof(std::uint64_t) <= texto.size(); i += sizeof(std::uint64_t)) {
+    const auto palavra = [&](std::size_t de) {
         std::uint64_t bytes;
-        std::memcpy(&bytes, texto.data() + i, sizeof bytes);
+        std::memcpy(&bytes, texto.data() + de, sizeof bytes);
         const std::uint64_t semAlto = bytes & Baixos;
         // Each byte's high bit tells: from 0x80 on, 0x7F, below a blank.
-        outros |= (bytes | (semAlto + Uns) | ~(semAlto + 0x60 * Uns)) & Altos;
-    }
-    for (; i < texto.size(); ++i) outros |= static_cast<unsigned char>(texto[i]) - 0x20u >= 0x5Fu;
+        return (bytes | (semAlto + Uns) | ~(semAlto + 0x60 * Uns)) & Altos;
+    };
+    std::uint64_t outros = 0;
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= texto.size(); i += sizeof(std::uint64_t)) outros |= palavra(i);
+    // The last few bytes are told with the word that ends the text, over some told already.
+    if (i < texto.size() && i > 0)
+        outros |= palavra(texto.size() - sizeof(std::uint64_t));
+    else
+        for (; i < texto.size(); ++i) outros |= static_cast<unsigned char>(texto[i]) - 0x20u >= 0x5Fu;
     return outros == 0;
 }
 
@@ -148,10 +153,8 @@ bool TLinhaQuebrada::PodeQuebrar(const TColunaDaBanda& coluna, std::string_view 
     return !caracteres || *caracteres > cabem;
 }
 
-// Counted again only when the object is moved or changes its font.
-int TLinhaQuebrada::Cabem(const TColunaDaBanda& coluna) const {
+int TLinhaQuebrada::ContarCabem(const TColunaDaBanda& coluna) const {
     const auto& memo = *coluna.objeto;
-    if (coluna.larguraContada == memo.width && coluna.fonteContada == memo.font) return coluna.cabem;
     // As many of any text's characters fit as of its widest, which the memo's own font tells: each character is tried, on a line
     // of it alone and on one with blanks between, since a line of fixed columns breaks at a blank where it has fewer columns
     // than the letters need on paper.

@@ -84,7 +84,13 @@ private:
     /// Whether the text may take more than one line of its object: whether it breaks, or holds more characters than surely fit.
     bool PodeQuebrar(const TColunaDaBanda& coluna, std::string_view texto) const;
     /// How many characters of any text of ASCII and Latin-1 surely fit a line of the object: as many as of the widest.
-    int Cabem(const TColunaDaBanda& coluna) const;
+    /// Counted again only when the object is moved or changes its font; asked before every line.
+    int Cabem(const TColunaDaBanda& coluna) const {
+        const auto& memo = *coluna.objeto;
+        return coluna.larguraContada == memo.width && coluna.fonteContada == memo.font ? coluna.cabem : ContarCabem(coluna);
+    }
+    /// The same, counted anew for the object as it is.
+    int ContarCabem(const TColunaDaBanda& coluna) const;
 
     TnrwReport& FReport;
     int FSection;
