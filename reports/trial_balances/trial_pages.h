@@ -2,7 +2,7 @@
 #pragma once
 
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include "frame/closing.h"
 #include "frame/events.h"
@@ -46,7 +46,7 @@ public:
     void ManterLinhasJuntas(int linhas, int brancas = 0) { ManterLinhasJuntas({.linhas = linhas, .brancas = brancas}); }
     /// Every page that starts from now on names this block under its header, until FecharContinuacao: a page that goes on with a
     /// block says whose it is.
-    void AbrirContinuacao(std::string bloco) { FContinuacao.Abrir(0, {std::move(bloco)}); }
+    void AbrirContinuacao(std::string_view bloco) { FContinuacao.Abrir(0, {bloco}); }
     void FecharContinuacao() { FContinuacao.Fechar(); }
     /// The next line continues the last one, on the same stripe.
     void RepetirZebra() { FPaginacao.SetCorZebra(FReport.GetSections(FOpcoes.sectionLinha).color); }
