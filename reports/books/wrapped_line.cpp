@@ -102,7 +102,14 @@ std::optional<int> CaracteresAprendidos(std::string_view texto) {
     return caracteres;
 }
 
-/// Whether every byte is a character of ASCII that prints, or a blank; told eight bytes at a time, since every line asks.
+std::string EmUtf8(char32_t caractere) {
+    if (caractere < 0x80) return std::string(1, static_cast<char>(caractere));
+    return {static_cast<char>(0xC0 | (caractere >> 6)), static_cast<char>(0x80 | (caractere & 0x3F))};
+}
+
+}  // namespace
+
+// Told eight bytes at a time, since every line asks.
 bool SoAscii(std::string_view texto) {
     constexpr std::uint64_t Altos = 0x8080808080808080, Baixos = 0x7F7F7F7F7F7F7F7F, Uns = 0x0101010101010101;
     const auto palavra = [&](std::size_t de) {
@@ -122,13 +129,6 @@ bool SoAscii(std::string_view texto) {
         for (; i < texto.size(); ++i) outros |= static_cast<unsigned char>(texto[i]) - 0x20u >= 0x5Fu;
     return outros == 0;
 }
-
-std::string EmUtf8(char32_t caractere) {
-    if (caractere < 0x80) return std::string(1, static_cast<char>(caractere));
-    return {static_cast<char>(0xC0 | (caractere >> 6)), static_cast<char>(0x80 | (caractere & 0x3F))};
-}
-
-}  // namespace
 
 bool TLinhaQuebrada::PodeQuebrar(const TColunaDaBanda& coluna, std::string_view texto) const {
     if (texto.empty()) return false;

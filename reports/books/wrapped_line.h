@@ -9,6 +9,9 @@
 
 #include "frame/layout.h"
 
+/// Whether every byte is a character of ASCII that prints, or a blank.
+bool SoAscii(std::string_view texto);
+
 class TLinhaQuebrada {
 public:
     /// A text that may take several bands.
