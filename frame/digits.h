@@ -13,7 +13,8 @@ public:
     explicit TDigitos(std::int64_t numero) { Escrever(numero); }
 
     void Escrever(std::int64_t numero) {
-        FTamanho = static_cast<std::size_t>(std::to_chars(FTexto.begin(), FTexto.end(), numero).ptr - FTexto.begin());
+        const auto fim = std::to_chars(FTexto.data(), FTexto.data() + FTexto.size(), numero).ptr;
+        FTamanho = static_cast<std::size_t>(fim - FTexto.data());
     }
     std::string_view Texto() const { return {FTexto.data(), FTamanho}; }
 

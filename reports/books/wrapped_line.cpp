@@ -1,8 +1,6 @@
 #include "wrapped_line.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -110,27 +108,6 @@ std::optional<int> CaracteresAprendidos(std::string_view texto) {
         if ((segundo & 0xC0) != 0x80 || !Aprendido(((byte & 0x1Fu) << 6) | (segundo & 0x3Fu))) return std::nullopt;
     }
     return caracteres;
-}
-
-/// Whether every byte is a character of ASCII that prints, or a blank; told eight bytes at a time, since every line asks.
-bool SoAscii(std::string_view texto) {
-    constexpr std::uint64_t Altos = 0x8080808080808080, Baixos = 0x7F7F7F7F7F7F7F7F, Uns = 0x0101010101010101;
-    const auto palavra = [&](std::size_t de) {
-        std::uint64_t bytes;
-        std::memcpy(&bytes, texto.data() + de, sizeof bytes);
-        const std::uint64_t semAlto = bytes & Baixos;
-        // Each byte's high bit tells: from 0x80 on, 0x7F, below a blank.
-        return (bytes | (semAlto + Uns) | ~(semAlto + 0x60 * Uns)) & Altos;
-    };
-    std::uint64_t outros = 0;
-    std::size_t i = 0;
-    for (; i + sizeof(std::uint64_t) <= texto.size(); i += sizeof(std::uint64_t)) outros |= palavra(i);
-    // The last few bytes are told with the word that ends the text, over some told already.
-    if (i < texto.size() && i > 0)
-        outros |= palavra(texto.size() - sizeof(std::uint64_t));
-    else
-        for (; i < texto.size(); ++i) outros |= static_cast<unsigned char>(texto[i]) - 0x20u >= 0x5Fu;
-    return outros == 0;
 }
 
 std::string EmUtf8(char32_t caractere) {

@@ -1,9 +1,15 @@
 // The frame's routines that no single report shows in full, run by small reports on the real engine.
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <utility>
+
 #include "frame/amounts.h"
 #include "frame/breaks.h"
 #include "frame/closing.h"
+#include "frame/digits.h"
 #include "frame/events.h"
 #include "frame/form.h"
 #include "frame/formula.h"
@@ -236,6 +242,18 @@ TEST(Frame, AmountsAreRoundedBeforeTheirSignIsShown) {
         EXPECT_EQ(FormatarValorNatureza(value, ntDevedora), withSide);
     }
     EXPECT_EQ(FormatarValorNatureza(-2, ntCredora), "2,00D");
+}
+
+TEST(Frame, DigitsOfEveryWholeNumberAreTheDecimalOnes) {
+    // A shorter number written over a longer one leaves none of its digits; the least takes every place.
+    TDigitos digitos{std::numeric_limits<std::int64_t>::max()};
+    EXPECT_EQ(digitos.Texto(), "9223372036854775807");
+    const std::pair<std::int64_t, std::string_view> cases[] = {
+        {0, "0"}, {7, "7"}, {-7, "-7"}, {1000, "1000"}, {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"}};
+    for (const auto& [number, text] : cases) {
+        digitos.Escrever(number);
+        EXPECT_EQ(digitos.Texto(), text);
+    }
 }
 
 TEST(Frame, FormulasAddAndSubtractTheChosenBalances) {
